@@ -1,0 +1,222 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char Character) {
+    return Character == ' ' || Character == '\t' || Character == '\n' || Character == '\r' || Character == '\f' ||
+           Character == '\v';
+}
+
+std::string_view TrimBlanks(std::string_view Text) {
+    while (!Text.empty() && IsBlank(Text.front())) {
+        Text.remove_prefix(1);
+    }
+    while (!Text.empty() && IsBlank(Text.back())) {
+        Text.remove_suffix(1);
+    }
+    return Text;
+}
+
+bool IsDigit(char Character) { return Character >= '0' && Character <= '9'; }
+
+[[noreturn]] void FailReal(const std::string& Text) {
+    throw TConversionError("\"" + Text + "\" is not a valid number");
+}
+
+[[noreturn]] void FailInteger(const std::string& Text) {
+    throw TConversionError("\"" + Text + "\" is not a valid whole number");
+}
+
+// The pieces of [sign] digits [sep digits] [e [sign] digits], with at least one mantissa digit.
+struct TDecimalText {
+    bool Negative = false;
+    std::string_view IntegerDigits, FractionDigits;
+    long long Exponent = 0;
+    bool ExponentHuge = false;
+};
+
+bool SplitDecimal(std::string_view Text, char Separator, TDecimalText& Out) {
+    std::size_t i = 0;
+    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+        Out.Negative = Text[i] == '-';
+        ++i;
+    }
+    const std::size_t IntegerStart = i;
+    while (i < Text.size() && IsDigit(Text[i])) {
+        ++i;
+    }
+    Out.IntegerDigits = Text.substr(IntegerStart, i - IntegerStart);
+    if (i < Text.size() && Text[i] == Separator) {
+        ++i;
+        const std::size_t FractionStart = i;
+        while (i < Text.size() && IsDigit(Text[i])) {
+            ++i;
+        }
+        Out.FractionDigits = Text.substr(FractionStart, i - FractionStart);
+    }
+    if (Out.IntegerDigits.empty() && Out.FractionDigits.empty()) {
+        return false;
+    }
+    if (i < Text.size() && (Text[i] == 'e' || Text[i] == 'E')) {
+        ++i;
+        bool NegativeExponent = false;
+        if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+            NegativeExponent = Text[i] == '-';
+            ++i;
+        }
+        const std::size_t ExponentStart = i;
+        while (i < Text.size() && IsDigit(Text[i])) {
+            if (Out.Exponent < 1000000000LL) {
+                Out.Exponent = Out.Exponent * 10 + (Text[i] - '0');
+            } else {
+                Out.ExponentHuge = true;
+            }
+            ++i;
+        }
+        if (i == ExponentStart) {
+            return false;
+        }
+        if (NegativeExponent) {
+            Out.Exponent = -Out.Exponent;
+        }
+    }
+    return i == Text.size();
+}
+
+// Decimal order of magnitude of the first non-zero digit, used to tell an underflow from an overflow.
+long long LeadingMagnitude(const TDecimalText& Parts) {
+    std::size_t Leading = 0;
+    while (Leading < Parts.IntegerDigits.size() && Parts.IntegerDigits[Leading] == '0') {
+        ++Leading;
+    }
+    if (Leading < Parts.IntegerDigits.size()) {
+        return static_cast<long long>(Parts.IntegerDigits.size() - Leading) + Parts.Exponent;
+    }
+    std::size_t FractionZeros = 0;
+    while (FractionZeros < Parts.FractionDigits.size() && Parts.FractionDigits[FractionZeros] == '0') {
+        ++FractionZeros;
+    }
+    return -static_cast<long long>(FractionZeros) + Parts.Exponent;
+}
+
+double ConvertDecimal(const std::string& Original, std::string_view Text, char Separator) {
+    TDecimalText Parts;
+    if (!SplitDecimal(Text, Separator, Parts)) {
+        FailReal(Original);
+    }
+    std::string Plain;
+    Plain.reserve(Text.size() + 24);
+    if (Parts.Negative) {
+        Plain += '-';
+    }
+    Plain += Parts.IntegerDigits.empty() ? std::string_view("0") : Parts.IntegerDigits;
+    if (!Parts.FractionDigits.empty()) {
+        Plain += '.';
+        Plain += Parts.FractionDigits;
+    }
+    if (Parts.ExponentHuge) {
+        // Far outside any double: only a zero mantissa survives, and a tiny value rounds to zero.
+        Plain += Parts.Exponent < 0 ? "e-999999" : "e999999";
+    } else if (Parts.Exponent != 0) {
+        Plain += 'e';
+        Plain += std::to_string(Parts.Exponent);
+    }
+    double Value = 0;
+    const auto [End, Error] = std::from_chars(Plain.data(), Plain.data() + Plain.size(), Value);
+    if (Error == std::errc::result_out_of_range) {
+        if (LeadingMagnitude(Parts) <= 0) {
+            return Parts.Negative ? -0.0 : 0.0;
+        }
+        FailReal(Original);
+    }
+    if (Error != std::errc() || End != Plain.data() + Plain.size() || !std::isfinite(Value)) {
+        FailReal(Original);
+    }
+    return Value;
+}
+
+} // namespace
+
+double ParseReal(const std::string& Text, char DecimalSeparator) {
+    std::string Working(TrimBlanks(Text));
+    if (DecimalSeparator == ',') {
+        const std::size_t Dot = Working.find('.');
+        if (Dot != std::string::npos) {
+            Working[Dot] = ',';
+        }
+    }
+    return ConvertDecimal(Text, Working, DecimalSeparator);
+}
+
+double ParseLocaleReal(const std::string& Text, char DecimalSeparator) {
+    return ConvertDecimal(Text, TrimBlanks(Text), DecimalSeparator);
+}
+
+std::int32_t ParseInteger32(const std::string& Text) {
+    const std::string_view Trimmed = TrimBlanks(Text);
+    std::string_view Digits = Trimmed;
+    bool Negative = false;
+    if (!Digits.empty() && (Digits.front() == '+' || Digits.front() == '-')) {
+        Negative = Digits.front() == '-';
+        Digits.remove_prefix(1);
+    }
+    if (Digits.empty()) {
+        FailInteger(Text);
+    }
+    long long Value = 0;
+    for (char Character : Digits) {
+        if (!IsDigit(Character)) {
+            FailInteger(Text);
+        }
+        Value = Value * 10 + (Character - '0');
+        if (Value > 2147483648LL) {
+            FailInteger(Text);
+        }
+    }
+    if (Negative) {
+        Value = -Value;
+    }
+    if (Value > std::numeric_limits<std::int32_t>::max() || Value < std::numeric_limits<std::int32_t>::min()) {
+        FailInteger(Text);
+    }
+    return static_cast<std::int32_t>(Value);
+}
+
+std::string FormatGeneral(double Value, char DecimalSeparator) {
+    if (Value == 0) {
+        return "0"; // also for -0, which a user never means
+    }
+    char Buffer[64];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, 15);
+    std::string Text(Buffer, Result.ptr);
+    const std::size_t Dot = Text.find('.');
+    if (Dot != std::string::npos) {
+        Text[Dot] = DecimalSeparator;
+    }
+    return Text;
+}
+
+double RoundHalfEven(double Value) {
+    // nearbyint follows the current rounding mode; the program never leaves the default, to nearest even.
+    return std::nearbyint(Value);
+}
+
+std::int32_t RoundToInt32(double Value) {
+    const double Rounded = RoundHalfEven(Value);
+    if (std::isnan(Rounded)) {
+        return 0;
+    }
+    if (Rounded >= 2147483647.0) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (Rounded <= -2147483648.0) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(Rounded);
+}

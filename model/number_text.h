@@ -1,0 +1,32 @@
+// Text <-> number conversions shared by the input fields, the sample file and the settings.
+// Every function is locale-free: the caller passes the decimal separator of the user's locale.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// A text that is not a number. The message quotes the text.
+class TConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Text to real. "." is the decimal point in every locale; "," only where DecimalSeparator is ",".
+// Blanks around the number are ignored; anything else that is not wholly a finite number fails.
+double ParseReal(const std::string& Text, char DecimalSeparator);
+
+// Text to real accepting only the locale's own separator (no "." for "," locales).
+double ParseLocaleReal(const std::string& Text, char DecimalSeparator);
+
+// Strict decimal text to 32-bit signed integer: optional sign, digits, blanks around.
+std::int32_t ParseInteger32(const std::string& Text);
+
+// General format: at most 15 significant digits, no trailing zeros, the given separator.
+std::string FormatGeneral(double Value, char DecimalSeparator);
+
+// Nearest whole number, halves to even.
+double RoundHalfEven(double Value);
+
+// RoundHalfEven as a 32-bit integer, saturated at the ends of the range (NaN gives 0).
+std::int32_t RoundToInt32(double Value);

@@ -1,0 +1,57 @@
+// Reading the fourteen input texts into a parameter set, the checks in their fixed order,
+// and the reduction of the model when species are absent. Plain data, no window.
+#pragma once
+
+#include "population_model.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The input fields in reading order.
+enum class TInputField { Name1, Name2, Name3, N0, P0, Q0, A, B, C, D, E, F, G, EndTime };
+
+constexpr std::size_t InputFieldCount = 14;
+
+using TParameterTexts = std::array<std::string, InputFieldCount>;
+
+inline std::string& TextOf(TParameterTexts& Texts, TInputField Field) {
+    return Texts[static_cast<std::size_t>(Field)];
+}
+inline const std::string& TextOf(const TParameterTexts& Texts, TInputField Field) {
+    return Texts[static_cast<std::size_t>(Field)];
+}
+
+extern const char* const DefaultName1;
+extern const char* const DefaultName2;
+extern const char* const DefaultName3;
+
+// Resets Parameters, then reads the texts in field order. A text that does not convert throws
+// TConversionError; the fields read before it keep their values and the rest stay reset.
+void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters);
+
+struct TCheckFailure {
+    std::string Message;
+    TInputField Focus;
+};
+
+// The first check that fails, or nothing when the set is valid.
+std::optional<TCheckFailure> CheckParameters(const TModelParameters& Parameters);
+
+// Periods above this would freeze the window for many seconds.
+constexpr std::int32_t MaximumYears = 1000;
+
+struct TReduction {
+    const char* Caption;
+    const char* Text;
+    std::vector<TInputField> ZeroedRates;
+    std::vector<TInputField> EmptiedNames;
+    std::vector<TInputField> ClearedFields;
+};
+
+// The reduction row that applies to a valid set, or nullptr when all three species are present.
+const TReduction* ReductionFor(const TModelParameters& Parameters);
+
+// Sets the row's rates to 0 and empties its names.
+void ApplyReduction(const TReduction& Reduction, TModelParameters& Parameters);

@@ -1,0 +1,96 @@
+#include "population_model.h"
+
+#include <cmath>
+
+namespace {
+
+// The written order of the products and sums is part of the result: the library is built
+// with -ffp-contract=off, so nothing here becomes a fused multiply-add.
+inline void Step(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f,
+                 double g, double dt) {
+    const double dN = (a * N - b * N * P) * dt;
+    const double dP = (d * N * P - c * P - e * P * Q) * dt;
+    const double dQ = (g * P * Q - f * Q) * dt;
+    N = N + dN;
+    if (N < 0) {
+        N = 0;
+    }
+    P = P + dP;
+    if (P < 0) {
+        P = 0;
+    }
+    Q = Q + dQ;
+    if (Q < 0) {
+        Q = 0;
+    }
+}
+
+// The steps between two samples, kept out of line: inlined into the caller, whose state lives across
+// the series' reallocations, the compiler keeps N, P, Q in memory and every step waits on a store.
+[[gnu::noinline]] void StepsBetweenSamples(double& N, double& P, double& Q, double a, double b, double c, double d, double e,
+                                double f, double g, double dt) {
+    double n = N, p = P, q = Q;
+    for (std::int32_t k = 0; k < SubStepsPerSample; ++k) {
+        Step(n, p, q, a, b, c, d, e, f, g, dt);
+    }
+    N = n;
+    P = p;
+    Q = q;
+}
+
+bool AllFinite(const TSimulationValues& Values) {
+    for (double Value : Values) {
+        if (!std::isfinite(Value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f, double g,
+               double dt) {
+    Step(N, P, Q, a, b, c, d, e, f, g, dt);
+}
+
+void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e, double f,
+                       double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory) {
+    TTrajectory Result;
+    const std::size_t Length = Points > 0 ? static_cast<std::size_t>(Points) + 1 : 1;
+    for (TSimulationValues* Series : {&Result.T, &Result.N, &Result.P, &Result.Q}) {
+        Series->reserve(Length);
+    }
+    Result.T.push_back(0);
+    Result.N.push_back(N0);
+    Result.P.push_back(P0);
+    Result.Q.push_back(Q0);
+
+    double n = N0, p = P0, q = Q0;
+    const double h = static_cast<double>(Years) / static_cast<double>(Points);
+    const double dt = h / 1000;
+    for (std::int32_t i = 1; i <= Points; ++i) {
+        // Computed from i, never accumulated, so every whole year lands exactly on its integer.
+        const double t = static_cast<double>(i) * h;
+        StepsBetweenSamples(n, p, q, a, b, c, d, e, f, g, dt);
+        Result.T.push_back(t);
+        Result.N.push_back(n);
+        Result.P.push_back(p);
+        Result.Q.push_back(q);
+    }
+    Trajectory = std::move(Result);
+}
+
+double SeriesMaximum(const TSimulationValues& Values) {
+    double Result = Values.front();
+    for (std::size_t i = 1; i < Values.size(); ++i) {
+        if (Values[i] > Result) {
+            Result = Values[i];
+        }
+    }
+    return Result;
+}
+
+bool HasNonFiniteValue(const TTrajectory& Trajectory) {
+    return !(AllFinite(Trajectory.N) && AllFinite(Trajectory.P) && AllFinite(Trajectory.Q));
+}

@@ -1,0 +1,36 @@
+// The three-species food chain (prey N, mid-level predator P, top predator Q) and its
+// integration into a trajectory of SamplesPerYear samples per simulated year.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TModelParameters {
+    std::string Name1, Name2, Name3;
+    double N0 = 0, P0 = 0, Q0 = 0, A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
+    std::int32_t Years = 0;
+};
+
+using TSimulationValues = std::vector<double>;
+
+struct TTrajectory {
+    TSimulationValues T, N, P, Q;
+};
+
+constexpr std::int32_t SamplesPerYear = 240;
+constexpr std::int32_t SubStepsPerSample = 1000;
+
+// One explicit Euler step; all three increments come from the state at the start of the step.
+void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f, double g,
+               double dt);
+
+// Fills Trajectory afresh with Points + 1 samples, SubStepsPerSample Euler steps apart.
+void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e, double f,
+                       double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory);
+
+// The largest entry; Values must hold at least one. A NaN entry never wins.
+double SeriesMaximum(const TSimulationValues& Values);
+
+// True when any population entry is infinite or NaN, i.e. the model left the range of a double.
+bool HasNonFiniteValue(const TTrajectory& Trajectory);

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Zorvane with data/ as its working directory, where it finds
+# samples.ini and the help texts.
+set -euo pipefail
+project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$project_dir/scripts/setup.sh"
+cd "$project_dir/data"
+exec "$project_dir/build/ui/zorvane"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on Debian (only what is missing), then configures and
+# builds into build/. Sourced by run.sh and test.sh; quick when nothing has changed.
+set -euo pipefail
+
+project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir="$project_dir/build"
+
+# package: why it is needed
+packages=(
+    "g++:the C++17 compiler"
+    "cmake:the build system"
+    "ninja-build:the build tool CMake drives"
+    "qt6-base-dev:Qt 6 Widgets, the windows of the program, and Qt Test"
+    "libgl-dev:OpenGL headers that Qt 6's CMake files look for"
+    "libgtest-dev:GoogleTest, the unit and GUI tests"
+    "libbenchmark-dev:Google Benchmark, the speed measurements"
+    "libinih-dev:the INI parser behind samples.ini"
+    "fonts-dejavu-core:a font for the windows and the plot on a bare machine"
+    "xvfb:a virtual X server for the end-to-end tests"
+    "xdotool:clicks and key presses in the end-to-end tests"
+)
+
+missing=()
+for entry in "${packages[@]}"; do
+    name=${entry%%:*}
+    if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$entry")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Zorvane set-up: installing ${#missing[@]} missing Debian package(s):"
+    names=()
+    for entry in "${missing[@]}"; do
+        echo "  ${entry%%:*} - ${entry#*:}"
+        names+=("${entry%%:*}")
+    done
+    if [ "$(id -u)" -eq 0 ]; then
+        as_root=()
+    else
+        echo "Installing system packages needs root: using sudo."
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${names[@]}"
+fi
+
+cmake_args=(-S "$project_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release)
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    cmake "${cmake_args[@]}" >/dev/null
+fi
+cmake --build "$build_dir"

@@ -1,0 +1,76 @@
+#include "gui_fixture.h"
+
+#include "app_windows.h"
+#include "random_source.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+void TDialogRecorder::ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) {
+    Messages.push_back({Caption, Text, Kind});
+}
+
+QString TDialogRecorder::InputBox(const QString&, const QString&, const QString& Default) {
+    InputDefaults.push_back(Default);
+    if (InputAnswers.empty()) {
+        return Default;
+    }
+    QString Answer = InputAnswers.front();
+    InputAnswers.pop_front();
+    return Answer;
+}
+
+void TGuiTest::SetUp() {
+    ASSERT_TRUE(WorkDir.isValid());
+    PreviousDir = QDir::currentPath();
+    PreviousLocale = QLocale();
+    QDir::setCurrent(WorkDir.path());
+    SetDialogHandler(&Dialogs);
+    RestartRandom();
+}
+
+void TGuiTest::StartWindows() {
+    CreateApplicationWindows();
+    WindowsStarted = true;
+    fZRV->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRV));
+}
+
+void TGuiTest::TearDown() {
+    if (WindowsStarted) {
+        DestroyApplicationWindows();
+    }
+    SetDialogHandler(nullptr);
+    QLocale::setDefault(PreviousLocale);
+    QDir::setCurrent(PreviousDir);
+}
+
+void TGuiTest::WriteFile(const QString& Name, const QByteArray& Content) {
+    QFile File(WorkDir.filePath(Name));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Content);
+}
+
+void TGuiTest::Type(QLineEdit* Edit, const QString& Text) {
+    Edit->setFocus();
+    Edit->selectAll();
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    QTest::keyClicks(Edit, Text);
+}
+
+void TGuiTest::FillInputs(const QStringList& Texts) {
+    for (int i = 0; i < Texts.size(); ++i) {
+        // Setting the text directly is what typing ends with; Type() covers the keyboard path.
+        fZRV->InputEdit(static_cast<TInputField>(i))->setText(Texts[i]);
+    }
+}
+
+void TGuiTest::Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+
+QStringList ThreeSpeciesInputs(const QString& Years) {
+    return {QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"), QStringLiteral("100"),
+            QStringLiteral("20"),    QStringLiteral("5"),     QStringLiteral("1"),      QStringLiteral("0.05"),
+            QStringLiteral("0.5"),   QStringLiteral("0.01"),  QStringLiteral("0.1"),    QStringLiteral("0.2"),
+            QStringLiteral("0.02"),  Years};
+}

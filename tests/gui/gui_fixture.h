@@ -1,0 +1,56 @@
+// Starts the program's four windows in a temporary working directory, with the boxes recorded.
+#pragma once
+
+#include "dialogs.h"
+#include "zrv_main.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+struct TRecordedMessage {
+    QString Caption, Text;
+    TMessageKind Kind;
+};
+
+class TDialogRecorder : public TDialogHandler {
+public:
+    std::vector<TRecordedMessage> Messages;
+    std::vector<QString> InputDefaults;
+    // Answers of the next input boxes; an empty queue answers with the default (Cancel).
+    std::deque<QString> InputAnswers;
+
+    void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) override;
+    QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) override;
+};
+
+class TGuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a file into the working directory before the windows start (call from SetUp overrides).
+    void WriteFile(const QString& Name, const QByteArray& Content);
+    void StartWindows();
+
+    // Types Text into an input edit as a user would, replacing what it held.
+    void Type(QLineEdit* Edit, const QString& Text);
+    // Fills all fourteen inputs (name, name, name, N0, P0, Q0, a..g, period).
+    void FillInputs(const QStringList& Texts);
+    void Click(QPushButton* Button);
+
+    TDialogRecorder Dialogs;
+    QTemporaryDir WorkDir;
+    QString PreviousDir;
+    QLocale PreviousLocale;
+    bool WindowsStarted = false;
+};
+
+// A valid three-species input of 5 years with whole-number maxima well above 1.
+QStringList ThreeSpeciesInputs(const QString& Years = QStringLiteral("5"));

@@ -1,0 +1,38 @@
+#include "app_windows.h"
+
+#include "zrv_graph.h"
+#include "zrv_help.h"
+#include "zrv_main.h"
+#include "zrv_samples.h"
+
+#include <QApplication>
+#include <QFont>
+
+void PrepareDisplay() {
+    // Positions and sizes are design pixels and must not be scaled by the screen's resolution.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+void ApplyApplicationFont() {
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(13);
+    QApplication::setFont(Font);
+}
+
+void CreateApplicationWindows() {
+    fZRV = new TfZRV();
+    fZRVG = new TfZRVG();
+    fZRVS = new TfZRVS();
+    fZRVH = new TfZRVH();
+}
+
+void DestroyApplicationWindows() {
+    delete fZRVH;
+    fZRVH = nullptr;
+    delete fZRVS;
+    fZRVS = nullptr;
+    delete fZRVG;
+    fZRVG = nullptr;
+    delete fZRV;
+    fZRV = nullptr;
+}

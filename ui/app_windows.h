@@ -1,0 +1,14 @@
+// The program's four windows, created at start in a fixed order and kept until the end.
+#pragma once
+
+// Prepares the process for pixel-exact windows; call before the application object exists.
+void PrepareDisplay();
+
+// Sets the application-wide font the windows are designed for.
+void ApplyApplicationFont();
+
+// Creates fZRV, fZRVG, fZRVS, fZRVH in this order; each runs its creation handler as it is made.
+void CreateApplicationWindows();
+
+// Destroys the four windows (in reverse order) and clears their instance pointers.
+void DestroyApplicationWindows();

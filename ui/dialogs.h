@@ -1,0 +1,25 @@
+// Modal message and input boxes. Everything the program asks or tells goes through here, so that
+// tests can put a recorder in place of the real boxes.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+enum class TMessageKind { Error, Warning, Information };
+
+struct TDialogHandler {
+    virtual ~TDialogHandler() = default;
+    virtual void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) = 0;
+    // Returns the edited text on OK and Default on Cancel.
+    virtual QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) = 0;
+};
+
+// A modal box with a caption, a text, the kind's icon and one OK button.
+void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind);
+
+// A modal box with a prompt, an edit holding Default, OK and Cancel.
+QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default);
+
+// Replaces the real boxes (nullptr puts them back). The handler is not owned.
+void SetDialogHandler(TDialogHandler* Handler);

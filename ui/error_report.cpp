@@ -1,0 +1,18 @@
+#include "error_report.h"
+
+#include "dialogs.h"
+
+void ReportFailure(const std::exception& Failure) {
+    ShowMessage(QStringLiteral("Error"), QString::fromStdString(Failure.what()), TMessageKind::Error);
+}
+
+TZrvApplication::TZrvApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
+
+bool TZrvApplication::notify(QObject* Receiver, QEvent* Event) {
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (const std::exception& Failure) {
+        ReportFailure(Failure);
+    }
+    return false;
+}

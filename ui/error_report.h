@@ -1,0 +1,27 @@
+// The application's general error report: a failure that escapes a command (a text that is not a
+// number, a file that cannot be opened) ends that command and is shown in an error box; the
+// program goes on.
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+#include <utility>
+
+void ReportFailure(const std::exception& Failure);
+
+// Runs one command and reports what escapes it, so no exception unwinds through Qt's code.
+template <typename TCommand> void RunCommand(TCommand&& Command) {
+    try {
+        std::forward<TCommand>(Command)();
+    } catch (const std::exception& Failure) {
+        ReportFailure(Failure);
+    }
+}
+
+// Last line of defence for anything an event handler lets escape.
+class TZrvApplication : public QApplication {
+public:
+    TZrvApplication(int& Argc, char** Argv);
+    bool notify(QObject* Receiver, QEvent* Event) override;
+};

@@ -1,0 +1,17 @@
+#include "app_windows.h"
+#include "error_report.h"
+#include "zrv_main.h"
+
+int main(int Argc, char** Argv) {
+    PrepareDisplay();
+    TZrvApplication Application(Argc, Argv);
+    ApplyApplicationFont();
+    int ExitCode = 0;
+    RunCommand([] { CreateApplicationWindows(); });
+    if (fZRV) {
+        fZRV->show();
+        ExitCode = TZrvApplication::exec();
+    }
+    DestroyApplicationWindows();
+    return ExitCode;
+}
