@@ -16,7 +16,8 @@ packages=(
     "libgtest-dev:GoogleTest, the unit and GUI tests"
     "libbenchmark-dev:Google Benchmark, the speed measurements"
     "libinih-dev:the INI parser behind samples.ini"
-    "fonts-dejavu-core:a font for the windows and the plot on a bare machine"
+    "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
+    "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
     "xvfb:a virtual X server for the end-to-end tests"
     "xdotool:clicks and key presses in the end-to-end tests"
 )

@@ -14,8 +14,10 @@ void PrepareDisplay() {
 }
 
 void ApplyApplicationFont() {
-    QFont Font(QStringLiteral("DejaVu Sans"));
-    Font.setPixelSize(13);
+    // The layout's fixed sizes were made for a font of Arial's widths; Liberation Sans has them.
+    QFont Font(QStringLiteral("Liberation Sans"));
+    Font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    Font.setPixelSize(15);
     QApplication::setFont(Font);
 }
 

@@ -146,6 +146,17 @@ QString TfZRV::ReadParameters() {
     return QString();
 }
 
+bool TfZRV::RefuseNonFiniteRun(const TTrajectory& Run) {
+    if (!HasNonFiniteValue(Run)) {
+        return false;
+    }
+    ShowMessage(QStringLiteral("Invalid parameters"),
+                QStringLiteral("The populations grow beyond what the program can compute. "
+                               "Choose a shorter time period or smaller rates."),
+                TMessageKind::Error);
+    return true;
+}
+
 void TfZRV::mFileNewClick() {
     tiLV->stop();
     for (QLineEdit* Field : {edSimT, edSimN, edSimP, edSimQ}) {

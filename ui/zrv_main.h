@@ -33,6 +33,10 @@ public:
     // the set is valid; otherwise the problem has been shown and the focus moved.
     QString ReadParameters();
 
+    // True, after telling the user, when the model overflowed somewhere in the run: such a run has
+    // no picture counts and no curves. Start and Graph both refuse it.
+    bool RefuseNonFiniteRun(const TTrajectory& Run);
+
     // The edit that holds an input field.
     QLineEdit* InputEdit(TInputField Field) const;
 
