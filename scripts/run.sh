@@ -3,6 +3,6 @@
 # samples.ini and the help texts.
 set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$project_dir/scripts/setup.sh"
+source "$project_dir/scripts/setup.sh"
 cd "$project_dir/data"
 exec "$project_dir/build/ui/zorvane"

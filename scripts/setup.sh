@@ -18,6 +18,8 @@ packages=(
     "libinih-dev:the INI parser behind samples.ini"
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
     "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
+    "clang:the compiler of the sanitizer and fuzzing build"
+    "libclang-rt-dev:the sanitizer and libFuzzer runtimes"
     "xvfb:a virtual X server for the end-to-end tests"
     "xdotool:clicks and key presses in the end-to-end tests"
 )
@@ -47,8 +49,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${names[@]}"
 fi
 
-cmake_args=(-S "$project_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release)
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake "${cmake_args[@]}" >/dev/null
-fi
-cmake --build "$build_dir"
+# configure_and_build DIR [CMAKE ARGS...]: configures once, then builds what changed.
+configure_and_build() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S "$project_dir" -B "$dir" -G Ninja "$@" >/dev/null
+    fi
+    cmake --build "$dir"
+}
+
+configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=Release
