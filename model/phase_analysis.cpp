@@ -1,0 +1,66 @@
+#include "phase_analysis.h"
+
+#include <cmath>
+
+namespace {
+
+TPhaseReadout Readout(TChainOutlook Outlook, std::string Text) { return {Outlook, std::move(Text), {}, {}}; }
+
+} // namespace
+
+bool ChainIsBalanced(double a, double b, double f, double g) {
+    const double Left = a * g, Right = b * f;
+    return std::fabs(Left - Right) <= 1e-9 * std::fmax(std::fabs(Left), std::fabs(Right));
+}
+
+TPhaseReadout AnalyseRun(const TModelParameters& p) {
+    const bool Has1 = p.N0 > 0, Has2 = p.P0 > 0, Has3 = p.Q0 > 0;
+    if (Has1 && Has2 && Has3) {
+        if (ChainIsBalanced(p.A, p.B, p.F, p.G)) {
+            TPhaseReadout Result = Readout(TChainOutlook::Coexist, "The top predator can coexist: a\u00b7g = b\u00b7f");
+            Result.PStar = p.A / p.B;
+            return Result;
+        }
+        if (p.A * p.G < p.B * p.F) {
+            return Readout(TChainOutlook::TopPredatorDiesOut, "The top predator dies out: a\u00b7g < b\u00b7f");
+        }
+        return Readout(TChainOutlook::PreyEscapes,
+                       "The top predator holds the mid-level species down and the prey grows without limit: "
+                       "a\u00b7g > b\u00b7f");
+    }
+    if (Has1 && Has2) {
+        TPhaseReadout Result = Readout(TChainOutlook::PredatorPreyCycle,
+                                       "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b");
+        Result.NStar = p.C / p.D;
+        Result.PStar = p.A / p.B;
+        return Result;
+    }
+    if (Has1) {
+        return Readout(TChainOutlook::PreyAloneGrows,
+                       Has3 ? "Without the mid-level species the prey grows and the top predator starves"
+                            : "Without predators the prey grows without limit");
+    }
+    if (Has2) {
+        return Readout(TChainOutlook::MidLevelStarves,
+                       Has3 ? "Without prey the mid-level species dies out, and the top predator with it"
+                            : "Without prey the mid-level species dies out");
+    }
+    return Readout(TChainOutlook::TopPredatorStarves, "Without its prey the top predator dies out");
+}
+
+double CycleInvariant(double N, double P, double a, double b, double c, double d) {
+    return d * N - c * std::log(N) + b * P - a * std::log(P);
+}
+
+std::optional<double> InvariantDriftPercent(const TTrajectory& Run, double a, double b, double c, double d) {
+    const double N0 = Run.N.front(), P0 = Run.P.front(), N1 = Run.N.back(), P1 = Run.P.back();
+    if (!(N0 > 0 && P0 > 0 && N1 > 0 && P1 > 0)) {
+        return std::nullopt;
+    }
+    const double First = CycleInvariant(N0, P0, a, b, c, d);
+    const double Last = CycleInvariant(N1, P1, a, b, c, d);
+    if (First == 0 || !std::isfinite(Last)) {
+        return std::nullopt;
+    }
+    return (Last - First) / std::fabs(First) * 100;
+}

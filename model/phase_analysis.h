@@ -1,0 +1,38 @@
+// What the equations predict for a run, for the phase plane: the equilibrium, the fate of the
+// species in words, and how far the Euler method has moved a two-species orbit.
+#pragma once
+
+#include "population_model.h"
+
+#include <optional>
+#include <string>
+
+enum class TChainOutlook {
+    Coexist,            // all three, a·g = b·f: a line of equilibria, periodic orbits
+    TopPredatorDiesOut, // all three, a·g < b·f
+    PreyEscapes,        // all three, a·g > b·f: the top predator keeps the middle down, the prey grows
+    PredatorPreyCycle,  // species 1 and 2
+    PreyAloneGrows,     // species 1 alone, or with species 3 (which starves)
+    MidLevelStarves,    // species 2 alone, or with species 3: no prey
+    TopPredatorStarves, // species 3 alone
+};
+
+struct TPhaseReadout {
+    TChainOutlook Outlook;
+    std::string Text; // one line a student understands
+    // The equilibrium where one exists: N* and P* for the two-species cycle; for the chain with
+    // a·g = b·f the level P* = a/b = f/g of the line of equilibria.
+    std::optional<double> NStar, PStar;
+};
+
+TPhaseReadout AnalyseRun(const TModelParameters& Parameters);
+
+// a·g and b·f agree to within rounding of the rates as typed.
+bool ChainIsBalanced(double a, double b, double f, double g);
+
+// V = d·N − c·ln N + b·P − a·ln P, constant along an exact two-species orbit.
+double CycleInvariant(double N, double P, double a, double b, double c, double d);
+
+// Change of V from the first sample to the last, in percent of |V| at the first; nothing when a
+// population reaches 0 (V is then undefined).
+std::optional<double> InvariantDriftPercent(const TTrajectory& Run, double a, double b, double c, double d);
