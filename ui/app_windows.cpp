@@ -3,6 +3,7 @@
 #include "zrv_graph.h"
 #include "zrv_help.h"
 #include "zrv_main.h"
+#include "zrv_phase.h"
 #include "zrv_samples.h"
 
 #include <QApplication>
@@ -26,9 +27,12 @@ void CreateApplicationWindows() {
     fZRVG = new TfZRVG();
     fZRVS = new TfZRVS();
     fZRVH = new TfZRVH();
+    fZRVP = new TfZRVP();
 }
 
 void DestroyApplicationWindows() {
+    delete fZRVP;
+    fZRVP = nullptr;
     delete fZRVH;
     fZRVH = nullptr;
     delete fZRVS;

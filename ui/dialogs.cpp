@@ -1,12 +1,16 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
 
 class TRealDialogs : public TDialogHandler {
 public:
@@ -20,8 +24,19 @@ public:
 
     QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) override {
         bool Accepted = false;
-        const QString Text = QInputDialog::getText(DialogParent(), Caption, Prompt, QLineEdit::Normal, Default, &Accepted);
+        const QString Text =
+            QInputDialog::getText(DialogParent(), Caption, Prompt, QLineEdit::Normal, Default, &Accepted);
         return Accepted ? Text : Default;
+    }
+
+    QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) override {
+        QFileDialog Dialog(DialogParent(), Caption, DefaultName, Filter);
+        Dialog.setAcceptMode(QFileDialog::AcceptSave);
+        Dialog.setDefaultSuffix(QFileInfo(DefaultName).suffix());
+        if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
+            return {};
+        }
+        return Dialog.selectedFiles().front();
     }
 };
 
@@ -38,4 +53,10 @@ QString InputBox(const QString& Caption, const QString& Prompt, const QString& D
     return CurrentHandler->InputBox(Caption, Prompt, Default);
 }
 
-void SetDialogHandler(TDialogHandler* Handler) { CurrentHandler = Handler ? Handler : &RealDialogs; }
+QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) {
+    return CurrentHandler->SaveFileName(Caption, Filter, DefaultName);
+}
+
+void SetDialogHandler(TDialogHandler* Handler) {
+    CurrentHandler = Handler ? Handler : &RealDialogs;
+}

@@ -13,6 +13,9 @@ struct TDialogHandler {
     virtual void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) = 0;
     // Returns the edited text on OK and Default on Cancel.
     virtual QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) = 0;
+    // Returns the chosen path, or an empty text when the user cancels.
+    virtual QString SaveFileName(const QString& Caption, const QString& Filter,
+                                 const QString& DefaultName) = 0;
 };
 
 // A modal box with a caption, a text, the kind's icon and one OK button.
@@ -20,6 +23,10 @@ void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind)
 
 // A modal box with a prompt, an edit holding Default, OK and Cancel.
 QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default);
+
+// A file dialog for a file to write; Filter as QFileDialog takes it ("PNG pictures (*.png)"), whose
+// suffix is added to a name typed without one. Empty on Cancel.
+QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName);
 
 // Replaces the real boxes (nullptr puts them back). The handler is not owned.
 void SetDialogHandler(TDialogHandler* Handler);

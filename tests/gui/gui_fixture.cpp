@@ -21,6 +21,15 @@ QString TDialogRecorder::InputBox(const QString&, const QString&, const QString&
     return Answer;
 }
 
+QString TDialogRecorder::SaveFileName(const QString&, const QString&, const QString&) {
+    if (FileAnswers.empty()) {
+        return {};
+    }
+    QString Answer = FileAnswers.front();
+    FileAnswers.pop_front();
+    return Answer;
+}
+
 void TGuiTest::SetUp() {
     ASSERT_TRUE(WorkDir.isValid());
     PreviousDir = QDir::currentPath();

@@ -28,6 +28,10 @@ public:
 
     void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) override;
     QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) override;
+
+    // Answers of the next file dialogs; an empty queue answers Cancel.
+    std::deque<QString> FileAnswers;
+    QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) override;
 };
 
 class TGuiTest : public ::testing::Test {

@@ -1,0 +1,111 @@
+// Copy, save and export: the clipboard and the files the user asks for, written whole or not at all.
+#include "gui_fixture.h"
+
+#include "model/run_export.h"
+#include "plot_commands.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+namespace {
+
+QImage SamplePicture() {
+    QImage Picture(1140, 600, QImage::Format_RGB32);
+    Picture.fill(Qt::white);
+    for (int x = 0; x < Picture.width(); ++x) {
+        Picture.setPixel(x, (x * 7) % Picture.height(), qRgb(x % 256, 0, 255 - x % 256));
+    }
+    return Picture;
+}
+
+TTrajectory SampleRun(TModelParameters& p) {
+    p = {"mouse", "snake", "", 100, 20, 0, 1, 0.05, 0.5, 0.01, 0, 0, 0, 5};
+    TTrajectory Run;
+    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
+                      Run);
+    return Run;
+}
+
+QByteArray FileContent(const QString& Path) {
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+} // namespace
+
+class PlotCommands : public TGuiTest {};
+
+TEST_F(PlotCommands, SavedPngEqualsTheBitmapPixelForPixel) {
+    const QImage Picture = SamplePicture();
+    const QString Path = WorkDir.filePath(QStringLiteral("graph.png"));
+    Dialogs.FileAnswers.push_back(Path);
+    SavePictureAsPng(Picture);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    const QImage Read(Path);
+    ASSERT_FALSE(Read.isNull());
+    EXPECT_EQ(Read.convertToFormat(QImage::Format_RGB32), Picture);
+}
+
+TEST_F(PlotCommands, ExportWritesTheRunAsCsvText) {
+    TModelParameters p;
+    const TTrajectory Run = SampleRun(p);
+    const QString Path = WorkDir.filePath(QStringLiteral("run.csv"));
+    Dialogs.FileAnswers.push_back(Path);
+    ExportDataAsCsv(p, Run);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    // The text itself is checked to read back bit-identical in the model's tests.
+    EXPECT_EQ(FileContent(Path), QByteArray::fromStdString(RunAsCsv(p, Run)));
+}
+
+TEST_F(PlotCommands, CancelWritesNothing) {
+    TModelParameters p;
+    const TTrajectory Run = SampleRun(p);
+    SavePictureAsPng(SamplePicture());
+    ExportDataAsCsv(p, Run);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    EXPECT_TRUE(QDir(WorkDir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PlotCommands, FailedWriteNamesTheFileAndLeavesNothingBehind) {
+    ASSERT_TRUE(QDir(WorkDir.path()).mkdir(QStringLiteral("locked")));
+    const QString Locked = WorkDir.filePath(QStringLiteral("locked"));
+    WriteFile(QStringLiteral("locked/earlier.png"), "earlier content");
+    QFile::setPermissions(Locked, QFile::ReadOwner | QFile::ExeOwner);
+    struct {
+        QString Path;
+        bool Applies;
+    } Cases[] = {
+        {WorkDir.filePath(QStringLiteral("vanished/graph.png")), true},
+        // The superuser ignores folder permissions.
+        {Locked + QStringLiteral("/graph.png"), geteuid() != 0},
+        {Locked + QStringLiteral("/earlier.png"), geteuid() != 0},
+        {Locked, true}, // a folder where the file should be
+    };
+    for (const auto& Case : Cases) {
+        if (!Case.Applies) {
+            continue;
+        }
+        Dialogs.Messages.clear();
+        Dialogs.FileAnswers.push_back(Case.Path);
+        SavePictureAsPng(SamplePicture());
+        ASSERT_EQ(Dialogs.Messages.size(), 1u) << Case.Path.toStdString();
+        EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("File not saved"));
+        EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
+        EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Case.Path)));
+    }
+    // No temporary file is left, and the file that was there is whole.
+    EXPECT_EQ(QDir(Locked).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("earlier.png")});
+    EXPECT_EQ(FileContent(Locked + QStringLiteral("/earlier.png")), QByteArray("earlier content"));
+    QFile::setPermissions(Locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(PlotCommands, CopyPutsTheBitmapOnTheClipboard) {
+    const QImage Picture = SamplePicture();
+    CopyPicture(Picture);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Picture);
+}

@@ -1,0 +1,187 @@
+#include "phase_plot.h"
+
+#include "model/number_text.h"
+#include "zrv_main.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <cmath>
+
+namespace {
+
+const QColor SpeciesColour[] = {Qt::blue, Qt::magenta, Qt::red};
+
+constexpr int MarginLeft = 80, MarginRight = 30, MarginTop = 30, MarginBottom = 60;
+constexpr int TickLength = 5;
+constexpr int MarkerRadius = 6;
+
+// The axis end: the series' maximum rounded up to a whole tick, at least one tick.
+double AxisMaximum(const TSimulationValues& Values) {
+    const double Largest = Values.empty() ? 0 : SeriesMaximum(Values);
+    if (!(Largest > 0)) {
+        return 1;
+    }
+    const double Step = PhaseTickStep(Largest);
+    return std::ceil(Largest / Step) * Step;
+}
+
+QString NumberText(double Value) {
+    return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
+}
+
+QString SpeciesCaption(const std::string& Name, int Species) {
+    return Name.empty() ? QStringLiteral("species %1").arg(Species) : QString::fromStdString(Name);
+}
+
+void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName, const QString& YName,
+              int XSpecies, int YSpecies) {
+    const QRect& R = Panel.Plot;
+    Painter.setPen(QPen(Qt::black, 1));
+    Painter.drawLine(R.left(), R.bottom(), R.right(), R.bottom());
+    Painter.drawLine(R.left(), R.top(), R.left(), R.bottom());
+    const QFontMetrics Metrics = Painter.fontMetrics();
+
+    const double XStep = PhaseTickStep(Panel.XMaximum);
+    for (int k = 0; k * XStep <= Panel.XMaximum * (1 + 1e-12); ++k) {
+        const int x = PhasePixel(Panel, k * XStep, 0).x();
+        Painter.drawLine(x, R.bottom(), x, R.bottom() + TickLength);
+        const QString Text = NumberText(k * XStep);
+        Painter.drawText(x - Metrics.horizontalAdvance(Text) / 2,
+                         R.bottom() + TickLength + 2 + Metrics.ascent(), Text);
+    }
+    const double YStep = PhaseTickStep(Panel.YMaximum);
+    for (int k = 0; k * YStep <= Panel.YMaximum * (1 + 1e-12); ++k) {
+        const int y = PhasePixel(Panel, 0, k * YStep).y();
+        Painter.drawLine(R.left() - TickLength, y, R.left(), y);
+        const QString Text = NumberText(k * YStep);
+        Painter.drawText(R.left() - TickLength - 3 - Metrics.horizontalAdvance(Text),
+                         y - Metrics.height() / 2 + Metrics.ascent(), Text);
+    }
+
+    Painter.setPen(SpeciesColour[XSpecies - 1]);
+    Painter.drawText(R.center().x() - Metrics.horizontalAdvance(XName) / 2,
+                     R.bottom() + TickLength + 2 + Metrics.height() + 4 + Metrics.ascent(), XName);
+    Painter.setPen(SpeciesColour[YSpecies - 1]);
+    Painter.drawText(R.left() + 8, R.top() + Metrics.ascent(), YName);
+}
+
+void DrawOrbit(QPainter& Painter, const TPhasePanel& Panel, const TSimulationValues& X,
+               const TSimulationValues& Y, const QColor& Colour) {
+    // Neighbouring samples often land on the same pixel; drawing each pixel once keeps long runs fast.
+    QPolygon Orbit;
+    Orbit.reserve(static_cast<int>(X.size()));
+    for (std::size_t k = 0; k < X.size() && k < Y.size(); ++k) {
+        const QPoint Pixel = PhasePixel(Panel, X[k], Y[k]);
+        if (Orbit.isEmpty() || Orbit.back() != Pixel) {
+            Orbit.append(Pixel);
+        }
+    }
+    Painter.setPen(QPen(Colour, 1));
+    if (Orbit.size() == 1) {
+        Painter.drawPoint(Orbit.front());
+    } else {
+        Painter.drawPolyline(Orbit);
+    }
+    Painter.setPen(QPen(Qt::black, 1));
+    Painter.setBrush(Qt::black);
+    Painter.drawEllipse(Orbit.front(), 3, 3);
+    Painter.setBrush(Qt::NoBrush);
+}
+
+void DrawEquilibriumPoint(QPainter& Painter, const TPhasePanel& Panel, double X, double Y) {
+    const QPoint Centre = PhasePixel(Panel, X, Y);
+    Painter.setPen(QPen(Qt::black, 2));
+    Painter.drawLine(Centre.x() - MarkerRadius, Centre.y(), Centre.x() + MarkerRadius, Centre.y());
+    Painter.drawLine(Centre.x(), Centre.y() - MarkerRadius, Centre.x(), Centre.y() + MarkerRadius);
+}
+
+void DrawEquilibriumLine(QPainter& Painter, const TPhasePanel& Panel, double Level, bool Horizontal,
+                         const QString& Caption) {
+    const QRect& R = Panel.Plot;
+    const QPoint At = Horizontal ? PhasePixel(Panel, 0, Level) : PhasePixel(Panel, Level, 0);
+    Painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    if (Horizontal) {
+        Painter.drawLine(R.left(), At.y(), R.right(), At.y());
+        Painter.setPen(Qt::black);
+        Painter.drawText(R.right() - Painter.fontMetrics().horizontalAdvance(Caption), At.y() - 4, Caption);
+    } else {
+        Painter.drawLine(At.x(), R.top(), At.x(), R.bottom());
+        Painter.setPen(Qt::black);
+        Painter.drawText(At.x() + 4, R.top() + Painter.fontMetrics().height() * 2, Caption);
+    }
+}
+
+} // namespace
+
+double PhaseTickStep(double Maximum) {
+    const double Rough = Maximum / 6;
+    const double Decade = std::pow(10.0, std::floor(std::log10(Rough)));
+    for (double Factor : {1.0, 2.0, 5.0}) {
+        if (Factor * Decade >= Rough) {
+            return Factor * Decade;
+        }
+    }
+    return 10 * Decade;
+}
+
+std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
+                                     int ImageWidth, int ImageHeight) {
+    const bool Beside = Parameters.Q0 > 0;
+    const int PanelWidth = ImageWidth / 2;
+    const QRect Plot(QPoint(MarginLeft, MarginTop),
+                     QPoint(PanelWidth - MarginRight, ImageHeight - MarginBottom));
+    std::vector<TPhasePanel> Panels;
+    // A lone panel stands in the middle, so both layouts share one panel size.
+    const int FirstLeft = Beside ? 0 : PanelWidth / 2;
+    Panels.push_back({Plot.translated(FirstLeft, 0), AxisMaximum(Run.N), AxisMaximum(Run.P)});
+    if (Beside) {
+        Panels.push_back({Plot.translated(PanelWidth, 0), AxisMaximum(Run.P), AxisMaximum(Run.Q)});
+    }
+    return Panels;
+}
+
+QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y) {
+    const QRect& R = Panel.Plot;
+    const double x = R.left() + X / Panel.XMaximum * (R.right() - R.left());
+    const double y = R.bottom() - Y / Panel.YMaximum * (R.bottom() - R.top());
+    return {RoundToInt32(x), RoundToInt32(y)};
+}
+
+void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
+                    const TPhaseReadout& Readout) {
+    Image.fill(Qt::white);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setRenderHint(QPainter::TextAntialiasing, false);
+    QFont Font = Painter.font();
+    Font.setPixelSize(15);
+    Painter.setFont(Font);
+
+    const QString Name1 = SpeciesCaption(Parameters.Name1, 1);
+    const QString Name2 = SpeciesCaption(Parameters.Name2, 2);
+    const QString Name3 = SpeciesCaption(Parameters.Name3, 3);
+    const std::vector<TPhasePanel> Panels = PhasePanels(Parameters, Run, Image.width(), Image.height());
+
+    const TPhasePanel& Left = Panels.front();
+    DrawAxes(Painter, Left, Name1, Name2, 1, 2);
+    Painter.setClipRect(Left.Plot.adjusted(0, 0, 1, 1));
+    DrawOrbit(Painter, Left, Run.N, Run.P, SpeciesColour[1]);
+    if (Readout.NStar && Readout.PStar) {
+        DrawEquilibriumPoint(Painter, Left, *Readout.NStar, *Readout.PStar);
+    } else if (Readout.PStar) {
+        DrawEquilibriumLine(Painter, Left, *Readout.PStar, true, QStringLiteral("P* = a/b"));
+    }
+    Painter.setClipping(false);
+
+    if (Panels.size() > 1) {
+        const TPhasePanel& Right = Panels.back();
+        DrawAxes(Painter, Right, Name2, Name3, 2, 3);
+        Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
+        DrawOrbit(Painter, Right, Run.P, Run.Q, SpeciesColour[2]);
+        if (Readout.PStar && !Readout.NStar) {
+            DrawEquilibriumLine(Painter, Right, *Readout.PStar, false, QStringLiteral("P* = a/b"));
+        }
+        Painter.setClipping(false);
+    }
+}

@@ -1,0 +1,31 @@
+// The phase plane of a run: species 2 against species 1 and, when species 3 takes part, species 3
+// against species 2 beside it, with the model's equilibrium marked. Plain functions on the image
+// they are given, in the conventions of the graph's drawing: no antialiasing, species colours.
+#pragma once
+
+#include "model/phase_analysis.h"
+#include "model/population_model.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+// One panel: the plot rectangle and the values that map to its right and top edges.
+struct TPhasePanel {
+    QRect Plot;
+    double XMaximum = 1, YMaximum = 1;
+};
+
+// The panels the run needs on an image of the given size, left to right.
+std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
+                                     int ImageWidth, int ImageHeight);
+
+// The pixel of a value pair in a panel, rounded halves to even.
+QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y);
+
+// A round step that divides Maximum into at most about six parts; Maximum > 0.
+double PhaseTickStep(double Maximum);
+
+void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
+                    const TPhaseReadout& Readout);

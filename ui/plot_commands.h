@@ -1,0 +1,21 @@
+// The commands of the plot's context menu that leave the program: the clipboard and the two files
+// the user can write. These are the only places where the program writes a file.
+#pragma once
+
+#include "model/population_model.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Writes Data to Path whole or not at all (a temporary file renamed into place). Returns the
+// reason of a failure, or an empty text.
+QString WriteWholeFile(const QString& Path, const QByteArray& Data);
+
+// The picture as PNG bytes, exactly its pixels.
+QByteArray PngBytes(const QImage& Picture);
+
+void CopyPicture(const QImage& Picture);
+// Asks for a file name, then writes; a failure is reported in a box naming the file and the reason.
+void SavePictureAsPng(const QImage& Picture);
+void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run);

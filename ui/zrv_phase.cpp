@@ -1,0 +1,85 @@
+#include "zrv_phase.h"
+
+#include "error_report.h"
+#include "model/number_text.h"
+#include "model/phase_analysis.h"
+#include "phase_plot.h"
+#include "zrv_main.h"
+
+#include <QLocale>
+
+TfZRVP* fZRVP = nullptr;
+
+namespace {
+
+QString NumberText(double Value) {
+    return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
+}
+
+// The equilibrium's numbers after the formulas of the readout.
+QString EquilibriumValues(const TPhaseReadout& Readout) {
+    if (Readout.NStar && Readout.PStar) {
+        return QStringLiteral(" (N* = %1, P* = %2)")
+            .arg(NumberText(*Readout.NStar), NumberText(*Readout.PStar));
+    }
+    if (Readout.PStar) {
+        return QStringLiteral(" (P* = %1)").arg(NumberText(*Readout.PStar));
+    }
+    return {};
+}
+
+} // namespace
+
+TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    setupUi(this);
+    setObjectName(QStringLiteral("fZRVP"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    for (QLabel* Line : {stReadout, stDrift}) {
+        QFont Font = Line->font();
+        Font.setPixelSize(17);
+        Line->setFont(Font);
+    }
+    connect(btClose, &QPushButton::clicked, this, [this] { RunCommand([this] { btCloseClick(); }); });
+    FormCreate();
+}
+
+void TfZRVP::FormCreate() {
+    ImageWidth = imPhase->width();
+    ImageHeight = imPhase->height();
+    Picture = QImage(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    Picture.fill(Qt::white);
+    imPhase->setPixmap(QPixmap::fromImage(Picture));
+}
+
+void TfZRVP::btCloseClick() {
+    close();
+}
+
+void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run) {
+    const TPhaseReadout Readout = AnalyseRun(Parameters);
+    DrawPhasePlane(Picture, Parameters, Run, Readout);
+    imPhase->setPixmap(QPixmap::fromImage(Picture));
+    stReadout->setText(QString::fromStdString(Readout.Text) + EquilibriumValues(Readout) + QLatin1Char('.'));
+    stDrift->setText(DriftText(Parameters, Run));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString DriftText(const TModelParameters& p, const TTrajectory& Run) {
+    if (!(p.N0 > 0 && p.P0 > 0 && !(p.Q0 > 0))) {
+        return {};
+    }
+    const std::optional<double> Drift = InvariantDriftPercent(Run, p.A, p.B, p.C, p.D);
+    if (!Drift) {
+        return QStringLiteral(
+            "A species has died out, so the quantity V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
+            "\u2212 a\u00b7ln P is not defined at the end of the run.");
+    }
+    const QString Sign = *Drift > 0 ? QStringLiteral("+") : QString();
+    return QStringLiteral("The Euler method has moved the orbit: V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
+                          "\u2212 a\u00b7ln P changed by %1% from the first sample to the last.")
+        .arg(Sign + QLocale().toString(*Drift, 'g', 3));
+}

@@ -1,0 +1,30 @@
+// The phase-plane window: the run of the last Graph command as orbits, with what the equations
+// predict for it in words.
+#pragma once
+
+#include "model/population_model.h"
+#include "ui_zrv_phase.h"
+
+#include <QImage>
+#include <QWidget>
+
+class TfZRVP : public QWidget, public Ui::TfZRVP {
+    Q_OBJECT
+public:
+    explicit TfZRVP(QWidget* Parent = nullptr);
+
+    std::int32_t ImageWidth = 0, ImageHeight = 0;
+    QImage Picture;
+
+    // Draws the run, fills the two text lines and brings the window to the front.
+    void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run);
+
+    void FormCreate();
+    void btCloseClick();
+};
+
+extern TfZRVP* fZRVP;
+
+// The drift line under the readout: for two species the change of the cycle's invariant over the
+// run; empty where the model has no such quantity.
+QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run);
