@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Takes the README's pictures from the built program in a private X server: the main window during
+# a run of the start-up sample, the graph of that run, and its phase plane. Needs Xvfb, xdotool and
+# ImageMagick's import; writes docs/main-window.png, docs/graph.png and docs/phase-plane.png.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/ui/zorvane}
+display_number=${2:-$((90 + RANDOM % 400))}
+
+export DISPLAY=":$display_number"
+Xvfb "$DISPLAY" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
+program_pid=""
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The first visible window whose caption matches, other than the one given as second argument.
+find_window() {
+    local found=""
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${2:-none}" | head -n 1 || true)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    [ -n "$found" ] || { echo "window \"$1\" did not appear" >&2; exit 1; }
+    echo "$found"
+}
+
+# Saves the window's area of the screen (there is no window manager, so no frame either).
+shoot() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+    echo "wrote $2 (${WIDTH}x${HEIGHT})"
+}
+
+# Clicks at a point given in the window's client coordinates below its menu bar.
+click_client() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local menu_height=$((HEIGHT - 750))
+    xdotool mousemove $((X + $2)) $((Y + menu_height + $3)) click "${4:-1}"
+}
+
+cd "$root/data"
+"$program" &
+program_pid=$!
+main=$(find_window "Biology simulation: 3-species predator")
+sleep 1
+
+click_client "$main" $((1408 + 39)) $((664 + 14)) # Start
+sleep 4
+shoot "$main" "$root/docs/main-window.png"
+
+click_client "$main" $((1280 + 39)) $((712 + 14)) # Graph
+graph=$(find_window "Biology simulation: 3-species predator" "$main")
+sleep 1
+shoot "$graph" "$root/docs/graph.png"
+
+# Right click on the plot, then the context menu's last command, "Phase plane...".
+eval "$(xdotool getwindowgeometry --shell "$graph")"
+xdotool mousemove $((X + 10 + 570)) $((Y + 96 + 300)) click 3
+sleep 0.5
+xdotool key Up Return
+phase=$(find_window "Phase plane")
+sleep 1
+shoot "$phase" "$root/docs/phase-plane.png"
