@@ -1,0 +1,36 @@
+# Where `cmake --install` and the Debian package put the program and the files it reads.
+include(GNUInstallDirs)
+
+# The program links only system libraries; the relative search path Qt's project set-up asks for would
+# point into folders we never install to.
+set_target_properties(zorvane PROPERTIES INSTALL_RPATH "")
+install(TARGETS zorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The program opens its sample file and help texts by bare name, so they live in one folder of their own
+# that the desktop entry makes the working directory. A file not written yet is skipped, not an error;
+# it is installed as soon as it exists in data/.
+set(ZRV_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/zorvane)
+set(ZRV_DATA_FILES samples.ini zrv.txt lv3.txt help.txt)
+# The folder itself always exists, since the desktop entry starts the program in it.
+install(DIRECTORY DESTINATION ${ZRV_DATA_INSTALL_DIR})
+foreach(DataFile IN LISTS ZRV_DATA_FILES)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/${DataFile} DESTINATION ${ZRV_DATA_INSTALL_DIR} OPTIONAL)
+endforeach()
+
+# The desktop entry names the program and its data folder by absolute path. The paths are filled in when
+# installing, from the prefix in force then: `cmake --install --prefix` and the package (which installs
+# under /usr whatever the build was configured with) each get the paths they really install to.
+set(ZRV_DESKTOP_ENTRY ${CMAKE_CURRENT_BINARY_DIR}/install/zorvane.desktop)
+install(CODE "
+    set(ZRV_INSTALL_BIN_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(ZRV_INSTALL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${ZRV_DATA_INSTALL_DIR}\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/resources/zorvane.desktop.in\" \"${ZRV_DESKTOP_ENTRY}\" @ONLY)
+")
+install(FILES ${ZRV_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+set(ZRV_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zorvane.svg DESTINATION ${ZRV_ICON_DIR}/scalable/apps)
+foreach(IconSize 48 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zorvane-${IconSize}.png
+            DESTINATION ${ZRV_ICON_DIR}/${IconSize}x${IconSize}/apps RENAME zorvane.png)
+endforeach()
