@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Builds the Debian package in the build folder, as the README tells, and checks what it holds and what it
+# depends on: the program, the data files that exist in data/, the desktop entry and the icons, and a
+# Depends line that covers every library the program links.
+# Usage: check_package.sh BUILD_DIR SOURCE_DIR DATA_FILE...
+set -euo pipefail
+build_dir=$1
+source_dir=$2
+shift 2
+data_files=("$@")
+
+failures=0
+pass() { echo "ok: $*"; }
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+check() { # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@"; then pass "$description"; else fail "$description"; fi
+}
+
+cd "$build_dir"
+rm -f zorvane_*.deb
+cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; echo "FAIL: cpack -G DEB"; exit 1; }
+package=$(ls zorvane_*.deb)
+pass "cpack built $package"
+
+work_dir=$(mktemp -d)
+trap 'rm -rf "$work_dir"' EXIT
+dpkg-deb -x "$package" "$work_dir/root"
+root=$work_dir/root
+
+# --- control fields
+field() { dpkg-deb -f "$package" "$1"; }
+check "package name zorvane" test "$(field Package)" = zorvane
+check "version 1.0.0" test "$(field Version)" = 1.0.0
+check "architecture of this machine" test "$(field Architecture)" = "$(dpkg --print-architecture)"
+check "maintainer" test "$(field Maintainer)" = "Zorvane developers"
+check "section education" test "$(field Section)" = education
+check "a summary and a long description" test "$(field Description | wc -l)" -ge 2
+echo "Depends: $(field Depends)"
+
+# Package names of the Depends line, without version constraints or alternatives.
+field Depends | tr ',|' '\n\n' | sed -e 's/(.*)//' -e 's/^ *//' -e 's/ *$//' -e '/^$/d' | sort -u \
+    >"$work_dir/depends"
+depends_on() { grep -qx "$1" "$work_dir/depends"; }
+for name in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+    check "depends on $name" depends_on "$name"
+done
+# Every package named must exist here, or the package cannot be installed on this machine.
+is_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+while read -r name; do
+    check "dependency $name is installed here" is_installed "$name"
+done <"$work_dir/depends"
+
+# --- files
+program=$root/usr/bin/zorvane
+check "program usr/bin/zorvane, executable" test -x "$program"
+# Each library the program links directly must come from a package in Depends.
+owner_of() { # owner_of PATH: the package that holds PATH, also across the /lib - /usr/lib merge
+    local path=$1
+    dpkg-query -S "$path" 2>/dev/null || dpkg-query -S "${path#/usr}" 2>/dev/null ||
+        dpkg-query -S "/usr$path" 2>/dev/null || true
+}
+for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    library=$(ldd "$program" | awk -v name="$soname" '$1 == name { print $3 }')
+    owner=$(owner_of "$(readlink -f "$library")" | head -n 1 | cut -d: -f1)
+    check "linked $soname comes from a dependency (${owner:-no package})" depends_on "${owner:-none}"
+done
+
+data_dir=$root/usr/share/zorvane
+check "data folder usr/share/zorvane" test -d "$data_dir"
+for name in "${data_files[@]}"; do
+    if [ -f "$source_dir/data/$name" ]; then
+        check "data file $name, as in data/" cmp -s "$source_dir/data/$name" "$data_dir/$name"
+    else
+        check "no data file $name, which data/ does not hold yet" test ! -e "$data_dir/$name"
+    fi
+done
+unexpected=$(cd "$data_dir" && for file in *; do
+    [ -e "$file" ] || continue
+    printf '%s\n' "${data_files[@]}" | grep -qx "$file" || echo "$file"
+done)
+check "nothing else in the data folder${unexpected:+: $unexpected}" test -z "$unexpected"
+
+icons=$root/usr/share/icons/hicolor
+check "scalable icon, as in resources/" cmp -s "$source_dir/resources/icons/zorvane.svg" \
+    "$icons/scalable/apps/zorvane.svg"
+for size in 48 256; do
+    check "${size}x$size icon of that size" \
+        grep -q "PNG image data, $size x $size" <(file "$icons/${size}x$size/apps/zorvane.png")
+done
+
+# --- desktop entry
+entry=$root/usr/share/applications/zorvane.desktop
+check "desktop entry usr/share/applications/zorvane.desktop" test -f "$entry"
+entry_key() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$entry" | head -n 1; }
+exec_line=$(entry_key Exec)
+check "entry: Type=Application" test "$(entry_key Type)" = Application
+check "entry: a name" test -n "$(entry_key Name)"
+check "entry: Exec starts the packaged program ($exec_line)" test "${exec_line%% *}" = /usr/bin/zorvane
+check "entry: Path is the packaged data folder ($(entry_key Path))" test "$(entry_key Path)" = /usr/share/zorvane
+check "entry: Icon names the packaged icon" test -f "$icons/scalable/apps/$(entry_key Icon).svg"
+check "entry: no path of the build" bash -c '! grep -qF -e "$1" -e "$2" "$3"' _ "$build_dir" "$source_dir" "$entry"
+if command -v desktop-file-validate >/dev/null; then
+    check "desktop-file-validate accepts the entry" desktop-file-validate "$entry"
+else
+    echo "note: desktop-file-validate is not installed; the entry was checked by the lines above only"
+fi
+
+echo "package files:"
+dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print "  " $NF }'
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all package checks passed"
