@@ -22,6 +22,8 @@ packages=(
     "libclang-rt-dev:the sanitizer and libFuzzer runtimes"
     "xvfb:a virtual X server for the end-to-end tests"
     "xdotool:clicks and key presses in the end-to-end tests"
+    "dpkg-dev:dpkg-shlibdeps, which finds the Debian package's library dependencies"
+    "file:tells CPack which packaged files are programs whose libraries count"
 )
 
 missing=()
@@ -33,7 +35,7 @@ for entry in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Zorvane set-up: installing ${#missing[@]} missing Debian package(s):"
+    echo "Zorvane set-up: it needs ${#packages[@]} Debian packages; ${#missing[@]} missing, to be installed:"
     names=()
     for entry in "${missing[@]}"; do
         echo "  ${entry%%:*} - ${entry#*:}"
@@ -41,12 +43,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     done
     if [ "$(id -u)" -eq 0 ]; then
         as_root=()
-    else
-        echo "Installing system packages needs root: using sudo."
+    elif command -v sudo >/dev/null; then
+        echo "Installing system packages needs root (apt-get writes to the system): running apt-get through sudo."
         as_root=(sudo)
+    else
+        echo "Installing system packages needs root, and sudo is not there. Run this script as root, or install"
+        echo "them as root first: apt-get install ${names[*]}"
+        exit 1
     fi
+    echo "Updating the package lists, then installing ..."
     "${as_root[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${names[@]}"
+    echo "Zorvane set-up: packages installed."
 fi
 
 # configure_and_build DIR [CMAKE ARGS...]: configures once, then builds what changed.
