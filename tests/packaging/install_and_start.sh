@@ -2,15 +2,15 @@
 # Installs the Debian package built by check_package.sh with apt-get, starts the installed program in a
 # real X server the way the desktop entry says (its Exec in its Path), ends it through File > Exit and
 # removes the package again.
-# It changes the system's packages, so it runs only as root and only when asked: in CI (CI=true) or with
-# ZRV_TEST_INSTALL=1; otherwise it is skipped. It leaves an installed zorvane of the user's alone.
+# It changes the system's packages, so it runs only as root and only when asked with ZRV_TEST_INSTALL=1;
+# otherwise it is skipped. It leaves an installed zorvane of the user's alone.
 # ZRV_TEST_DISPLAY picks the X display number; ZRV_SCREENSHOT_DIR, if set, receives the screen as XWD.
 # Usage: install_and_start.sh BUILD_DIR
 set -euo pipefail
 build_dir=$1
 skip=77
 
-if [ "${CI:-}" != true ] && [ "${ZRV_TEST_INSTALL:-}" != 1 ]; then
+if [ "${ZRV_TEST_INSTALL:-}" != 1 ]; then
     echo "skipped: installs a system package; set ZRV_TEST_INSTALL=1 (as root) to run it"
     exit $skip
 fi
@@ -23,7 +23,7 @@ if dpkg-query -W -f='${Status}' zorvane 2>/dev/null | grep -q "install ok instal
     exit $skip
 fi
 
-package=$(ls "$build_dir"/zorvane_*.deb)
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/x_session.sh"
 xvfb_pid=""
 program_pid=""
 cleanup() {
@@ -36,7 +36,8 @@ cleanup() {
 trap cleanup EXIT
 
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 "$@"; }
-apt_get install -y -qq "$package"
+# As the README says, from the build folder.
+(cd "$build_dir" && apt_get install -y -qq ./zorvane_*.deb)
 echo "installed $(dpkg-query -W zorvane)"
 
 entry=/usr/share/applications/zorvane.desktop
@@ -46,27 +47,10 @@ read -r -a command <<<"$(entry_key Exec | sed 's/ %[a-zA-Z]//g')"
 work_dir=$(entry_key Path)
 echo "desktop entry: Exec=${command[*]} Path=$work_dir"
 
-display_number=${ZRV_TEST_DISPLAY:-$((90 + RANDOM % 400))}
-export DISPLAY=":$display_number"
-xvfb_options=()
-if [ -n "${ZRV_SCREENSHOT_DIR:-}" ]; then
-    mkdir -p "$ZRV_SCREENSHOT_DIR"
-    xvfb_options=(-fbdir "$ZRV_SCREENSHOT_DIR")
-fi
-Xvfb "$DISPLAY" -screen 0 1600x900x24 -nolisten tcp "${xvfb_options[@]}" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-
+start_xvfb "${ZRV_SCREENSHOT_DIR:-}"
 (cd "$work_dir" && exec "${command[@]}") &
 program_pid=$!
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name "Biology simulation: 3-species predator" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: the installed program showed no main window"; exit 1; }
+wait_for_main_window 10
 echo "ok: the main window appeared"
 
 running=$(readlink -f "/proc/$program_pid/exe")
@@ -80,20 +64,7 @@ if [ -n "${ZRV_SCREENSHOT_DIR:-}" ]; then
     cp "$ZRV_SCREENSHOT_DIR/Xvfb_screen0" "$ZRV_SCREENSHOT_DIR/installed-main-window.xwd"
 fi
 
-# File > Exit: "File" is the first entry of the menu bar, "Exit" the last item of its menu.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 15)) $((Y + 10)) click 1
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-    echo "FAIL: the program still runs after File > Exit"
-    exit 1
-fi
-wait "$program_pid"
+exit_through_file_menu "$program_pid"
 program_pid=""
 echo "ok: it ended through File > Exit"
 

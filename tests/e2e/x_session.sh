@@ -1,0 +1,56 @@
+# Sourced by the end-to-end scripts: a virtual X server, the program's main window, and File > Exit.
+
+# start_xvfb [FRAMEBUFFER_DIR]: starts Xvfb on ZRV_TEST_DISPLAY (or a random display) and exports DISPLAY;
+# with a folder given, Xvfb keeps its screen there as an XWD file. Sets xvfb_pid.
+start_xvfb() {
+    local display_number=${ZRV_TEST_DISPLAY:-$((90 + RANDOM % 400))}
+    local options=()
+    if [ -n "${1:-}" ]; then
+        mkdir -p "$1"
+        options=(-fbdir "$1")
+    fi
+    export DISPLAY=":$display_number"
+    Xvfb "$DISPLAY" -screen 0 1600x900x24 -nolisten tcp "${options[@]}" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "FAIL: no X server on $DISPLAY"
+    return 1
+}
+
+# wait_for_main_window SECONDS: sets window to the main window's id, or fails after SECONDS.
+wait_for_main_window() {
+    window=""
+    for _ in $(seq $(($1 * 10))); do
+        window=$(xdotool search --name "Biology simulation: 3-species predator" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the main window did not appear"
+    return 1
+}
+
+# exit_through_file_menu PID: chooses File > Exit in the main window and waits for PID to end.
+exit_through_file_menu() {
+    local pid=$1 status=0
+    # "File" is the first entry of the menu bar, "Exit" the last item of its menu.
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=')"
+    xdotool mousemove $((X + 15)) $((Y + 10)) click 1
+    sleep 0.5
+    xdotool key Up Return
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "FAIL: the program still runs after File > Exit"
+        return 1
+    fi
+    wait "$pid" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: the program ended with exit code $status"
+        return 1
+    fi
+}
