@@ -24,6 +24,9 @@ packages=(
     "xdotool:clicks and key presses in the end-to-end tests"
     "dpkg-dev:dpkg-shlibdeps, which finds the Debian package's library dependencies"
     "file:tells CPack which packaged files are programs whose libraries count"
+    "desktop-file-utils:checks the menu entry in the package test"
+    "librsvg2-bin:renders the SVG drawings of the animals and the icon to PNG (resources/pictures/render.sh)"
+    "imagemagick:flattens the rendered pictures and takes the screenshots of the README"
 )
 
 missing=()
