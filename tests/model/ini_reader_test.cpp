@@ -56,7 +56,9 @@ TEST(IniReader, ReadsALongLineWhole) {
 
 class IniReaderFile : public ::testing::Test {
 protected:
-    std::string FileName = ::testing::TempDir() + "ini_reader_test.ini";
+    // One file per test: the tests of this suite may run at the same time.
+    std::string FileName = ::testing::TempDir() + "ini_reader_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
     void Write(const std::string& Content) {
         std::ofstream File(FileName, std::ios::binary | std::ios::trunc);
         File << Content;
@@ -66,6 +68,11 @@ protected:
 
 TEST_F(IniReaderFile, MissingFileReadsAsEmpty) {
     const TIniReader Reader = TIniReader::FromFile(::testing::TempDir() + "no such file.ini");
+    EXPECT_EQ(Reader.ReadString("Sample7", "n0", "0"), "0");
+}
+
+TEST_F(IniReaderFile, ADirectoryReadsAsEmpty) {
+    const TIniReader Reader = TIniReader::FromFile(::testing::TempDir());
     EXPECT_EQ(Reader.ReadString("Sample7", "n0", "0"), "0");
 }
 
