@@ -192,6 +192,17 @@ TEST_F(SampleChooser, CancelPutsTheMarksBackAndLoadsNothing) {
     EXPECT_EQ(MarkedAtNextOpening(), 7);
 }
 
+TEST_F(SampleChooser, CancelGoesBackToTheMarksOfTheLastActivation) {
+    Choose([&] {
+        fZRVS->rbSample3->click();
+        QEvent Activation(QEvent::WindowActivate);
+        QApplication::sendEvent(fZRVS, &Activation);
+        fZRVS->rbSample5->click();
+        Click(fZRVS->btCancel);
+    });
+    EXPECT_EQ(MarkedSample(), 3);
+}
+
 TEST_F(SampleChooser, SelectOfSampleTenLoadsSampleTenAndKeepsItMarked) {
     Choose([&] {
         fZRVS->rbSample10->click();
@@ -319,6 +330,13 @@ TEST_F(StartUpSample, AValueThatDoesNotConvertIsReportedAndTheWindowStillStarts)
     EXPECT_EQ(fZRV->edP0->text(), ""); // as designed: the load stopped there
     EXPECT_EQ(fZRV->edEndTime->text(), "");
     EXPECT_TRUE(fZRV->isVisible());
+}
+
+TEST_F(StartUpSample, ExitFreesTheSampleFile) {
+    StartWindows();
+    ASSERT_NE(fZRV->SampleFile, nullptr);
+    fZRV->mFileExit->trigger();
+    EXPECT_EQ(fZRV->SampleFile, nullptr);
 }
 
 TEST_F(StartUpSample, SampleFileNameCanPointElsewhere) {
