@@ -98,6 +98,7 @@ void TfZRV::ConnectCommands() {
         connect(Sender, Signal, this, [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
     };
     Bind(mFileNew, &QAction::triggered, &TfZRV::mFileNewClick);
+    Bind(mFileSample, &QAction::triggered, &TfZRV::mFileSampleClick);
     Bind(mFileExit, &QAction::triggered, &TfZRV::mFileExitClick);
     Bind(btStart, &QPushButton::clicked, &TfZRV::btStartClick);
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);
@@ -111,6 +112,7 @@ QLineEdit* TfZRV::InputEdit(TInputField Field) const {
 }
 
 void TfZRV::FormCreate() {
+    SampleFile = std::make_unique<TIniReader>(TIniReader::FromFile(SampleFileName));
     CellWidth1 = imgSpecies1->width() + 10;
     CellWidth2 = imgSpecies2->width() + 10;
     CellWidth3 = imgSpecies3->width() + 10;
@@ -118,6 +120,8 @@ void TfZRV::FormCreate() {
     CellHeight2 = imgSpecies2->height() + 10;
     CellHeight3 = imgSpecies3->height() + 10;
     TimeInterval = 1000;
+    // A value of sample 7 that does not convert is reported; the window is made all the same.
+    RunCommand([this] { LoadSample(7); });
 }
 
 QString TfZRV::ReadParameters() {
@@ -172,7 +176,10 @@ void TfZRV::mFileNewClick() {
     btPause->setEnabled(false);
 }
 
-void TfZRV::mFileExitClick() { close(); }
+void TfZRV::mFileExitClick() {
+    SampleFile.reset();
+    close();
+}
 
 void TfZRV::btStartClick() {
     if (btStart->text() == QStringLiteral("Start")) {

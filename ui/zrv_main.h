@@ -1,6 +1,7 @@
 // The main window: inputs, status row, habitat, run control and the commands of the menu.
 #pragma once
 
+#include "model/ini_reader.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
 #include "ui_zrv_main.h"
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class QLineEdit;
 
@@ -29,6 +32,11 @@ public:
 
     QTimer* tiLV = nullptr;
 
+    // The sample file, read once at creation from the working directory; a test may point the name
+    // elsewhere before the window is made.
+    static inline std::string SampleFileName = "samples.ini";
+    std::unique_ptr<TIniReader> SampleFile;
+
     // Reads, checks and reduces the fourteen inputs into Parameters. Returns ErrorText: empty when
     // the set is valid; otherwise the problem has been shown and the focus moved.
     QString ReadParameters();
@@ -42,11 +50,16 @@ public:
 
     void FormCreate();
     void mFileNewClick();
+    void mFileSampleClick();
     void mFileExitClick();
     void btStartClick();
     void btPauseClick();
     void PrepareRun();
     void tiLVTimer();
+
+    // Copies sample n of SampleFile into the input edits and Parameters. A value that does not
+    // convert ends the load there with TConversionError.
+    void LoadSample(std::int32_t n);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

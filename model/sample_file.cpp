@@ -1,0 +1,53 @@
+#include "sample_file.h"
+
+#include "number_text.h"
+
+namespace {
+
+struct TNameKey {
+    const char* Key;
+    TInputField Field;
+    std::string TModelParameters::*Name;
+};
+
+struct TRealKey {
+    const char* Key;
+    TInputField Field;
+    double TModelParameters::*Value;
+};
+
+const TNameKey NameKeys[] = {
+    {"Species1", TInputField::Name1, &TModelParameters::Name1},
+    {"Species2", TInputField::Name2, &TModelParameters::Name2},
+    {"Species3", TInputField::Name3, &TModelParameters::Name3},
+};
+
+const TRealKey RealKeys[] = {
+    {"n0", TInputField::N0, &TModelParameters::N0}, {"p0", TInputField::P0, &TModelParameters::P0},
+    {"q0", TInputField::Q0, &TModelParameters::Q0}, {"a", TInputField::A, &TModelParameters::A},
+    {"b", TInputField::B, &TModelParameters::B},    {"c", TInputField::C, &TModelParameters::C},
+    {"d", TInputField::D, &TModelParameters::D},    {"e", TInputField::E, &TModelParameters::E},
+    {"f", TInputField::F, &TModelParameters::F},    {"g", TInputField::G, &TModelParameters::G},
+};
+
+} // namespace
+
+std::string SampleSectionName(std::int32_t Number) {
+    return "Sample" + std::to_string(Number);
+}
+
+void LoadSampleValues(const TIniReader& File, std::int32_t Number, char DecimalSeparator,
+                      TModelParameters& Parameters, const TShowSampleValue& Show) {
+    const std::string Section = SampleSectionName(Number);
+    for (const TNameKey& Name : NameKeys) {
+        Parameters.*Name.Name = File.ReadString(Section, Name.Key, "");
+        Show(Name.Field, Parameters.*Name.Name);
+    }
+    for (const TRealKey& Real : RealKeys) {
+        Parameters.*Real.Value = ParseReal(File.ReadString(Section, Real.Key, "0"), DecimalSeparator);
+        // The edit shows the stored number, not the file's text: "0.50" becomes "0.5".
+        Show(Real.Field, FormatGeneral(Parameters.*Real.Value, DecimalSeparator));
+    }
+    Parameters.Years = ParseInteger32(File.ReadString(Section, "time", "0"));
+    Show(TInputField::EndTime, std::to_string(Parameters.Years));
+}
