@@ -102,6 +102,7 @@ void TfZRV::ConnectCommands() {
     Bind(btStart, &QPushButton::clicked, &TfZRV::btStartClick);
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
+    ConnectSettings();
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {
@@ -166,6 +167,7 @@ void TfZRV::mFileNewClick() {
         Field->clear();
         Field->setPalette(QPalette());
     }
+    HideRunPictures();
     btStart->setText(QStringLiteral("Start"));
     btStart->setEnabled(true);
     btPause->setText(QStringLiteral("Pause"));

@@ -1,6 +1,7 @@
 // The main window: inputs, status row, habitat, run control and the commands of the menu.
 #pragma once
 
+#include "model/animation_rules.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
 #include "ui_zrv_main.h"
@@ -9,8 +10,12 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <vector>
 
 class QLineEdit;
+
+// The animal pictures of one species, in creation order.
+using TAnimalImages = std::vector<QLabel*>;
 
 class TfZRV : public QMainWindow, public Ui::TfZRV {
     Q_OBJECT
@@ -28,6 +33,11 @@ public:
     std::int32_t CellHeight1 = 0, CellHeight2 = 0, CellHeight3 = 0;
 
     QTimer* tiLV = nullptr;
+
+    // The run in progress or last shown: its own copy of what PrepareRun read and computed.
+    TRunState RunState;
+    // Children of the window's client area, created by PrepareRun above every other control.
+    TAnimalImages Pictures1, Pictures2, Pictures3;
 
     // Reads, checks and reduces the fourteen inputs into Parameters. Returns ErrorText: empty when
     // the set is valid; otherwise the problem has been shown and the focus moved.
@@ -47,6 +57,9 @@ public:
     void btPauseClick();
     void PrepareRun();
     void tiLVTimer();
+    void mSettingsTimeClick();
+    void mSettingsPicsClick();
+    void mSettingsWarningsClick();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -57,10 +70,15 @@ private:
     void ConnectCommands();
     void EnterEnded();
 
-    // The run in progress reads only what PrepareRun gave it.
-    std::int32_t RunYears = 0;
-    std::int32_t RunPoints = 0;
-    std::int32_t CurrentIndex = 0;
+    // Habitat animation (zrv_main_run.cpp).
+    TAnimalImages& PicturesOf(std::size_t Species);
+    void ReplaceRunPictures();
+    void HideRunPictures();
+    void ShowPictures(std::size_t Species, const TSpeciesYear& Year);
+    void PlacePicture(std::size_t Species, QLabel* Picture);
+
+    // Settings menu (zrv_main_settings.cpp).
+    void ConnectSettings();
 };
 
 extern TfZRV* fZRV;
