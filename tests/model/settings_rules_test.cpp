@@ -43,9 +43,9 @@ TEST(IntervalText, SecondsInTheGeneralFormat) {
 
 TEST(IntervalRangeText, NamesTheRangeInSeconds) {
     EXPECT_EQ(IntervalRangeText('.'),
-              "The simulation time interval must be from 0.001 to 3600 seconds per year");
+              "The simulation time interval must be from 0.001 to 3600 seconds per year.");
     EXPECT_EQ(IntervalRangeText(','),
-              "The simulation time interval must be from 0,001 to 3600 seconds per year");
+              "The simulation time interval must be from 0,001 to 3600 seconds per year.");
 }
 
 TEST(NameForPictureSet, SwapsTheSixNamesExactlyAndSpeciesThreeBackwards) {
