@@ -28,7 +28,7 @@ std::optional<std::int32_t> IntervalMilliseconds(double Seconds) {
 
 std::string IntervalRangeText(char DecimalSeparator) {
     return "The simulation time interval must be from " + IntervalText(ShortestInterval, DecimalSeparator) +
-           " to " + IntervalText(LongestInterval, DecimalSeparator) + " seconds per year";
+           " to " + IntervalText(LongestInterval, DecimalSeparator) + " seconds per year.";
 }
 
 std::string NameForPictureSet(int Species, const std::string& Name, bool Alternate) {
