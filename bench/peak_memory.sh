@@ -5,13 +5,13 @@
 set -euo pipefail
 program=$(realpath "$1")
 work_dir=$(mktemp -d)
-trap 'rm -rf "$work_dir"; kill "${xvfb_pid:-0}" 2>/dev/null || true' EXIT
+trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work_dir"' EXIT
 
-display_number=${ZRV_DISPLAY:-$((90 + RANDOM % 400))}
-export DISPLAY=":$display_number"
-Xvfb "$DISPLAY" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work_dir/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work_dir/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work_dir/display")"
 
 cd "$work_dir"
 /usr/bin/time -v -o "$work_dir/time.txt" "$program" 2>/dev/null &
