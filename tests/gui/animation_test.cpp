@@ -400,7 +400,7 @@ public:
     }
 };
 
-TEST_F(Animation, WaitCursorOnlyWhileComputing) {
+TEST_F(Animation, WaitCursorNeverOutlivesTheComputation) {
     bool WaitInside = false;
     {
         TWaitCursor Wait;
