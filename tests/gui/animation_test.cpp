@@ -257,6 +257,18 @@ TEST_F(Animation, AnAbsentFirstSpeciesShowsDashes) {
     EXPECT_EQ(fZRV->edSimND->text(), "-----");
 }
 
+TEST_F(Animation, PopulationsBeyondTheThirtyTwoBitRangeShowInFull) {
+    fZRV->mSettingsNoWarnings->trigger();
+    Start({"mouse", "", "", "5e9", "0", "0", "0.01", "", "", "", "", "", "", "5"});
+    ASSERT_TRUE(Running());
+    fZRV->tiLVTimer();
+    EXPECT_EQ(fZRV->edSimN->text(), "5000000000");
+    fZRV->tiLVTimer();
+    EXPECT_EQ(fZRV->edSimN->text(), WholeText(fZRV->Trajectory.N[240]));
+    EXPECT_EQ(fZRV->edSimND->text(), "+" + QString::number(fZRV->edSimN->text().toLongLong() - 5000000000LL));
+    EXPECT_EQ(VisibleCount(fZRV->Pictures1), fZRV->RunState.ShownCount[0]);
+}
+
 TEST_F(Animation, PicturesStayInsideTheHabitatAndFollowTheirTargets) {
     for (bool Alternate : {false, true}) {
         fZRV->mFileNew->trigger();
