@@ -103,6 +103,7 @@ void TfZRV::ConnectCommands() {
     Bind(btStart, &QPushButton::clicked, &TfZRV::btStartClick);
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
+    ConnectSettings();
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {
@@ -170,6 +171,7 @@ void TfZRV::mFileNewClick() {
         Field->clear();
         Field->setPalette(QPalette());
     }
+    HideRunPictures();
     btStart->setText(QStringLiteral("Start"));
     btStart->setEnabled(true);
     btPause->setText(QStringLiteral("Pause"));

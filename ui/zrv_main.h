@@ -1,6 +1,7 @@
 // The main window: inputs, status row, habitat, run control and the commands of the menu.
 #pragma once
 
+#include "model/animation_rules.h"
 #include "model/ini_reader.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
@@ -12,8 +13,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLineEdit;
+
+// The animal pictures of one species, in creation order.
+using TAnimalImages = std::vector<QLabel*>;
 
 class TfZRV : public QMainWindow, public Ui::TfZRV {
     Q_OBJECT
@@ -36,6 +41,10 @@ public:
     // elsewhere before the window is made.
     static inline std::string SampleFileName = "samples.ini";
     std::unique_ptr<TIniReader> SampleFile;
+    // The run in progress or last shown: its own copy of what PrepareRun read and computed.
+    TRunState RunState;
+    // Children of the window's client area, created by PrepareRun above every other control.
+    TAnimalImages Pictures1, Pictures2, Pictures3;
 
     // Reads, checks and reduces the fourteen inputs into Parameters. Returns ErrorText: empty when
     // the set is valid; otherwise the problem has been shown and the focus moved.
@@ -56,6 +65,9 @@ public:
     void btPauseClick();
     void PrepareRun();
     void tiLVTimer();
+    void mSettingsTimeClick();
+    void mSettingsPicsClick();
+    void mSettingsWarningsClick();
 
     // Copies sample n of SampleFile into the input edits and Parameters. A value that does not
     // convert ends the load there with TConversionError.
@@ -70,10 +82,15 @@ private:
     void ConnectCommands();
     void EnterEnded();
 
-    // The run in progress reads only what PrepareRun gave it.
-    std::int32_t RunYears = 0;
-    std::int32_t RunPoints = 0;
-    std::int32_t CurrentIndex = 0;
+    // Habitat animation (zrv_main_run.cpp).
+    TAnimalImages& PicturesOf(std::size_t Species);
+    void ReplaceRunPictures();
+    void HideRunPictures();
+    void ShowPictures(std::size_t Species, const TSpeciesYear& Year);
+    void PlacePicture(std::size_t Species, QLabel* Picture);
+
+    // Settings menu (zrv_main_settings.cpp).
+    void ConnectSettings();
 };
 
 extern TfZRV* fZRV;

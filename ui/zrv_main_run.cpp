@@ -1,29 +1,149 @@
 // The habitat animation: preparing a run and showing it year by year.
 #include "zrv_main.h"
 
+#include "dialogs.h"
+#include "random_source.h"
+#include "wait_cursor.h"
+
+#include <QLabel>
+#include <QPalette>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void ShowGraphicsProblem(const char* Text) {
+    ShowMessage(QStringLiteral("Graphics problem"), QString::fromUtf8(Text) + QLatin1Char('!'),
+                TMessageKind::Error);
+}
+
+void ShowChange(QLineEdit* Field, const TChangeDisplay& Change) {
+    Field->setText(QString::fromStdString(Change.Text));
+    if (Change.Colour == TChangeColour::Unchanged) {
+        return; // "±0" keeps the colour of the last change
+    }
+    QPalette Palette;
+    if (Change.Colour == TChangeColour::Lime) {
+        Palette.setColor(QPalette::Base, QColor(0, 255, 0));
+    } else if (Change.Colour == TChangeColour::Red) {
+        Palette.setColor(QPalette::Base, QColor(255, 0, 0));
+    }
+    Field->setPalette(Palette);
+}
+
+} // namespace
+
+TAnimalImages& TfZRV::PicturesOf(std::size_t Species) {
+    TAnimalImages* const Lists[SpeciesCount] = {&Pictures1, &Pictures2, &Pictures3};
+    return *Lists[Species];
+}
+
 void TfZRV::PrepareRun() {
     if (!ReadParameters().isEmpty()) {
         return;
     }
-    Points = Parameters.Years * SamplesPerYear;
-    ComputeTrajectory(Parameters.N0, Parameters.P0, Parameters.Q0, Parameters.A, Parameters.B, Parameters.C,
-                      Parameters.D, Parameters.E, Parameters.F, Parameters.G, Points, Parameters.Years, Trajectory);
-    RunYears = Parameters.Years;
-    RunPoints = Points;
-    CurrentIndex = 0;
+    if (!DrawableInitialPopulations({Parameters.N0, Parameters.P0, Parameters.Q0})) {
+        ShowGraphicsProblem(InitialBelowOneText);
+        return;
+    }
+    {
+        TWaitCursor Wait;
+        Points = Parameters.Years * SamplesPerYear;
+        ComputeTrajectory(Parameters.N0, Parameters.P0, Parameters.Q0, Parameters.A, Parameters.B,
+                          Parameters.C, Parameters.D, Parameters.E, Parameters.F, Parameters.G, Points,
+                          Parameters.Years, Trajectory);
+    }
+    if (RefuseNonFiniteRun(Trajectory)) {
+        return;
+    }
+    TRunState Next = PlanRun(Parameters, Points, Trajectory);
+    if (TooManyAnimals(Parameters, Next)) {
+        ShowGraphicsProblem(TooManyAnimalsText);
+        return;
+    }
+    RunState = std::move(Next);
+    ReplaceRunPictures();
     tiLV->start();
     btStart->setText(QStringLiteral("Stop"));
     btPause->setText(QStringLiteral("Pause"));
     btPause->setEnabled(true);
 }
 
+void TfZRV::ReplaceRunPictures() {
+    QLabel* const Standard[SpeciesCount] = {imgSpecies1, imgSpecies2, imgSpecies3};
+    QLabel* const Alternate[SpeciesCount] = {imgSpecies1b, imgSpecies2b, imgSpecies3b};
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        qDeleteAll(PicturesOf(s));
+        PicturesOf(s).clear();
+    }
+    // Species by species, each picture made after the one before: later ones lie on top.
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const QLabel* Source = mSettingsPics->isChecked() ? Alternate[s] : Standard[s];
+        TAnimalImages& List = PicturesOf(s);
+        List.reserve(static_cast<std::size_t>(RunState.PictureCount[s]));
+        for (std::int32_t i = 0; i < RunState.PictureCount[s]; ++i) {
+            auto* Picture = new QLabel(centralwidget);
+            Picture->setPixmap(Source->pixmap());
+            Picture->resize(Source->size());
+            Picture->hide();
+            List.push_back(Picture);
+        }
+    }
+}
+
+void TfZRV::HideRunPictures() {
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        for (QLabel* Picture : PicturesOf(s)) {
+            Picture->hide();
+        }
+    }
+}
+
 void TfZRV::tiLVTimer() {
-    if (CurrentIndex > RunPoints) {
+    const TYearDisplay Year = AdvanceYear(RunState);
+    if (Year.Ended) {
         EnterEnded();
         return;
     }
-    if (CurrentIndex == 0) {
-        tiLV->setInterval(TimeInterval);
+    QLineEdit* const PopulationFields[SpeciesCount] = {edSimN, edSimP, edSimQ};
+    QLineEdit* const ChangeFields[SpeciesCount] = {edSimND, edSimPD, edSimQD};
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        PopulationFields[s]->setText(QString::fromStdString(Year.Species[s].PopulationText));
     }
-    CurrentIndex += RunPoints / RunYears;
+    if (Year.FirstTick) {
+        tiLV->setInterval(TimeInterval);
+    } else {
+        edSimT->setText(QString::fromStdString(Year.TimeText));
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            ShowChange(ChangeFields[s], Year.Species[s].Change);
+        }
+    }
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        ShowPictures(s, Year.Species[s]);
+    }
+}
+
+void TfZRV::ShowPictures(std::size_t Species, const TSpeciesYear& Year) {
+    TAnimalImages& List = PicturesOf(Species);
+    const std::int32_t Available = static_cast<std::int32_t>(List.size());
+    const std::int32_t Before = std::min(Year.ShownBefore, Available);
+    const std::int32_t Target = std::min(Year.Target, Available);
+    for (std::int32_t j = Before; j < Target; ++j) {
+        PlacePicture(Species, List[static_cast<std::size_t>(j)]);
+    }
+    // The last visible pictures go first; those that stay never move.
+    for (std::int32_t j = Before; j > Target; --j) {
+        List[static_cast<std::size_t>(j - 1)]->hide();
+    }
+}
+
+void TfZRV::PlacePicture(std::size_t Species, QLabel* Picture) {
+    const std::int32_t CellWidths[SpeciesCount] = {CellWidth1, CellWidth2, CellWidth3};
+    const std::int32_t CellHeights[SpeciesCount] = {CellHeight1, CellHeight2, CellHeight3};
+    // The left edge takes the first number drawn, the top edge the second.
+    const int Left = 20 + Random(shSimulation->width() - (CellWidths[Species] + 4));
+    const int Top = 70 + Random(shSimulation->height() - (CellHeights[Species] + 4));
+    Picture->move(Left, Top);
+    Picture->show();
 }

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Peak resident memory of the real program through a 1000-year run with the largest picture counts
+# (753 pictures), shown to its end at 1 ms per year, in a virtual X server.
+# Run: bash bench/peak_memory.sh build/ui/zorvane   (needs Xvfb, xdotool and GNU time)
+set -euo pipefail
+program=$(realpath "$1")
+work_dir=$(mktemp -d)
+trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work_dir"' EXIT
+
+# The server picks a free display itself and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work_dir/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work_dir/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work_dir/display")"
+
+cd "$work_dir"
+/usr/bin/time -v -o "$work_dir/time.txt" "$program" 2>/dev/null &
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name "Biology simulation: 3-species predator" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "main window did not appear"; exit 1; }
+sleep 0.5
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu_height=$((HEIGHT - 750))
+# A point of the client area, given in the window's design pixels.
+at() { xdotool mousemove $((X + $1)) $((Y + menu_height + $2)); }
+
+# Settings > "Simulation time interval ...": 1 ms per simulated year.
+xdotool mousemove $((X + 70)) $((Y + 10)) click 1
+sleep 0.4
+xdotool key Down Return
+sleep 0.5
+xdotool key ctrl+a
+xdotool type "0.001"
+xdotool key Return
+sleep 0.3
+
+# All three species decline at first, so the maxima are 300, 300 and 150.6 at least and the counts
+# are scaled to 753; species 1 then grows for the rest of the period.
+at 1434 62
+xdotool click 1
+first=1
+for text in 300 300 150.6 0.01 0.01 0.5 0.0001 0.001 1 0.001 1000; do
+    [ $first = 1 ] || xdotool key Tab
+    first=0
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 5 "$text"
+done
+at 1447 678
+xdotool click 1
+
+# About 1.5 s of computing and 1001 ticks of a few milliseconds: 15 s see the run to its end.
+sleep 15
+
+xdotool mousemove $((X + 15)) $((Y + 10)) click 1
+sleep 0.4
+xdotool key Up Return
+for _ in $(seq 50); do
+    grep -q "Exit status" "$work_dir/time.txt" 2>/dev/null && break
+    sleep 0.1
+done
+grep -E "Maximum resident set size|Elapsed" "$work_dir/time.txt"

@@ -1,0 +1,26 @@
+// The rules of the Settings menu that need no window: the real time of a simulated year and the
+// species names that go with each picture set.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Accepted real time per simulated year, in milliseconds: from 1 ms to one hour. A timer needs a
+// positive period, and a longer one would make a run look frozen.
+constexpr std::int32_t ShortestInterval = 1;
+constexpr std::int32_t LongestInterval = 3600000;
+
+// The interval in seconds as the input box offers it: general format, the given separator.
+std::string IntervalText(std::int32_t Milliseconds, char DecimalSeparator);
+
+// Seconds to whole milliseconds (halves to even), or nothing when outside the accepted range.
+std::optional<std::int32_t> IntervalMilliseconds(double Seconds);
+
+// Why an interval was refused, with the accepted range in seconds.
+std::string IntervalRangeText(char DecimalSeparator);
+
+// The name that species 1, 2 or 3 takes when the alternate picture set is switched on (Alternate)
+// or off. Only the exact name of the set being left changes. Species 3's pair runs the other way
+// round: switching the alternate set on turns "owl" into "falcon".
+std::string NameForPictureSet(int Species, const std::string& Name, bool Alternate);

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Starts the built program in a real X server, sets 50 ms per year, runs a 5-year animation to its
+# end, starts a second run after File > New, and ends the program through File > Exit.
+set -euo pipefail
+program=$1
+data_dir=$2
+
+# The server picks a free display itself and writes its number once it accepts connections.
+display_file=$(mktemp)
+trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -f "$display_file"' EXIT
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || { echo "the X server did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$display_file")"
+
+cd "$data_dir"
+"$program" &
+program_pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name "Biology simulation: 3-species predator" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "main window did not appear"; kill "$program_pid"; exit 1; }
+sleep 0.5
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu_height=$((HEIGHT - 750))
+# Clicks a point of the client area, given in the window's design pixels.
+click_at() { xdotool mousemove $((X + $1)) $((Y + menu_height + $2)) click 1; sleep 0.2; }
+alive() { kill -0 "$program_pid" 2>/dev/null || { echo "program ended during $1"; exit 1; }; }
+
+# Settings > "Simulation time interval ..."
+xdotool mousemove $((X + 70)) $((Y + 10)) click 1
+sleep 0.4
+xdotool key Down Return
+sleep 0.5
+xdotool key ctrl+a
+xdotool type "0.05"
+xdotool key Return
+sleep 0.3
+
+click_at 1434 62 # edN0, then Tab through the other numbers
+first=1
+for text in 100 20 5 1 0.05 0.5 0.01 0.1 0.2 0.02 5; do
+    [ $first = 1 ] || xdotool key Tab
+    first=0
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 5 "$text"
+done
+click_at 1447 678 # Start
+sleep 2
+alive "the first run"
+
+# File > New, then Start again: the second run replaces the pictures of the first.
+xdotool mousemove $((X + 15)) $((Y + 10)) click 1
+sleep 0.4
+xdotool key Down Return
+sleep 0.3
+click_at 1447 678
+sleep 2
+alive "the second run"
+
+# "Exit" is the third item of the File menu.
+xdotool mousemove $((X + 15)) $((Y + 10)) click 1
+sleep 0.4
+xdotool key Up Return
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "program still running after File > Exit"
+    kill "$program_pid"
+    exit 1
+fi
+wait "$program_pid"
+echo "program ran two animations and ended through File > Exit"

@@ -1,0 +1,187 @@
+// The Settings menu on the real main window, chosen through its menu items.
+#include "gui_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+// Also keeps the caption and the prompt of each input box.
+class TInputWatcher : public TDialogRecorder {
+public:
+    std::vector<std::pair<QString, QString>> Boxes;
+    QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) override {
+        Boxes.emplace_back(Caption, Prompt);
+        return TDialogRecorder::InputBox(Caption, Prompt, Default);
+    }
+};
+
+class Settings : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        SetDialogHandler(&Watcher);
+        StartWindows();
+    }
+
+    // Opens the interval box and answers it with Answer (OK).
+    void EnterInterval(const QString& Answer) {
+        Watcher.InputAnswers.push_back(Answer);
+        fZRV->mSettingsTime->trigger();
+    }
+
+    QStringList Names() const {
+        return {fZRV->edName1->text(), fZRV->edName2->text(), fZRV->edName3->text()};
+    }
+
+    std::array<QSize, 3> Cells() const {
+        return {QSize(fZRV->CellWidth1, fZRV->CellHeight1), QSize(fZRV->CellWidth2, fZRV->CellHeight2),
+                QSize(fZRV->CellWidth3, fZRV->CellHeight3)};
+    }
+
+    TInputWatcher Watcher;
+};
+
+TEST_F(Settings, IntervalBoxOffersTheSecondsAndStoresWholeMilliseconds) {
+    EnterInterval("0.25");
+    ASSERT_EQ(Watcher.Boxes.size(), 1u);
+    EXPECT_EQ(Watcher.Boxes[0].first, "Simulation time interval");
+    EXPECT_EQ(Watcher.Boxes[0].second, "Simulation time in sec for 1 year real time");
+    EXPECT_EQ(Watcher.InputDefaults[0], "1");
+    EXPECT_EQ(fZRV->TimeInterval, 250);
+    EnterInterval("0.3333");
+    EXPECT_EQ(Watcher.InputDefaults[1], "0.25");
+    EXPECT_EQ(fZRV->TimeInterval, 333);
+    fZRV->mSettingsTime->trigger(); // Cancel gives the default back
+    EXPECT_EQ(Watcher.InputDefaults[2], "0.333");
+    EXPECT_EQ(fZRV->TimeInterval, 333);
+    EnterInterval(""); // an emptied box changes nothing
+    EXPECT_EQ(fZRV->TimeInterval, 333);
+    EXPECT_TRUE(Watcher.Messages.empty());
+}
+
+TEST_F(Settings, IntervalOutsideOneMillisecondToOneHourIsRefused) {
+    const struct {
+        const char* Text;
+        std::int32_t Stored; // 0: refused, the interval stays as it was
+    } Cases[] = {{"0.001", 1}, {"3600", 3600000}, {"0.0015", 2}, {"0.0004", 0}, {"0", 0},
+                 {"-2", 0},    {"3600.002", 0},   {"1e10", 0},   {"2.5", 2500}};
+    for (const auto& Case : Cases) {
+        fZRV->TimeInterval = 1000;
+        Watcher.Messages.clear();
+        EnterInterval(Case.Text);
+        if (Case.Stored) {
+            EXPECT_EQ(fZRV->TimeInterval, Case.Stored) << Case.Text;
+            EXPECT_TRUE(Watcher.Messages.empty()) << Case.Text;
+        } else {
+            EXPECT_EQ(fZRV->TimeInterval, 1000) << Case.Text;
+            ASSERT_EQ(Watcher.Messages.size(), 1u) << Case.Text;
+            EXPECT_EQ(Watcher.Messages[0].Caption, "Invalid parameters");
+            EXPECT_EQ(Watcher.Messages[0].Kind, TMessageKind::Error);
+            EXPECT_TRUE(Watcher.Messages[0].Text.contains("0.001 to 3600 seconds")) << Case.Text;
+        }
+    }
+}
+
+TEST_F(Settings, IntervalTextThatIsNotANumberReachesTheErrorReport) {
+    for (const char* Text : {"abc", "1,5", " "}) {
+        Watcher.Messages.clear();
+        EnterInterval(Text);
+        ASSERT_EQ(Watcher.Messages.size(), 1u) << Text;
+        EXPECT_EQ(Watcher.Messages[0].Caption, "Error");
+        EXPECT_TRUE(Watcher.Messages[0].Text.contains(QStringLiteral("\"%1\"").arg(Text))) << Text;
+        EXPECT_EQ(fZRV->TimeInterval, 1000);
+    }
+}
+
+TEST_F(Settings, CommaLocaleTakesOnlyItsOwnSeparator) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EnterInterval("1.5");
+    ASSERT_EQ(Watcher.Messages.size(), 1u);
+    EXPECT_EQ(Watcher.Messages[0].Caption, "Error");
+    EXPECT_EQ(fZRV->TimeInterval, 1000);
+    EnterInterval("1,5");
+    EXPECT_EQ(fZRV->TimeInterval, 1500);
+    fZRV->mSettingsTime->trigger();
+    EXPECT_EQ(Watcher.InputDefaults.back(), "1,5");
+}
+
+TEST_F(Settings, NewIntervalTakesEffectWithTheNextRun) {
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btStart);
+    fZRV->tiLVTimer();
+    EXPECT_EQ(fZRV->tiLV->interval(), 1000);
+    EnterInterval("0.25");
+    fZRV->tiLVTimer();
+    EXPECT_EQ(fZRV->tiLV->interval(), 1000);
+    fZRV->mFileNew->trigger();
+    Click(fZRV->btStart);
+    EXPECT_EQ(fZRV->tiLV->interval(), 1000); // the first tick comes one old period after Start
+    fZRV->tiLVTimer();
+    EXPECT_EQ(fZRV->tiLV->interval(), 250);
+}
+
+TEST_F(Settings, PictureSetSwitchSwapsNamesAndCellSizes) {
+    const std::array<QSize, 3> StandardCells = {QSize(50, 35), QSize(60, 45), QSize(90, 50)};
+    const std::array<QSize, 3> AlternateCells = {QSize(40, 40), QSize(60, 60), QSize(90, 60)};
+    fZRV->edName1->setText("mouse");
+    fZRV->edName2->setText("snake");
+    fZRV->edName3->setText("falcon");
+    EXPECT_EQ(Cells(), StandardCells);
+    const struct {
+        bool Marked;
+        QStringList Names;
+    } Steps[] = {
+        {true, {"worm", "robin", "falcon"}},
+        {false, {"mouse", "snake", "owl"}},
+        {true, {"worm", "robin", "falcon"}},
+    };
+    for (const auto& Step : Steps) {
+        fZRV->mSettingsPics->trigger();
+        EXPECT_EQ(fZRV->mSettingsPics->isChecked(), Step.Marked);
+        EXPECT_EQ(Names(), Step.Names);
+        EXPECT_EQ(Cells(), Step.Marked ? AlternateCells : StandardCells);
+    }
+}
+
+TEST_F(Settings, PictureSetSwitchLeavesOtherNamesAlone) {
+    const QStringList Others = {"Mouse", "snake ", "hawk"};
+    fZRV->edName1->setText(Others[0]);
+    fZRV->edName2->setText(Others[1]);
+    fZRV->edName3->setText(Others[2]);
+    fZRV->mSettingsPics->trigger();
+    EXPECT_EQ(Names(), Others);
+    fZRV->mSettingsPics->trigger();
+    EXPECT_EQ(Names(), Others);
+}
+
+TEST_F(Settings, PictureSetIsReadWhenARunIsPrepared) {
+    fZRV->mSettingsPics->trigger();
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btStart);
+    ASSERT_FALSE(fZRV->Pictures2.empty());
+    const QImage Robin = fZRV->imgSpecies2b->pixmap().toImage();
+    EXPECT_EQ(fZRV->Pictures2.front()->pixmap().toImage(), Robin);
+    EXPECT_EQ(fZRV->Pictures2.front()->size(), QSize(50, 50));
+    fZRV->mSettingsPics->trigger(); // during the run: its pictures keep theirs
+    fZRV->tiLVTimer();
+    EXPECT_EQ(fZRV->Pictures2.front()->pixmap().toImage(), Robin);
+}
+
+TEST_F(Settings, WarningsSwitchSilencesTheReductionWarnings) {
+    const QStringList TwoSpecies = {"mouse", "snake", "falcon", "10", "0",   "5", "1",
+                                    "",      "",      "",       "",   "0.2", "",  "20"};
+    fZRV->mSettingsNoWarnings->trigger();
+    EXPECT_TRUE(fZRV->mSettingsNoWarnings->isChecked());
+    FillInputs(TwoSpecies);
+    EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
+    EXPECT_TRUE(Watcher.Messages.empty());
+    EXPECT_TRUE(fZRV->edName2->text().isEmpty());
+    fZRV->mSettingsNoWarnings->trigger();
+    EXPECT_FALSE(fZRV->mSettingsNoWarnings->isChecked());
+    FillInputs(TwoSpecies);
+    EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
+    ASSERT_EQ(Watcher.Messages.size(), 1u);
+    EXPECT_EQ(Watcher.Messages[0].Caption, "Two species model");
+}
+
+} // namespace

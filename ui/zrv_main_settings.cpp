@@ -1,0 +1,68 @@
+// The Settings menu: the real time of a simulated year, the picture set, the warnings.
+#include "zrv_main.h"
+
+#include "dialogs.h"
+#include "error_report.h"
+#include "model/number_text.h"
+#include "model/settings_rules.h"
+
+void TfZRV::ConnectSettings() {
+    connect(mSettingsTime, &QAction::triggered, this,
+            [this] { RunCommand([this] { mSettingsTimeClick(); }); });
+    // Qt marks a check item itself before it reports the choice; the handlers set the mark, so take
+    // Qt's mark back first.
+    const auto BindCheckItem = [this](QAction* Item, void (TfZRV::*Handler)()) {
+        connect(Item, &QAction::triggered, this, [this, Item, Handler] {
+            Item->setChecked(!Item->isChecked());
+            RunCommand([this, Handler] { (this->*Handler)(); });
+        });
+    };
+    BindCheckItem(mSettingsPics, &TfZRV::mSettingsPicsClick);
+    BindCheckItem(mSettingsNoWarnings, &TfZRV::mSettingsWarningsClick);
+}
+
+void TfZRV::mSettingsTimeClick() {
+    const char Separator = LocaleDecimalSeparator();
+    const QString Default = QString::fromStdString(IntervalText(TimeInterval, Separator));
+    const QString Text = InputBox(QStringLiteral("Simulation time interval"),
+                                  QStringLiteral("Simulation time in sec for 1 year real time"), Default);
+    if (Text.isEmpty()) {
+        return;
+    }
+    // A text that is not a number throws and reaches the general error report.
+    const std::optional<std::int32_t> Milliseconds =
+        IntervalMilliseconds(ParseLocaleReal(Text.toStdString(), Separator));
+    if (!Milliseconds) {
+        ShowMessage(QStringLiteral("Invalid parameters"),
+                    QString::fromStdString(IntervalRangeText(Separator)), TMessageKind::Error);
+        return;
+    }
+    TimeInterval = *Milliseconds;
+}
+
+void TfZRV::mSettingsPicsClick() {
+    const bool Alternate = !mSettingsPics->isChecked();
+    mSettingsPics->setChecked(Alternate);
+    // From the pictures' own sizes, so a new picture set needs no change here.
+    QLabel* const Standard[SpeciesCount] = {imgSpecies1, imgSpecies2, imgSpecies3};
+    QLabel* const Alternates[SpeciesCount] = {imgSpecies1b, imgSpecies2b, imgSpecies3b};
+    QLabel* const* Sources = Alternate ? Alternates : Standard;
+    CellWidth1 = Sources[0]->width() + 10;
+    CellWidth2 = Sources[1]->width() + 10;
+    CellWidth3 = Sources[2]->width() + 10;
+    CellHeight1 = Sources[0]->height() + 10;
+    CellHeight2 = Sources[1]->height() + 10;
+    CellHeight3 = Sources[2]->height() + 10;
+    QLineEdit* const Names[SpeciesCount] = {edName1, edName2, edName3};
+    for (int Species = 1; Species <= static_cast<int>(SpeciesCount); ++Species) {
+        QLineEdit* Name = Names[Species - 1];
+        const std::string Swapped = NameForPictureSet(Species, Name->text().toStdString(), Alternate);
+        if (QString::fromStdString(Swapped) != Name->text()) {
+            Name->setText(QString::fromStdString(Swapped));
+        }
+    }
+}
+
+void TfZRV::mSettingsWarningsClick() {
+    mSettingsNoWarnings->setChecked(!mSettingsNoWarnings->isChecked());
+}
