@@ -5,14 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
-display_number=${2:-$((90 + RANDOM % 400))}
+source "$root/tests/e2e/x_session.sh"
 
-export DISPLAY=":$display_number"
-Xvfb "$DISPLAY" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
-program_pid=""
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill "${program_pid:-0}" "${xvfb_pid:-0}" 2>/dev/null || true' EXIT
+start_xvfb
 
 # The first visible window whose caption matches, other than the one given as second argument.
 find_window() {

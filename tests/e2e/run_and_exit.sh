@@ -5,14 +5,9 @@ set -euo pipefail
 program=$1
 data_dir=$2
 
-# The server picks a free display itself and writes its number once it accepts connections.
-display_file=$(mktemp)
-trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -f "$display_file"' EXIT
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || { echo "the X server did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$display_file")"
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+trap 'kill "${program_pid:-0}" "${xvfb_pid:-0}" 2>/dev/null || true' EXIT
+start_xvfb
 
 cd "$data_dir"
 "$program" &

@@ -1,17 +1,31 @@
 # Sourced by the end-to-end scripts: a virtual X server, the program's main window, and File > Exit.
 
-# start_xvfb [FRAMEBUFFER_DIR]: starts Xvfb on ZRV_TEST_DISPLAY (or a random display) and exports DISPLAY;
-# with a folder given, Xvfb keeps its screen there as an XWD file. Sets xvfb_pid.
+# start_xvfb [FRAMEBUFFER_DIR]: starts Xvfb on a free display that the server picks itself (or on
+# ZRV_TEST_DISPLAY) and exports DISPLAY; with a folder given, Xvfb keeps its screen there as an XWD
+# file. Sets xvfb_pid.
 start_xvfb() {
-    local display_number=${ZRV_TEST_DISPLAY:-$((90 + RANDOM % 400))}
-    local options=()
+    local options=(-screen 0 1600x900x24 -nolisten tcp)
     if [ -n "${1:-}" ]; then
         mkdir -p "$1"
-        options=(-fbdir "$1")
+        options+=(-fbdir "$1")
     fi
-    export DISPLAY=":$display_number"
-    Xvfb "$DISPLAY" -screen 0 1600x900x24 -nolisten tcp "${options[@]}" >/dev/null 2>&1 &
-    xvfb_pid=$!
+    if [ -n "${ZRV_TEST_DISPLAY:-}" ]; then
+        export DISPLAY=":$ZRV_TEST_DISPLAY"
+        Xvfb "$DISPLAY" "${options[@]}" >/dev/null 2>&1 &
+        xvfb_pid=$!
+    else
+        # The server writes its display number once it accepts connections.
+        local display_file
+        display_file=$(mktemp)
+        Xvfb -displayfd 3 "${options[@]}" 3>"$display_file" >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [ -s "$display_file" ] && break
+            sleep 0.1
+        done
+        export DISPLAY=":$(head -n 1 "$display_file")"
+        rm -f "$display_file"
+    fi
     for _ in $(seq 50); do
         xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
         sleep 0.1
