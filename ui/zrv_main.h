@@ -47,6 +47,10 @@ public:
     void btPauseClick();
     void PrepareRun();
     void tiLVTimer();
+    void mHelpLVClick();
+    void mHelpLV3Click();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -67,3 +71,6 @@ extern TfZRV* fZRV;
 
 // The decimal separator of the user's locale, as the number texts need it.
 char LocaleDecimalSeparator();
+
+// The text of the About box: three lines, the last after an empty one.
+QString AboutText();
