@@ -47,6 +47,10 @@ std::size_t SequenceLength(const unsigned char* Text, std::size_t Size, std::siz
 QString WithPlainLineBreaks(QString Text) {
     Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The break at the end closes the last line; it does not open an empty one.
+    if (Text.endsWith(QLatin1Char('\n'))) {
+        Text.chop(1);
+    }
     return Text;
 }
 

@@ -19,8 +19,8 @@ public:
 // wraps a text of many megabytes would stop answering for a long time.
 constexpr std::int64_t MaximumHelpFileSize = 1024 * 1024;
 
-// The whole file as text with its line breaks (CR LF, LF or CR) as "\n" and without a leading
-// byte order mark. Throws THelpFileError.
+// The whole file as text with its line breaks (CR LF, LF or CR) as "\n", without a leading byte
+// order mark and without the break that ends the last line. Throws THelpFileError.
 QString ReadHelpFile(const QString& FileName);
 
 // The 1-based line of the first byte sequence that is not UTF-8, or 0 when the whole text is.
