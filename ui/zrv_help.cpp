@@ -2,6 +2,9 @@
 
 TfZRVH* fZRVH = nullptr;
 
+namespace {
+
+// Consolas, or a monospaced family where it is missing.
 QFont HelpViewerFont() {
     QFont Font(QStringLiteral("Consolas"));
     Font.setFamilies(
@@ -11,6 +14,8 @@ QFont HelpViewerFont() {
     Font.setPixelSize(15);
     return Font;
 }
+
+} // namespace
 
 TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVH"));

@@ -14,6 +14,3 @@ public:
 };
 
 extern TfZRVH* fZRVH;
-
-// The font the viewer shows its texts in: Consolas, or a monospaced family where it is missing.
-QFont HelpViewerFont();

@@ -71,6 +71,3 @@ extern TfZRV* fZRV;
 
 // The decimal separator of the user's locale, as the number texts need it.
 char LocaleDecimalSeparator();
-
-// The text of the About box: three lines, the last after an empty one.
-QString AboutText();

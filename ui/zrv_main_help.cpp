@@ -20,6 +20,13 @@ void ShowHelp(const THelpCommand& Command) {
     fZRVH->activateWindow();
 }
 
+// Three lines with CR LF breaks, the version line after an empty one.
+QString AboutText() {
+    return QStringLiteral("Biology simulation:\r\n") +
+           QStringLiteral("3-species predator-prey model (Lotka\u2013Volterra extension).\r\n\r\n") +
+           QStringLiteral("Version 1.0, by the Zorvane developers, December 2026");
+}
+
 } // namespace
 
 void TfZRV::mHelpLVClick() {
@@ -32,12 +39,6 @@ void TfZRV::mHelpLV3Click() {
 
 void TfZRV::mHelpHelpClick() {
     ShowHelp(HelpHelp);
-}
-
-QString AboutText() {
-    return QStringLiteral("Biology simulation:\r\n") +
-           QStringLiteral("3-species predator-prey model (Lotka\u2013Volterra extension).\r\n\r\n") +
-           QStringLiteral("Version 1.0, by the Zorvane developers, December 2026");
 }
 
 void TfZRV::mHelpAboutClick() {
