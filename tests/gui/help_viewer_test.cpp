@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString ViewerCaption = QString::fromUtf8("3-species predator\u2013prey model");
@@ -163,6 +165,12 @@ TEST_F(HelpViewer, FileThatCannotBeShownReachesTheErrorReportAndChangesNothing) 
              QDir(WorkDir.path()).mkdir("lv3.txt");
          },
          "Unable to open file \"lv3.txt\""},
+        {"a pipe, which would block a reader",
+         [this] {
+             QFile::remove(WorkDir.filePath("lv3.txt"));
+             ASSERT_EQ(mkfifo(QFile::encodeName(WorkDir.filePath("lv3.txt")).constData(), 0600), 0);
+         },
+         "Unable to open file \"lv3.txt\": it is not a regular file"},
         {"not UTF-8", [this] { Replace("lv3.txt", "fine\nLotka\xE9Volterra\n"); },
          "\"lv3.txt\" is not UTF-8 text (line 2)"},
         {"several megabytes", [this] { Replace("lv3.txt", QByteArray(5 * 1024 * 1024, 'x')); },
@@ -172,6 +180,7 @@ TEST_F(HelpViewer, FileThatCannotBeShownReachesTheErrorReportAndChangesNothing) 
         for (const bool Open : {true, false}) {
             SCOPED_TRACE(std::string(Case.Name) + (Open ? ", viewer open" : ", viewer closed"));
             QDir(WorkDir.path()).rmdir("lv3.txt");
+            QFile::remove(WorkDir.filePath("lv3.txt"));
             Replace("lv3.txt", "three species\n");
             fZRV->mHelpLVClick();
             if (!Open) {
