@@ -119,44 +119,40 @@ const TState States[] = {
 };
 
 // Each equation, with the rates it does not name set to 0 (the reduced models leave those out),
-// must give exactly the populations that EulerStep gives. Returns the rates the equations name.
-std::set<QChar> ExpectEquationsMatchEulerStep(const QString& Text, const QString& PreyVariables) {
-    const std::vector<TEquation> Equations = EquationsIn(Text);
-    std::set<QChar> Rates, Variables;
-    for (const TEquation& Equation : Equations) {
-        Variables.insert(Equation.Variable);
+// must give exactly the populations that EulerStep gives. SpeciesNames are the text's names of
+// species 1, 2 (and 3), in that order. Returns the rates the equations name.
+std::set<QChar> ExpectEquationsMatchEulerStep(const QString& Text, const QString& SpeciesNames) {
+    std::set<QChar> Rates, Changed;
+    for (const TEquation& Equation : EquationsIn(Text)) {
+        const int Species = static_cast<int>(SpeciesNames.indexOf(Equation.Variable));
+        if (Species < 0) {
+            ADD_FAILURE() << Equation.Line.toStdString();
+            continue;
+        }
+        Changed.insert(Equation.Variable);
         for (const TState& State : States) {
+            std::map<QChar, double> Values;
             std::array<double, 7> Used{};
             for (int i = 0; i < 7; ++i) {
-                if (Equation.RightSide.contains(QChar('a' + i))) {
+                const QChar Rate('a' + i);
+                if (Equation.RightSide.contains(Rate)) {
                     Used[i] = State.Rates[i];
-                    Rates.insert(QChar('a' + i));
+                    Rates.insert(Rate);
                 }
+                Values[Rate] = Used[i];
             }
-            std::map<QChar, double> Values;
-            const double Populations[] = {State.N, State.P, State.Q};
-            for (int i = 0; i < PreyVariables.size(); ++i) {
-                Values[PreyVariables[i]] = Populations[i];
+            double Populations[3] = {State.N, State.P, SpeciesNames.size() == 3 ? State.Q : 0};
+            for (int i = 0; i < SpeciesNames.size(); ++i) {
+                Values[SpeciesNames[i]] = Populations[i];
             }
-            for (int i = 0; i < 7; ++i) {
-                Values[QChar('a' + i)] = Used[i];
-            }
-            const double dt = 1e-3;
-            double N = State.N, P = State.P, Q = PreyVariables.size() == 3 ? State.Q : 0;
-            Values[PreyVariables.size() == 3 ? PreyVariables[2] : QChar('q')] = Q;
-            EulerStep(N, P, Q, Used[0], Used[1], Used[2], Used[3], Used[4], Used[5], Used[6], dt);
-            const double After[] = {N, P, Q};
-            const int Index = PreyVariables.indexOf(Equation.Variable);
-            if (Index < 0) {
-                ADD_FAILURE() << Equation.Line.toStdString();
-                continue;
-            }
-            const double Before = Values[Equation.Variable];
-            EXPECT_EQ(After[Index], Before + Evaluate(Equation.RightSide, Values) * dt)
+            const double Before = Populations[Species], dt = 1e-3;
+            EulerStep(Populations[0], Populations[1], Populations[2], Used[0], Used[1], Used[2], Used[3],
+                      Used[4], Used[5], Used[6], dt);
+            EXPECT_EQ(Populations[Species], Before + Evaluate(Equation.RightSide, Values) * dt)
                 << Equation.Line.toStdString();
         }
     }
-    EXPECT_EQ(Variables.size(), static_cast<std::size_t>(PreyVariables.size()));
+    EXPECT_EQ(Changed.size(), static_cast<std::size_t>(SpeciesNames.size()));
     return Rates;
 }
 
