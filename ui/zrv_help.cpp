@@ -2,12 +2,33 @@
 
 TfZRVH* fZRVH = nullptr;
 
+namespace {
+
+// Consolas, or a monospaced family where it is missing.
+QFont HelpViewerFont() {
+    QFont Font(QStringLiteral("Consolas"));
+    Font.setFamilies(
+        {QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+    Font.setStyleHint(QFont::Monospace);
+    Font.setFixedPitch(true);
+    Font.setPixelSize(15);
+    return Font;
+}
+
+} // namespace
+
 TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVH"));
+    setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("3-species predator\u2013prey model"));
+    memoHelp->setFont(HelpViewerFont());
     move(263, 152);
     resize(993, 581);
+    connect(btClose, &QPushButton::clicked, this, &TfZRVH::btCloseClick);
+}
+
+void TfZRVH::btCloseClick() {
+    close();
 }

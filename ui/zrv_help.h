@@ -1,12 +1,16 @@
 // The help viewer: one modeless window that shows the help texts.
 #pragma once
 
+#include "ui_zrv_help.h"
+
 #include <QWidget>
 
-class TfZRVH : public QWidget {
+class TfZRVH : public QWidget, public Ui::TfZRVH {
     Q_OBJECT
 public:
     explicit TfZRVH(QWidget* Parent = nullptr);
+
+    void btCloseClick();
 };
 
 extern TfZRVH* fZRVH;

@@ -104,6 +104,10 @@ void TfZRV::ConnectCommands() {
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
     ConnectSettings();
+    Bind(mHelpLV, &QAction::triggered, &TfZRV::mHelpLVClick);
+    Bind(mHelpLV3, &QAction::triggered, &TfZRV::mHelpLV3Click);
+    Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);
+    Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {

@@ -72,6 +72,10 @@ public:
     // Copies sample n of SampleFile into the input edits and Parameters. A value that does not
     // convert ends the load there with TConversionError.
     void LoadSample(std::int32_t n);
+    void mHelpLVClick();
+    void mHelpLV3Click();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

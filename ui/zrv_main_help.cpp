@@ -1,0 +1,46 @@
+// The Help menu of the main window: the three help texts in the viewer, and the About box.
+#include "dialogs.h"
+#include "help_text.h"
+#include "zrv_help.h"
+#include "zrv_main.h"
+
+namespace {
+
+// Reads the file before touching the viewer, so a failure leaves its text and visibility alone.
+void ShowHelp(const THelpCommand& Command) {
+    const QString Text = HelpTextFor(Command);
+    // Emptied first: a new wrap mode would otherwise lay out the previous text once more.
+    fZRVH->memoHelp->clear();
+    fZRVH->memoHelp->setWordWrapMode(LongestUnbrokenRun(Text) > LongestWordWrappedAtBlanks
+                                         ? QTextOption::WrapAnywhere
+                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    fZRVH->memoHelp->setPlainText(Text);
+    fZRVH->show();
+    fZRVH->raise();
+    fZRVH->activateWindow();
+}
+
+// Three lines with CR LF breaks, the version line after an empty one.
+QString AboutText() {
+    return QStringLiteral("Biology simulation:\r\n") +
+           QStringLiteral("3-species predator-prey model (Lotka\u2013Volterra extension).\r\n\r\n") +
+           QStringLiteral("Version 1.0, by the Zorvane developers, December 2026");
+}
+
+} // namespace
+
+void TfZRV::mHelpLVClick() {
+    ShowHelp(HelpLV);
+}
+
+void TfZRV::mHelpLV3Click() {
+    ShowHelp(HelpLV3);
+}
+
+void TfZRV::mHelpHelpClick() {
+    ShowHelp(HelpHelp);
+}
+
+void TfZRV::mHelpAboutClick() {
+    ShowMessage(QStringLiteral("About \"Zorvane\""), AboutText(), TMessageKind::Information);
+}
