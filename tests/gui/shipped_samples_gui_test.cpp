@@ -1,0 +1,89 @@
+// Every shipped sample through the real windows: Start accepts it, and the phase plane reads the
+// case its equations put it in.
+#include "gui_fixture.h"
+
+#include "model/phase_analysis.h"
+#include "zrv_phase.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+
+struct TShippedCase {
+    std::int32_t Number;
+    TChainOutlook Outlook;
+};
+
+const TShippedCase ShippedCases[] = {
+    {1, TChainOutlook::PreyAloneGrows},
+    {2, TChainOutlook::MidLevelStarves},
+    {3, TChainOutlook::MidLevelStarves},
+    {4, TChainOutlook::PreyAloneGrows},
+    {5, TChainOutlook::PredatorPreyCycle},
+    {6, TChainOutlook::PredatorPreyCycle},
+    {7, TChainOutlook::Coexist},
+    {8, TChainOutlook::Coexist},
+    {9, TChainOutlook::TopPredatorDiesOut},
+    {10, TChainOutlook::PreyEscapes},
+};
+
+class ShippedSamplesInWindows : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        QFile Shipped(QStringLiteral(ZRV_DATA_DIR "/samples.ini"));
+        ASSERT_TRUE(Shipped.open(QIODevice::ReadOnly));
+        WriteFile(QStringLiteral("samples.ini"), Shipped.readAll());
+        StartWindows();
+    }
+};
+
+} // namespace
+
+TEST_F(ShippedSamplesInWindows, StartAcceptsEachAndThePhasePlaneReadsItsCase) {
+    for (const TShippedCase& Case : ShippedCases) {
+        SCOPED_TRACE(Case.Number);
+        fZRV->mFileNewClick();
+        Dialogs.Messages.clear();
+        fZRV->LoadSample(Case.Number);
+        Click(fZRV->btStart);
+        // Only the announcements of a reduced model may appear, never a refusal.
+        for (const TRecordedMessage& Message : Dialogs.Messages) {
+            EXPECT_EQ(Message.Kind, TMessageKind::Warning) << Message.Caption.toStdString();
+        }
+        EXPECT_EQ(fZRV->btStart->text(), QStringLiteral("Stop"));
+        EXPECT_TRUE(fZRV->tiLV->isActive());
+
+        const TPhaseReadout Readout = AnalyseRun(fZRV->Parameters);
+        EXPECT_EQ(Readout.Outlook, Case.Outlook);
+        fZRVP->ShowRun(fZRV->Parameters, fZRV->Trajectory);
+        EXPECT_TRUE(fZRVP->stReadout->text().startsWith(QString::fromStdString(Readout.Text)));
+    }
+}
+
+TEST_F(ShippedSamplesInWindows, DriftOfSampleFiveAgreesWithTheInvariantComputedHere) {
+    fZRV->LoadSample(5);
+    Click(fZRV->btStart);
+    ASSERT_TRUE(fZRV->tiLV->isActive());
+    const TModelParameters& p = fZRV->Parameters;
+    const TTrajectory& Run = fZRV->Trajectory;
+    const auto V = [&p](double N, double P) {
+        return p.D * N - p.C * std::log(N) + p.B * P - p.A * std::log(P);
+    };
+    const double Expected =
+        (V(Run.N.back(), Run.P.back()) - V(Run.N[0], Run.P[0])) / std::fabs(V(Run.N[0], Run.P[0])) * 100;
+
+    fZRVP->ShowRun(p, Run);
+    // The figure is shown with three significant digits, after "changed by ".
+    const QString Text = fZRVP->stDrift->text();
+    const qsizetype From = Text.indexOf(QStringLiteral("changed by ")) + 11;
+    const qsizetype To = Text.indexOf(QLatin1Char('%'), From);
+    ASSERT_GT(To, From) << Text.toStdString();
+    bool Ok = false;
+    const double Shown = QLocale().toDouble(Text.mid(From, To - From), &Ok);
+    ASSERT_TRUE(Ok) << Text.toStdString();
+    EXPECT_NEAR(Shown, Expected, std::fabs(Expected) * 0.005);
+    EXPECT_NE(Expected, 0);
+}
