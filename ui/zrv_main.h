@@ -45,6 +45,7 @@ public:
     void mFileExitClick();
     void btStartClick();
     void btPauseClick();
+    void btGraphClick();
     void PrepareRun();
     void tiLVTimer();
 
