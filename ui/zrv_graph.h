@@ -37,8 +37,6 @@ public:
     // Shows the canvas's bitmap in imGraph after a drawing.
     void ShowPicture();
 
-    TPlotRect PlotRect() const { return {PlotLeft, PlotRight, PlotTop, PlotBottom}; }
-
 private:
     void ApplyDesignFonts();
 };

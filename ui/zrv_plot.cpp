@@ -58,8 +58,14 @@ std::vector<QPoint> Simplified(const std::vector<QPoint>& Points) {
 // A stroke is filled as one outline; short strokes keep each outline local and the fill cheap.
 constexpr std::size_t SegmentsPerStroke = 32;
 
-// The highest row on which a tick of the vertical axis is still drawn.
+// Where the numbers of the vertical axis start, and the row the ticks must lie below, both fixed on
+// the bitmap: a tick less than 20 pixels above the plot rectangle is still drawn.
+constexpr int ValueLabelLeft = 20;
 constexpr int HighestTickRow = 40;
+
+// The legend's corner.
+constexpr int LegendLeft = 6;
+constexpr int LegendTop = 2;
 
 // Beyond this the vertical axis carries no ticks.
 constexpr double LargestTickedMaximum = 10000;
@@ -179,7 +185,8 @@ double ValueTickStep(double ScaleMaximum) {
     return Step;
 }
 
-void DrawValueTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, double ScaleMaximum) {
+void DrawValueTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, double ScaleMaximum, int LabelLeft,
+                    int HighestRow) {
     // At 0.5 or less the rounded maximum is 0 and no tick has a place.
     if (!(ScaleMaximum > 0.5) || ScaleMaximum > LargestTickedMaximum) {
         return;
@@ -191,10 +198,10 @@ void DrawValueTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, double ScaleMaxi
     const qint64 Height = Rect.Bottom - Rect.Top;
     for (std::int32_t i = Step; i <= Count; i += Step) {
         const int y = Rect.Bottom - RoundToInt32(static_cast<double>(Height * i) / RoundedMaximum);
-        if (y > HighestTickRow) {
+        if (y > HighestRow) {
             Line(Canvas, Rect.Left - 5, y, Rect.Left + 5, y);
             Canvas.FontColor = clBlack;
-            TextOut(Canvas, 20, y - 8, AxisLabel(i));
+            TextOut(Canvas, LabelLeft, y - 8, AxisLabel(i));
         }
     }
 }
@@ -221,17 +228,14 @@ void ClearPlot(TPlotCanvas& Canvas, std::int32_t Width, std::int32_t Height) {
     FillRect(Canvas, 0, 0, Width, Height);
 }
 
-void DrawAxesAndLegend(TPlotCanvas& Canvas, std::int32_t Left, std::int32_t Right, std::int32_t Top,
-                       std::int32_t Bottom, const std::string& Name1, const std::string& Name2,
-                       const std::string& Name3) {
-    Canvas.PenColor = clBlack;
-    Canvas.PenWidth = 1;
-    Line(Canvas, Left - 20, Bottom, Right + 20, Bottom);
-    Line(Canvas, Left, Top - 40, Left, Bottom + 20);
-    Canvas.FontColor = clBlack;
-    TextOut(Canvas, Right - 15, Bottom + 7, QStringLiteral("[Years]"));
+void DrawAxes(TPlotCanvas& Canvas, const TPlotRect& Rect) {
+    Line(Canvas, Rect.Left - 20, Rect.Bottom, Rect.Right + 20, Rect.Bottom);
+    Line(Canvas, Rect.Left, Rect.Top - 40, Rect.Left, Rect.Bottom + 20);
+}
 
-    int Row = 2;
+void DrawLegend(TPlotCanvas& Canvas, int X, int Y, const std::string& Name1, const std::string& Name2,
+                const std::string& Name3) {
+    int Row = Y;
     const std::pair<const std::string*, TColor> Legend[] = {
         {&Name1, clBlue}, {&Name2, clFuchsia}, {&Name3, clRed}};
     for (const auto& [Name, Color] : Legend) {
@@ -239,9 +243,20 @@ void DrawAxesAndLegend(TPlotCanvas& Canvas, std::int32_t Left, std::int32_t Righ
             continue;
         }
         Canvas.FontColor = Color;
-        TextOut(Canvas, 6, Row, QString::fromStdString(*Name));
+        TextOut(Canvas, X, Row, QString::fromStdString(*Name));
         Row += 15;
     }
+}
+
+void DrawAxesAndLegend(TPlotCanvas& Canvas, std::int32_t Left, std::int32_t Right, std::int32_t Top,
+                       std::int32_t Bottom, const std::string& Name1, const std::string& Name2,
+                       const std::string& Name3) {
+    Canvas.PenColor = clBlack;
+    Canvas.PenWidth = 1;
+    DrawAxes(Canvas, {Left, Right, Top, Bottom});
+    Canvas.FontColor = clBlack;
+    TextOut(Canvas, Right - 15, Bottom + 7, QStringLiteral("[Years]"));
+    DrawLegend(Canvas, LegendLeft, LegendTop, Name1, Name2, Name3);
 }
 
 void DrawCurvesAndTicks(TPlotCanvas& Canvas, std::int32_t Points, std::int32_t Years, std::int32_t Left,
@@ -264,7 +279,7 @@ void DrawCurvesAndTicks(TPlotCanvas& Canvas, std::int32_t Points, std::int32_t Y
     Canvas.PenWidth = 1;
     Canvas.PenColor = clBlack;
     DrawTimeTicks(Canvas, Rect, Years);
-    DrawValueTicks(Canvas, Rect, ScaleMaximum);
+    DrawValueTicks(Canvas, Rect, ScaleMaximum, ValueLabelLeft, HighestTickRow);
 
     Canvas.PenWidth = 1;
     Canvas.PenColor = clDefault;

@@ -56,6 +56,14 @@ int PlotX(const TPlotRect& Rect, double Value, double Maximum);
 // Pixel row of Value on a vertical scale from 0 to Maximum: Bottom - round(height * (Value / Maximum)).
 int PlotY(const TPlotRect& Rect, double Value, double Maximum);
 
+// The two axes through the corner (Left, Bottom), reaching beyond the rectangle: 20 pixels left,
+// right and below, 40 above.
+void DrawAxes(TPlotCanvas& Canvas, const TPlotRect& Rect);
+
+// The names that are not empty, one row of 15 pixels each from (X, Y) down, in blue, fuchsia and red.
+void DrawLegend(TPlotCanvas& Canvas, int X, int Y, const std::string& Name1, const std::string& Name2,
+                const std::string& Name3);
+
 // One curve through the points (X[i], Y[i]) for i = 0 .. Last, in Color with the canvas's pen width.
 void DrawCurve(TPlotCanvas& Canvas, const TPlotRect& Rect, const TSimulationValues& X, double XMaximum,
                const TSimulationValues& Y, double YMaximum, std::size_t Last, TColor Color);
@@ -67,9 +75,11 @@ void DrawTimeTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, std::int32_t Year
 
 // The first of 10, 50, 100, 500, 1000, ... of which 20 steps reach ScaleMaximum.
 double ValueTickStep(double ScaleMaximum);
-// Ticks and numbers of a vertical population axis at Rect.Left. Above 10000, and at 0.5 or less
-// (where the rounded maximum is 0), the axis carries none.
-void DrawValueTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, double ScaleMaximum);
+// Ticks and numbers of a vertical population axis at Rect.Left, the numbers starting at column
+// LabelLeft, and only ticks below row HighestRow. Above 10000, and at 0.5 or less (where the rounded
+// maximum is 0), the axis carries none.
+void DrawValueTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, double ScaleMaximum, int LabelLeft,
+                    int HighestRow);
 
 // The largest population of the three series: one scale serves all curves.
 double ScaleMaximumOf(const TSimulationValues& N, const TSimulationValues& P, const TSimulationValues& Q);

@@ -132,6 +132,10 @@ struct TTitleCase {
     const char *N0, *P0, *Q0, *Title;
 };
 
+void PrintTo(const TTitleCase& c, std::ostream* Out) {
+    *Out << c.N0 << ", " << c.P0 << ", " << c.Q0;
+}
+
 class GraphTitles : public GraphWindow, public ::testing::WithParamInterface<TTitleCase> {};
 
 TEST_P(GraphTitles, NameTheSpeciesTakingPart) {
@@ -198,6 +202,10 @@ struct TRefusal {
     const char* Text;
     const char* Caption;
 };
+
+void PrintTo(const TRefusal& c, std::ostream* Out) {
+    *Out << c.Name;
+}
 
 class GraphRefusals : public GraphWindow, public ::testing::WithParamInterface<TRefusal> {
 protected:

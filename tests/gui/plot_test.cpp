@@ -1,13 +1,11 @@
 // The drawing steps of the plot on a bare bitmap of the graph window's size.
 #include "zrv_plot.h"
 
-#include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -126,6 +124,11 @@ struct TAxesCase {
     int ImageWidth, ImageHeight, Left, Right, Top, Bottom;
 };
 
+void PrintTo(const TAxesCase& c, std::ostream* Out) {
+    *Out << c.ImageWidth << "x" << c.ImageHeight << " plot " << c.Left << ".." << c.Right << ", " << c.Top
+         << ".." << c.Bottom;
+}
+
 class PlotAxes : public ::testing::TestWithParam<TAxesCase> {};
 
 TEST_P(PlotAxes, ReachBeyondThePlotRectangleWithYearsUnderTheRightEnd) {
@@ -159,6 +162,10 @@ struct TLegendCase {
     std::string Name1, Name2, Name3;
     std::vector<std::pair<QString, TColor>> Rows; // at 2, 17, 32
 };
+
+void PrintTo(const TLegendCase& c, std::ostream* Out) {
+    *Out << "'" << c.Name1 << "' '" << c.Name2 << "' '" << c.Name3 << "'";
+}
 
 class PlotLegend : public ::testing::TestWithParam<TLegendCase> {};
 
@@ -204,6 +211,10 @@ struct TTimeTickCase {
     bool Crowded = false; // the numbers run into each other
 };
 
+void PrintTo(const TTimeTickCase& c, std::ostream* Out) {
+    *Out << c.Years << " years";
+}
+
 class PlotTimeTicks : public ::testing::TestWithParam<TTimeTickCase> {};
 
 TEST_P(PlotTimeTicks, StepThroughThePeriodWithoutTicksAtItsEnds) {
@@ -241,6 +252,10 @@ struct TValueTickCase {
     double ScaleMaximum;
     std::vector<int> Rows; // tick rows from the bottom up
 };
+
+void PrintTo(const TValueTickCase& c, std::ostream* Out) {
+    *Out << "scale maximum " << c.ScaleMaximum;
+}
 
 class PlotValueTicks : public ::testing::TestWithParam<TValueTickCase> {};
 
@@ -311,6 +326,10 @@ struct TCurveCase {
     std::vector<QRgb> Missing;
 };
 
+void PrintTo(const TCurveCase& c, std::ostream* Out) {
+    *Out << c.N0 << ", " << c.P0 << ", " << c.Q0;
+}
+
 class PlotCurves : public ::testing::TestWithParam<TCurveCase> {};
 
 TEST_P(PlotCurves, RunFromLeftToRightInTheSpeciesColoursOnOneScale) {
@@ -373,6 +392,10 @@ struct TStrokeCase {
     std::int32_t Years;
     double N0, P0, Q0, a, b, c, d, e, f, g;
 };
+
+void PrintTo(const TStrokeCase& c, std::ostream* Out) {
+    *Out << c.Name;
+}
 
 class PlotStrokes : public ::testing::TestWithParam<TStrokeCase> {};
 
