@@ -14,8 +14,8 @@ void PreparePainter(QPainter& Painter) {
     Painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
-// Round ends and joins, as wide pens draw on the platform the plot was made for; with them a curve
-// drawn point by point and the same points drawn in longer strokes cover the same pixels.
+// Round ends and joins, the usual look of wide pens: with them a curve drawn point by point and the
+// same points drawn in longer strokes cover the same pixels.
 QPen PenOf(const TPlotCanvas& Canvas) {
     QPen Pen(QColor::fromRgb(RgbOf(Canvas.PenColor)));
     Pen.setWidth(Canvas.PenWidth);
@@ -104,10 +104,17 @@ void Polyline(TPlotCanvas& Canvas, const std::vector<QPoint>& Points) {
     if (Points.size() < 2) {
         return;
     }
-    const std::vector<QPoint> Path = Simplified(Points);
     QPainter Painter(&Canvas.Bitmap);
     PreparePainter(Painter);
     Painter.setPen(PenOf(Canvas));
+    // Thin lines are stepped pixel by pixel from their own ends, so they are drawn one by one.
+    if (Canvas.PenWidth <= 1) {
+        for (std::size_t i = 1; i < Points.size(); ++i) {
+            Painter.drawLine(Points[i - 1], Points[i]);
+        }
+        return;
+    }
+    const std::vector<QPoint> Path = Simplified(Points);
     if (Path.size() == 1) {
         Painter.drawLine(Path.front(), Path.front());
         return;

@@ -41,7 +41,7 @@ TPlotCanvas NewPlotCanvas(std::int32_t Width, std::int32_t Height);
 void FillRect(TPlotCanvas& Canvas, int Left, int Top, int Right, int Bottom);
 // Both end points belong to the line.
 void Line(TPlotCanvas& Canvas, int X1, int Y1, int X2, int Y2);
-// The same pixels as a Line from each point to the next, at a fraction of the cost.
+// The same pixels as a Line from each point to the next; with a wide pen at a fraction of the cost.
 void Polyline(TPlotCanvas& Canvas, const std::vector<QPoint>& Points);
 // (X, Y) is the top left corner of the text; the background is left as it is.
 void TextOut(TPlotCanvas& Canvas, int X, int Y, const QString& Text);

@@ -373,11 +373,11 @@ TEST(PlotSteps, ASpeciesThatDiesOutRunsOnAlongTheBottomEdge) {
     EXPECT_EQ(Image.pixel(Right, Bottom), Blue);
 }
 
-// The spec's way, one line from each point to the next, to hold the strokes against.
-QImage CurvePointByPoint(const TSimulationValues& T, const TSimulationValues& S, double Years,
-                         double Maximum) {
+// The plain way, one line from each point to the next, to hold the strokes against.
+QImage CurvePointByPoint(const TSimulationValues& T, const TSimulationValues& S, double Years, double Maximum,
+                         std::int32_t PenWidth) {
     TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    Canvas.PenWidth = 2;
+    Canvas.PenWidth = PenWidth;
     Canvas.PenColor = clFuchsia;
     const TPlotRect Rect{Left, Right, Top, Bottom};
     for (std::size_t i = 1; i < T.size(); ++i) {
@@ -405,13 +405,16 @@ TEST_P(PlotStrokes, CoverTheSamePixelsAsTheCurveDrawnPointByPoint) {
     const std::int32_t Points = c.Years * SamplesPerYear;
     ComputeTrajectory(c.N0, c.P0, c.Q0, c.a, c.b, c.c, c.d, c.e, c.f, c.g, Points, c.Years, Run);
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
-    for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
-        TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-        Canvas.PenWidth = 2;
-        DrawCurve(Canvas, {Left, Right, Top, Bottom}, Run.T, c.Years, *Series, Maximum, Points, clFuchsia);
-        const QImage Expected = CurvePointByPoint(Run.T, *Series, c.Years, Maximum);
-        ASSERT_GT(CountOf(Expected, Fuchsia), 1030);
-        EXPECT_TRUE(Canvas.Bitmap == Expected) << c.Name;
+    for (std::int32_t PenWidth : {2, 1}) {
+        for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
+            TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
+            Canvas.PenWidth = PenWidth;
+            DrawCurve(Canvas, {Left, Right, Top, Bottom}, Run.T, c.Years, *Series, Maximum, Points,
+                      clFuchsia);
+            const QImage Expected = CurvePointByPoint(Run.T, *Series, c.Years, Maximum, PenWidth);
+            ASSERT_GT(CountOf(Expected, Fuchsia), 1030);
+            EXPECT_TRUE(Canvas.Bitmap == Expected) << c.Name << ", pen width " << PenWidth;
+        }
     }
 }
 
