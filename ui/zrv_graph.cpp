@@ -1,5 +1,9 @@
 #include "zrv_graph.h"
 
+#include "error_report.h"
+#include "plot_commands.h"
+#include "zrv_phase.h"
+
 #include <QPixmap>
 
 TfZRVG* fZRVG = nullptr;
@@ -18,6 +22,7 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     stTitle->setFocusPolicy(Qt::NoFocus);
     stLV->setFocusPolicy(Qt::NoFocus);
     connect(btClose, &QPushButton::clicked, this, &TfZRVG::btCloseClick);
+    CreatePlotCommands();
     FormCreate();
 }
 
@@ -42,6 +47,42 @@ void TfZRVG::FormCreate() {
 
 void TfZRVG::btCloseClick() {
     close();
+}
+
+void TfZRVG::CreatePlotCommands() {
+    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
+                                void (TfZRVG::*Handler)()) {
+        auto* Action = new QAction(Caption, this);
+        Action->setShortcut(Shortcut);
+        connect(Action, &QAction::triggered, this,
+                [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
+        // On the image, the actions form its context menu, and their shortcuts work anywhere in the window.
+        imGraph->addAction(Action);
+        return Action;
+    };
+    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                           &TfZRVG::mCopyPictureClick);
+    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                           &TfZRVG::mSavePictureClick);
+    mExportData = Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVG::mExportDataClick);
+    mPhasePlane = Command(QStringLiteral("Phase plane..."), QKeySequence(), &TfZRVG::mPhasePlaneClick);
+    imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TfZRVG::mCopyPictureClick() {
+    CopyPicture(Canvas.Bitmap);
+}
+
+void TfZRVG::mSavePictureClick() {
+    SavePictureAsPng(Canvas.Bitmap);
+}
+
+void TfZRVG::mExportDataClick() {
+    ExportDataAsCsv(ShownParameters, ShownTrajectory);
+}
+
+void TfZRVG::mPhasePlaneClick() {
+    fZRVP->ShowRun(ShownParameters, ShownTrajectory);
 }
 
 void TfZRVG::ShowPicture() {

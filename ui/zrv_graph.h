@@ -5,6 +5,7 @@
 #include "ui_zrv_graph.h"
 #include "zrv_plot.h"
 
+#include <QAction>
 #include <QWidget>
 
 #include <cstdint>
@@ -31,14 +32,25 @@ public:
     std::int32_t ShownPoints = 0;
     TTrajectory ShownTrajectory;
 
+    // The plot's context menu, also on the window's keyboard shortcuts.
+    QAction* mCopyPicture = nullptr;
+    QAction* mSavePicture = nullptr;
+    QAction* mExportData = nullptr;
+    QAction* mPhasePlane = nullptr;
+
     void FormCreate();
     void btCloseClick();
+    void mCopyPictureClick();
+    void mSavePictureClick();
+    void mExportDataClick();
+    void mPhasePlaneClick();
 
     // Shows the canvas's bitmap in imGraph after a drawing.
     void ShowPicture();
 
 private:
     void ApplyDesignFonts();
+    void CreatePlotCommands();
 };
 
 extern TfZRVG* fZRVG;

@@ -2,6 +2,7 @@
 #include "model/graph_texts.h"
 #include "zrv_graph.h"
 #include "zrv_main.h"
+#include "zrv_phase.h"
 
 #include <utility>
 
@@ -33,6 +34,10 @@ void TfZRV::btGraphClick() {
     Graph.ShownPoints = Points;
     Graph.ShownTrajectory = Trajectory;
     Graph.ShowPicture();
+    // An open phase plane follows the graph, so the two never show different runs.
+    if (fZRVP->isVisible()) {
+        fZRVP->DrawRun(Graph.ShownParameters, Graph.ShownTrajectory);
+    }
 
     // Modeless: the command returns at once, and the main window stays usable.
     Graph.show();

@@ -57,12 +57,16 @@ void TfZRVP::btCloseClick() {
     close();
 }
 
-void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run) {
+void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Run) {
     const TPhaseReadout Readout = AnalyseRun(Parameters);
     DrawPhasePlane(Picture, Parameters, Run, Readout);
     imPhase->setPixmap(QPixmap::fromImage(Picture));
     stReadout->setText(QString::fromStdString(Readout.Text) + EquilibriumValues(Readout) + QLatin1Char('.'));
     stDrift->setText(DriftText(Parameters, Run));
+}
+
+void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run) {
+    DrawRun(Parameters, Run);
     show();
     raise();
     activateWindow();

@@ -16,7 +16,9 @@ public:
     std::int32_t ImageWidth = 0, ImageHeight = 0;
     QImage Picture;
 
-    // Draws the run, fills the two text lines and brings the window to the front.
+    // Draws the run and fills the two text lines.
+    void DrawRun(const TModelParameters& Parameters, const TTrajectory& Run);
+    // DrawRun, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run);
 
     void FormCreate();
