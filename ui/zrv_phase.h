@@ -27,6 +27,6 @@ public:
 
 extern TfZRVP* fZRVP;
 
-// The drift line under the readout: for two species the change of the cycle's invariant over the
-// run; empty where the model has no such quantity.
+// The line under the readout: for two species the change of the cycle's invariant over the run;
+// for the chain the rate at which g·ln N + b·ln Q changes; empty for the other reduced models.
 QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run);
