@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 void PrepareDisplay() {
     // Positions and sizes are design pixels and must not be scaled by the screen's resolution.
@@ -17,9 +18,15 @@ void PrepareDisplay() {
 void ApplyApplicationFont() {
     // The layout's fixed sizes were made for a font of Arial's widths; Liberation Sans has them.
     QFont Font(QStringLiteral("Liberation Sans"));
-    Font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    Font.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     Font.setPixelSize(15);
     QApplication::setFont(Font);
+}
+
+void ApplyApplicationIdentity() {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvane-256.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zorvane"));
 }
 
 void CreateApplicationWindows() {

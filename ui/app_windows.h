@@ -7,6 +7,9 @@ void PrepareDisplay();
 // Sets the application-wide font the windows are designed for.
 void ApplyApplicationFont();
 
+// The windows' icon, and the menu entry that desktops match the running program to.
+void ApplyApplicationIdentity();
+
 // Creates fZRV, fZRVG, fZRVS, fZRVH in this order; each runs its creation handler as it is made.
 void CreateApplicationWindows();
 

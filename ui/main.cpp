@@ -6,6 +6,7 @@ int main(int Argc, char** Argv) {
     PrepareDisplay();
     TZrvApplication Application(Argc, Argv);
     ApplyApplicationFont();
+    ApplyApplicationIdentity();
     int ExitCode = 0;
     RunCommand([] { CreateApplicationWindows(); });
     if (fZRV) {

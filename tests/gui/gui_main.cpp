@@ -12,5 +12,6 @@ int main(int Argc, char** Argv) {
     PrepareDisplay();
     TZrvApplication Application(Argc, Argv);
     ApplyApplicationFont();
+    ApplyApplicationIdentity();
     return RUN_ALL_TESTS();
 }
