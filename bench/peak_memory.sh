@@ -5,7 +5,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 work_dir=$(mktemp -d)
-trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work_dir"' EXIT
+trap 'if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work_dir"' EXIT
 
 # The server picks a free display itself and writes its number once it accepts connections.
 Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work_dir/display" >/dev/null 2>&1 &

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
 source "$root/tests/e2e/x_session.sh"
 
-trap 'kill "${program_pid:-0}" "${xvfb_pid:-0}" 2>/dev/null || true' EXIT
+trap end_session EXIT
 start_xvfb
 
 # The first visible window whose caption matches, other than the one given as second argument.

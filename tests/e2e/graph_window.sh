@@ -6,13 +6,10 @@ set -euo pipefail
 program=$1
 data_dir=$2
 
-display_number=$((90 + RANDOM % 400))
-export DISPLAY=":$display_number"
-Xvfb "$DISPLAY" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 program_pid=""
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+trap end_session EXIT
+start_xvfb
 
 cd "$data_dir"
 "$program" &
@@ -66,18 +63,7 @@ fi
 xdotool mousemove $((X + 1056 + 47)) $((Y + 712 + 15)) click 1
 wait_for_count 1
 
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 15)) $((Y + 10)) click 1
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-    echo "program still running after File > Exit"
-    exit 1
-fi
-wait "$program_pid"
+window=$main
+exit_through_file_menu "$program_pid"
 program_pid=""
 echo "graph window shown by Graph at its place and hidden by Close"

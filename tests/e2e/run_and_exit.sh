@@ -6,20 +6,14 @@ program=$1
 data_dir=$2
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-trap 'kill "${program_pid:-0}" "${xvfb_pid:-0}" 2>/dev/null || true' EXIT
+trap end_session EXIT
 start_xvfb
 
 cd "$data_dir"
 "$program" &
 program_pid=$!
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name "Biology simulation: 3-species predator" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "main window did not appear"; kill "$program_pid"; exit 1; }
+wait_for_main_window 10
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -59,18 +53,5 @@ click_at 1447 678
 sleep 2
 alive "the second run"
 
-# "Exit" is the third item of the File menu.
-xdotool mousemove $((X + 15)) $((Y + 10)) click 1
-sleep 0.4
-xdotool key Up Return
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-    echo "program still running after File > Exit"
-    kill "$program_pid"
-    exit 1
-fi
-wait "$program_pid"
-echo "program ran two animations and ended through File > Exit"
+exit_through_file_menu "$program_pid"
+echo "two runs shown and the program ended through File > Exit"

@@ -5,7 +5,7 @@ program=$1
 data_dir=$2
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-trap 'kill "${program_pid:-0}" "${xvfb_pid:-0}" 2>/dev/null || true' EXIT
+trap end_session EXIT
 start_xvfb
 cd "$data_dir"
 "$program" &

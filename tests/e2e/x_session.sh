@@ -1,5 +1,17 @@
 # Sourced by the end-to-end scripts: a virtual X server, the program's main window, and File > Exit.
 
+# end_session: stops the program (program_pid) and the X server (xvfb_pid) where they were started.
+# An empty pid is skipped: "kill 0" would signal the whole process group, the test runner with it.
+end_session() {
+    local pid
+    for pid in "${program_pid:-}" "${xvfb_pid:-}"; do
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
+    return 0
+}
+
 # start_xvfb [FRAMEBUFFER_DIR]: starts Xvfb on a free display that the server picks itself (or on
 # ZRV_TEST_DISPLAY) and exports DISPLAY; with a folder given, Xvfb keeps its screen there as an XWD
 # file. Sets xvfb_pid.
