@@ -7,6 +7,7 @@
 #include "app_windows.h"
 #include "dialogs.h"
 #include "error_report.h"
+#include "phase_plot.h"
 #include "zrv_graph.h"
 #include "zrv_main.h"
 #include "zrv_plot.h"
@@ -169,11 +170,27 @@ void BM_GraphCommand(benchmark::State& State) {
 
 } // namespace
 
+// The phase plane of the same run, both panels, as its window draws it.
+void BM_PhasePlane(benchmark::State& State) {
+    const auto Years = static_cast<std::int32_t>(State.range(0));
+    TModelParameters p = Lively;
+    p.Years = Years;
+    TTrajectory Run;
+    Compute(p, Years, Run);
+    const TPhaseReadout Readout = AnalyseRun(p);
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    for (auto _ : State) {
+        DrawPhasePlane(Image, p, Run, Readout);
+        benchmark::DoNotOptimize(Image.constBits());
+    }
+}
+
 BENCHMARK(BM_ComputeTrajectory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPlot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Curves)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvesPointByPoint)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphCommand)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhasePlane)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int Argc, char** Argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
