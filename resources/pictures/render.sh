@@ -30,12 +30,12 @@ render_icon() {
         --output="$icons/zorvane-$size.png" "$icons/zorvane.svg"
 }
 
-render_opaque species1 40 25
-render_opaque species2 50 35
-render_opaque species3 80 40
-render_opaque species1b 30 30
-render_opaque species2b 50 50
-render_opaque species3b 80 50
+render_opaque mouse 40 25
+render_opaque snake 50 35
+render_opaque falcon 80 40
+render_opaque worm 30 30
+render_opaque robin 50 50
+render_opaque kestrel 80 50
 
 render_icon 48
 render_icon 256
