@@ -1,0 +1,678 @@
+// Long random sequences of what a user can do, on the real windows, from fixed seeds. After every
+// step the run control, the pictures, the status fields and the boxes shown must agree with what
+// the step can lead to.
+#include "gui_fixture.h"
+
+#include "model/ini_reader.h"
+#include "zrv_help.h"
+#include "zrv_phase.h"
+#include "zrv_samples.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZRV_SEQUENCE_SANITIZED 1
+#endif
+#endif
+
+// Steps per seed; the sanitizer build runs each step many times slower, so it takes fewer unless told.
+int StepsPerSeed() {
+    const QByteArray Steps = qgetenv("ZRV_SEQUENCE_STEPS");
+    if (!Steps.isEmpty()) {
+        return Steps.toInt();
+    }
+#ifdef ZRV_SEQUENCE_SANITIZED
+    return 1000;
+#else
+    return 3000;
+#endif
+}
+
+enum class TRunControl { Ready, Running, Paused, Ended, None };
+
+const char* StateName(TRunControl State) {
+    switch (State) {
+    case TRunControl::Ready:
+        return "Ready";
+    case TRunControl::Running:
+        return "Running";
+    case TRunControl::Paused:
+        return "Paused";
+    case TRunControl::Ended:
+        return "Ended";
+    default:
+        return "none of the four states";
+    }
+}
+
+// The state that the buttons and the timer form, or None when they form none of the four.
+TRunControl ShownState() {
+    const QString Start = fZRV->btStart->text(), Pause = fZRV->btPause->text();
+    const bool StartOn = fZRV->btStart->isEnabled(), PauseOn = fZRV->btPause->isEnabled();
+    const bool Timer = fZRV->tiLV->isActive();
+    if (Start == "Start" && StartOn && Pause == "Pause" && !PauseOn && !Timer) {
+        return TRunControl::Ready;
+    }
+    if (Start == "Stop" && StartOn && Pause == "Pause" && PauseOn && Timer) {
+        return TRunControl::Running;
+    }
+    if (Start == "Stop" && StartOn && Pause == "Resume" && PauseOn && !Timer) {
+        return TRunControl::Paused;
+    }
+    if (Start == "Start" && !StartOn && Pause == "Pause" && !PauseOn && !Timer) {
+        return TRunControl::Ended;
+    }
+    return TRunControl::None;
+}
+
+// A text typed into a field, and whether the field's conversion takes it.
+struct TTypedText {
+    const char* Text;
+    bool Converts;
+};
+
+const TTypedText NameTexts[] = {{"mouse", true},  {"", true},       {"worm", true}, {"owl", true},
+                                {"falcon", true}, {"Robin ", true}, {"12", true},   {"a,b.c", true}};
+
+// Populations and rates. Some convert only in one of the two locales (see RealConverts).
+const TTypedText RealTexts[] = {
+    {"0", true},    {"1", true},     {"5", true},     {"20", true},    {"100", true},    {"300", true},
+    {"0.5", true},  {"0.05", true},  {"0.01", true},  {"1e2", true},   {" 7 ", true},    {"+3", true},
+    {"-1", true},   {"", true},      {"1e300", true}, {"40000", true}, {"0.2", true},    {"2.5", true},
+    {"abc", false}, {"1..2", false}, {"inf", false},  {"nan", false},  {"1e400", false}, {"0x1A", false},
+    {"--1", false}, {"1 2", false},  {"e", false},    {".", false},
+};
+// Values a user tries out between samples: they mostly pass the check.
+const TTypedText PopulationTexts[] = {{"0", true},  {"1", true},   {"5", true},   {"10", true},
+                                      {"20", true}, {"100", true}, {"300", true}, {"50", true}};
+const TTypedText RateTexts[] = {{"0.01", true}, {"0.02", true}, {"0.05", true}, {"0.1", true},
+                                {"0.2", true},  {"0.5", true},  {"1", true},    {"0.3", true}};
+const TTypedText UsualPeriodTexts[] = {{"5", true}, {"6", true}, {"8", true}, {"10", true}, {"12", true}};
+
+// Texts with a "," as decimal point convert only where the locale's separator is ",".
+const TTypedText CommaRealTexts[] = {{"0,5", true}, {"0,01", true}, {"1,5e1", true}};
+
+const TTypedText PeriodTexts[] = {
+    {"5", true},    {"6", true},          {"8", true},
+    {"10", true},   {"12", true},         {"20", true},
+    {"4", true},    {"1001", true},       {"0", true},
+    {"-5", true},   {"", true},           {" 7", true},
+    {"+6", true},   {"2147483647", true}, {"5.5", false},
+    {"1e1", false}, {"abc", false},       {"99999999999", false},
+    {"5,0", false},
+};
+
+// Interval answers and what they leave in TimeInterval: Milliseconds 0 means "unchanged"; Box is
+// the caption of the box the answer gets, or null for none.
+struct TIntervalAnswer {
+    const char* Text;
+    std::int32_t Milliseconds;
+    const char* Box;
+};
+
+const TIntervalAnswer PointIntervalAnswers[] = {
+    {"1", 1000, nullptr},
+    {"0.25", 250, nullptr},
+    {"0.3333", 333, nullptr},
+    {"2", 2000, nullptr},
+    {"", 0, nullptr},
+    {"0", 0, "Invalid parameters"},
+    {"-1", 0, "Invalid parameters"},
+    {"4000", 0, "Invalid parameters"},
+    {"0.0004", 0, "Invalid parameters"},
+    {"abc", 0, "Error"},
+    {"1,5", 0, "Error"},
+};
+const TIntervalAnswer CommaIntervalAnswers[] = {
+    {"1", 1000, nullptr},
+    {"0,25", 250, nullptr},
+    {"0,3333", 333, nullptr},
+    {"1,5", 1500, nullptr},
+    {"", 0, nullptr},
+    {"0", 0, "Invalid parameters"},
+    {"7200", 0, "Invalid parameters"},
+    {"0.25", 0, "Error"},
+    {"1.5", 0, "Error"},
+    {"x", 0, "Error"},
+};
+
+template <typename T, std::size_t N> constexpr std::size_t Count(const T (&)[N]) {
+    return N;
+}
+
+class CommandSequence : public TGuiTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        Comma = GetParam() % 2 == 0;
+        QLocale::setDefault(Comma ? QLocale(QLocale::German, QLocale::Germany)
+                                  : QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const char* Name : {"samples.ini", "zrv.txt", "lv3.txt", "help.txt"}) {
+            QFile Source(QStringLiteral(ZRV_DATA_DIR "/") + Name);
+            ASSERT_TRUE(Source.open(QIODevice::ReadOnly)) << Name;
+            WriteFile(Name, Source.readAll());
+        }
+        Samples = TIniReader::FromFile(WorkDir.filePath("samples.ini").toStdString());
+        Random.seed(GetParam());
+        StartWindows();
+        QObject::connect(fZRV->tiLV, &QTimer::timeout, [this] { ++RealTicks; });
+    }
+
+    std::size_t Draw(std::size_t Range) { return static_cast<std::size_t>(Random() % Range); }
+
+    // --- what the test expects, kept from what it did ---
+    TRunControl Expected = TRunControl::Ready;
+    // Ticks still to come in the run until the one that ends it.
+    std::int32_t TicksLeft = 0;
+    std::int32_t RunYears = 0;
+    std::int32_t TimerPeriodOfRun = 0;
+    // Fields whose text does not convert.
+    std::set<std::size_t> BadFields;
+    // Parameters and Trajectory belong to one accepted input, so the phase plane can show them.
+    bool RunConsistent = false;
+    std::size_t FirstMessage = 0;
+    int RealTicks = 0;
+    bool Comma = false;
+    std::mt19937 Random;
+    TIniReader Samples;
+    // How often each step ran and how often a run was started, for the test's record.
+    std::map<std::string, int> StepCounts;
+    int RunsStarted = 0, RunsEnded = 0, RunsStopped = 0;
+
+    // The boxes shown by the step that is being checked.
+    std::vector<TRecordedMessage> NewMessages() const {
+        return {Dialogs.Messages.begin() + static_cast<std::ptrdiff_t>(FirstMessage), Dialogs.Messages.end()};
+    }
+
+    void ExpectNoBox(const char* Step) {
+        for (const TRecordedMessage& Message : NewMessages()) {
+            ADD_FAILURE() << Step << " showed the box \"" << Message.Caption.toStdString()
+                          << "\": " << Message.Text.toStdString();
+        }
+    }
+
+    bool RunInProgress() const { return Expected == TRunControl::Running || Expected == TRunControl::Paused; }
+
+    // Ticks of the real timer while a dialog's event loop ran count as ticks of the run.
+    void TakeRealTicks() {
+        for (; RealTicks > 0; --RealTicks) {
+            CountTick();
+        }
+    }
+
+    void CountTick() {
+        if (Expected != TRunControl::Running) {
+            ADD_FAILURE() << "a tick came in state " << StateName(Expected);
+            return;
+        }
+        if (TicksLeft == RunYears + 2) {
+            TimerPeriodOfRun = fZRV->TimeInterval;
+        }
+        if (--TicksLeft == 0) {
+            Expected = TRunControl::Ended;
+            ++RunsEnded;
+        }
+    }
+
+    // --- the user's actions ---
+    void Tick() {
+        if (!fZRV->tiLV->isActive()) {
+            return;
+        }
+        try {
+            fZRV->tiLVTimer();
+        } catch (const std::exception& Failure) {
+            ADD_FAILURE() << "a tick threw: " << Failure.what();
+        }
+        CountTick();
+        ExpectNoBox("a tick");
+    }
+
+    void TicksToTheEnd() {
+        for (int i = 0; i < 1100 && fZRV->tiLV->isActive(); ++i) {
+            Tick();
+        }
+    }
+
+    void StartOrStop() {
+        const TRunControl Before = Expected;
+        const std::int32_t Years = fZRV->edEndTime->text().trimmed().toInt();
+        const bool Converts = BadFields.empty();
+        Click(fZRV->btStart);
+        TakeRealTicks();
+        const std::vector<TRecordedMessage> Boxes = NewMessages();
+        if (Before == TRunControl::Running || Before == TRunControl::Paused) {
+            Expected = TRunControl::Ended;
+            ++RunsStopped;
+            ExpectNoBox("Stop");
+            return;
+        }
+        if (Before == TRunControl::Ended) {
+            ExpectNoBox("the disabled Start");
+            return;
+        }
+        bool Refused = false;
+        for (const TRecordedMessage& Box : Boxes) {
+            static const std::set<QString> Refusals = {"Invalid parameters", "Graphics problem", "Error"};
+            static const std::set<QString> Warnings = {"Single species model", "Two species model"};
+            if (Refusals.count(Box.Caption)) {
+                EXPECT_EQ(Box.Kind, TMessageKind::Error) << Box.Caption.toStdString();
+                EXPECT_FALSE(Refused) << "a second refusal: " << Box.Caption.toStdString();
+                Refused = true;
+            } else if (Warnings.count(Box.Caption)) {
+                EXPECT_EQ(Box.Kind, TMessageKind::Warning);
+                EXPECT_FALSE(fZRV->mSettingsNoWarnings->isChecked()) << "a warning while warnings are off";
+            } else {
+                ADD_FAILURE() << "Start showed the box \"" << Box.Caption.toStdString() << "\"";
+            }
+            EXPECT_FALSE(Box.Text.isEmpty()) << Box.Caption.toStdString();
+        }
+        const bool ErrorReport = !Boxes.empty() && Boxes.back().Caption == "Error";
+        EXPECT_EQ(ErrorReport, !Converts) << "a field that does not convert and the general error report";
+        RunConsistent = !Refused;
+        if (!Refused) {
+            Expected = TRunControl::Running;
+            RunYears = Years;
+            TicksLeft = Years + 2;
+            ++RunsStarted;
+            EXPECT_EQ(fZRV->RunState.Years, Years);
+        }
+    }
+
+    void PauseOrResume() {
+        Click(fZRV->btPause);
+        ExpectNoBox("Pause");
+        if (Expected == TRunControl::Running) {
+            Expected = TRunControl::Paused;
+        } else if (Expected == TRunControl::Paused) {
+            Expected = TRunControl::Running;
+        }
+    }
+
+    void New() {
+        fZRV->mFileNew->trigger();
+        ExpectNoBox("File > New");
+        Expected = TRunControl::Ready;
+    }
+
+    void TypeIntoAField() {
+        const std::size_t Field = Draw(InputFieldCount);
+        QLineEdit* Edit = fZRV->InputEdit(static_cast<TInputField>(Field));
+        TTypedText Typed{};
+        const bool Usual = Draw(3) != 0;
+        const bool Population = Field >= static_cast<std::size_t>(TInputField::N0) &&
+                                Field <= static_cast<std::size_t>(TInputField::Q0);
+        if (Field <= static_cast<std::size_t>(TInputField::Name3)) {
+            Typed = NameTexts[Draw(Count(NameTexts))];
+        } else if (Field == static_cast<std::size_t>(TInputField::EndTime)) {
+            Typed = Usual ? UsualPeriodTexts[Draw(Count(UsualPeriodTexts))]
+                          : PeriodTexts[Draw(Count(PeriodTexts))];
+        } else if (Usual) {
+            Typed = Population ? PopulationTexts[Draw(Count(PopulationTexts))]
+                               : RateTexts[Draw(Count(RateTexts))];
+        } else if (Draw(8) == 0) {
+            Typed = CommaRealTexts[Draw(Count(CommaRealTexts))];
+            Typed.Converts = Comma;
+        } else {
+            Typed = RealTexts[Draw(Count(RealTexts))];
+        }
+        Type(Edit, QString::fromLatin1(Typed.Text));
+        ASSERT_EQ(Edit->text(), QString::fromLatin1(Typed.Text));
+        if (Typed.Converts) {
+            BadFields.erase(Field);
+        } else {
+            BadFields.insert(Field);
+        }
+        ExpectNoBox("typing");
+    }
+
+    // Runs File > Samples; WhileOpen acts in the open dialog, which must then be closed.
+    void Chooser(const std::function<void()>& WhileOpen) {
+        bool Opened = false;
+        QTimer::singleShot(0, fZRVS, [&] {
+            Opened = fZRVS->isVisible();
+            WhileOpen();
+            if (fZRVS->isVisible()) {
+                ADD_FAILURE() << "the chooser stayed open";
+                fZRVS->done(QDialog::Rejected);
+            }
+        });
+        fZRV->mFileSample->trigger();
+        EXPECT_TRUE(Opened);
+        EXPECT_FALSE(fZRVS->isVisible());
+        TakeRealTicks();
+        ExpectNoBox("the sample chooser");
+    }
+
+    QStringList InputTexts() const {
+        QStringList Texts;
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            Texts << fZRV->InputEdit(static_cast<TInputField>(i))->text();
+        }
+        return Texts;
+    }
+
+    void ChooseSample() {
+        const int n = static_cast<int>(Draw(TfZRVS::SampleCount)) + 1;
+        const std::size_t How = Draw(4);
+        const QStringList Before = InputTexts();
+        Chooser([&] {
+            QTest::mouseClick(fZRVS->SampleButtons[n], Qt::LeftButton);
+            if (How == 0) {
+                Click(fZRVS->btCancel);
+            } else if (How == 1) {
+                QTest::keyClick(fZRVS, Qt::Key_Escape);
+            } else {
+                Click(fZRVS->btSelect);
+            }
+        });
+        if (How <= 1) {
+            EXPECT_EQ(fZRVS->SampleResult, "cancel");
+            EXPECT_EQ(InputTexts(), Before) << "a cancelled chooser changed the inputs";
+            return;
+        }
+        EXPECT_EQ(fZRVS->SampleResult, "select");
+        EXPECT_EQ(fZRVS->SampleNumber, n);
+        Expected = TRunControl::Ready;
+        BadFields.clear();
+        RunConsistent = false;
+        ExpectSampleShown(n);
+    }
+
+    // The edits hold sample n of the file: the names as written, the numbers with their values.
+    void ExpectSampleShown(int n) {
+        const std::string Section = "Sample" + std::to_string(n);
+        const char* const Keys[InputFieldCount] = {
+            "Species1", "Species2", "Species3", "n0", "p0", "q0", "a", "b", "c", "d", "e", "f", "g", "time"};
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            const QString Shown = fZRV->InputEdit(static_cast<TInputField>(i))->text();
+            const QString Stored = QString::fromStdString(Samples.ReadString(Section, Keys[i], ""));
+            if (i <= static_cast<std::size_t>(TInputField::Name3) || i == InputFieldCount - 1) {
+                EXPECT_EQ(Shown, Stored) << Section << " " << Keys[i];
+            } else {
+                EXPECT_EQ(QLocale().toDouble(Shown), QLocale::c().toDouble(Stored))
+                    << Section << " " << Keys[i];
+            }
+        }
+    }
+
+    void SetInterval() {
+        const TIntervalAnswer Answer = Comma ? CommaIntervalAnswers[Draw(Count(CommaIntervalAnswers))]
+                                             : PointIntervalAnswers[Draw(Count(PointIntervalAnswers))];
+        const std::int32_t Before = fZRV->TimeInterval;
+        Dialogs.InputAnswers.push_back(QString::fromLatin1(Answer.Text));
+        fZRV->mSettingsTime->trigger();
+        EXPECT_TRUE(Dialogs.InputAnswers.empty()) << "the interval box was not asked";
+        EXPECT_EQ(fZRV->TimeInterval, Answer.Milliseconds ? Answer.Milliseconds : Before) << Answer.Text;
+        const std::vector<TRecordedMessage> Boxes = NewMessages();
+        if (!Answer.Box) {
+            ExpectNoBox("a good interval");
+            return;
+        }
+        ASSERT_EQ(Boxes.size(), 1u) << Answer.Text;
+        EXPECT_EQ(Boxes[0].Caption, Answer.Box) << Answer.Text;
+        EXPECT_EQ(Boxes[0].Kind, TMessageKind::Error);
+    }
+
+    void ToggleCheckItem(QAction* Item) {
+        const bool Before = Item->isChecked();
+        Item->trigger();
+        EXPECT_EQ(Item->isChecked(), !Before) << Item->objectName().toStdString();
+        ExpectNoBox("a check item");
+    }
+
+    void Help() {
+        QAction* const Commands[] = {fZRV->mHelpLV, fZRV->mHelpLV3, fZRV->mHelpHelp};
+        const std::size_t Which = Draw(5);
+        if (Which < 3) {
+            Commands[Which]->trigger();
+            EXPECT_TRUE(fZRVH->isVisible());
+            EXPECT_FALSE(fZRVH->memoHelp->toPlainText().isEmpty());
+            ExpectNoBox("a help command");
+        } else if (Which == 3) {
+            fZRV->mHelpAbout->trigger();
+            const std::vector<TRecordedMessage> Boxes = NewMessages();
+            ASSERT_EQ(Boxes.size(), 1u);
+            EXPECT_EQ(Boxes[0].Caption, "About \"Zorvane\"");
+            EXPECT_EQ(Boxes[0].Kind, TMessageKind::Information);
+        } else {
+            Click(fZRVH->btClose);
+            EXPECT_FALSE(fZRVH->isVisible());
+            ExpectNoBox("the viewer's Close");
+        }
+    }
+
+    void ShowPhasePlane() {
+        if (!RunConsistent) {
+            return;
+        }
+        fZRVP->ShowRun(fZRV->Parameters, fZRV->Trajectory);
+        EXPECT_TRUE(fZRVP->isVisible());
+        EXPECT_FALSE(fZRVP->stReadout->text().isEmpty());
+        ExpectNoBox("the phase plane");
+        if (Draw(2) == 0) {
+            Click(fZRVP->btClose);
+            EXPECT_FALSE(fZRVP->isVisible());
+        }
+    }
+
+    // One step of the user, drawn from the seed's sequence; returns its name for the log.
+    const char* Step() {
+        const std::size_t Roll = Draw(100);
+        if (Roll < 30) {
+            Tick();
+            return "tick";
+        }
+        if (Roll < 33) {
+            TicksToTheEnd();
+            return "ticks to the end";
+        }
+        if (Roll < 45) {
+            StartOrStop();
+            return "Start/Stop";
+        }
+        if (Roll < 53) {
+            PauseOrResume();
+            return "Pause/Resume";
+        }
+        if (Roll < 58) {
+            New();
+            return "File > New";
+        }
+        if (Roll < 78) {
+            TypeIntoAField();
+            return "typing";
+        }
+        if (Roll < 84) {
+            ChooseSample();
+            return "File > Samples";
+        }
+        if (Roll < 87) {
+            SetInterval();
+            return "interval";
+        }
+        if (Roll < 89) {
+            ToggleCheckItem(fZRV->mSettingsPics);
+            return "alternate pictures";
+        }
+        if (Roll < 91) {
+            ToggleCheckItem(fZRV->mSettingsNoWarnings);
+            return "warnings";
+        }
+        if (Roll < 96) {
+            Help();
+            return "help";
+        }
+        ShowPhasePlane();
+        return "phase plane";
+    }
+
+    // --- the invariants ---
+    void CheckInvariants() {
+        const TRunControl State = ShownState();
+        ASSERT_NE(State, TRunControl::None) << "buttons and timer form none of the four states";
+        ASSERT_EQ(State, Expected) << "shows " << StateName(State) << ", expected " << StateName(Expected);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window stayed open";
+        if (State == TRunControl::Ready) {
+            CheckReadyDisplay();
+        } else {
+            CheckRunDisplay();
+        }
+    }
+
+    static QColor DefaultBase(QLineEdit* Field) { return QApplication::palette(Field).color(QPalette::Base); }
+
+    void CheckReadyDisplay() {
+        for (QLineEdit* Field : {fZRV->edSimT, fZRV->edSimN, fZRV->edSimP, fZRV->edSimQ, fZRV->edSimND,
+                                 fZRV->edSimPD, fZRV->edSimQD}) {
+            EXPECT_TRUE(Field->text().isEmpty()) << Field->objectName().toStdString() << " in Ready";
+        }
+        for (QLineEdit* Field : {fZRV->edSimND, fZRV->edSimPD, fZRV->edSimQD}) {
+            EXPECT_EQ(Field->palette().color(QPalette::Base), DefaultBase(Field));
+        }
+        for (const TAnimalImages* List : {&fZRV->Pictures1, &fZRV->Pictures2, &fZRV->Pictures3}) {
+            for (QLabel* Picture : *List) {
+                ASSERT_FALSE(Picture->isVisible()) << "a picture visible in Ready";
+            }
+        }
+    }
+
+    // The whole animals a sample of the run shows, reckoned here from the series.
+    static std::int64_t Animals(double Value) {
+        const double Rounded = std::nearbyint(Value);
+        return Rounded == 0 && Value > 0.05 ? 1 : static_cast<std::int64_t>(Rounded);
+    }
+
+    void CheckRunDisplay() {
+        const TRunState& Run = fZRV->RunState;
+        const std::int32_t Shown = std::min(RunYears + 2 - TicksLeft, RunYears + 1);
+        EXPECT_EQ(Run.CurrentIndex, Shown * SamplesPerYear);
+        if (Shown > 0 && Expected == TRunControl::Running) {
+            EXPECT_EQ(fZRV->tiLV->interval(), TimerPeriodOfRun);
+        }
+        const std::int32_t Year = Shown - 1;
+        EXPECT_EQ(fZRV->edSimT->text(), Year > 0 ? QString::number(Year) : QString());
+        QLineEdit* const Populations[SpeciesCount] = {fZRV->edSimN, fZRV->edSimP, fZRV->edSimQ};
+        QLineEdit* const Changes[SpeciesCount] = {fZRV->edSimND, fZRV->edSimPD, fZRV->edSimQD};
+        const TAnimalImages* const Lists[SpeciesCount] = {&fZRV->Pictures1, &fZRV->Pictures2,
+                                                          &fZRV->Pictures3};
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            SCOPED_TRACE("species " + std::to_string(s + 1));
+            const TAnimalImages& List = *Lists[s];
+            ASSERT_EQ(static_cast<std::int32_t>(List.size()), Run.PictureCount[s]);
+            ASSERT_LE(Run.ShownCount[s], static_cast<std::int32_t>(List.size()));
+            ASSERT_GE(Run.ShownCount[s], 0);
+            for (std::size_t j = 0; j < List.size(); ++j) {
+                ASSERT_EQ(List[j]->isVisible(), static_cast<std::int32_t>(j) < Run.ShownCount[s])
+                    << "picture " << j << " of " << List.size() << ", shown " << Run.ShownCount[s];
+            }
+            const bool Present = Run.Maximum[s] > 0;
+            if (Year < 0) {
+                EXPECT_TRUE(Populations[s]->text().isEmpty());
+                EXPECT_TRUE(Changes[s]->text().isEmpty());
+                EXPECT_EQ(Run.ShownCount[s], 0);
+                continue;
+            }
+            const std::int64_t Now = Animals(Value(Run, s, Year));
+            EXPECT_EQ(Populations[s]->text().toStdString(), Present ? std::to_string(Now) : "-----");
+            CheckTarget(Run, s, Now, Value(Run, s, Year));
+            if (Year > 0) {
+                CheckChange(Changes[s], Present, Now, Animals(Value(Run, s, Year - 1)), Year == RunYears);
+            } else {
+                EXPECT_TRUE(Changes[s]->text().isEmpty());
+            }
+        }
+    }
+
+    static double Value(const TRunState& Run, std::size_t Species, std::int32_t Year) {
+        const TSimulationValues* const Series[SpeciesCount] = {&Run.Trajectory.N, &Run.Trajectory.P,
+                                                               &Run.Trajectory.Q};
+        return Series[Species]->at(static_cast<std::size_t>(Year) * SamplesPerYear);
+    }
+
+    static void CheckTarget(const TRunState& Run, std::size_t s, std::int64_t Animals, double Value) {
+        std::int64_t Target = 0;
+        if (Run.Maximum[s] > 0) {
+            Target = static_cast<std::int64_t>(
+                std::nearbyint(Run.PictureCount[s] * (static_cast<double>(Animals) / Run.Maximum[s])));
+            if (Target == 0 && Value > 0.05) {
+                Target = 1;
+            }
+        }
+        EXPECT_EQ(Run.ShownCount[s], std::min<std::int64_t>(Target, Run.PictureCount[s]));
+    }
+
+    static void CheckChange(QLineEdit* Field, bool Present, std::int64_t Now, std::int64_t Before,
+                            bool Last) {
+        const QColor Colour = Field->palette().color(QPalette::Base);
+        const std::int64_t d = Last ? 0 : Now - Before;
+        if (!Present) {
+            EXPECT_EQ(Field->text(), "-----");
+        } else if (d == 0 && (Last || Now == 0)) {
+            EXPECT_EQ(Field->text(), "");
+            EXPECT_EQ(Colour, DefaultBase(Field));
+        } else if (d == 0) {
+            EXPECT_EQ(Field->text(), QString::fromUtf8("\u00b10"));
+        } else {
+            EXPECT_EQ(Field->text().toStdString(), (d > 0 ? "+" : "-") + std::to_string(std::llabs(d)));
+            EXPECT_EQ(Colour, d > 0 ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        }
+    }
+
+    void RunSequence(int Steps) {
+        std::vector<std::string> Recent;
+        for (int i = 0; i < Steps; ++i) {
+            FirstMessage = Dialogs.Messages.size();
+            const char* Name = Step();
+            ++StepCounts[Name];
+            Recent.push_back(Name);
+            if (Recent.size() > 12) {
+                Recent.erase(Recent.begin());
+            }
+            CheckInvariants();
+            if (HasFailure()) {
+                std::string Trail;
+                for (const std::string& Done : Recent) {
+                    Trail += Done + "; ";
+                }
+                FAIL() << "seed " << GetParam() << ", step " << i << " (" << Name
+                       << "), the last steps: " << Trail;
+            }
+        }
+        // Whatever the sequence left, File > New brings the window back to Ready.
+        FirstMessage = Dialogs.Messages.size();
+        New();
+        CheckInvariants();
+        std::cout << "seed " << GetParam() << (Comma ? " (\",\" locale)" : " (\".\" locale)") << ": " << Steps
+                  << " steps, " << RunsStarted << " runs started, " << RunsEnded << " ran to their end, "
+                  << RunsStopped << " stopped, " << Dialogs.Messages.size() << " boxes;";
+        for (const auto& [Name, Times] : StepCounts) {
+            std::cout << " " << Name << " " << Times << ",";
+        }
+        std::cout << "\n";
+    }
+};
+
+TEST_P(CommandSequence, EveryStepLeavesTheWindowsConsistent) {
+    RunSequence(StepsPerSeed());
+}
+
+// Odd seeds run under a "." locale, even ones under ",".
+INSTANTIATE_TEST_SUITE_P(Seeds, CommandSequence, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+} // namespace
