@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -112,6 +113,30 @@ void DrawEquilibriumLine(QPainter& Painter, const TPhasePanel& Panel, double Lev
     }
 }
 
+// Top right of the panel: what the dot and the cross stand for.
+void DrawMarkerLegend(QPainter& Painter, const TPhasePanel& Panel, bool WithEquilibrium) {
+    const QFontMetrics Metrics = Painter.fontMetrics();
+    const QString Start = QStringLiteral("start of the run"), Equilibrium = QStringLiteral("equilibrium");
+    const int TextLeft = Panel.Plot.right() -
+                         std::max(Metrics.horizontalAdvance(Start), Metrics.horizontalAdvance(Equilibrium));
+    const int MarkerX = TextLeft - 2 * MarkerRadius;
+    int Baseline = Panel.Plot.top() + Metrics.ascent();
+    Painter.setPen(QPen(Qt::black, 1));
+    Painter.setBrush(Qt::black);
+    Painter.drawEllipse(QPoint(MarkerX, Baseline - Metrics.ascent() / 2), 3, 3);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawText(TextLeft, Baseline, Start);
+    if (WithEquilibrium) {
+        Baseline += Metrics.height();
+        const QPoint Centre(MarkerX, Baseline - Metrics.ascent() / 2);
+        Painter.setPen(QPen(Qt::black, 2));
+        Painter.drawLine(Centre.x() - MarkerRadius, Centre.y(), Centre.x() + MarkerRadius, Centre.y());
+        Painter.drawLine(Centre.x(), Centre.y() - MarkerRadius, Centre.x(), Centre.y() + MarkerRadius);
+        Painter.setPen(QPen(Qt::black, 1));
+        Painter.drawText(TextLeft, Baseline, Equilibrium);
+    }
+}
+
 } // namespace
 
 double PhaseTickStep(double Maximum) {
@@ -167,6 +192,7 @@ void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTr
     DrawAxes(Painter, Left, Name1, Name2, 1, 2);
     Painter.setClipRect(Left.Plot.adjusted(0, 0, 1, 1));
     DrawOrbit(Painter, Left, Run.N, Run.P, SpeciesColour[1]);
+    DrawMarkerLegend(Painter, Left, Readout.NStar && Readout.PStar);
     if (Readout.NStar && Readout.PStar) {
         DrawEquilibriumPoint(Painter, Left, *Readout.NStar, *Readout.PStar);
     } else if (Readout.PStar) {
@@ -179,6 +205,7 @@ void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTr
         DrawAxes(Painter, Right, Name2, Name3, 2, 3);
         Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
         DrawOrbit(Painter, Right, Run.P, Run.Q, SpeciesColour[2]);
+        DrawMarkerLegend(Painter, Right, false);
         if (Readout.PStar && !Readout.NStar) {
             DrawEquilibriumLine(Painter, Right, *Readout.PStar, false, QStringLiteral("P* = a/b"));
         }

@@ -1,8 +1,15 @@
 #include "zrv_graph.h"
 
+#include "error_report.h"
+#include "plot_commands.h"
+#include "zrv_phase.h"
+
+#include <QPixmap>
+
 TfZRVG* fZRVG = nullptr;
 
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    setupUi(this);
     setObjectName(QStringLiteral("fZRVG"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -10,4 +17,74 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Biology simulation: 3-species predator\u2013prey model"));
     move(131, 20);
     resize(1162, 752);
+    ApplyDesignFonts();
+    // The two lines are texts to read, not stops of the Tab key.
+    stTitle->setFocusPolicy(Qt::NoFocus);
+    stLV->setFocusPolicy(Qt::NoFocus);
+    connect(btClose, &QPushButton::clicked, this, &TfZRVG::btCloseClick);
+    CreatePlotCommands();
+    FormCreate();
+}
+
+void TfZRVG::ApplyDesignFonts() {
+    QFont Font17 = font();
+    Font17.setPixelSize(17);
+    stLV->setFont(Font17);
+    Font17.setBold(true);
+    stTitle->setFont(Font17);
+}
+
+void TfZRVG::FormCreate() {
+    ImageWidth = imGraph->width();
+    ImageHeight = imGraph->height();
+    PlotLeft = 70;
+    PlotRight = ImageWidth - 40;
+    PlotTop = 60;
+    PlotBottom = ImageHeight - 40;
+    Canvas = NewPlotCanvas(ImageWidth, ImageHeight);
+    ShowPicture();
+}
+
+void TfZRVG::btCloseClick() {
+    close();
+}
+
+void TfZRVG::CreatePlotCommands() {
+    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
+                                void (TfZRVG::*Handler)()) {
+        auto* Action = new QAction(Caption, this);
+        Action->setShortcut(Shortcut);
+        connect(Action, &QAction::triggered, this,
+                [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
+        // On the image, the actions form its context menu, and their shortcuts work anywhere in the window.
+        imGraph->addAction(Action);
+        return Action;
+    };
+    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                           &TfZRVG::mCopyPictureClick);
+    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                           &TfZRVG::mSavePictureClick);
+    mExportData = Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVG::mExportDataClick);
+    mPhasePlane = Command(QStringLiteral("Phase plane..."), QKeySequence(), &TfZRVG::mPhasePlaneClick);
+    imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TfZRVG::mCopyPictureClick() {
+    CopyPicture(Canvas.Bitmap);
+}
+
+void TfZRVG::mSavePictureClick() {
+    SavePictureAsPng(Canvas.Bitmap);
+}
+
+void TfZRVG::mExportDataClick() {
+    ExportDataAsCsv(ShownParameters, ShownTrajectory);
+}
+
+void TfZRVG::mPhasePlaneClick() {
+    fZRVP->ShowRun(ShownParameters, ShownTrajectory);
+}
+
+void TfZRVG::ShowPicture() {
+    imGraph->setPixmap(QPixmap::fromImage(Canvas.Bitmap));
 }

@@ -102,6 +102,7 @@ void TfZRV::ConnectCommands() {
     Bind(mFileExit, &QAction::triggered, &TfZRV::mFileExitClick);
     Bind(btStart, &QPushButton::clicked, &TfZRV::btStartClick);
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);
+    Bind(btGraph, &QPushButton::clicked, &TfZRV::btGraphClick);
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
     ConnectSettings();
     Bind(mHelpLV, &QAction::triggered, &TfZRV::mHelpLVClick);

@@ -63,6 +63,7 @@ public:
     void mFileExitClick();
     void btStartClick();
     void btPauseClick();
+    void btGraphClick();
     void PrepareRun();
     void tiLVTimer();
     void mSettingsTimeClick();

@@ -57,19 +57,30 @@ void TfZRVP::btCloseClick() {
     close();
 }
 
-void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run) {
+void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Run) {
     const TPhaseReadout Readout = AnalyseRun(Parameters);
     DrawPhasePlane(Picture, Parameters, Run, Readout);
     imPhase->setPixmap(QPixmap::fromImage(Picture));
     stReadout->setText(QString::fromStdString(Readout.Text) + EquilibriumValues(Readout) + QLatin1Char('.'));
     stDrift->setText(DriftText(Parameters, Run));
+}
+
+void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run) {
+    DrawRun(Parameters, Run);
     show();
     raise();
     activateWindow();
 }
 
 QString DriftText(const TModelParameters& p, const TTrajectory& Run) {
-    if (!(p.N0 > 0 && p.P0 > 0 && !(p.Q0 > 0))) {
+    if (p.N0 > 0 && p.P0 > 0 && p.Q0 > 0) {
+        // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
+        const double Rate = ChainIsBalanced(p.A, p.B, p.F, p.G) ? 0 : p.A * p.G - p.B * p.F;
+        return QStringLiteral("In the exact equations g\u00b7ln N + b\u00b7ln Q changes at the rate "
+                              "a\u00b7g \u2212 b\u00b7f = %1 per year.")
+            .arg(NumberText(Rate));
+    }
+    if (!(p.N0 > 0 && p.P0 > 0)) {
         return {};
     }
     const std::optional<double> Drift = InvariantDriftPercent(Run, p.A, p.B, p.C, p.D);

@@ -16,7 +16,9 @@ public:
     std::int32_t ImageWidth = 0, ImageHeight = 0;
     QImage Picture;
 
-    // Draws the run, fills the two text lines and brings the window to the front.
+    // Draws the run and fills the two text lines.
+    void DrawRun(const TModelParameters& Parameters, const TTrajectory& Run);
+    // DrawRun, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run);
 
     void FormCreate();
@@ -25,6 +27,6 @@ public:
 
 extern TfZRVP* fZRVP;
 
-// The drift line under the readout: for two species the change of the cycle's invariant over the
-// run; empty where the model has no such quantity.
+// The line under the readout: for two species the change of the cycle's invariant over the run;
+// for the chain the rate at which g·ln N + b·ln Q changes; empty for the other reduced models.
 QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run);

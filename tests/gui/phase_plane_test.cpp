@@ -164,10 +164,17 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     EXPECT_FALSE(fZRVP->isVisible());
 }
 
-TEST_F(PhaseWindow, DriftLineOnlyForTheTwoSpeciesCycle) {
+TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
     StartWindows();
-    const TModelParameters Chain = BalancedChain();
-    EXPECT_TRUE(DriftText(Chain, RunOf(Chain)).isEmpty());
+    TModelParameters Chain = BalancedChain();
+    const QString Balanced = DriftText(Chain, RunOf(Chain));
+    EXPECT_TRUE(Balanced.endsWith(QStringLiteral("a\u00b7g \u2212 b\u00b7f = 0 per year.")))
+        << Balanced.toStdString();
+    Chain.F = 0.8; // a·g − b·f = 0.05 − 0.08
+    EXPECT_TRUE(DriftText(Chain, RunOf(Chain)).endsWith(QStringLiteral("= -0.03 per year.")));
+    TModelParameters Alone = TwoSpecies();
+    Alone.P0 = 0;
+    EXPECT_TRUE(DriftText(Alone, RunOf(Alone)).isEmpty());
     const TModelParameters Cycle = TwoSpecies();
     TTrajectory Died{{0, 1}, {40, 60}, {9, 0}, {0, 0}}; // the predator is gone at the end
     EXPECT_TRUE(DriftText(Cycle, Died).contains(QStringLiteral("not defined")));

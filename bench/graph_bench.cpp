@@ -1,0 +1,190 @@
+// The Graph command beside the computing it needs: ComputeTrajectory alone, the three drawing steps
+// alone, their curves beside the same curves drawn point by point, and the whole command on the real
+// windows (offscreen unless QT_QPA_PLATFORM says otherwise).
+// Run: build/bench/graph_bench
+// "added" on the GraphCommand rows is the command's time over ComputeTrajectory's, minus 1: the share
+// that reading the inputs, drawing and showing add to the computing.
+#include "app_windows.h"
+#include "dialogs.h"
+#include "error_report.h"
+#include "zrv_graph.h"
+#include "zrv_main.h"
+#include "zrv_plot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Three species in lasting cycles.
+const TModelParameters Lively = [] {
+    TModelParameters p;
+    p.Name1 = "mouse";
+    p.Name2 = "snake";
+    p.Name3 = "falcon";
+    p.N0 = 80, p.P0 = 10, p.Q0 = 30;
+    // a / b = f / g: the chain keeps cycling instead of losing a species.
+    p.A = 1, p.B = 0.05, p.C = 0.5, p.D = 0.01, p.E = 0.01, p.F = 0.4, p.G = 0.02;
+    return p;
+}();
+
+void Compute(const TModelParameters& p, std::int32_t Years, TTrajectory& Run) {
+    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, Years * SamplesPerYear, Years,
+                      Run);
+    benchmark::DoNotOptimize(Run.N.back());
+}
+
+void Draw(TPlotCanvas& Canvas, std::int32_t Years, const TTrajectory& Run) {
+    ClearPlot(Canvas, 1140, 600);
+    DrawAxesAndLegend(Canvas, 70, 1100, 60, 560, Lively.Name1, Lively.Name2, Lively.Name3);
+    DrawCurvesAndTicks(Canvas, Years * SamplesPerYear, Years, 70, 1100, 60, 560, Run.T, Run.N, Run.P, Run.Q);
+    benchmark::DoNotOptimize(Canvas.Bitmap.constBits());
+}
+
+template <typename TWork> double SecondsOf(TWork&& Work) {
+    double Best = 1e300;
+    for (int Round = 0; Round < 3; ++Round) {
+        const auto Start = std::chrono::steady_clock::now();
+        Work();
+        Best =
+            std::min(Best, std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+    }
+    return Best;
+}
+
+void BM_ComputeTrajectory(benchmark::State& State) {
+    const auto Years = static_cast<std::int32_t>(State.range(0));
+    TTrajectory Run;
+    for (auto _ : State) {
+        Compute(Lively, Years, Run);
+    }
+}
+
+void BM_DrawPlot(benchmark::State& State) {
+    const auto Years = static_cast<std::int32_t>(State.range(0));
+    TTrajectory Run;
+    Compute(Lively, Years, Run);
+    TPlotCanvas Canvas = NewPlotCanvas(1140, 600);
+    for (auto _ : State) {
+        Draw(Canvas, Years, Run);
+    }
+}
+
+// The three curves drawn one line from each point to the next: the same pixels as DrawCurve's strokes.
+void BM_CurvesPointByPoint(benchmark::State& State) {
+    const auto Years = static_cast<std::int32_t>(State.range(0));
+    TTrajectory Run;
+    Compute(Lively, Years, Run);
+    TPlotCanvas Canvas = NewPlotCanvas(1140, 600);
+    const TPlotRect Rect{70, 1100, 60, 560};
+    const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
+    Canvas.PenWidth = 2;
+    for (auto _ : State) {
+        for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
+            for (std::size_t i = 1; i < Run.T.size(); ++i) {
+                Line(Canvas, PlotX(Rect, Run.T[i - 1], Years), PlotY(Rect, (*Series)[i - 1], Maximum),
+                     PlotX(Rect, Run.T[i], Years), PlotY(Rect, (*Series)[i], Maximum));
+            }
+        }
+        benchmark::DoNotOptimize(Canvas.Bitmap.constBits());
+    }
+}
+
+void BM_Curves(benchmark::State& State) {
+    const auto Years = static_cast<std::int32_t>(State.range(0));
+    TTrajectory Run;
+    Compute(Lively, Years, Run);
+    TPlotCanvas Canvas = NewPlotCanvas(1140, 600);
+    const TPlotRect Rect{70, 1100, 60, 560};
+    const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
+    Canvas.PenWidth = 2;
+    for (auto _ : State) {
+        for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
+            DrawCurve(Canvas, Rect, Run.T, Years, *Series, Maximum, Run.T.size() - 1, clBlue);
+        }
+        benchmark::DoNotOptimize(Canvas.Bitmap.constBits());
+    }
+}
+
+// Counts the boxes a command would show; a valid input shows none.
+struct TBoxCounter : TDialogHandler {
+    int Count = 0;
+    void ShowMessage(const QString&, const QString&, TMessageKind) override { ++Count; }
+    QString InputBox(const QString&, const QString&, const QString& Default) override {
+        ++Count;
+        return Default;
+    }
+    QString SaveFileName(const QString&, const QString&, const QString&) override {
+        ++Count;
+        return {};
+    }
+};
+
+void FillInputs(const TModelParameters& p, std::int32_t Years) {
+    const auto Real = [](double Value) { return QString::number(Value, 'g', 15); };
+    const QString Texts[InputFieldCount] = {QString::fromStdString(p.Name1),
+                                            QString::fromStdString(p.Name2),
+                                            QString::fromStdString(p.Name3),
+                                            Real(p.N0),
+                                            Real(p.P0),
+                                            Real(p.Q0),
+                                            Real(p.A),
+                                            Real(p.B),
+                                            Real(p.C),
+                                            Real(p.D),
+                                            Real(p.E),
+                                            Real(p.F),
+                                            Real(p.G),
+                                            QString::number(Years)};
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        fZRV->InputEdit(static_cast<TInputField>(i))->setText(Texts[i]);
+    }
+}
+
+void BM_GraphCommand(benchmark::State& State) {
+    const auto Years = static_cast<std::int32_t>(State.range(0));
+    TBoxCounter Boxes;
+    SetDialogHandler(&Boxes);
+    if (!fZRV) {
+        CreateApplicationWindows();
+    }
+    FillInputs(Lively, Years);
+    const auto Command = [] {
+        fZRV->btGraphClick();
+        QCoreApplication::processEvents();
+    };
+    for (auto _ : State) {
+        Command();
+    }
+    if (Boxes.Count > 0 || !fZRVG->isVisible()) {
+        State.SkipWithError("the Graph command did not show its window");
+    }
+    TTrajectory Run;
+    const double ComputeSeconds = SecondsOf([&] { Compute(Lively, Years, Run); });
+    State.counters["added"] = SecondsOf(Command) / ComputeSeconds - 1;
+    SetDialogHandler(nullptr);
+}
+
+} // namespace
+
+BENCHMARK(BM_ComputeTrajectory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPlot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Curves)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurvesPointByPoint)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphCommand)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+int main(int Argc, char** Argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    PrepareDisplay();
+    TZrvApplication Application(Argc, Argv);
+    ApplyApplicationFont();
+    benchmark::Initialize(&Argc, Argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DestroyApplicationWindows();
+    return 0;
+}

@@ -1,0 +1,287 @@
+// The graph window and the main window's Graph command, on the real widgets.
+#include "gui_fixture.h"
+#include "zrv_graph.h"
+
+#include <QTest>
+
+namespace {
+
+class GraphWindow : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+    }
+
+    void Graph(const QStringList& Inputs) {
+        FillInputs(Inputs);
+        Click(fZRV->btGraph);
+    }
+
+    // What the window shows of a run.
+    struct TShown {
+        QString Title, Rates;
+        QImage Picture;
+        bool Visible;
+    };
+    TShown Shown() const {
+        return {fZRVG->stTitle->text(), fZRVG->stLV->text(), fZRVG->imGraph->pixmap().toImage(),
+                fZRVG->isVisible()};
+    }
+    static void ExpectSame(const TShown& Now, const TShown& Before) {
+        EXPECT_EQ(Now.Title, Before.Title);
+        EXPECT_EQ(Now.Rates, Before.Rates);
+        EXPECT_TRUE(Now.Picture == Before.Picture);
+        EXPECT_EQ(Now.Visible, Before.Visible);
+    }
+};
+
+// Inputs of ThreeSpeciesInputs with other initial populations.
+QStringList WithPopulations(const QString& N0, const QString& P0, const QString& Q0,
+                            const QString& Years = QStringLiteral("5")) {
+    QStringList Inputs = ThreeSpeciesInputs(Years);
+    Inputs[3] = N0;
+    Inputs[4] = P0;
+    Inputs[5] = Q0;
+    return Inputs;
+}
+
+// The picture of a run drawn by the three steps on a bitmap of its own.
+QImage PlotOf(const TModelParameters& Run) {
+    const std::int32_t Points = Run.Years * SamplesPerYear;
+    TTrajectory Trajectory;
+    ComputeTrajectory(Run.N0, Run.P0, Run.Q0, Run.A, Run.B, Run.C, Run.D, Run.E, Run.F, Run.G, Points,
+                      Run.Years, Trajectory);
+    TPlotCanvas Canvas = NewPlotCanvas(1140, 600);
+    ClearPlot(Canvas, 1140, 600);
+    DrawAxesAndLegend(Canvas, 70, 1100, 60, 560, Run.Name1, Run.Name2, Run.Name3);
+    DrawCurvesAndTicks(Canvas, Points, Run.Years, 70, 1100, 60, 560, Trajectory.T, Trajectory.N, Trajectory.P,
+                       Trajectory.Q);
+    return Canvas.Bitmap;
+}
+
+TEST_F(GraphWindow, IsLaidOutAsDesignedAndHiddenAtStart) {
+    EXPECT_FALSE(fZRVG->isVisible());
+    EXPECT_EQ(fZRVG->windowTitle(),
+              QString::fromUtf8("Biology simulation: 3-species predator\u2013prey model"));
+    EXPECT_EQ(fZRVG->size(), QSize(1162, 752));
+    EXPECT_EQ(fZRVG->pos(), QPoint(131, 20));
+    const Qt::WindowFlags Flags = fZRVG->windowFlags();
+    EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(Flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+
+    const std::tuple<QWidget*, QRect> Placements[] = {
+        {fZRVG->stTitle, {10, 10, 542, 26}},
+        {fZRVG->stLV, {10, 50, 918, 26}},
+        {fZRVG->btClose, {1056, 712, 94, 31}},
+        {fZRVG->imGraph, {10, 96, 1140, 600}},
+    };
+    for (const auto& [Control, Geometry] : Placements) {
+        EXPECT_EQ(Control->geometry(), Geometry) << Control->objectName().toStdString();
+    }
+    EXPECT_EQ(fZRVG->stTitle->font().pixelSize(), 17);
+    EXPECT_TRUE(fZRVG->stTitle->font().bold());
+    EXPECT_EQ(fZRVG->stLV->font().pixelSize(), 17);
+    EXPECT_FALSE(fZRVG->stLV->font().bold());
+    EXPECT_EQ(fZRVG->btClose->text(), "Close");
+
+    EXPECT_EQ(fZRVG->ImageWidth, 1140);
+    EXPECT_EQ(fZRVG->ImageHeight, 600);
+    EXPECT_EQ(fZRVG->PlotLeft, 70);
+    EXPECT_EQ(fZRVG->PlotRight, 1100);
+    EXPECT_EQ(fZRVG->PlotTop, 60);
+    EXPECT_EQ(fZRVG->PlotBottom, 560);
+    EXPECT_EQ(fZRVG->Canvas.Bitmap.size(), QSize(1140, 600));
+    EXPECT_EQ(fZRVG->imGraph->pixmap().size(), QSize(1140, 600));
+}
+
+TEST_F(GraphWindow, GraphShowsTheRunModelesslyInFront) {
+    Graph(ThreeSpeciesInputs(QStringLiteral("25")));
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    ASSERT_TRUE(fZRVG->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fZRVG));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(fZRV->isEnabled());
+    EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == PlotOf(fZRV->Parameters));
+    EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == fZRVG->Canvas.Bitmap);
+    EXPECT_EQ(fZRV->Points, 25 * 240);
+    EXPECT_EQ(fZRV->Trajectory.T.size(), 25u * 240 + 1);
+    // The window keeps the run it shows.
+    EXPECT_EQ(fZRVG->ShownPoints, fZRV->Points);
+    EXPECT_EQ(fZRVG->ShownTrajectory.N, fZRV->Trajectory.N);
+    EXPECT_EQ(fZRVG->ShownParameters.Years, 25);
+}
+
+TEST_F(GraphWindow, CloseHidesTheWindowWhichKeepsItsPictureUntilTheNextGraph) {
+    Graph(ThreeSpeciesInputs());
+    const TShown Before = Shown();
+    Click(fZRVG->btClose);
+    EXPECT_FALSE(fZRVG->isVisible());
+    ExpectSame(Shown(), {Before.Title, Before.Rates, Before.Picture, false});
+
+    Click(fZRV->btGraph); // the same inputs: the same picture, drawn anew
+    ExpectSame(Shown(), Before);
+    fZRVG->close(); // the close box does what Close does
+    EXPECT_FALSE(fZRVG->isVisible());
+    EXPECT_EQ(fZRVG->stTitle->text(), Before.Title);
+}
+
+struct TTitleCase {
+    const char *N0, *P0, *Q0, *Title;
+};
+
+void PrintTo(const TTitleCase& c, std::ostream* Out) {
+    *Out << c.N0 << ", " << c.P0 << ", " << c.Q0;
+}
+
+class GraphTitles : public GraphWindow, public ::testing::WithParamInterface<TTitleCase> {};
+
+TEST_P(GraphTitles, NameTheSpeciesTakingPart) {
+    const TTitleCase& c = GetParam();
+    Graph(WithPopulations(c.N0, c.P0, c.Q0));
+    ASSERT_TRUE(fZRVG->isVisible());
+    EXPECT_EQ(fZRVG->stTitle->text(), QString::fromUtf8(c.Title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Populations, GraphTitles,
+    ::testing::Values(TTitleCase{"100", "20", "5", "3-species predator-prey model."},
+                      TTitleCase{"100", "0", "0",
+                                 "3-species predator-prey model (lowest-level species only)."},
+                      TTitleCase{"0", "20", "0", "3-species predator-prey model (mid-level species only)."},
+                      TTitleCase{"0", "0", "5", "3-species predator-prey model (top-level species only)."},
+                      TTitleCase{"0", "20", "5", "3-species predator-prey model (no lowest-level species)."},
+                      TTitleCase{"100", "0", "5", "3-species predator-prey model (no mid-level species)."},
+                      TTitleCase{"100", "20", "0", "3-species predator-prey model (no top-level species)."}));
+
+TEST_F(GraphWindow, RatesLineShowsTheRatesAfterTheReduction) {
+    const std::pair<QStringList, const char*> Cases[] = {
+        {ThreeSpeciesInputs(), "Lotka-Volterra values:  a=1  b=0.05  c=0.5  d=0.01  e=0.1  f=0.2  g=0.02"},
+        {WithPopulations("100", "0", "0"), "Lotka-Volterra values:  a=1  b=0  c=0  d=0  e=0  f=0  g=0"},
+        {WithPopulations("0", "20", "5"),
+         "Lotka-Volterra values:  a=0  b=0  c=0.5  d=0  e=0.1  f=0.2  g=0.02"},
+    };
+    for (const auto& [Inputs, Rates] : Cases) {
+        Graph(Inputs);
+        EXPECT_EQ(fZRVG->stLV->text(), Rates);
+    }
+}
+
+TEST_F(GraphWindow, RatesLineUsesTheDecimalSeparatorOfTheLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QStringList Inputs = ThreeSpeciesInputs();
+    Inputs[7] = QStringLiteral("0,05");
+    Inputs[8] = QStringLiteral("1,25");
+    Graph(Inputs);
+    ASSERT_TRUE(Dialogs.Messages.empty());
+    EXPECT_EQ(fZRVG->stLV->text(),
+              "Lotka-Volterra values:  a=1  b=0,05  c=1,25  d=0,01  e=0,1  f=0,2  g=0,02");
+}
+
+TEST_F(GraphWindow, TheLegendAndCurvesFollowTheSpeciesPresent) {
+    Graph(WithPopulations("0", "20", "5", QStringLiteral("25")));
+    const QImage Picture = fZRVG->imGraph->pixmap().toImage();
+    int Blue = 0, Fuchsia = 0, Red = 0;
+    for (int y = 0; y < Picture.height(); ++y) {
+        for (int x = 0; x < Picture.width(); ++x) {
+            Blue += Picture.pixel(x, y) == qRgb(0, 0, 255);
+            Fuchsia += Picture.pixel(x, y) == qRgb(255, 0, 255);
+            Red += Picture.pixel(x, y) == qRgb(255, 0, 0);
+        }
+    }
+    EXPECT_EQ(Blue, 0);
+    EXPECT_GT(Fuchsia, 2 * 1030);
+    EXPECT_GT(Red, 2 * 1030);
+}
+
+struct TRefusal {
+    const char* Name;
+    int Field;
+    const char* Text;
+    const char* Caption;
+};
+
+void PrintTo(const TRefusal& c, std::ostream* Out) {
+    *Out << c.Name;
+}
+
+class GraphRefusals : public GraphWindow, public ::testing::WithParamInterface<TRefusal> {
+protected:
+    QStringList RefusedInputs() const {
+        QStringList Inputs = ThreeSpeciesInputs(QStringLiteral("40"));
+        Inputs[GetParam().Field] = GetParam().Text;
+        if (GetParam().Field == 6) { // species 1 alone, growing beyond the range of a double
+            Inputs[4] = Inputs[5] = QStringLiteral("0");
+        }
+        return Inputs;
+    }
+    void ExpectRefused() {
+        ASSERT_FALSE(Dialogs.Messages.empty());
+        EXPECT_EQ(Dialogs.Messages.back().Caption, GetParam().Caption);
+        EXPECT_EQ(Dialogs.Messages.back().Kind, TMessageKind::Error);
+    }
+};
+
+TEST_P(GraphRefusals, LeaveAnOpenWindowAndTheRunStateAsTheyWere) {
+    Graph(ThreeSpeciesInputs(QStringLiteral("25")));
+    ASSERT_TRUE(fZRVG->isVisible());
+    const TShown Before = Shown();
+    const std::int32_t Points = fZRV->Points;
+    const TSimulationValues N = fZRV->Trajectory.N;
+    Dialogs.Messages.clear();
+
+    Graph(RefusedInputs());
+    ExpectRefused();
+    ExpectSame(Shown(), Before);
+    EXPECT_EQ(fZRV->Points, Points);
+    EXPECT_EQ(fZRV->Trajectory.N, N);
+    EXPECT_EQ(fZRVG->ShownTrajectory.N, N);
+}
+
+TEST_P(GraphRefusals, LeaveAHiddenWindowHidden) {
+    const TShown Before = Shown();
+    Graph(RefusedInputs());
+    ExpectRefused();
+    ExpectSame(Shown(), Before);
+    EXPECT_TRUE(fZRVG->stTitle->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, GraphRefusals,
+                         ::testing::Values(TRefusal{"FailedCheck", 13, "4", "Invalid parameters"},
+                                           TRefusal{"NotANumber", 8, "0.5x", "Error"},
+                                           TRefusal{"Overflow", 6, "20", "Invalid parameters"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(GraphWindow, TwoGraphCommandsShowOnlyTheSecondRun) {
+    Graph(ThreeSpeciesInputs(QStringLiteral("25")));
+    const QImage First = fZRVG->imGraph->pixmap().toImage();
+    const QStringList Second = WithPopulations("0", "30", "8", QStringLiteral("10"));
+    Graph(Second);
+    ASSERT_TRUE(fZRVG->isVisible());
+    const QImage Shown = fZRVG->imGraph->pixmap().toImage();
+    EXPECT_FALSE(Shown == First);
+    EXPECT_TRUE(Shown == PlotOf(fZRV->Parameters));
+    EXPECT_EQ(fZRV->Parameters.Years, 10);
+    EXPECT_EQ(fZRVG->stTitle->text(), "3-species predator-prey model (no lowest-level species).");
+    EXPECT_EQ(fZRVG->ShownParameters.P0, 30);
+    EXPECT_EQ(fZRVG->ShownTrajectory.T.size(), 10u * 240 + 1);
+}
+
+TEST_F(GraphWindow, GraphDuringARunLeavesTheRunGoing) {
+    FillInputs(ThreeSpeciesInputs(QStringLiteral("5")));
+    Click(fZRV->btStart);
+    fZRV->tiLVTimer();
+    fZRV->tiLVTimer();
+    EXPECT_TRUE(fZRV->btGraph->isEnabled());
+    Graph(ThreeSpeciesInputs(QStringLiteral("30")));
+    ASSERT_TRUE(fZRVG->isVisible());
+    EXPECT_EQ(fZRV->Points, 30 * 240);
+    EXPECT_TRUE(fZRV->tiLV->isActive());
+    EXPECT_EQ(fZRV->btStart->text(), "Stop");
+    EXPECT_EQ(fZRV->btPause->text(), "Pause");
+    EXPECT_TRUE(fZRV->btPause->isEnabled());
+}
+
+} // namespace

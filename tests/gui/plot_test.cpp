@@ -1,0 +1,432 @@
+// The drawing steps of the plot on a bare bitmap of the graph window's size.
+#include "zrv_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <ostream>
+
+namespace {
+
+constexpr int Width = 1140, Height = 600;
+constexpr int Left = 70, Right = 1100, Top = 60, Bottom = 560;
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Fuchsia = qRgb(255, 0, 255);
+const QRgb Red = qRgb(255, 0, 0);
+
+std::vector<int> ColumnsInColour(const QImage& Image, int Row, QRgb Colour) {
+    std::vector<int> Columns;
+    for (int x = 0; x < Image.width(); ++x) {
+        if (Image.pixel(x, Row) == Colour) {
+            Columns.push_back(x);
+        }
+    }
+    return Columns;
+}
+
+std::vector<int> RowsInColour(const QImage& Image, int Column, QRgb Colour, int FromRow, int ToRow) {
+    std::vector<int> Rows;
+    for (int y = FromRow; y <= ToRow; ++y) {
+        if (Image.pixel(Column, y) == Colour) {
+            Rows.push_back(y);
+        }
+    }
+    return Rows;
+}
+
+std::vector<int> Range(int First, int Last) {
+    std::vector<int> Values;
+    for (int v = First; v <= Last; ++v) {
+        Values.push_back(v);
+    }
+    return Values;
+}
+
+int CountOf(const QImage& Image, QRgb Colour) {
+    int Count = 0;
+    for (int y = 0; y < Image.height(); ++y) {
+        for (int x = 0; x < Image.width(); ++x) {
+            Count += Image.pixel(x, y) == Colour;
+        }
+    }
+    return Count;
+}
+
+// Text has its top left corner at (X, Y): the box of the text there holds exactly the pixels of the
+// same text drawn at the corner of a blank bitmap, in its colour and nothing else (left of RightEnd).
+// Where neighbours crowd into the box, InkOnly asks only for the text's own pixels.
+void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, TColor Colour,
+                  int RightEnd = INT_MAX, bool InkOnly = false) {
+    TPlotCanvas Alone = NewPlotCanvas(300, 40);
+    Alone.FontColor = Colour;
+    TextOut(Alone, 0, 0, Text);
+    int InkRight = -1, InkBottom = -1, Ink = 0;
+    for (int y = 0; y < Alone.Bitmap.height(); ++y) {
+        for (int x = 0; x < Alone.Bitmap.width(); ++x) {
+            if (Alone.Bitmap.pixel(x, y) != White) {
+                ASSERT_EQ(Alone.Bitmap.pixel(x, y), RgbOf(Colour));
+                InkRight = std::max(InkRight, x);
+                InkBottom = std::max(InkBottom, y);
+                ++Ink;
+            }
+        }
+    }
+    ASSERT_GT(Ink, 10) << Text.toStdString();
+    for (int y = 0; y <= InkBottom; ++y) {
+        for (int x = 0; x <= InkRight && X + x < RightEnd; ++x) {
+            if (InkOnly && Alone.Bitmap.pixel(x, y) == White) {
+                continue;
+            }
+            ASSERT_EQ(Image.pixel(X + x, Y + y), Alone.Bitmap.pixel(x, y))
+                << Text.toStdString() << " at " << x << ", " << y;
+        }
+    }
+}
+
+// A run of two samples whose first values are 0 draws no curves but sets the scale maximum.
+struct TBareRun {
+    TSimulationValues T, N, P, Q;
+};
+
+TBareRun ScaleOnly(std::int32_t Years, double ScaleMaximum) {
+    return {{0, double(Years)}, {0, ScaleMaximum}, {0, 0}, {0, 0}};
+}
+
+QImage DrawCurvesAndTicksOf(const TBareRun& Run, std::int32_t Years, TPlotCanvas* Out = nullptr) {
+    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
+    DrawCurvesAndTicks(Canvas, static_cast<std::int32_t>(Run.T.size()) - 1, Years, Left, Right, Top, Bottom,
+                       Run.T, Run.N, Run.P, Run.Q);
+    if (Out) {
+        *Out = Canvas;
+    }
+    return Canvas.Bitmap;
+}
+
+TEST(PlotSteps, ClearPlotPaintsTheGivenAreaWhiteWithRightAndBottomEdgesLeftOut) {
+    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
+    Canvas.Bitmap.fill(Red);
+    Canvas.BrushColor = clBlack;
+    ClearPlot(Canvas, 100, 50);
+    EXPECT_EQ(Canvas.BrushColor, clWhite);
+    EXPECT_EQ(Canvas.Bitmap.pixel(0, 0), White);
+    EXPECT_EQ(Canvas.Bitmap.pixel(99, 49), White);
+    EXPECT_EQ(Canvas.Bitmap.pixel(100, 49), Red);
+    EXPECT_EQ(Canvas.Bitmap.pixel(99, 50), Red);
+    ClearPlot(Canvas, Width, Height);
+    EXPECT_EQ(CountOf(Canvas.Bitmap, White), Width * Height);
+}
+
+struct TAxesCase {
+    int ImageWidth, ImageHeight, Left, Right, Top, Bottom;
+};
+
+void PrintTo(const TAxesCase& c, std::ostream* Out) {
+    *Out << c.ImageWidth << "x" << c.ImageHeight << " plot " << c.Left << ".." << c.Right << ", " << c.Top
+         << ".." << c.Bottom;
+}
+
+class PlotAxes : public ::testing::TestWithParam<TAxesCase> {};
+
+TEST_P(PlotAxes, ReachBeyondThePlotRectangleWithYearsUnderTheRightEnd) {
+    const TAxesCase c = GetParam();
+    TPlotCanvas Canvas = NewPlotCanvas(c.ImageWidth, c.ImageHeight);
+    DrawAxesAndLegend(Canvas, c.Left, c.Right, c.Top, c.Bottom, "", "", "");
+    const QImage& Image = Canvas.Bitmap;
+    EXPECT_EQ(ColumnsInColour(Image, c.Bottom, Black), Range(c.Left - 20, c.Right + 20));
+    EXPECT_EQ(RowsInColour(Image, c.Left, Black, 0, c.ImageHeight - 1), Range(c.Top - 40, c.Bottom + 20));
+    for (int Row : {c.Bottom - 1, c.Bottom + 1}) {
+        EXPECT_EQ(ColumnsInColour(Image, Row, Black), std::vector<int>{c.Left}) << Row;
+    }
+    ExpectTextAt(Image, c.Right - 15, c.Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    EXPECT_EQ(Canvas.PenColor, clBlack);
+    EXPECT_EQ(Canvas.PenWidth, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LaidOutAndOther, PlotAxes,
+                         ::testing::Values(TAxesCase{Width, Height, Left, Right, Top, Bottom},
+                                           TAxesCase{400, 300, 30, 300, 50, 200}));
+
+TEST(PlotSteps, LaidOutAxesAndYearsCaptionStandWhereTheirPixelsAre) {
+    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
+    DrawAxesAndLegend(Canvas, Left, Right, Top, Bottom, "", "", "");
+    EXPECT_EQ(ColumnsInColour(Canvas.Bitmap, 560, Black), Range(50, 1120));
+    EXPECT_EQ(RowsInColour(Canvas.Bitmap, 70, Black, 0, Height - 1), Range(20, 580));
+    ExpectTextAt(Canvas.Bitmap, 1085, 567, QStringLiteral("[Years]"), clBlack);
+}
+
+struct TLegendCase {
+    std::string Name1, Name2, Name3;
+    std::vector<std::pair<QString, TColor>> Rows; // at 2, 17, 32
+};
+
+void PrintTo(const TLegendCase& c, std::ostream* Out) {
+    *Out << "'" << c.Name1 << "' '" << c.Name2 << "' '" << c.Name3 << "'";
+}
+
+class PlotLegend : public ::testing::TestWithParam<TLegendCase> {};
+
+TEST_P(PlotLegend, NamesOfThePresentSpeciesStandInConsecutiveRowsInTheirColours) {
+    const TLegendCase& c = GetParam();
+    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
+    DrawAxesAndLegend(Canvas, Left, Right, Top, Bottom, c.Name1, c.Name2, c.Name3);
+    int Row = 2;
+    for (const auto& [Name, Colour] : c.Rows) {
+        ExpectTextAt(Canvas.Bitmap, 6, Row, Name, Colour, Left - 1);
+        Row += 15;
+    }
+    // The row after the last name stays empty.
+    for (int y = Row + 3; y <= Row + 14; ++y) {
+        for (int x = 0; x < Left - 1; ++x) {
+            ASSERT_EQ(Canvas.Bitmap.pixel(x, y), White) << x << ", " << y;
+        }
+    }
+    for (TColor Absent : {clBlue, clFuchsia, clRed}) {
+        const bool Listed =
+            std::any_of(c.Rows.begin(), c.Rows.end(), [&](const auto& r) { return r.second == Absent; });
+        if (!Listed) {
+            EXPECT_EQ(CountOf(Canvas.Bitmap, RgbOf(Absent)), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Species, PlotLegend,
+    ::testing::Values(
+        TLegendCase{"mouse", "snake", "falcon", {{"mouse", clBlue}, {"snake", clFuchsia}, {"falcon", clRed}}},
+        TLegendCase{"", "snake", "falcon", {{"snake", clFuchsia}, {"falcon", clRed}}},
+        TLegendCase{"mouse", "", "falcon", {{"mouse", clBlue}, {"falcon", clRed}}},
+        TLegendCase{"", "", "falcon", {{"falcon", clRed}}},
+        TLegendCase{"mouse", "", "", {{"mouse", clBlue}}}));
+
+struct TTimeTickCase {
+    std::int32_t Years;
+    std::int32_t Step;
+    std::vector<int> FirstX, LastX; // the first and last tick columns
+    std::size_t Count;
+    int FirstValue, LastValue;
+    bool Crowded = false; // the numbers run into each other
+};
+
+void PrintTo(const TTimeTickCase& c, std::ostream* Out) {
+    *Out << c.Years << " years";
+}
+
+class PlotTimeTicks : public ::testing::TestWithParam<TTimeTickCase> {};
+
+TEST_P(PlotTimeTicks, StepThroughThePeriodWithoutTicksAtItsEnds) {
+    const TTimeTickCase& c = GetParam();
+    EXPECT_EQ(TimeTickStep(c.Years), c.Step);
+    const QImage Image = DrawCurvesAndTicksOf(ScaleOnly(c.Years, 1000), c.Years);
+    // Below the axis row only the ticks are black.
+    const std::vector<int> Ticks = ColumnsInColour(Image, Bottom + 3, Black);
+    ASSERT_EQ(Ticks.size(), c.Count);
+    EXPECT_EQ(std::vector<int>(Ticks.begin(), Ticks.begin() + c.FirstX.size()), c.FirstX);
+    EXPECT_EQ(std::vector<int>(Ticks.end() - c.LastX.size(), Ticks.end()), c.LastX);
+    for (int x : {Ticks.front(), Ticks.back()}) {
+        EXPECT_EQ(RowsInColour(Image, x, Black, Bottom - 20, Bottom + 6), Range(Bottom - 5, Bottom + 5)) << x;
+    }
+    const auto NumberAt = [&](int Value, int x) {
+        ExpectTextAt(Image, Value < 10 ? x - 3 : x - 6, Bottom + 7, QString::number(Value), clBlack, INT_MAX,
+                     c.Crowded);
+    };
+    NumberAt(c.FirstValue, Ticks.front());
+    NumberAt(c.LastValue, Ticks.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, PlotTimeTicks,
+    ::testing::Values(TTimeTickCase{5, 1, {276, 482, 688, 894}, {894}, 4, 1, 4},
+                      TTimeTickCase{24, 1, {113, 156, 199}, {971, 1014, 1057}, 23, 1, 23},
+                      TTimeTickCase{25, 2, {152, 235, 317}, {894, 976}, 11, 2, 22},
+                      // Halves go to the even neighbour: 51.5 -> 52, 154.5 -> 154, 978.5 -> 978.
+                      TTimeTickCase{100, 5, {122, 173, 224, 276}, {946, 997, 1048}, 19, 5, 95},
+                      TTimeTickCase{250, 20, {152, 235, 317}, {894, 976}, 11, 20, 220},
+                      TTimeTickCase{1000, 20, {91, 111, 132, 152}, {1038, 1059, 1079}, 49, 20, 980, true}),
+    [](const auto& Info) { return "Years" + std::to_string(Info.param.Years); });
+
+struct TValueTickCase {
+    double ScaleMaximum;
+    std::vector<int> Rows; // tick rows from the bottom up
+};
+
+void PrintTo(const TValueTickCase& c, std::ostream* Out) {
+    *Out << "scale maximum " << c.ScaleMaximum;
+}
+
+class PlotValueTicks : public ::testing::TestWithParam<TValueTickCase> {};
+
+std::vector<int> EveryTwentyFifthRow() {
+    std::vector<int> Rows;
+    for (int y = 535; y >= 60; y -= 25) {
+        Rows.push_back(y);
+    }
+    return Rows;
+}
+
+TEST_P(PlotValueTicks, CrossTheAxisAtTheRowsOfTheRoundedMaximum) {
+    const TValueTickCase& c = GetParam();
+    const QImage Image = DrawCurvesAndTicksOf(ScaleOnly(5, c.ScaleMaximum), 5);
+    std::vector<int> Rows = RowsInColour(Image, Left + 4, Black, 0, Bottom);
+    std::reverse(Rows.begin(), Rows.end());
+    EXPECT_EQ(Rows, c.Rows);
+    for (int y : c.Rows) {
+        EXPECT_EQ(ColumnsInColour(Image, y, Black).back(), Left + 5) << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maxima, PlotValueTicks,
+    ::testing::Values(
+        TValueTickCase{200, EveryTwentyFifthRow()}, TValueTickCase{201, {436, 311, 187, 62}},
+        TValueTickCase{1000, EveryTwentyFifthRow()}, TValueTickCase{10000, EveryTwentyFifthRow()},
+        TValueTickCase{10001, {}},
+        TValueTickCase{150, {527, 493, 460, 427, 393, 360, 327, 293, 260, 227, 193, 160, 127, 93, 60}},
+        // Row 41 is the highest drawn, row 40 is left out.
+        TValueTickCase{
+            183,
+            {533, 505, 478, 451, 423, 396, 369, 341, 314, 287, 259, 232, 205, 177, 150, 123, 96, 68, 41}},
+        TValueTickCase{173,
+                       {531, 502, 473, 444, 415, 387, 358, 329, 300, 271, 242, 213, 184, 155, 126, 98, 69}},
+        TValueTickCase{5, {}}, TValueTickCase{9.4, {}}, TValueTickCase{9.5, {60}}, TValueTickCase{0.6, {}},
+        TValueTickCase{0.5, {}}, TValueTickCase{0.25, {}}));
+
+TEST(PlotSteps, ValueTickStepsFollowOneAndFiveTimesThePowersOfTen) {
+    const std::pair<double, double> Cases[] = {{0.3, 10},     {200, 10},      {200.5, 50}, {1000, 50},
+                                               {1001, 100},   {2000, 100},    {2001, 500}, {10000, 500},
+                                               {10001, 1000}, {100001, 10000}};
+    for (const auto& [Maximum, Step] : Cases) {
+        EXPECT_EQ(ValueTickStep(Maximum), Step) << Maximum;
+    }
+}
+
+TEST(PlotSteps, ValueTickNumbersStandLeftOfTheirTicks) {
+    const QImage Image = DrawCurvesAndTicksOf(ScaleOnly(5, 10000), 5);
+    // The padded numbers reach into the ticks; they are compared up to the ticks' left end.
+    ExpectTextAt(Image, 20, 535 - 8, AxisLabel(500), clBlack, Left - 5);
+    ExpectTextAt(Image, 20, 60 - 8, AxisLabel(10000), clBlack, Left - 5);
+}
+
+TEST(PlotSteps, AxisLabelPadsWithTwoBlanksPerMissingDigit) {
+    const std::pair<double, const char*> Cases[] = {
+        {5, "          5"},  {10, "        10"},   {500, "      500"},
+        {10000, "  10000"},  {123456, "123456"},   {1234567, "1234567"},
+        {9.5, "        10"}, {10.5, "        10"}, {0, "          0"}};
+    for (const auto& [Value, Text] : Cases) {
+        EXPECT_EQ(AxisLabel(Value), QString::fromLatin1(Text)) << Value;
+    }
+}
+
+struct TCurveCase {
+    double N0, P0, Q0;
+    std::vector<std::pair<int, QRgb>> Rows; // the row of each curve drawn and its colour
+    std::vector<QRgb> Missing;
+};
+
+void PrintTo(const TCurveCase& c, std::ostream* Out) {
+    *Out << c.N0 << ", " << c.P0 << ", " << c.Q0;
+}
+
+class PlotCurves : public ::testing::TestWithParam<TCurveCase> {};
+
+TEST_P(PlotCurves, RunFromLeftToRightInTheSpeciesColoursOnOneScale) {
+    const TCurveCase& c = GetParam();
+    const TBareRun Run{{0, 2.5, 5}, {c.N0, c.N0, c.N0}, {c.P0, c.P0, c.P0}, {c.Q0, c.Q0, c.Q0}};
+    TPlotCanvas Canvas;
+    const QImage Image = DrawCurvesAndTicksOf(Run, 5, &Canvas);
+    for (const auto& [Row, Colour] : c.Rows) {
+        // Two pixels wide: the row above belongs to the curve, the one below does not. (The row
+        // itself may carry a tick of the vertical axis at the left end.)
+        EXPECT_EQ(Image.pixel(600, Row), Colour) << Row;
+        EXPECT_EQ(Image.pixel(600, Row - 1), Colour) << Row;
+        EXPECT_NE(Image.pixel(600, Row + 1), Colour) << Row;
+        EXPECT_EQ(Image.pixel(Left, Row - 1), Colour) << Row;
+        EXPECT_EQ(Image.pixel(Right, Row - 1), Colour) << Row;
+        EXPECT_EQ(Image.pixel(Right + 2, Row - 1), White) << Row;
+    }
+    for (QRgb Colour : c.Missing) {
+        EXPECT_EQ(CountOf(Image, Colour), 0);
+    }
+    EXPECT_EQ(Canvas.PenWidth, 1);
+    EXPECT_EQ(Canvas.PenColor, clDefault);
+    EXPECT_EQ(Canvas.FontColor, clDefault);
+    EXPECT_EQ(Canvas.BrushColor, clWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Species, PlotCurves,
+    ::testing::Values(TCurveCase{100, 50, 25, {{60, Blue}, {310, Fuchsia}, {435, Red}}, {}},
+                      // Only species 2 and 3: the scale is the larger present maximum.
+                      TCurveCase{0, 50, 25, {{60, Fuchsia}, {310, Red}}, {Blue}},
+                      TCurveCase{8, 0, 0, {{60, Blue}}, {Fuchsia, Red}},
+                      // Later species are drawn over earlier ones.
+                      TCurveCase{40, 40, 40, {{60, Red}}, {Blue, Fuchsia}}));
+
+TEST(PlotSteps, ASpeciesThatDiesOutRunsOnAlongTheBottomEdge) {
+    const TBareRun Run{{0, 2.5, 5}, {100, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    const QImage Image = DrawCurvesAndTicksOf(Run, 5);
+    EXPECT_EQ(Image.pixel(Left, Top - 1), Blue);
+    EXPECT_EQ(Image.pixel(700, Bottom), Blue);
+    EXPECT_EQ(Image.pixel(Right, Bottom), Blue);
+}
+
+// The plain way, one line from each point to the next, to hold the strokes against.
+QImage CurvePointByPoint(const TSimulationValues& T, const TSimulationValues& S, double Years, double Maximum,
+                         std::int32_t PenWidth) {
+    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
+    Canvas.PenWidth = PenWidth;
+    Canvas.PenColor = clFuchsia;
+    const TPlotRect Rect{Left, Right, Top, Bottom};
+    for (std::size_t i = 1; i < T.size(); ++i) {
+        Line(Canvas, PlotX(Rect, T[i - 1], Years), PlotY(Rect, S[i - 1], Maximum), PlotX(Rect, T[i], Years),
+             PlotY(Rect, S[i], Maximum));
+    }
+    return Canvas.Bitmap;
+}
+
+struct TStrokeCase {
+    const char* Name;
+    std::int32_t Years;
+    double N0, P0, Q0, a, b, c, d, e, f, g;
+};
+
+void PrintTo(const TStrokeCase& c, std::ostream* Out) {
+    *Out << c.Name;
+}
+
+class PlotStrokes : public ::testing::TestWithParam<TStrokeCase> {};
+
+TEST_P(PlotStrokes, CoverTheSamePixelsAsTheCurveDrawnPointByPoint) {
+    const TStrokeCase& c = GetParam();
+    TTrajectory Run;
+    const std::int32_t Points = c.Years * SamplesPerYear;
+    ComputeTrajectory(c.N0, c.P0, c.Q0, c.a, c.b, c.c, c.d, c.e, c.f, c.g, Points, c.Years, Run);
+    const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
+    for (std::int32_t PenWidth : {2, 1}) {
+        for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
+            TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
+            Canvas.PenWidth = PenWidth;
+            DrawCurve(Canvas, {Left, Right, Top, Bottom}, Run.T, c.Years, *Series, Maximum, Points,
+                      clFuchsia);
+            const QImage Expected = CurvePointByPoint(Run.T, *Series, c.Years, Maximum, PenWidth);
+            ASSERT_GT(CountOf(Expected, Fuchsia), 1030);
+            EXPECT_TRUE(Canvas.Bitmap == Expected) << c.Name << ", pen width " << PenWidth;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PlotStrokes,
+    ::testing::Values(TStrokeCase{"cycles", 25, 100, 20, 5, 1, 0.05, 0.5, 0.01, 0.1, 0.2, 0.02},
+                      TStrokeCase{"steep cycles", 40, 30, 4, 2, 2.5, 0.4, 1.2, 0.05, 0.3, 0.8, 0.15},
+                      TStrokeCase{"long run", 200, 100, 20, 5, 1, 0.05, 0.5, 0.01, 0.1, 0.2, 0.02}),
+    [](const auto& Info) {
+        std::string Name = Info.param.Name;
+        std::replace(Name.begin(), Name.end(), ' ', '_');
+        return Name;
+    });
+
+} // namespace
