@@ -4,6 +4,7 @@
 #include "gui_fixture.h"
 
 #include "model/ini_reader.h"
+#include "zrv_graph.h"
 #include "zrv_help.h"
 #include "zrv_phase.h"
 #include "zrv_samples.h"
@@ -183,8 +184,6 @@ protected:
     std::int32_t TimerPeriodOfRun = 0;
     // Fields whose text does not convert.
     std::set<std::size_t> BadFields;
-    // Parameters and Trajectory belong to one accepted input, so the phase plane can show them.
-    bool RunConsistent = false;
     std::size_t FirstMessage = 0;
     int RealTicks = 0;
     bool Comma = false;
@@ -192,7 +191,7 @@ protected:
     TIniReader Samples;
     // How often each step ran and how often a run was started, for the test's record.
     std::map<std::string, int> StepCounts;
-    int RunsStarted = 0, RunsEnded = 0, RunsStopped = 0;
+    int RunsStarted = 0, RunsEnded = 0, RunsStopped = 0, Graphs = 0;
 
     // The boxes shown by the step that is being checked.
     std::vector<TRecordedMessage> NewMessages() const {
@@ -249,6 +248,80 @@ protected:
         }
     }
 
+    // The boxes of a Start or Graph that read the inputs: at most one refusal, the warnings of a
+    // reduction only while they are on, and the general error report exactly when a field does not
+    // convert. Returns whether the command was refused.
+    bool CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals) {
+        const std::vector<TRecordedMessage> Boxes = NewMessages();
+        std::set<QString> Refusals = {"Invalid parameters", "Error"};
+        if (MayHaveTooManyAnimals) {
+            Refusals.insert("Graphics problem");
+        }
+        static const std::set<QString> Warnings = {"Single species model", "Two species model"};
+        bool Refused = false;
+        for (const TRecordedMessage& Box : Boxes) {
+            if (Refusals.count(Box.Caption)) {
+                EXPECT_EQ(Box.Kind, TMessageKind::Error) << Box.Caption.toStdString();
+                EXPECT_FALSE(Refused) << "a second refusal: " << Box.Caption.toStdString();
+                Refused = true;
+            } else if (Warnings.count(Box.Caption)) {
+                EXPECT_EQ(Box.Kind, TMessageKind::Warning);
+                EXPECT_FALSE(fZRV->mSettingsNoWarnings->isChecked()) << "a warning while warnings are off";
+            } else {
+                ADD_FAILURE() << Command << " showed the box \"" << Box.Caption.toStdString() << "\"";
+            }
+            EXPECT_FALSE(Box.Text.isEmpty()) << Box.Caption.toStdString();
+        }
+        const bool ErrorReport = !Boxes.empty() && Boxes.back().Caption == "Error";
+        EXPECT_EQ(ErrorReport, !Converts)
+            << Command << ": a field that does not convert and the error report";
+        return Refused;
+    }
+
+    // Graph reads the inputs again while a run goes on; the run keeps its own copy.
+    void Graph() {
+        const bool Converts = BadFields.empty();
+        const bool WasOpen = fZRVG->isVisible();
+        const QString Title = fZRVG->stTitle->text();
+        Click(fZRV->btGraph);
+        const bool Refused = CheckCommandBoxes("Graph", Converts, false);
+        if (Refused) {
+            EXPECT_EQ(fZRVG->isVisible(), WasOpen) << "a refused Graph changed the graph window";
+            EXPECT_EQ(fZRVG->stTitle->text(), Title);
+            return;
+        }
+        ++Graphs;
+        EXPECT_TRUE(fZRVG->isVisible());
+        EXPECT_FALSE(fZRVG->stTitle->text().isEmpty());
+        EXPECT_EQ(fZRVG->ShownPoints, fZRVG->ShownParameters.Years * SamplesPerYear);
+        EXPECT_EQ(fZRVG->ShownTrajectory.N.size(), static_cast<std::size_t>(fZRVG->ShownPoints) + 1);
+    }
+
+    // The commands of the open graph window: Close, the phase plane, copy, and the two files
+    // cancelled in their file dialog.
+    void GraphWindow() {
+        if (!fZRVG->isVisible()) {
+            return;
+        }
+        const std::size_t Which = Draw(6);
+        if (Which == 0) {
+            Click(fZRVG->btClose);
+            EXPECT_FALSE(fZRVG->isVisible());
+        } else if (Which <= 2) {
+            fZRVG->mPhasePlane->trigger();
+            EXPECT_TRUE(fZRVP->isVisible());
+            EXPECT_FALSE(fZRVP->stReadout->text().isEmpty());
+        } else if (Which == 3) {
+            Click(fZRVP->btClose);
+            EXPECT_FALSE(fZRVP->isVisible());
+        } else if (Which == 4) {
+            fZRVG->mCopyPicture->trigger();
+        } else {
+            (Draw(2) == 0 ? fZRVG->mSavePicture : fZRVG->mExportData)->trigger();
+        }
+        ExpectNoBox("a command of the graph window");
+    }
+
     void StartOrStop() {
         const TRunControl Before = Expected;
         const std::int32_t Years = fZRV->edEndTime->text().trimmed().toInt();
@@ -266,25 +339,7 @@ protected:
             ExpectNoBox("the disabled Start");
             return;
         }
-        bool Refused = false;
-        for (const TRecordedMessage& Box : Boxes) {
-            static const std::set<QString> Refusals = {"Invalid parameters", "Graphics problem", "Error"};
-            static const std::set<QString> Warnings = {"Single species model", "Two species model"};
-            if (Refusals.count(Box.Caption)) {
-                EXPECT_EQ(Box.Kind, TMessageKind::Error) << Box.Caption.toStdString();
-                EXPECT_FALSE(Refused) << "a second refusal: " << Box.Caption.toStdString();
-                Refused = true;
-            } else if (Warnings.count(Box.Caption)) {
-                EXPECT_EQ(Box.Kind, TMessageKind::Warning);
-                EXPECT_FALSE(fZRV->mSettingsNoWarnings->isChecked()) << "a warning while warnings are off";
-            } else {
-                ADD_FAILURE() << "Start showed the box \"" << Box.Caption.toStdString() << "\"";
-            }
-            EXPECT_FALSE(Box.Text.isEmpty()) << Box.Caption.toStdString();
-        }
-        const bool ErrorReport = !Boxes.empty() && Boxes.back().Caption == "Error";
-        EXPECT_EQ(ErrorReport, !Converts) << "a field that does not convert and the general error report";
-        RunConsistent = !Refused;
+        const bool Refused = CheckCommandBoxes("Start", Converts, true);
         if (!Refused) {
             Expected = TRunControl::Running;
             RunYears = Years;
@@ -390,7 +445,6 @@ protected:
         EXPECT_EQ(fZRVS->SampleNumber, n);
         Expected = TRunControl::Ready;
         BadFields.clear();
-        RunConsistent = false;
         ExpectSampleShown(n);
     }
 
@@ -457,20 +511,6 @@ protected:
         }
     }
 
-    void ShowPhasePlane() {
-        if (!RunConsistent) {
-            return;
-        }
-        fZRVP->ShowRun(fZRV->Parameters, fZRV->Trajectory);
-        EXPECT_TRUE(fZRVP->isVisible());
-        EXPECT_FALSE(fZRVP->stReadout->text().isEmpty());
-        ExpectNoBox("the phase plane");
-        if (Draw(2) == 0) {
-            Click(fZRVP->btClose);
-            EXPECT_FALSE(fZRVP->isVisible());
-        }
-    }
-
     // One step of the user, drawn from the seed's sequence; returns its name for the log.
     const char* Step() {
         const std::size_t Roll = Draw(100);
@@ -514,12 +554,16 @@ protected:
             ToggleCheckItem(fZRV->mSettingsNoWarnings);
             return "warnings";
         }
-        if (Roll < 96) {
+        if (Roll < 94) {
             Help();
             return "help";
         }
-        ShowPhasePlane();
-        return "phase plane";
+        if (Roll < 97) {
+            Graph();
+            return "Graph";
+        }
+        GraphWindow();
+        return "the graph window";
     }
 
     // --- the invariants ---
@@ -660,7 +704,8 @@ protected:
         CheckInvariants();
         std::cout << "seed " << GetParam() << (Comma ? " (\",\" locale)" : " (\".\" locale)") << ": " << Steps
                   << " steps, " << RunsStarted << " runs started, " << RunsEnded << " ran to their end, "
-                  << RunsStopped << " stopped, " << Dialogs.Messages.size() << " boxes;";
+                  << RunsStopped << " stopped, " << Graphs << " graphs drawn, " << Dialogs.Messages.size()
+                  << " boxes;";
         for (const auto& [Name, Times] : StepCounts) {
             std::cout << " " << Name << " " << Times << ",";
         }
