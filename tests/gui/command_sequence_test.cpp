@@ -4,6 +4,7 @@
 #include "gui_fixture.h"
 
 #include "model/ini_reader.h"
+#include "test_rounds.h"
 #include "zrv_graph.h"
 #include "zrv_help.h"
 #include "zrv_phase.h"
@@ -25,23 +26,9 @@
 
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZRV_SEQUENCE_SANITIZED 1
-#endif
-#endif
-
-// Steps per seed; the sanitizer build runs each step many times slower, so it takes fewer unless told.
+// Steps per seed (ZRV_SEQUENCE_STEPS asks for another number).
 int StepsPerSeed() {
-    const QByteArray Steps = qgetenv("ZRV_SEQUENCE_STEPS");
-    if (!Steps.isEmpty()) {
-        return Steps.toInt();
-    }
-#ifdef ZRV_SEQUENCE_SANITIZED
-    return 1000;
-#else
-    return 3000;
-#endif
+    return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 2000);
 }
 
 enum class TRunControl { Ready, Running, Paused, Ended, None };
