@@ -15,11 +15,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -79,11 +81,12 @@ const TTypedText NameTexts[] = {{"mouse", true},  {"", true},       {"worm", tru
 
 // Populations and rates. Some convert only in one of the two locales (see RealConverts).
 const TTypedText RealTexts[] = {
-    {"0", true},    {"1", true},     {"5", true},     {"20", true},    {"100", true},    {"300", true},
-    {"0.5", true},  {"0.05", true},  {"0.01", true},  {"1e2", true},   {" 7 ", true},    {"+3", true},
-    {"-1", true},   {"", true},      {"1e300", true}, {"40000", true}, {"0.2", true},    {"2.5", true},
-    {"abc", false}, {"1..2", false}, {"inf", false},  {"nan", false},  {"1e400", false}, {"0x1A", false},
-    {"--1", false}, {"1 2", false},  {"e", false},    {".", false},
+    {"0", true},    {"1", true},     {"5", true},       {"20", true},     {"100", true},    {"300", true},
+    {"0.5", true},  {"0.05", true},  {"0.01", true},    {"1e2", true},    {" 7 ", true},    {"+3", true},
+    {"-1", true},   {"", true},      {"1e300", true},   {"40000", true},  {"0.2", true},    {"2.5", true},
+    {"abc", false}, {"1..2", false}, {"inf", false},    {"nan", false},   {"1e400", false}, {"0x1A", false},
+    {"--1", false}, {"1e308", true}, {"1.7e308", true}, {"1e-300", true}, {"4e-320", true}, {"1 2", false},
+    {"e", false},   {".", false},
 };
 // Values a user tries out between samples: they mostly pass the check.
 const TTypedText PopulationTexts[] = {{"0", true},  {"1", true},   {"5", true},   {"10", true},
@@ -154,6 +157,11 @@ protected:
             QFile Source(QStringLiteral(ZRV_DATA_DIR "/") + Name);
             ASSERT_TRUE(Source.open(QIODevice::ReadOnly)) << Name;
             WriteFile(Name, Source.readAll());
+        }
+        for (std::size_t File = 0; File < 3; ++File) {
+            QFile Help(WorkDir.filePath(HelpFiles[File]));
+            ASSERT_TRUE(Help.open(QIODevice::ReadOnly));
+            ShippedHelp[File] = Help.readAll();
         }
         Samples = TIniReader::FromFile(WorkDir.filePath("samples.ini").toStdString());
         Random.seed(GetParam());
@@ -227,6 +235,14 @@ protected:
         }
         CountTick();
         ExpectNoBox("a tick");
+    }
+
+    // Paints, deferred deletions and whatever else waits; a tick of the real timer may come too.
+    void LetTheEventLoopRun() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TakeRealTicks();
+        ExpectNoBox("the event loop");
     }
 
     void TicksToTheEnd() {
@@ -411,7 +427,8 @@ protected:
 
     void ChooseSample() {
         const int n = static_cast<int>(Draw(TfZRVS::SampleCount)) + 1;
-        const std::size_t How = Draw(4);
+        // Cancel, Escape, the window's close, Enter (which presses nothing) then Cancel; or Select.
+        const std::size_t How = Draw(8);
         const QStringList Before = InputTexts();
         Chooser([&] {
             QTest::mouseClick(fZRVS->SampleButtons[n], Qt::LeftButton);
@@ -419,11 +436,17 @@ protected:
                 Click(fZRVS->btCancel);
             } else if (How == 1) {
                 QTest::keyClick(fZRVS, Qt::Key_Escape);
+            } else if (How == 2) {
+                fZRVS->close();
+            } else if (How == 3) {
+                QTest::keyClick(fZRVS, Qt::Key_Return);
+                EXPECT_TRUE(fZRVS->isVisible()) << "Enter closed the chooser";
+                Click(fZRVS->btCancel);
             } else {
                 Click(fZRVS->btSelect);
             }
         });
-        if (How <= 1) {
+        if (How <= 3) {
             EXPECT_EQ(fZRVS->SampleResult, "cancel");
             EXPECT_EQ(InputTexts(), Before) << "a cancelled chooser changed the inputs";
             return;
@@ -477,15 +500,50 @@ protected:
         ExpectNoBox("a check item");
     }
 
+    // The help files as shipped, or one of them spoilt while the program runs: missing, not UTF-8,
+    // or too large to show.
+    const char* const HelpFiles[3] = {"zrv.txt", "lv3.txt", "help.txt"};
+    std::array<QByteArray, 3> ShippedHelp;
+    std::array<bool, 3> HelpSpoilt{};
+
+    void SpoilOrMendAHelpFile() {
+        const std::size_t File = Draw(3);
+        const QString Path = WorkDir.filePath(HelpFiles[File]);
+        QFile::remove(Path);
+        HelpSpoilt[File] = !HelpSpoilt[File];
+        if (!HelpSpoilt[File]) {
+            WriteFile(HelpFiles[File], ShippedHelp[File]);
+            return;
+        }
+        const std::size_t How = Draw(3);
+        if (How == 1) {
+            WriteFile(HelpFiles[File], "not \xff UTF-8\n");
+        } else if (How == 2) {
+            WriteFile(HelpFiles[File], QByteArray(2 * 1024 * 1024, 'x'));
+        }
+    }
+
     void Help() {
         QAction* const Commands[] = {fZRV->mHelpLV, fZRV->mHelpLV3, fZRV->mHelpHelp};
-        const std::size_t Which = Draw(5);
+        const std::size_t Which = Draw(6);
         if (Which < 3) {
+            const bool WasOpen = fZRVH->isVisible();
+            const QString Text = fZRVH->memoHelp->toPlainText();
             Commands[Which]->trigger();
-            EXPECT_TRUE(fZRVH->isVisible());
-            EXPECT_FALSE(fZRVH->memoHelp->toPlainText().isEmpty());
-            ExpectNoBox("a help command");
+            if (!HelpSpoilt[Which]) {
+                EXPECT_TRUE(fZRVH->isVisible());
+                EXPECT_FALSE(fZRVH->memoHelp->toPlainText().isEmpty());
+                ExpectNoBox("a help command");
+                return;
+            }
+            const std::vector<TRecordedMessage> Boxes = NewMessages();
+            ASSERT_EQ(Boxes.size(), 1u) << "a spoilt " << HelpFiles[Which];
+            EXPECT_EQ(Boxes[0].Caption, "Error");
+            EXPECT_EQ(fZRVH->isVisible(), WasOpen);
+            EXPECT_EQ(fZRVH->memoHelp->toPlainText(), Text);
         } else if (Which == 3) {
+            SpoilOrMendAHelpFile();
+        } else if (Which == 4) {
             fZRV->mHelpAbout->trigger();
             const std::vector<TRecordedMessage> Boxes = NewMessages();
             ASSERT_EQ(Boxes.size(), 1u);
@@ -501,9 +559,13 @@ protected:
     // One step of the user, drawn from the seed's sequence; returns its name for the log.
     const char* Step() {
         const std::size_t Roll = Draw(100);
-        if (Roll < 30) {
+        if (Roll < 28) {
             Tick();
             return "tick";
+        }
+        if (Roll < 30) {
+            LetTheEventLoopRun();
+            return "event loop";
         }
         if (Roll < 33) {
             TicksToTheEnd();
@@ -584,8 +646,12 @@ protected:
     }
 
     // The whole animals a sample of the run shows, reckoned here from the series.
+    // Counts from 2^63 on show as the largest 64-bit number.
     static std::int64_t Animals(double Value) {
         const double Rounded = std::nearbyint(Value);
+        if (Rounded >= 9223372036854775808.0) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
         return Rounded == 0 && Value > 0.05 ? 1 : static_cast<std::int64_t>(Rounded);
     }
 
