@@ -33,6 +33,12 @@ int StepsPerSeed() {
     return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 2000);
 }
 
+// Live widgets once the deletions that Qt defers have been carried out.
+qsizetype LiveWidgets() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QApplication::allWidgets().size();
+}
+
 enum class TRunControl { Ready, Running, Paused, Ended, None };
 
 const char* StateName(TRunControl State) {
@@ -167,6 +173,7 @@ protected:
         Random.seed(GetParam());
         StartWindows();
         QObject::connect(fZRV->tiLV, &QTimer::timeout, [this] { ++RealTicks; });
+        WidgetsAtStart = LiveWidgets();
     }
 
     std::size_t Draw(std::size_t Range) { return static_cast<std::size_t>(Random() % Range); }
@@ -181,6 +188,7 @@ protected:
     std::set<std::size_t> BadFields;
     std::size_t FirstMessage = 0;
     int RealTicks = 0;
+    qsizetype WidgetsAtStart = 0;
     bool Comma = false;
     std::mt19937 Random;
     TIniReader Samples;
@@ -621,6 +629,9 @@ protected:
         ASSERT_NE(State, TRunControl::None) << "buttons and timer form none of the four states";
         ASSERT_EQ(State, Expected) << "shows " << StateName(State) << ", expected " << StateName(Expected);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window stayed open";
+        // The windows' own widgets and the pictures of the last run, nothing else.
+        const std::size_t Pictures = fZRV->Pictures1.size() + fZRV->Pictures2.size() + fZRV->Pictures3.size();
+        EXPECT_EQ(LiveWidgets(), WidgetsAtStart + static_cast<qsizetype>(Pictures)) << "live widgets";
         if (State == TRunControl::Ready) {
             CheckReadyDisplay();
         } else {

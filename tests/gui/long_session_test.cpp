@@ -15,9 +15,9 @@
 
 namespace {
 
-// A thousand rounds; under the sanitizers, where LeakSanitizer judges the memory, a hundred
+// A thousand rounds; under the sanitizers, where LeakSanitizer judges the memory, a quarter of them
 // (ZRV_SESSION_ROUNDS asks for another number).
-const int Cycles = TestRounds("ZRV_SESSION_ROUNDS", 1000, 100);
+const int Cycles = TestRounds("ZRV_SESSION_ROUNDS", 1000, 250);
 constexpr int Warmup = 5;
 const int Halfway = Cycles / 2;
 
