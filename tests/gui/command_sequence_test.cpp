@@ -28,9 +28,10 @@
 
 namespace {
 
-// Steps per seed (ZRV_SEQUENCE_STEPS asks for another number).
+// Steps per seed, the same under the sanitizers, where the windows' code is not much slower
+// (ZRV_SEQUENCE_STEPS asks for another number).
 int StepsPerSeed() {
-    return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 2000);
+    return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 3000);
 }
 
 // Live widgets once the deletions that Qt defers have been carried out.
@@ -207,8 +208,6 @@ protected:
                           << "\": " << Message.Text.toStdString();
         }
     }
-
-    bool RunInProgress() const { return Expected == TRunControl::Running || Expected == TRunControl::Paused; }
 
     // Ticks of the real timer while a dialog's event loop ran count as ticks of the run.
     void TakeRealTicks() {
