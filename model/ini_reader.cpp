@@ -2,6 +2,7 @@
 
 #include <ini.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +41,13 @@ void UsePlainIniRules() {
 } // namespace
 
 TIniReader TIniReader::FromFile(const std::string& FileName) {
+    // Only a regular file has an end: a pipe would block the start until something writes to it,
+    // and a device such as /dev/zero would be read until memory runs out. Like a folder, they read
+    // as a missing file.
+    std::error_code Failure;
+    if (!std::filesystem::is_regular_file(FileName, Failure)) {
+        return TIniReader();
+    }
     std::ifstream File(FileName, std::ios::binary);
     if (!File) {
         return TIniReader();

@@ -170,7 +170,11 @@ QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y) {
     const QRect& R = Panel.Plot;
     const double x = R.left() + X / Panel.XMaximum * (R.right() - R.left());
     const double y = R.bottom() - Y / Panel.YMaximum * (R.bottom() - R.top());
-    return {RoundToInt32(x), RoundToInt32(y)};
+    // An equilibrium of extreme rates (c/d with a tiny d) lies any distance beyond the axis, even
+    // at infinity. Far outside the picture every place is clipped alike, and a bounded one leaves
+    // room for the marks drawn around it without overflowing.
+    const auto Bounded = [](double Pixel) { return std::clamp(Pixel, -PhasePixelLimit, PhasePixelLimit); };
+    return {RoundToInt32(Bounded(x)), RoundToInt32(Bounded(y))};
 }
 
 void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,

@@ -21,7 +21,11 @@ struct TPhasePanel {
 std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
                                      int ImageWidth, int ImageHeight);
 
-// The pixel of a value pair in a panel, rounded halves to even.
+// How far from the picture a pixel can lie: many times its size, far from the ends of int.
+constexpr double PhasePixelLimit = 1 << 24;
+
+// The pixel of a value pair in a panel, rounded halves to even, each coordinate within
+// PhasePixelLimit of 0.
 QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y);
 
 // A round step that divides Maximum into at most about six parts; Maximum > 0.

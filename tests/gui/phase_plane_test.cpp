@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 TModelParameters TwoSpecies() {
@@ -85,6 +87,28 @@ TEST(PhasePixel, MapsTheAxisRangeOntoThePlotRectangle) {
     EXPECT_EQ(PhasePixel(Panel, 0, 0), QPoint(80, 500));
     EXPECT_EQ(PhasePixel(Panel, 200, 50), QPoint(540, 30));
     EXPECT_EQ(PhasePixel(Panel, 100, 25), QPoint(310, 265));
+}
+
+// An equilibrium far beyond the axes, up to infinity, stays a bounded pixel, so the cross drawn
+// around it cannot overflow; the picture shows the orbit and no cross.
+TEST(PhasePixel, FarAndInfiniteValuesStayBounded) {
+    const TPhasePanel Panel{QRect(QPoint(80, 30), QPoint(540, 500)), 200, 50};
+    const double Far[] = {1e12, 1e300, std::numeric_limits<double>::infinity()};
+    for (double Value : Far) {
+        EXPECT_EQ(PhasePixel(Panel, Value, 0).x(), static_cast<int>(PhasePixelLimit)) << Value;
+        EXPECT_EQ(PhasePixel(Panel, 0, Value).y(), -static_cast<int>(PhasePixelLimit)) << Value;
+        EXPECT_EQ(PhasePixel(Panel, -Value, 0).x(), -static_cast<int>(PhasePixelLimit)) << Value;
+    }
+
+    TModelParameters p = TwoSpecies();
+    p.D = 4e-320; // N* = c/d is beyond the range of a double
+    const TTrajectory Run = RunOf(p);
+    const TPhaseReadout Readout = AnalyseRun(p);
+    ASSERT_TRUE(Readout.NStar && Readout.PStar);
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Image, p, Run, Readout);
+    const TPhasePanel Drawn = PhasePanels(p, Run, 1140, 560).front();
+    EXPECT_GT(CountPixels(Image, Drawn.Plot, qRgb(255, 0, 255)), 0);
 }
 
 TEST(DrawPhasePlane, TwoSpeciesOrbitAxesAndEquilibriumCross) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -74,6 +76,14 @@ TEST_F(IniReaderFile, MissingFileReadsAsEmpty) {
 TEST_F(IniReaderFile, ADirectoryReadsAsEmpty) {
     const TIniReader Reader = TIniReader::FromFile(::testing::TempDir());
     EXPECT_EQ(Reader.ReadString("Sample7", "n0", "0"), "0");
+}
+
+// Neither has an end: reading them would wait for a writer, or read until memory runs out.
+TEST_F(IniReaderFile, APipeOrADeviceReadsAsEmptyWithoutWaiting) {
+    std::remove(FileName.c_str());
+    ASSERT_EQ(mkfifo(FileName.c_str(), 0600), 0);
+    EXPECT_EQ(TIniReader::FromFile(FileName).ReadString("Sample7", "n0", "0"), "0");
+    EXPECT_EQ(TIniReader::FromFile("/dev/zero").ReadString("Sample7", "n0", "0"), "0");
 }
 
 TEST_F(IniReaderFile, ReadsOnceAndAnswersFromMemory) {

@@ -1,0 +1,786 @@
+// Long random sequences of what a user can do, on the real windows, from fixed seeds. After every
+// step the run control, the pictures, the status fields and the boxes shown must agree with what
+// the step can lead to.
+#include "gui_fixture.h"
+
+#include "model/ini_reader.h"
+#include "test_rounds.h"
+#include "zrv_graph.h"
+#include "zrv_help.h"
+#include "zrv_phase.h"
+#include "zrv_samples.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+// Steps per seed, the same under the sanitizers, where the windows' code is not much slower
+// (ZRV_SEQUENCE_STEPS asks for another number).
+int StepsPerSeed() {
+    return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 3000);
+}
+
+// Live widgets once the deletions that Qt defers have been carried out.
+qsizetype LiveWidgets() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QApplication::allWidgets().size();
+}
+
+enum class TRunControl { Ready, Running, Paused, Ended, None };
+
+const char* StateName(TRunControl State) {
+    switch (State) {
+    case TRunControl::Ready:
+        return "Ready";
+    case TRunControl::Running:
+        return "Running";
+    case TRunControl::Paused:
+        return "Paused";
+    case TRunControl::Ended:
+        return "Ended";
+    default:
+        return "none of the four states";
+    }
+}
+
+// The state that the buttons and the timer form, or None when they form none of the four.
+TRunControl ShownState() {
+    const QString Start = fZRV->btStart->text(), Pause = fZRV->btPause->text();
+    const bool StartOn = fZRV->btStart->isEnabled(), PauseOn = fZRV->btPause->isEnabled();
+    const bool Timer = fZRV->tiLV->isActive();
+    if (Start == "Start" && StartOn && Pause == "Pause" && !PauseOn && !Timer) {
+        return TRunControl::Ready;
+    }
+    if (Start == "Stop" && StartOn && Pause == "Pause" && PauseOn && Timer) {
+        return TRunControl::Running;
+    }
+    if (Start == "Stop" && StartOn && Pause == "Resume" && PauseOn && !Timer) {
+        return TRunControl::Paused;
+    }
+    if (Start == "Start" && !StartOn && Pause == "Pause" && !PauseOn && !Timer) {
+        return TRunControl::Ended;
+    }
+    return TRunControl::None;
+}
+
+// A text typed into a field, and whether the field's conversion takes it.
+struct TTypedText {
+    const char* Text;
+    bool Converts;
+};
+
+const TTypedText NameTexts[] = {{"mouse", true},  {"", true},       {"worm", true}, {"owl", true},
+                                {"falcon", true}, {"Robin ", true}, {"12", true},   {"a,b.c", true}};
+
+// Populations and rates. Some convert only in one of the two locales (see RealConverts).
+const TTypedText RealTexts[] = {
+    {"0", true},    {"1", true},     {"5", true},       {"20", true},     {"100", true},    {"300", true},
+    {"0.5", true},  {"0.05", true},  {"0.01", true},    {"1e2", true},    {" 7 ", true},    {"+3", true},
+    {"-1", true},   {"", true},      {"1e300", true},   {"40000", true},  {"0.2", true},    {"2.5", true},
+    {"abc", false}, {"1..2", false}, {"inf", false},    {"nan", false},   {"1e400", false}, {"0x1A", false},
+    {"--1", false}, {"1e308", true}, {"1.7e308", true}, {"1e-300", true}, {"4e-320", true}, {"1 2", false},
+    {"e", false},   {".", false},
+};
+// Values a user tries out between samples: they mostly pass the check.
+const TTypedText PopulationTexts[] = {{"0", true},  {"1", true},   {"5", true},   {"10", true},
+                                      {"20", true}, {"100", true}, {"300", true}, {"50", true}};
+const TTypedText RateTexts[] = {{"0.01", true}, {"0.02", true}, {"0.05", true}, {"0.1", true},
+                                {"0.2", true},  {"0.5", true},  {"1", true},    {"0.3", true}};
+const TTypedText UsualPeriodTexts[] = {{"5", true}, {"6", true}, {"8", true}, {"10", true}, {"12", true}};
+
+// Texts with a "," as decimal point convert only where the locale's separator is ",".
+const TTypedText CommaRealTexts[] = {{"0,5", true}, {"0,01", true}, {"1,5e1", true}};
+
+const TTypedText PeriodTexts[] = {
+    {"5", true},    {"6", true},          {"8", true},
+    {"10", true},   {"12", true},         {"20", true},
+    {"4", true},    {"1001", true},       {"0", true},
+    {"-5", true},   {"", true},           {" 7", true},
+    {"+6", true},   {"2147483647", true}, {"5.5", false},
+    {"1e1", false}, {"abc", false},       {"99999999999", false},
+    {"5,0", false},
+};
+
+// Interval answers and what they leave in TimeInterval: Milliseconds 0 means "unchanged"; Box is
+// the caption of the box the answer gets, or null for none.
+struct TIntervalAnswer {
+    const char* Text;
+    std::int32_t Milliseconds;
+    const char* Box;
+};
+
+const TIntervalAnswer PointIntervalAnswers[] = {
+    {"1", 1000, nullptr},
+    {"0.25", 250, nullptr},
+    {"0.3333", 333, nullptr},
+    {"2", 2000, nullptr},
+    {"", 0, nullptr},
+    {"0", 0, "Invalid parameters"},
+    {"-1", 0, "Invalid parameters"},
+    {"4000", 0, "Invalid parameters"},
+    {"0.0004", 0, "Invalid parameters"},
+    {"abc", 0, "Error"},
+    {"1,5", 0, "Error"},
+};
+const TIntervalAnswer CommaIntervalAnswers[] = {
+    {"1", 1000, nullptr},
+    {"0,25", 250, nullptr},
+    {"0,3333", 333, nullptr},
+    {"1,5", 1500, nullptr},
+    {"", 0, nullptr},
+    {"0", 0, "Invalid parameters"},
+    {"7200", 0, "Invalid parameters"},
+    {"0.25", 0, "Error"},
+    {"1.5", 0, "Error"},
+    {"x", 0, "Error"},
+};
+
+template <typename T, std::size_t N> constexpr std::size_t Count(const T (&)[N]) {
+    return N;
+}
+
+class CommandSequence : public TGuiTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        Comma = GetParam() % 2 == 0;
+        QLocale::setDefault(Comma ? QLocale(QLocale::German, QLocale::Germany)
+                                  : QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const char* Name : {"samples.ini", "zrv.txt", "lv3.txt", "help.txt"}) {
+            QFile Source(QStringLiteral(ZRV_DATA_DIR "/") + Name);
+            ASSERT_TRUE(Source.open(QIODevice::ReadOnly)) << Name;
+            WriteFile(Name, Source.readAll());
+        }
+        for (std::size_t File = 0; File < 3; ++File) {
+            QFile Help(WorkDir.filePath(HelpFiles[File]));
+            ASSERT_TRUE(Help.open(QIODevice::ReadOnly));
+            ShippedHelp[File] = Help.readAll();
+        }
+        Samples = TIniReader::FromFile(WorkDir.filePath("samples.ini").toStdString());
+        Random.seed(GetParam());
+        StartWindows();
+        QObject::connect(fZRV->tiLV, &QTimer::timeout, [this] { ++RealTicks; });
+        WidgetsAtStart = LiveWidgets();
+    }
+
+    std::size_t Draw(std::size_t Range) { return static_cast<std::size_t>(Random() % Range); }
+
+    // --- what the test expects, kept from what it did ---
+    TRunControl Expected = TRunControl::Ready;
+    // Ticks still to come in the run until the one that ends it.
+    std::int32_t TicksLeft = 0;
+    std::int32_t RunYears = 0;
+    std::int32_t TimerPeriodOfRun = 0;
+    // Fields whose text does not convert.
+    std::set<std::size_t> BadFields;
+    std::size_t FirstMessage = 0;
+    int RealTicks = 0;
+    qsizetype WidgetsAtStart = 0;
+    bool Comma = false;
+    std::mt19937 Random;
+    TIniReader Samples;
+    // How often each step ran and how often a run was started, for the test's record.
+    std::map<std::string, int> StepCounts;
+    int RunsStarted = 0, RunsEnded = 0, RunsStopped = 0, Graphs = 0;
+
+    // The boxes shown by the step that is being checked.
+    std::vector<TRecordedMessage> NewMessages() const {
+        return {Dialogs.Messages.begin() + static_cast<std::ptrdiff_t>(FirstMessage), Dialogs.Messages.end()};
+    }
+
+    void ExpectNoBox(const char* Step) {
+        for (const TRecordedMessage& Message : NewMessages()) {
+            ADD_FAILURE() << Step << " showed the box \"" << Message.Caption.toStdString()
+                          << "\": " << Message.Text.toStdString();
+        }
+    }
+
+    // Ticks of the real timer while a dialog's event loop ran count as ticks of the run.
+    void TakeRealTicks() {
+        for (; RealTicks > 0; --RealTicks) {
+            CountTick();
+        }
+    }
+
+    void CountTick() {
+        if (Expected != TRunControl::Running) {
+            ADD_FAILURE() << "a tick came in state " << StateName(Expected);
+            return;
+        }
+        if (TicksLeft == RunYears + 2) {
+            TimerPeriodOfRun = fZRV->TimeInterval;
+        }
+        if (--TicksLeft == 0) {
+            Expected = TRunControl::Ended;
+            ++RunsEnded;
+        }
+    }
+
+    // --- the user's actions ---
+    void Tick() {
+        if (!fZRV->tiLV->isActive()) {
+            return;
+        }
+        try {
+            fZRV->tiLVTimer();
+        } catch (const std::exception& Failure) {
+            ADD_FAILURE() << "a tick threw: " << Failure.what();
+        }
+        CountTick();
+        ExpectNoBox("a tick");
+    }
+
+    // Paints, deferred deletions and whatever else waits; a tick of the real timer may come too.
+    void LetTheEventLoopRun() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TakeRealTicks();
+        ExpectNoBox("the event loop");
+    }
+
+    void TicksToTheEnd() {
+        for (int i = 0; i < 1100 && fZRV->tiLV->isActive(); ++i) {
+            Tick();
+        }
+    }
+
+    // The boxes of a Start or Graph that read the inputs: at most one refusal, the warnings of a
+    // reduction only while they are on, and the general error report exactly when a field does not
+    // convert. Returns whether the command was refused.
+    bool CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals) {
+        const std::vector<TRecordedMessage> Boxes = NewMessages();
+        std::set<QString> Refusals = {"Invalid parameters", "Error"};
+        if (MayHaveTooManyAnimals) {
+            Refusals.insert("Graphics problem");
+        }
+        static const std::set<QString> Warnings = {"Single species model", "Two species model"};
+        bool Refused = false;
+        for (const TRecordedMessage& Box : Boxes) {
+            if (Refusals.count(Box.Caption)) {
+                EXPECT_EQ(Box.Kind, TMessageKind::Error) << Box.Caption.toStdString();
+                EXPECT_FALSE(Refused) << "a second refusal: " << Box.Caption.toStdString();
+                Refused = true;
+            } else if (Warnings.count(Box.Caption)) {
+                EXPECT_EQ(Box.Kind, TMessageKind::Warning);
+                EXPECT_FALSE(fZRV->mSettingsNoWarnings->isChecked()) << "a warning while warnings are off";
+            } else {
+                ADD_FAILURE() << Command << " showed the box \"" << Box.Caption.toStdString() << "\"";
+            }
+            EXPECT_FALSE(Box.Text.isEmpty()) << Box.Caption.toStdString();
+        }
+        const bool ErrorReport = !Boxes.empty() && Boxes.back().Caption == "Error";
+        EXPECT_EQ(ErrorReport, !Converts)
+            << Command << ": a field that does not convert and the error report";
+        return Refused;
+    }
+
+    // Graph reads the inputs again while a run goes on; the run keeps its own copy.
+    void Graph() {
+        const bool Converts = BadFields.empty();
+        const bool WasOpen = fZRVG->isVisible();
+        const QString Title = fZRVG->stTitle->text();
+        Click(fZRV->btGraph);
+        const bool Refused = CheckCommandBoxes("Graph", Converts, false);
+        if (Refused) {
+            EXPECT_EQ(fZRVG->isVisible(), WasOpen) << "a refused Graph changed the graph window";
+            EXPECT_EQ(fZRVG->stTitle->text(), Title);
+            return;
+        }
+        ++Graphs;
+        EXPECT_TRUE(fZRVG->isVisible());
+        EXPECT_FALSE(fZRVG->stTitle->text().isEmpty());
+        EXPECT_EQ(fZRVG->ShownPoints, fZRVG->ShownParameters.Years * SamplesPerYear);
+        EXPECT_EQ(fZRVG->ShownTrajectory.N.size(), static_cast<std::size_t>(fZRVG->ShownPoints) + 1);
+    }
+
+    // The commands of the open graph window: Close, the phase plane, copy, and the two files
+    // cancelled in their file dialog.
+    void GraphWindow() {
+        if (!fZRVG->isVisible()) {
+            return;
+        }
+        const std::size_t Which = Draw(6);
+        if (Which == 0) {
+            Click(fZRVG->btClose);
+            EXPECT_FALSE(fZRVG->isVisible());
+        } else if (Which <= 2) {
+            fZRVG->mPhasePlane->trigger();
+            EXPECT_TRUE(fZRVP->isVisible());
+            EXPECT_FALSE(fZRVP->stReadout->text().isEmpty());
+        } else if (Which == 3) {
+            Click(fZRVP->btClose);
+            EXPECT_FALSE(fZRVP->isVisible());
+        } else if (Which == 4) {
+            fZRVG->mCopyPicture->trigger();
+        } else {
+            (Draw(2) == 0 ? fZRVG->mSavePicture : fZRVG->mExportData)->trigger();
+        }
+        ExpectNoBox("a command of the graph window");
+    }
+
+    void StartOrStop() {
+        const TRunControl Before = Expected;
+        const std::int32_t Years = fZRV->edEndTime->text().trimmed().toInt();
+        const bool Converts = BadFields.empty();
+        Click(fZRV->btStart);
+        TakeRealTicks();
+        const std::vector<TRecordedMessage> Boxes = NewMessages();
+        if (Before == TRunControl::Running || Before == TRunControl::Paused) {
+            Expected = TRunControl::Ended;
+            ++RunsStopped;
+            ExpectNoBox("Stop");
+            return;
+        }
+        if (Before == TRunControl::Ended) {
+            ExpectNoBox("the disabled Start");
+            return;
+        }
+        const bool Refused = CheckCommandBoxes("Start", Converts, true);
+        if (!Refused) {
+            Expected = TRunControl::Running;
+            RunYears = Years;
+            TicksLeft = Years + 2;
+            ++RunsStarted;
+            EXPECT_EQ(fZRV->RunState.Years, Years);
+        }
+    }
+
+    void PauseOrResume() {
+        Click(fZRV->btPause);
+        ExpectNoBox("Pause");
+        if (Expected == TRunControl::Running) {
+            Expected = TRunControl::Paused;
+        } else if (Expected == TRunControl::Paused) {
+            Expected = TRunControl::Running;
+        }
+    }
+
+    void New() {
+        fZRV->mFileNew->trigger();
+        ExpectNoBox("File > New");
+        Expected = TRunControl::Ready;
+    }
+
+    void TypeIntoAField() {
+        const std::size_t Field = Draw(InputFieldCount);
+        QLineEdit* Edit = fZRV->InputEdit(static_cast<TInputField>(Field));
+        TTypedText Typed{};
+        const bool Usual = Draw(3) != 0;
+        const bool Population = Field >= static_cast<std::size_t>(TInputField::N0) &&
+                                Field <= static_cast<std::size_t>(TInputField::Q0);
+        if (Field <= static_cast<std::size_t>(TInputField::Name3)) {
+            Typed = NameTexts[Draw(Count(NameTexts))];
+        } else if (Field == static_cast<std::size_t>(TInputField::EndTime)) {
+            Typed = Usual ? UsualPeriodTexts[Draw(Count(UsualPeriodTexts))]
+                          : PeriodTexts[Draw(Count(PeriodTexts))];
+        } else if (Usual) {
+            Typed = Population ? PopulationTexts[Draw(Count(PopulationTexts))]
+                               : RateTexts[Draw(Count(RateTexts))];
+        } else if (Draw(8) == 0) {
+            Typed = CommaRealTexts[Draw(Count(CommaRealTexts))];
+            Typed.Converts = Comma;
+        } else {
+            Typed = RealTexts[Draw(Count(RealTexts))];
+        }
+        Type(Edit, QString::fromLatin1(Typed.Text));
+        ASSERT_EQ(Edit->text(), QString::fromLatin1(Typed.Text));
+        if (Typed.Converts) {
+            BadFields.erase(Field);
+        } else {
+            BadFields.insert(Field);
+        }
+        ExpectNoBox("typing");
+    }
+
+    // Runs File > Samples; WhileOpen acts in the open dialog, which must then be closed.
+    void Chooser(const std::function<void()>& WhileOpen) {
+        bool Opened = false;
+        QTimer::singleShot(0, fZRVS, [&] {
+            Opened = fZRVS->isVisible();
+            WhileOpen();
+            if (fZRVS->isVisible()) {
+                ADD_FAILURE() << "the chooser stayed open";
+                fZRVS->done(QDialog::Rejected);
+            }
+        });
+        fZRV->mFileSample->trigger();
+        EXPECT_TRUE(Opened);
+        EXPECT_FALSE(fZRVS->isVisible());
+        TakeRealTicks();
+        ExpectNoBox("the sample chooser");
+    }
+
+    QStringList InputTexts() const {
+        QStringList Texts;
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            Texts << fZRV->InputEdit(static_cast<TInputField>(i))->text();
+        }
+        return Texts;
+    }
+
+    void ChooseSample() {
+        const int n = static_cast<int>(Draw(TfZRVS::SampleCount)) + 1;
+        // Cancel, Escape, the window's close, Enter (which presses nothing) then Cancel; or Select.
+        const std::size_t How = Draw(8);
+        const QStringList Before = InputTexts();
+        Chooser([&] {
+            QTest::mouseClick(fZRVS->SampleButtons[n], Qt::LeftButton);
+            if (How == 0) {
+                Click(fZRVS->btCancel);
+            } else if (How == 1) {
+                QTest::keyClick(fZRVS, Qt::Key_Escape);
+            } else if (How == 2) {
+                fZRVS->close();
+            } else if (How == 3) {
+                QTest::keyClick(fZRVS, Qt::Key_Return);
+                EXPECT_TRUE(fZRVS->isVisible()) << "Enter closed the chooser";
+                Click(fZRVS->btCancel);
+            } else {
+                Click(fZRVS->btSelect);
+            }
+        });
+        if (How <= 3) {
+            EXPECT_EQ(fZRVS->SampleResult, "cancel");
+            EXPECT_EQ(InputTexts(), Before) << "a cancelled chooser changed the inputs";
+            return;
+        }
+        EXPECT_EQ(fZRVS->SampleResult, "select");
+        EXPECT_EQ(fZRVS->SampleNumber, n);
+        Expected = TRunControl::Ready;
+        BadFields.clear();
+        ExpectSampleShown(n);
+    }
+
+    // The edits hold sample n of the file: the names as written, the numbers with their values.
+    void ExpectSampleShown(int n) {
+        const std::string Section = "Sample" + std::to_string(n);
+        const char* const Keys[InputFieldCount] = {
+            "Species1", "Species2", "Species3", "n0", "p0", "q0", "a", "b", "c", "d", "e", "f", "g", "time"};
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            const QString Shown = fZRV->InputEdit(static_cast<TInputField>(i))->text();
+            const QString Stored = QString::fromStdString(Samples.ReadString(Section, Keys[i], ""));
+            if (i <= static_cast<std::size_t>(TInputField::Name3) || i == InputFieldCount - 1) {
+                EXPECT_EQ(Shown, Stored) << Section << " " << Keys[i];
+            } else {
+                EXPECT_EQ(QLocale().toDouble(Shown), QLocale::c().toDouble(Stored))
+                    << Section << " " << Keys[i];
+            }
+        }
+    }
+
+    void SetInterval() {
+        const TIntervalAnswer Answer = Comma ? CommaIntervalAnswers[Draw(Count(CommaIntervalAnswers))]
+                                             : PointIntervalAnswers[Draw(Count(PointIntervalAnswers))];
+        const std::int32_t Before = fZRV->TimeInterval;
+        Dialogs.InputAnswers.push_back(QString::fromLatin1(Answer.Text));
+        fZRV->mSettingsTime->trigger();
+        EXPECT_TRUE(Dialogs.InputAnswers.empty()) << "the interval box was not asked";
+        EXPECT_EQ(fZRV->TimeInterval, Answer.Milliseconds ? Answer.Milliseconds : Before) << Answer.Text;
+        const std::vector<TRecordedMessage> Boxes = NewMessages();
+        if (!Answer.Box) {
+            ExpectNoBox("a good interval");
+            return;
+        }
+        ASSERT_EQ(Boxes.size(), 1u) << Answer.Text;
+        EXPECT_EQ(Boxes[0].Caption, Answer.Box) << Answer.Text;
+        EXPECT_EQ(Boxes[0].Kind, TMessageKind::Error);
+    }
+
+    void ToggleCheckItem(QAction* Item) {
+        const bool Before = Item->isChecked();
+        Item->trigger();
+        EXPECT_EQ(Item->isChecked(), !Before) << Item->objectName().toStdString();
+        ExpectNoBox("a check item");
+    }
+
+    // The help files as shipped, or one of them spoilt while the program runs: missing, not UTF-8,
+    // or too large to show.
+    const char* const HelpFiles[3] = {"zrv.txt", "lv3.txt", "help.txt"};
+    std::array<QByteArray, 3> ShippedHelp;
+    std::array<bool, 3> HelpSpoilt{};
+
+    void SpoilOrMendAHelpFile() {
+        const std::size_t File = Draw(3);
+        const QString Path = WorkDir.filePath(HelpFiles[File]);
+        QFile::remove(Path);
+        HelpSpoilt[File] = !HelpSpoilt[File];
+        if (!HelpSpoilt[File]) {
+            WriteFile(HelpFiles[File], ShippedHelp[File]);
+            return;
+        }
+        const std::size_t How = Draw(3);
+        if (How == 1) {
+            WriteFile(HelpFiles[File], "not \xff UTF-8\n");
+        } else if (How == 2) {
+            WriteFile(HelpFiles[File], QByteArray(2 * 1024 * 1024, 'x'));
+        }
+    }
+
+    void Help() {
+        QAction* const Commands[] = {fZRV->mHelpLV, fZRV->mHelpLV3, fZRV->mHelpHelp};
+        const std::size_t Which = Draw(6);
+        if (Which < 3) {
+            const bool WasOpen = fZRVH->isVisible();
+            const QString Text = fZRVH->memoHelp->toPlainText();
+            Commands[Which]->trigger();
+            if (!HelpSpoilt[Which]) {
+                EXPECT_TRUE(fZRVH->isVisible());
+                EXPECT_FALSE(fZRVH->memoHelp->toPlainText().isEmpty());
+                ExpectNoBox("a help command");
+                return;
+            }
+            const std::vector<TRecordedMessage> Boxes = NewMessages();
+            ASSERT_EQ(Boxes.size(), 1u) << "a spoilt " << HelpFiles[Which];
+            EXPECT_EQ(Boxes[0].Caption, "Error");
+            EXPECT_EQ(fZRVH->isVisible(), WasOpen);
+            EXPECT_EQ(fZRVH->memoHelp->toPlainText(), Text);
+        } else if (Which == 3) {
+            SpoilOrMendAHelpFile();
+        } else if (Which == 4) {
+            fZRV->mHelpAbout->trigger();
+            const std::vector<TRecordedMessage> Boxes = NewMessages();
+            ASSERT_EQ(Boxes.size(), 1u);
+            EXPECT_EQ(Boxes[0].Caption, "About \"Zorvane\"");
+            EXPECT_EQ(Boxes[0].Kind, TMessageKind::Information);
+        } else {
+            Click(fZRVH->btClose);
+            EXPECT_FALSE(fZRVH->isVisible());
+            ExpectNoBox("the viewer's Close");
+        }
+    }
+
+    // One step of the user, drawn from the seed's sequence; returns its name for the log.
+    const char* Step() {
+        const std::size_t Roll = Draw(100);
+        if (Roll < 28) {
+            Tick();
+            return "tick";
+        }
+        if (Roll < 30) {
+            LetTheEventLoopRun();
+            return "event loop";
+        }
+        if (Roll < 33) {
+            TicksToTheEnd();
+            return "ticks to the end";
+        }
+        if (Roll < 45) {
+            StartOrStop();
+            return "Start/Stop";
+        }
+        if (Roll < 53) {
+            PauseOrResume();
+            return "Pause/Resume";
+        }
+        if (Roll < 58) {
+            New();
+            return "File > New";
+        }
+        if (Roll < 78) {
+            TypeIntoAField();
+            return "typing";
+        }
+        if (Roll < 84) {
+            ChooseSample();
+            return "File > Samples";
+        }
+        if (Roll < 87) {
+            SetInterval();
+            return "interval";
+        }
+        if (Roll < 89) {
+            ToggleCheckItem(fZRV->mSettingsPics);
+            return "alternate pictures";
+        }
+        if (Roll < 91) {
+            ToggleCheckItem(fZRV->mSettingsNoWarnings);
+            return "warnings";
+        }
+        if (Roll < 94) {
+            Help();
+            return "help";
+        }
+        if (Roll < 97) {
+            Graph();
+            return "Graph";
+        }
+        GraphWindow();
+        return "the graph window";
+    }
+
+    // --- the invariants ---
+    void CheckInvariants() {
+        const TRunControl State = ShownState();
+        ASSERT_NE(State, TRunControl::None) << "buttons and timer form none of the four states";
+        ASSERT_EQ(State, Expected) << "shows " << StateName(State) << ", expected " << StateName(Expected);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window stayed open";
+        // The windows' own widgets and the pictures of the last run, nothing else.
+        const std::size_t Pictures = fZRV->Pictures1.size() + fZRV->Pictures2.size() + fZRV->Pictures3.size();
+        EXPECT_EQ(LiveWidgets(), WidgetsAtStart + static_cast<qsizetype>(Pictures)) << "live widgets";
+        if (State == TRunControl::Ready) {
+            CheckReadyDisplay();
+        } else {
+            CheckRunDisplay();
+        }
+    }
+
+    static QColor DefaultBase(QLineEdit* Field) { return QApplication::palette(Field).color(QPalette::Base); }
+
+    void CheckReadyDisplay() {
+        for (QLineEdit* Field : {fZRV->edSimT, fZRV->edSimN, fZRV->edSimP, fZRV->edSimQ, fZRV->edSimND,
+                                 fZRV->edSimPD, fZRV->edSimQD}) {
+            EXPECT_TRUE(Field->text().isEmpty()) << Field->objectName().toStdString() << " in Ready";
+        }
+        for (QLineEdit* Field : {fZRV->edSimND, fZRV->edSimPD, fZRV->edSimQD}) {
+            EXPECT_EQ(Field->palette().color(QPalette::Base), DefaultBase(Field));
+        }
+        for (const TAnimalImages* List : {&fZRV->Pictures1, &fZRV->Pictures2, &fZRV->Pictures3}) {
+            for (QLabel* Picture : *List) {
+                ASSERT_FALSE(Picture->isVisible()) << "a picture visible in Ready";
+            }
+        }
+    }
+
+    // The whole animals a sample of the run shows, reckoned here from the series.
+    // Counts from 2^63 on show as the largest 64-bit number.
+    static std::int64_t Animals(double Value) {
+        const double Rounded = std::nearbyint(Value);
+        if (Rounded >= 9223372036854775808.0) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+        return Rounded == 0 && Value > 0.05 ? 1 : static_cast<std::int64_t>(Rounded);
+    }
+
+    void CheckRunDisplay() {
+        const TRunState& Run = fZRV->RunState;
+        const std::int32_t Shown = std::min(RunYears + 2 - TicksLeft, RunYears + 1);
+        EXPECT_EQ(Run.CurrentIndex, Shown * SamplesPerYear);
+        if (Shown > 0 && Expected == TRunControl::Running) {
+            EXPECT_EQ(fZRV->tiLV->interval(), TimerPeriodOfRun);
+        }
+        const std::int32_t Year = Shown - 1;
+        EXPECT_EQ(fZRV->edSimT->text(), Year > 0 ? QString::number(Year) : QString());
+        QLineEdit* const Populations[SpeciesCount] = {fZRV->edSimN, fZRV->edSimP, fZRV->edSimQ};
+        QLineEdit* const Changes[SpeciesCount] = {fZRV->edSimND, fZRV->edSimPD, fZRV->edSimQD};
+        const TAnimalImages* const Lists[SpeciesCount] = {&fZRV->Pictures1, &fZRV->Pictures2,
+                                                          &fZRV->Pictures3};
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            SCOPED_TRACE("species " + std::to_string(s + 1));
+            const TAnimalImages& List = *Lists[s];
+            ASSERT_EQ(static_cast<std::int32_t>(List.size()), Run.PictureCount[s]);
+            ASSERT_LE(Run.ShownCount[s], static_cast<std::int32_t>(List.size()));
+            ASSERT_GE(Run.ShownCount[s], 0);
+            for (std::size_t j = 0; j < List.size(); ++j) {
+                ASSERT_EQ(List[j]->isVisible(), static_cast<std::int32_t>(j) < Run.ShownCount[s])
+                    << "picture " << j << " of " << List.size() << ", shown " << Run.ShownCount[s];
+            }
+            const bool Present = Run.Maximum[s] > 0;
+            if (Year < 0) {
+                EXPECT_TRUE(Populations[s]->text().isEmpty());
+                EXPECT_TRUE(Changes[s]->text().isEmpty());
+                EXPECT_EQ(Run.ShownCount[s], 0);
+                continue;
+            }
+            const std::int64_t Now = Animals(Value(Run, s, Year));
+            EXPECT_EQ(Populations[s]->text().toStdString(), Present ? std::to_string(Now) : "-----");
+            CheckTarget(Run, s, Now, Value(Run, s, Year));
+            if (Year > 0) {
+                CheckChange(Changes[s], Present, Now, Animals(Value(Run, s, Year - 1)), Year == RunYears);
+            } else {
+                EXPECT_TRUE(Changes[s]->text().isEmpty());
+            }
+        }
+    }
+
+    static double Value(const TRunState& Run, std::size_t Species, std::int32_t Year) {
+        const TSimulationValues* const Series[SpeciesCount] = {&Run.Trajectory.N, &Run.Trajectory.P,
+                                                               &Run.Trajectory.Q};
+        return Series[Species]->at(static_cast<std::size_t>(Year) * SamplesPerYear);
+    }
+
+    static void CheckTarget(const TRunState& Run, std::size_t s, std::int64_t Animals, double Value) {
+        std::int64_t Target = 0;
+        if (Run.Maximum[s] > 0) {
+            Target = static_cast<std::int64_t>(
+                std::nearbyint(Run.PictureCount[s] * (static_cast<double>(Animals) / Run.Maximum[s])));
+            if (Target == 0 && Value > 0.05) {
+                Target = 1;
+            }
+        }
+        EXPECT_EQ(Run.ShownCount[s], std::min<std::int64_t>(Target, Run.PictureCount[s]));
+    }
+
+    static void CheckChange(QLineEdit* Field, bool Present, std::int64_t Now, std::int64_t Before,
+                            bool Last) {
+        const QColor Colour = Field->palette().color(QPalette::Base);
+        const std::int64_t d = Last ? 0 : Now - Before;
+        if (!Present) {
+            EXPECT_EQ(Field->text(), "-----");
+        } else if (d == 0 && (Last || Now == 0)) {
+            EXPECT_EQ(Field->text(), "");
+            EXPECT_EQ(Colour, DefaultBase(Field));
+        } else if (d == 0) {
+            EXPECT_EQ(Field->text(), QString::fromUtf8("\u00b10"));
+        } else {
+            EXPECT_EQ(Field->text().toStdString(), (d > 0 ? "+" : "-") + std::to_string(std::llabs(d)));
+            EXPECT_EQ(Colour, d > 0 ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        }
+    }
+
+    void RunSequence(int Steps) {
+        std::vector<std::string> Recent;
+        for (int i = 0; i < Steps; ++i) {
+            FirstMessage = Dialogs.Messages.size();
+            const char* Name = Step();
+            ++StepCounts[Name];
+            Recent.push_back(Name);
+            if (Recent.size() > 12) {
+                Recent.erase(Recent.begin());
+            }
+            CheckInvariants();
+            if (HasFailure()) {
+                std::string Trail;
+                for (const std::string& Done : Recent) {
+                    Trail += Done + "; ";
+                }
+                FAIL() << "seed " << GetParam() << ", step " << i << " (" << Name
+                       << "), the last steps: " << Trail;
+            }
+        }
+        // Whatever the sequence left, File > New brings the window back to Ready.
+        FirstMessage = Dialogs.Messages.size();
+        New();
+        CheckInvariants();
+        std::cout << "seed " << GetParam() << (Comma ? " (\",\" locale)" : " (\".\" locale)") << ": " << Steps
+                  << " steps, " << RunsStarted << " runs started, " << RunsEnded << " ran to their end, "
+                  << RunsStopped << " stopped, " << Graphs << " graphs drawn, " << Dialogs.Messages.size()
+                  << " boxes;";
+        for (const auto& [Name, Times] : StepCounts) {
+            std::cout << " " << Name << " " << Times << ",";
+        }
+        std::cout << "\n";
+    }
+};
+
+TEST_P(CommandSequence, EveryStepLeavesTheWindowsConsistent) {
+    RunSequence(StepsPerSeed());
+}
+
+// Odd seeds run under a "." locale, even ones under ",".
+INSTANTIATE_TEST_SUITE_P(Seeds, CommandSequence, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+} // namespace
