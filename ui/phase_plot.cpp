@@ -78,6 +78,9 @@ void DrawOrbit(QPainter& Painter, const TPhasePanel& Panel, const TSimulationVal
             Orbit.append(Pixel);
         }
     }
+    if (Orbit.isEmpty()) {
+        return; // a run with no samples has no orbit
+    }
     Painter.setPen(QPen(Colour, 1));
     if (Orbit.size() == 1) {
         Painter.drawPoint(Orbit.front());

@@ -203,3 +203,16 @@ TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
     TTrajectory Died{{0, 1}, {40, 60}, {9, 0}, {0, 0}}; // the predator is gone at the end
     EXPECT_TRUE(DriftText(Cycle, Died).contains(QStringLiteral("not defined")));
 }
+
+TEST(DrawPhasePlane, AnEmptyRunDrawsTheAxesAlone) {
+    TModelParameters p;
+    p.N0 = 1;
+    p.P0 = 1;
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Image, p, TTrajectory{}, AnalyseRun(p));
+    const TPhasePanel Panel = PhasePanels(p, TTrajectory{}, 1140, 560).front();
+    EXPECT_EQ(CountPixels(Image, QRect(Panel.Plot.left(), Panel.Plot.bottom(), Panel.Plot.width(), 1), 0),
+              Panel.Plot.width());
+    // Below the axis caption at its top, the plot stays empty.
+    EXPECT_EQ(CountPixels(Image, Panel.Plot.adjusted(1, 20, 0, -1), qRgb(255, 0, 255)), 0);
+}
