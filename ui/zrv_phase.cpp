@@ -36,6 +36,9 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Beside the graph window, offset so that both title bars stay in reach.
+    move(151, 40);
+    resize(1162, 712);
     for (QLabel* Line : {stReadout, stDrift}) {
         QFont Font = Line->font();
         Font.setPixelSize(17);

@@ -176,6 +176,8 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     const TTrajectory Run = RunOf(p);
     fZRVP->ShowRun(p, Run);
     EXPECT_TRUE(fZRVP->isVisible());
+    EXPECT_EQ(fZRVP->pos(), QPoint(151, 40));
+    EXPECT_EQ(fZRVP->size(), QSize(1162, 712));
     EXPECT_EQ(fZRVP->stReadout->text(),
               QStringLiteral(
                   "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10)."));
