@@ -239,6 +239,8 @@ struct TOtherClosing {
     std::function<void()> Close;
 };
 
+void PrintTo(const TOtherClosing& Case, std::ostream* Out) { *Out << Case.Name; }
+
 class SampleChooserClosedOtherwise : public SampleChooser,
                                      public ::testing::WithParamInterface<TOtherClosing> {};
 

@@ -84,6 +84,8 @@ struct TCheckCase {
     F Focus;
 };
 
+void PrintTo(const TCheckCase& Case, std::ostream* Out) { *Out << Case.Title; }
+
 class CheckParametersTable : public ::testing::TestWithParam<TCheckCase> {};
 
 TEST_P(CheckParametersTable, FirstFailingCheckWins) {
@@ -144,6 +146,9 @@ struct TReductionCase {
     std::vector<F> ZeroRates;
     std::vector<F> EmptyNames;
 };
+
+// Test names and failures show a row by its title.
+void PrintTo(const TReductionCase& Case, std::ostream* Out) { *Out << Case.Title; }
 
 class ReductionTable : public ::testing::TestWithParam<TReductionCase> {};
 
