@@ -8,6 +8,9 @@
 
 #include <QLocale>
 
+#include <cmath>
+#include <optional>
+
 TfZRVP* fZRVP = nullptr;
 
 namespace {
@@ -18,6 +21,11 @@ QString NumberText(double Value) {
 
 // The equilibrium's numbers after the formulas of the readout.
 QString EquilibriumValues(const TPhaseReadout& Readout) {
+    // Rates near the smallest doubles put the equilibrium beyond any number worth showing.
+    const auto Finite = [](const std::optional<double>& Value) { return !Value || std::isfinite(*Value); };
+    if (!Finite(Readout.NStar) || !Finite(Readout.PStar)) {
+        return {};
+    }
     if (Readout.NStar && Readout.PStar) {
         return QStringLiteral(" (N* = %1, P* = %2)")
             .arg(NumberText(*Readout.NStar), NumberText(*Readout.PStar));

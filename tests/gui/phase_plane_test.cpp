@@ -190,6 +190,15 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     EXPECT_FALSE(fZRVP->isVisible());
 }
 
+TEST_F(PhaseWindow, AnEquilibriumBeyondTheDoublesShowsNoNumbers) {
+    StartWindows();
+    TModelParameters p = TwoSpecies();
+    p.D = 4e-320; // c/d overflows
+    fZRVP->ShowRun(p, RunOf(p));
+    EXPECT_EQ(fZRVP->stReadout->text(),
+              QStringLiteral("Prey and predator cycle around the equilibrium N* = c/d, P* = a/b."));
+}
+
 TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
     StartWindows();
     TModelParameters Chain = BalancedChain();
