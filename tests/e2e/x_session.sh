@@ -39,10 +39,13 @@ start_xvfb() {
         rm -f "$display_file"
     fi
     for _ in $(seq 50); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        # Our own server must answer: another one on the same display would vanish under the test.
+        if kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; then
+            return 0
+        fi
         sleep 0.1
     done
-    echo "FAIL: no X server on $DISPLAY"
+    echo "FAIL: no X server of this test on $DISPLAY"
     return 1
 }
 
