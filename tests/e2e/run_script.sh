@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 program_pid=""
 log=$(mktemp)
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; rm -f "$log"' EXIT
+trap 'end_session; rm -f "$log"' EXIT
 start_xvfb
 
 cd "$source_dir"

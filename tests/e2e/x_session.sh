@@ -1,12 +1,15 @@
 # Sourced by the end-to-end scripts: a virtual X server, the program's main window, and File > Exit.
 
-# end_session: stops the program (program_pid) and the X server (xvfb_pid) where they were started.
+# end_session: stops the program (program_pid) and the X server (xvfb_pid) where they were started,
+# and waits until they have ended.
 # An empty pid is skipped: "kill 0" would signal the whole process group, the test runner with it.
 end_session() {
     local pid
     for pid in "${program_pid:-}" "${xvfb_pid:-}"; do
         if [ -n "$pid" ]; then
             kill "$pid" 2>/dev/null || true
+            # Gone before the next test may take the same display number.
+            wait "$pid" 2>/dev/null || true
         fi
     done
     return 0

@@ -27,8 +27,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/x_session.sh"
 xvfb_pid=""
 program_pid=""
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    end_session
     if dpkg-query -W zorvane >/dev/null 2>&1; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq zorvane >/dev/null || true
     fi
