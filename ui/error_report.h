@@ -19,6 +19,13 @@ template <typename TCommand> void RunCommand(TCommand&& Command) {
     }
 }
 
+// Connects a signal to a window's command, run through RunCommand.
+template <typename TWindow, typename TSender, typename TSignal>
+void ConnectCommand(TSender* Sender, TSignal Signal, TWindow* Window, void (TWindow::*Handler)()) {
+    QObject::connect(Sender, Signal, Window,
+                     [Window, Handler] { RunCommand([Window, Handler] { (Window->*Handler)(); }); });
+}
+
 // Last line of defence for anything an event handler lets escape.
 class TZrvApplication : public QApplication {
 public:

@@ -21,7 +21,7 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     // The two lines are texts to read, not stops of the Tab key.
     stTitle->setFocusPolicy(Qt::NoFocus);
     stLV->setFocusPolicy(Qt::NoFocus);
-    connect(btClose, &QPushButton::clicked, this, &TfZRVG::btCloseClick);
+    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVG::btCloseClick);
     CreatePlotCommands();
     FormCreate();
 }
@@ -54,8 +54,7 @@ void TfZRVG::CreatePlotCommands() {
                                 void (TfZRVG::*Handler)()) {
         auto* Action = new QAction(Caption, this);
         Action->setShortcut(Shortcut);
-        connect(Action, &QAction::triggered, this,
-                [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
+        ConnectCommand(Action, &QAction::triggered, this, Handler);
         // On the image, the actions form its context menu, and their shortcuts work anywhere in the window.
         imGraph->addAction(Action);
         return Action;

@@ -1,5 +1,7 @@
 #include "zrv_help.h"
 
+#include "error_report.h"
+
 TfZRVH* fZRVH = nullptr;
 
 namespace {
@@ -26,7 +28,7 @@ TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     memoHelp->setFont(HelpViewerFont());
     move(263, 152);
     resize(993, 581);
-    connect(btClose, &QPushButton::clicked, this, &TfZRVH::btCloseClick);
+    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVH::btCloseClick);
 }
 
 void TfZRVH::btCloseClick() {

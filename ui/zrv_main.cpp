@@ -50,10 +50,11 @@ void TfZRV::ApplyDesignFonts() {
     const QFont Base = font();
     const QFont Font15 = PixelFont(Base, 15);
     for (QWidget* Control : std::initializer_list<QWidget*>{
-             Label12, Label1, Label16, Label17, Label4, Label18, Label19, Label5, Label13, Label15, edSimT, edSimN,
-             edSimND, edSimP, edSimPD, edSimQ, edSimQD, edName1, edN0, edName2, edP0, edName3, edQ0, Label20, Label21,
-             Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31, Label32, Label33,
-             edA, edB, edC, edD, edE, edF, edG, edEndTime}) {
+             Label12, Label1,  Label16, Label17, Label4,  Label18, Label19, Label5,  Label13,
+             Label15, edSimT,  edSimN,  edSimND, edSimP,  edSimPD, edSimQ,  edSimQD, edName1,
+             edN0,    edName2, edP0,    edName3, edQ0,    Label20, Label21, Label22, Label23,
+             Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31, Label32,
+             Label33, edA,     edB,     edC,     edD,     edE,     edF,     edG,     edEndTime}) {
         Control->setFont(Font15);
     }
     for (QLabel* Heading : {Label1, Label4, Label5}) {
@@ -76,7 +77,7 @@ void TfZRV::ApplyDesignFonts() {
 
 void TfZRV::ApplyTabOrder() {
     // Only these take part in the Tab cycle; the names, the status fields and Pause need the mouse.
-    const std::initializer_list<QWidget*> TabStops = {edN0, edP0, edQ0, edA, edB, edC, edD,
+    const std::initializer_list<QWidget*> TabStops = {edN0, edP0, edQ0, edA,       edB,     edC,    edD,
                                                       edE,  edF,  edG,  edEndTime, btStart, btGraph};
     for (QWidget* Control : centralwidget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (Control->focusPolicy() != Qt::NoFocus) {
@@ -95,7 +96,7 @@ void TfZRV::ApplyTabOrder() {
 
 void TfZRV::ConnectCommands() {
     const auto Bind = [this](auto* Sender, auto Signal, void (TfZRV::*Handler)()) {
-        connect(Sender, Signal, this, [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
+        ConnectCommand(Sender, Signal, this, Handler);
     };
     Bind(mFileNew, &QAction::triggered, &TfZRV::mFileNewClick);
     Bind(mFileSample, &QAction::triggered, &TfZRV::mFileSampleClick);

@@ -7,8 +7,7 @@
 #include "model/settings_rules.h"
 
 void TfZRV::ConnectSettings() {
-    connect(mSettingsTime, &QAction::triggered, this,
-            [this] { RunCommand([this] { mSettingsTimeClick(); }); });
+    ConnectCommand(mSettingsTime, &QAction::triggered, this, &TfZRV::mSettingsTimeClick);
     // Qt marks a check item itself before it reports the choice; the handlers set the mark, so take
     // Qt's mark back first.
     const auto BindCheckItem = [this](QAction* Item, void (TfZRV::*Handler)()) {

@@ -52,7 +52,7 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         Font.setPixelSize(17);
         Line->setFont(Font);
     }
-    connect(btClose, &QPushButton::clicked, this, [this] { RunCommand([this] { btCloseClick(); }); });
+    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
     FormCreate();
 }
 

@@ -1,5 +1,7 @@
 #include "zrv_samples.h"
 
+#include "error_report.h"
+
 #include <QEvent>
 #include <QFont>
 
@@ -15,8 +17,8 @@ TfZRVS::TfZRVS(QWidget* Parent) : QDialog(Parent) {
     setFont(Font);
     move(188, 303);
     resize(1026, 253);
-    connect(btSelect, &QPushButton::clicked, this, &TfZRVS::btSelectClick);
-    connect(btCancel, &QPushButton::clicked, this, &TfZRVS::btCancelClick);
+    ConnectCommand(btSelect, &QPushButton::clicked, this, &TfZRVS::btSelectClick);
+    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVS::btCancelClick);
     FormCreate();
 }
 
