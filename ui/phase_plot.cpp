@@ -27,10 +27,6 @@ double AxisMaximum(const TSimulationValues& Values) {
     return std::ceil(Largest / Step) * Step;
 }
 
-QString NumberText(double Value) {
-    return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
-}
-
 QString SpeciesCaption(const std::string& Name, int Species) {
     return Name.empty() ? QStringLiteral("species %1").arg(Species) : QString::fromStdString(Name);
 }
@@ -47,7 +43,7 @@ void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName,
     for (int k = 0; k * XStep <= Panel.XMaximum * (1 + 1e-12); ++k) {
         const int x = PhasePixel(Panel, k * XStep, 0).x();
         Painter.drawLine(x, R.bottom(), x, R.bottom() + TickLength);
-        const QString Text = NumberText(k * XStep);
+        const QString Text = LocaleNumberText(k * XStep);
         Painter.drawText(x - Metrics.horizontalAdvance(Text) / 2,
                          R.bottom() + TickLength + 2 + Metrics.ascent(), Text);
     }
@@ -55,7 +51,7 @@ void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName,
     for (int k = 0; k * YStep <= Panel.YMaximum * (1 + 1e-12); ++k) {
         const int y = PhasePixel(Panel, 0, k * YStep).y();
         Painter.drawLine(R.left() - TickLength, y, R.left(), y);
-        const QString Text = NumberText(k * YStep);
+        const QString Text = LocaleNumberText(k * YStep);
         Painter.drawText(R.left() - TickLength - 3 - Metrics.horizontalAdvance(Text),
                          y - Metrics.height() / 2 + Metrics.ascent(), Text);
     }

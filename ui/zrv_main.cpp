@@ -29,6 +29,10 @@ char LocaleDecimalSeparator() {
     return Separator == QStringLiteral(",") ? ',' : '.';
 }
 
+QString LocaleNumberText(double Value) {
+    return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
+}
+
 TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,7 +1,6 @@
 #include "zrv_phase.h"
 
 #include "error_report.h"
-#include "model/number_text.h"
 #include "model/phase_analysis.h"
 #include "phase_plot.h"
 #include "zrv_main.h"
@@ -15,10 +14,6 @@ TfZRVP* fZRVP = nullptr;
 
 namespace {
 
-QString NumberText(double Value) {
-    return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
-}
-
 // The equilibrium's numbers after the formulas of the readout.
 QString EquilibriumValues(const TPhaseReadout& Readout) {
     // Rates near the smallest doubles put the equilibrium beyond any number worth showing.
@@ -28,10 +23,10 @@ QString EquilibriumValues(const TPhaseReadout& Readout) {
     }
     if (Readout.NStar && Readout.PStar) {
         return QStringLiteral(" (N* = %1, P* = %2)")
-            .arg(NumberText(*Readout.NStar), NumberText(*Readout.PStar));
+            .arg(LocaleNumberText(*Readout.NStar), LocaleNumberText(*Readout.PStar));
     }
     if (Readout.PStar) {
-        return QStringLiteral(" (P* = %1)").arg(NumberText(*Readout.PStar));
+        return QStringLiteral(" (P* = %1)").arg(LocaleNumberText(*Readout.PStar));
     }
     return {};
 }
@@ -89,7 +84,7 @@ QString DriftText(const TModelParameters& p, const TTrajectory& Run) {
         const double Rate = ChainIsBalanced(p.A, p.B, p.F, p.G) ? 0 : p.A * p.G - p.B * p.F;
         return QStringLiteral("In the exact equations g\u00b7ln N + b\u00b7ln Q changes at the rate "
                               "a\u00b7g \u2212 b\u00b7f = %1 per year.")
-            .arg(NumberText(Rate));
+            .arg(LocaleNumberText(Rate));
     }
     if (!(p.N0 > 0 && p.P0 > 0)) {
         return {};
