@@ -23,11 +23,6 @@ TSpeciesReals InitialPopulations(const TModelParameters& Parameters) {
     return {Parameters.N0, Parameters.P0, Parameters.Q0};
 }
 
-const TSimulationValues& SeriesOf(const TTrajectory& Trajectory, std::size_t Species) {
-    const TSimulationValues* const Series[SpeciesCount] = {&Trajectory.N, &Trajectory.P, &Trajectory.Q};
-    return *Series[Species];
-}
-
 std::int64_t RoundToInt64(double Value) {
     const double Rounded = RoundHalfEven(Value);
     // 2^63 is exactly representable; everything from it on no longer fits.

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <string>
 
-constexpr std::size_t SpeciesCount = 3;
-
 using TSpeciesReals = std::array<double, SpeciesCount>;
 using TSpeciesCounts = std::array<std::int32_t, SpeciesCount>;
 // Whole animals. 64 bits: a run may reach populations far beyond two thousand million.

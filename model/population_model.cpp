@@ -68,7 +68,7 @@ void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, doub
 
     double n = N0, p = P0, q = Q0;
     const double h = static_cast<double>(Years) / static_cast<double>(Points);
-    const double dt = h / 1000;
+    const double dt = h / SubStepsPerSample;
     for (std::int32_t i = 1; i <= Points; ++i) {
         // Computed from i, never accumulated, so every whole year lands exactly on its integer.
         const double t = static_cast<double>(i) * h;
@@ -79,6 +79,31 @@ void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, doub
         Result.Q.push_back(q);
     }
     Trajectory = std::move(Result);
+}
+
+TTrajectory ComputeRun(const TModelParameters& p) {
+    TTrajectory Run;
+    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years, Run);
+    return Run;
+}
+
+double InitialPopulation(const TModelParameters& Parameters, std::size_t Species) {
+    const double Initial[SpeciesCount] = {Parameters.N0, Parameters.P0, Parameters.Q0};
+    return Initial[Species];
+}
+
+const std::string& NameOf(const TModelParameters& Parameters, std::size_t Species) {
+    const std::string* const Names[SpeciesCount] = {&Parameters.Name1, &Parameters.Name2, &Parameters.Name3};
+    return *Names[Species];
+}
+
+const TSimulationValues& SeriesOf(const TTrajectory& Trajectory, std::size_t Species) {
+    const TSimulationValues* const Series[SpeciesCount] = {&Trajectory.N, &Trajectory.P, &Trajectory.Q};
+    return *Series[Species];
+}
+
+bool TakesPart(const TModelParameters& Parameters, std::size_t Species) {
+    return InitialPopulation(Parameters, Species) > 0;
 }
 
 double SeriesMaximum(const TSimulationValues& Values) {

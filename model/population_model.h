@@ -2,6 +2,7 @@
 // integration into a trajectory of SamplesPerYear samples per simulated year.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,18 @@ struct TTrajectory {
 constexpr std::int32_t SamplesPerYear = 240;
 constexpr std::int32_t SubStepsPerSample = 1000;
 
+// Species are indexed 0, 1, 2 for species 1, 2, 3 wherever they are handled alike.
+constexpr std::size_t SpeciesCount = 3;
+
+// N0, P0 or Q0; Name1, Name2 or Name3; the N, P or Q series.
+double InitialPopulation(const TModelParameters& Parameters, std::size_t Species);
+const std::string& NameOf(const TModelParameters& Parameters, std::size_t Species);
+const TSimulationValues& SeriesOf(const TTrajectory& Trajectory, std::size_t Species);
+
+// A species takes part in a run when it starts with a population above 0; the reduced model has
+// set the rates of the others to 0.
+bool TakesPart(const TModelParameters& Parameters, std::size_t Species);
+
 // One explicit Euler step; all three increments come from the state at the start of the step.
 void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f, double g,
                double dt);
@@ -28,6 +41,9 @@ void EulerStep(double& N, double& P, double& Q, double a, double b, double c, do
 // Fills Trajectory afresh with Points + 1 samples, SubStepsPerSample Euler steps apart.
 void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e, double f,
                        double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory);
+
+// The whole run of a parameter set: Years × SamplesPerYear samples after the initial one.
+TTrajectory ComputeRun(const TModelParameters& Parameters);
 
 // The largest entry; Values must hold at least one. A NaN entry never wins.
 double SeriesMaximum(const TSimulationValues& Values);
