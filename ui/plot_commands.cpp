@@ -28,7 +28,11 @@ QString WriteWholeFile(const QString& Path, const QByteArray& Data) {
     if (!File.open(QIODevice::WriteOnly)) {
         return File.errorString();
     }
-    if (File.write(Data) != Data.size()) {
+    // The writes are buffered: a full disk shows only at the flush, and commit() may rename an
+    // empty temporary file over the earlier one without saying so. So every step is asked, and
+    // the first failure cancels the whole file.
+    const bool Written = File.write(Data) == Data.size() && File.flush() && File.error() == QFileDevice::NoError;
+    if (!Written) {
         const QString Reason = File.errorString();
         File.cancelWriting();
         return Reason;
