@@ -25,17 +25,27 @@ void WriteChosenFile(const QString& Path, const QByteArray& Data) {
 
 QString WriteWholeFile(const QString& Path, const QByteArray& Data) {
     QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write hides a full disk until the flush, whose failure Qt reports
+    // without the system's reason, and commit() can then rename an empty temporary file over the
+    // earlier one. So every step is asked, and the first failure cancels the whole file. A short
+    // write is retried, since only the next attempt tells the reason.
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return File.errorString();
     }
-    // The writes are buffered: a full disk shows only at the flush, and commit() may rename an
-    // empty temporary file over the earlier one without saying so. So every step is asked, and
-    // the first failure cancels the whole file.
-    const bool Written = File.write(Data) == Data.size() && File.flush() && File.error() == QFileDevice::NoError;
-    if (!Written) {
+    const auto Cancel = [&File] {
         const QString Reason = File.errorString();
         File.cancelWriting();
         return Reason;
+    };
+    for (qsizetype Done = 0; Done < Data.size();) {
+        const qint64 Count = File.write(Data.constData() + Done, Data.size() - Done);
+        if (Count <= 0) {
+            return Cancel();
+        }
+        Done += Count;
+    }
+    if (!File.flush() || File.error() != QFileDevice::NoError) {
+        return Cancel();
     }
     if (!File.commit()) {
         return File.errorString();

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -109,3 +111,102 @@ TEST_F(PlotCommands, CopyPutsTheBitmapOnTheClipboard) {
     CopyPicture(Picture);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Picture);
 }
+
+namespace {
+
+// A disk that is full after Bytes more bytes, as far as this process is concerned: the soft file
+// size limit fails every write beyond it (with SIGXFSZ ignored, as "File too large"). Needs no
+// rights, and the limit goes back up when the scope ends.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t Bytes) {
+        getrlimit(RLIMIT_FSIZE, &Previous);
+        PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit Limited = Previous;
+        Limited.rlim_cur = Bytes;
+        Active = setrlimit(RLIMIT_FSIZE, &Limited) == 0;
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Previous);
+        std::signal(SIGXFSZ, PreviousHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    bool Active = false;
+
+private:
+    rlimit Previous{};
+    void (*PreviousHandler)(int) = nullptr;
+};
+
+struct TFullDiskCase {
+    const char* Title;
+    // The PNG (about 13 KB, like a real graph) sits whole in one write buffer, where a buffered
+    // writer would fail only at its flush; the CSV goes beyond one, where the write itself fails.
+    bool Csv;
+    bool EarlierFile;
+};
+
+const TFullDiskCase FullDiskCases[] = {
+    {"PngNewFile", false, false},
+    {"PngOverEarlier", false, true},
+    {"CsvNewFile", true, false},
+    {"CsvOverEarlier", true, true},
+};
+
+void PrintTo(const TFullDiskCase& Case, std::ostream* Stream) { *Stream << Case.Title; }
+
+class PlotCommandsOnAFullDisk : public TGuiTest, public ::testing::WithParamInterface<TFullDiskCase> {};
+
+} // namespace
+
+TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
+    const TFullDiskCase& Case = GetParam();
+    TModelParameters p;
+    const TTrajectory Run = SampleRun(p);
+    const QImage Picture = SamplePicture();
+    const QByteArray Content = Case.Csv ? QByteArray::fromStdString(RunAsCsv(p, Run)) : PngBytes(Picture);
+    const QByteArray Earlier(3000, 'e');
+    constexpr rlim_t Free = 1024;
+    // The case must be what it says: beyond the free space, and within or beyond one buffer.
+    ASSERT_GT(Content.size(), static_cast<qsizetype>(Free));
+    constexpr qsizetype WriteBuffer = 16384;
+    if (Case.Csv) {
+        ASSERT_GT(Content.size(), WriteBuffer);
+    } else {
+        ASSERT_LT(Content.size(), WriteBuffer);
+    }
+
+    const QString Name = QString::fromLatin1(Case.Csv ? "run.csv" : "graph.png");
+    const QString Path = WorkDir.filePath(Name);
+    if (Case.EarlierFile) {
+        WriteFile(Name, Earlier);
+    }
+    Dialogs.FileAnswers.push_back(Path);
+    {
+        TFileSizeLimit Full(Free);
+        ASSERT_TRUE(Full.Active);
+        if (Case.Csv) {
+            ExportDataAsCsv(p, Run);
+        } else {
+            SavePictureAsPng(Picture);
+        }
+    }
+
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("File not saved"));
+    EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Path)));
+    EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QStringLiteral("File too large")))
+        << Dialogs.Messages[0].Text.toStdString();
+    const QStringList Left = QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    if (Case.EarlierFile) {
+        EXPECT_EQ(Left, QStringList{Name});
+        EXPECT_EQ(FileContent(Path), Earlier);
+    } else {
+        EXPECT_TRUE(Left.isEmpty()) << Left.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlotCommandsOnAFullDisk, ::testing::ValuesIn(FullDiskCases),
+                         [](const auto& Info) { return std::string(Info.param.Title); });

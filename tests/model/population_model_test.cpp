@@ -31,6 +31,51 @@ TEST(EulerStep, UpdateIsSimultaneousAndClampsAtZero) {
     EXPECT_DOUBLE_EQ(Q, 4.4);
 }
 
+// Each population is clamped on its own: a step that would take exactly one species below 0 leaves
+// it at 0 and the others at their own sums. Rates this large pass the input checks.
+TEST(EulerStep, EachSpeciesIsClampedAtZeroOnItsOwn) {
+    struct TCase {
+        const char* Title;
+        TRates Rates;
+        double N, P, Q;
+    };
+    const TCase Cases[] = {
+        // dN = (2 - 3·1)·1 = -1 from N = 0.5
+        {"species 1", {2, 3, 0, 0, 0, 0, 0}, 0.5, 1, 1},
+        // dP = (0 - 5·1 - 0)·1 = -5 from P = 1; N and Q unchanged
+        {"species 2", {0, 0, 5, 0, 0, 0, 0}, 0.5, 1, 1},
+        // dQ = (0 - 4·1)·1 = -4 from Q = 1; N and P unchanged
+        {"species 3", {0, 0, 0, 0, 0, 4, 0}, 0.5, 1, 1},
+    };
+    const double Expected[][3] = {{0, 1, 1}, {0.5, 0, 1}, {0.5, 1, 0}};
+    for (std::size_t i = 0; i < std::size(Cases); ++i) {
+        SCOPED_TRACE(Cases[i].Title);
+        const TRates& r = Cases[i].Rates;
+        double N = Cases[i].N, P = Cases[i].P, Q = Cases[i].Q;
+        EulerStep(N, P, Q, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 1);
+        EXPECT_EQ(N, Expected[i][0]);
+        EXPECT_EQ(P, Expected[i][1]);
+        EXPECT_EQ(Q, Expected[i][2]);
+        EXPECT_FALSE(std::signbit(N) || std::signbit(P) || std::signbit(Q));
+    }
+}
+
+// A whole run with a death rate so large that one sub-step overshoots: c·dt > 1 for c = 5e5 at
+// dt = 1/240000. The predator is gone after the first sub-step and never below 0.
+TEST(ComputeTrajectory, PopulationsNeverGoBelowZeroWithHugeDeathRates) {
+    for (const TRates r : {TRates{1, 0.1, 5e5, 0.02, 0.1, 0.3, 0.05}, TRates{1, 0.1, 0.5, 0.02, 0.1, 5e5, 0.05}}) {
+        TTrajectory Run;
+        ComputeTrajectory(10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 5 * SamplesPerYear, 5, Run);
+        const TSimulationValues& Killed = r.c > 1 ? Run.P : Run.Q;
+        EXPECT_EQ(Killed[1], 0.0);
+        for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
+            for (double Value : *Series) {
+                ASSERT_GE(Value, 0.0);
+            }
+        }
+    }
+}
+
 TEST(EulerStep, ExactZeroAndNaNAreNotClamped) {
     double N = 0, P = 3, Q = 0;
     EulerStep(N, P, Q, 1, 1, 1, 1, 1, 1, 1, 0.1);
