@@ -153,7 +153,7 @@ void BM_GraphCommand(benchmark::State& State) {
     }
     FillInputs(Lively, Years);
     const auto Command = [] {
-        fZRV->btGraphClick();
+        fZRV->btGraph->click();
         QCoreApplication::processEvents();
     };
     for (auto _ : State) {

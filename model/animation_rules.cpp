@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 const char* const InitialBelowOneText =
     "Initial number of all species must be >= 1 for proper graphical simulation";
@@ -14,27 +15,6 @@ const char* const NoChangeText = "\xC2\xB1"
                                  "0";
 
 namespace {
-
-bool Present(double InitialPopulation) {
-    return InitialPopulation > 0;
-}
-
-TSpeciesReals InitialPopulations(const TModelParameters& Parameters) {
-    return {Parameters.N0, Parameters.P0, Parameters.Q0};
-}
-
-std::int64_t RoundToInt64(double Value) {
-    const double Rounded = RoundHalfEven(Value);
-    // 2^63 is exactly representable; everything from it on no longer fits.
-    constexpr double Limit = 9223372036854775808.0;
-    if (Rounded >= Limit) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (Rounded < -Limit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return std::isnan(Rounded) ? 0 : static_cast<std::int64_t>(Rounded);
-}
 
 TSpeciesYear SpeciesYear(const TRunState& Run, std::size_t Species, std::int32_t Index) {
     const double Value = SeriesOf(Run.Trajectory, Species)[static_cast<std::size_t>(Index)];
@@ -51,6 +31,10 @@ TSpeciesYear SpeciesYear(const TRunState& Run, std::size_t Species, std::int32_t
 
 } // namespace
 
+TSpeciesReals InitialPopulations(const TModelParameters& Parameters) {
+    return {Parameters.N0, Parameters.P0, Parameters.Q0};
+}
+
 std::int64_t WholeAnimals(double Value) {
     const std::int64_t Rounded = RoundToInt64(Value);
     return Rounded == 0 && Value > 0.05 ? 1 : Rounded;
@@ -63,7 +47,7 @@ bool DrawableInitialPopulations(const TSpeciesReals& Initial) {
 TSpeciesReals RunMaxima(const TSpeciesReals& Initial, const TTrajectory& Trajectory) {
     TSpeciesReals Maxima{};
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (Present(Initial[s])) {
+        if (TakesPart(Initial[s])) {
             Maxima[s] = SeriesMaximum(SeriesOf(Trajectory, s));
         }
     }
@@ -94,7 +78,7 @@ TSpeciesCounts PictureCounts(const TSpeciesReals& Maxima) {
 
 bool TooManyAnimals(const TSpeciesReals& Initial, const TSpeciesReals& Maxima, const TSpeciesCounts& Counts) {
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (Present(Initial[s]) && RoundToInt32(Counts[s] * (Initial[s] / Maxima[s])) < 1) {
+        if (TakesPart(Initial[s]) && RoundToInt32(Counts[s] * (Initial[s] / Maxima[s])) < 1) {
             return true;
         }
     }
@@ -140,12 +124,12 @@ TChangeDisplay ChangeDisplay(bool Present, std::int64_t Population, std::int64_t
             Change > 0 ? TChangeColour::Lime : TChangeColour::Red};
 }
 
-TRunState PlanRun(const TModelParameters& Parameters, std::int32_t Points, const TTrajectory& Trajectory) {
+TRunState PlanRun(const TModelParameters& Parameters, std::int32_t Points, TTrajectory Trajectory) {
     TRunState Run;
     Run.Years = Parameters.Years;
     Run.Points = Points;
-    Run.Trajectory = Trajectory;
-    Run.Maximum = RunMaxima(InitialPopulations(Parameters), Trajectory);
+    Run.Trajectory = std::move(Trajectory);
+    Run.Maximum = RunMaxima(InitialPopulations(Parameters), Run.Trajectory);
     Run.PictureCount = PictureCounts(Run.Maximum);
     return Run;
 }

@@ -31,6 +31,8 @@ std::int64_t WholeAnimals(double Value);
 
 // Each initial population must be 0 (absent) or at least 1 to be drawn as animals.
 bool DrawableInitialPopulations(const TSpeciesReals& Initial);
+// N0, P0 and Q0 of the parameter set.
+TSpeciesReals InitialPopulations(const TModelParameters& Parameters);
 
 // The maxima of the run's series; 0 for a species whose initial population is not above 0.
 TSpeciesReals RunMaxima(const TSpeciesReals& Initial, const TTrajectory& Trajectory);
@@ -64,7 +66,7 @@ TChangeDisplay ChangeDisplay(bool Present, std::int64_t Population, std::int64_t
                              bool LastSample);
 
 // Everything a run reads once it is prepared: its own copy, so that a later Graph command, which
-// rewrites the window's parameters and trajectory, cannot disturb a run in progress.
+// rewrites the window's parameters, cannot disturb a run in progress.
 struct TRunState {
     std::int32_t Years = 0;
     std::int32_t Points = 0;
@@ -78,7 +80,7 @@ struct TRunState {
 };
 
 // A new run of the accepted Parameters over Trajectory (Points + 1 samples), standing at its start.
-TRunState PlanRun(const TModelParameters& Parameters, std::int32_t Points, const TTrajectory& Trajectory);
+TRunState PlanRun(const TModelParameters& Parameters, std::int32_t Points, TTrajectory Trajectory);
 
 // True when the run's picture counts cannot show some species' initial population.
 bool TooManyAnimals(const TModelParameters& Parameters, const TRunState& Run);

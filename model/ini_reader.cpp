@@ -1,5 +1,7 @@
 #include "ini_reader.h"
 
+#include "number_text.h"
+
 #include <ini.h>
 
 #include <filesystem>
@@ -15,15 +17,6 @@ std::string LowerCase(std::string Text) {
         }
     }
     return Text;
-}
-
-std::string TrimBlanks(const std::string& Text) {
-    const char* const Blanks = " \t\r\n\f\v";
-    const std::size_t First = Text.find_first_not_of(Blanks);
-    if (First == std::string::npos) {
-        return std::string();
-    }
-    return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
 }
 
 // inih's defaults differ from a plain INI reader in three ways that would change what a value is:
@@ -66,7 +59,7 @@ TIniReader TIniReader::FromText(const std::string& Text) {
 }
 
 int TIniReader::StoreValue(void* Reader, const char* Section, const char* Key, const char* Value) {
-    auto& Keys = static_cast<TIniReader*>(Reader)->Sections[LowerCase(TrimBlanks(Section))];
+    auto& Keys = static_cast<TIniReader*>(Reader)->Sections[LowerCase(std::string(TrimBlanks(Section)))];
     Keys.emplace(LowerCase(Key), Value ? Value : "");
     return 1;
 }

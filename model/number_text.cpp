@@ -13,16 +13,6 @@ bool IsBlank(char Character) {
            Character == '\v';
 }
 
-std::string_view TrimBlanks(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front())) {
-        Text.remove_prefix(1);
-    }
-    while (!Text.empty() && IsBlank(Text.back())) {
-        Text.remove_suffix(1);
-    }
-    return Text;
-}
-
 bool IsDigit(char Character) { return Character >= '0' && Character <= '9'; }
 
 [[noreturn]] void FailReal(const std::string& Text) {
@@ -202,9 +192,32 @@ std::string FormatGeneral(double Value, char DecimalSeparator) {
     return Text;
 }
 
+std::string_view TrimBlanks(std::string_view Text) {
+    while (!Text.empty() && IsBlank(Text.front())) {
+        Text.remove_prefix(1);
+    }
+    while (!Text.empty() && IsBlank(Text.back())) {
+        Text.remove_suffix(1);
+    }
+    return Text;
+}
+
 double RoundHalfEven(double Value) {
     // nearbyint follows the current rounding mode; the program never leaves the default, to nearest even.
     return std::nearbyint(Value);
+}
+
+std::int64_t RoundToInt64(double Value) {
+    const double Rounded = RoundHalfEven(Value);
+    // 2^63 is exactly representable; everything from it on no longer fits.
+    constexpr double Limit = 9223372036854775808.0;
+    if (Rounded >= Limit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (Rounded < -Limit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return std::isnan(Rounded) ? 0 : static_cast<std::int64_t>(Rounded);
 }
 
 std::int32_t RoundToInt32(double Value) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // A text that is not a number. The message quotes the text.
 class TConversionError : public std::runtime_error {
@@ -26,7 +27,12 @@ std::int32_t ParseInteger32(const std::string& Text);
 std::string FormatGeneral(double Value, char DecimalSeparator);
 
 // Nearest whole number, halves to even.
+// Text without the blanks (space, tab, line breaks, form feed, vertical tab) at either end.
+std::string_view TrimBlanks(std::string_view Text);
+
 double RoundHalfEven(double Value);
 
 // RoundHalfEven as a 32-bit integer, saturated at the ends of the range (NaN gives 0).
 std::int32_t RoundToInt32(double Value);
+// The same in 64 bits.
+std::int64_t RoundToInt64(double Value);

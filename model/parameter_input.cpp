@@ -35,17 +35,23 @@ std::string* NameField(TModelParameters& Parameters, TInputField Field) {
     }
 }
 
-std::string NameOrDefault(const std::string& Text, const char* Default) { return Text.empty() ? Default : Text; }
+} // namespace
+
+std::string NameOrDefault(const std::string& Name, const std::string& Default) {
+    return Name.empty() ? Default : Name;
+}
+
+namespace {
 
 struct TCheck {
     bool (*Fails)(const TModelParameters&);
-    const char* Message;
+    std::string Message;
     TInputField Focus;
 };
 
-bool Has1(const TModelParameters& p) { return p.N0 > 0; }
-bool Has2(const TModelParameters& p) { return p.P0 > 0; }
-bool Has3(const TModelParameters& p) { return p.Q0 > 0; }
+bool Has1(const TModelParameters& p) { return TakesPart(p, 0); }
+bool Has2(const TModelParameters& p) { return TakesPart(p, 1); }
+bool Has3(const TModelParameters& p) { return TakesPart(p, 2); }
 
 // A rate fails when it is not greater than 0: the messages say so, and a negative rate has no
 // meaning in the food chain.
@@ -72,10 +78,10 @@ const TCheck RateAndPeriodChecks[] = {
      F::F},
     {[](const TModelParameters& p) { return Has2(p) && Has3(p) && !(p.G > 0); },
      "Species 3 predation growth rate must be greater than 0", F::G},
-    {[](const TModelParameters& p) { return p.Years < 5; }, "Time period must be greater than or equal to 5 years",
-     F::EndTime},
+    {[](const TModelParameters& p) { return p.Years < MinimumYears; },
+     "Time period must be greater than or equal to " + std::to_string(MinimumYears) + " years", F::EndTime},
     {[](const TModelParameters& p) { return p.Years > MaximumYears; },
-     "Time period must be less than or equal to 1000 years", F::EndTime},
+     "Time period must be less than or equal to " + std::to_string(MaximumYears) + " years", F::EndTime},
 };
 
 template <std::size_t Count>

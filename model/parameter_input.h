@@ -27,6 +27,9 @@ extern const char* const DefaultName1;
 extern const char* const DefaultName2;
 extern const char* const DefaultName3;
 
+// Name, or Default where it is empty.
+std::string NameOrDefault(const std::string& Name, const std::string& Default);
+
 // Resets Parameters, then reads the texts in field order. A text that does not convert throws
 // TConversionError; the fields read before it keep their values and the rest stay reset.
 void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters);
@@ -39,7 +42,9 @@ struct TCheckFailure {
 // The first check that fails, or nothing when the set is valid.
 std::optional<TCheckFailure> CheckParameters(const TModelParameters& Parameters);
 
-// Periods above this would freeze the window for many seconds.
+// The shortest period the input check accepts...
+constexpr std::int32_t MinimumYears = 5;
+// ...and the longest: periods above this would freeze the window for many seconds.
 constexpr std::int32_t MaximumYears = 1000;
 
 struct TReduction {

@@ -103,7 +103,7 @@ const TSimulationValues& SeriesOf(const TTrajectory& Trajectory, std::size_t Spe
 }
 
 bool TakesPart(const TModelParameters& Parameters, std::size_t Species) {
-    return InitialPopulation(Parameters, Species) > 0;
+    return TakesPart(InitialPopulation(Parameters, Species));
 }
 
 double SeriesMaximum(const TSimulationValues& Values) {

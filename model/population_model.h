@@ -32,6 +32,9 @@ const TSimulationValues& SeriesOf(const TTrajectory& Trajectory, std::size_t Spe
 
 // A species takes part in a run when it starts with a population above 0; the reduced model has
 // set the rates of the others to 0.
+constexpr bool TakesPart(double InitialPopulation) {
+    return InitialPopulation > 0;
+}
 bool TakesPart(const TModelParameters& Parameters, std::size_t Species);
 
 // One explicit Euler step; all three increments come from the state at the start of the step.

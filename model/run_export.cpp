@@ -1,5 +1,7 @@
 #include "run_export.h"
 
+#include "parameter_input.h"
+
 #include <charconv>
 
 namespace {
@@ -19,10 +21,6 @@ std::string CsvField(const std::string& Text) {
     return Quoted + "\"";
 }
 
-std::string NameOrPlaceholder(const std::string& Name, const char* Placeholder) {
-    return Name.empty() ? Placeholder : Name;
-}
-
 } // namespace
 
 std::string ExactNumberText(double Value) {
@@ -38,9 +36,12 @@ std::string RunAsCsv(const TModelParameters& p, const TTrajectory& Run) {
     Text += "# a=" + ExactNumberText(p.A) + " b=" + ExactNumberText(p.B) + " c=" + ExactNumberText(p.C) +
             " d=" + ExactNumberText(p.D) + " e=" + ExactNumberText(p.E) + " f=" + ExactNumberText(p.F) +
             " g=" + ExactNumberText(p.G) + "\n";
-    Text += "t," + CsvField(NameOrPlaceholder(p.Name1, "species 1 (absent)")) + "," +
-            CsvField(NameOrPlaceholder(p.Name2, "species 2 (absent)")) + "," +
-            CsvField(NameOrPlaceholder(p.Name3, "species 3 (absent)")) + "\n";
+    Text += "t";
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const std::string Absent = "species " + std::to_string(s + 1) + " (absent)";
+        Text += "," + CsvField(NameOrDefault(NameOf(p, s), Absent));
+    }
+    Text += "\n";
     Text.reserve(Text.size() + Run.T.size() * 80);
     for (std::size_t i = 0; i < Run.T.size(); ++i) {
         Text += ExactNumberText(Run.T[i]);

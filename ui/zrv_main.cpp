@@ -124,12 +124,7 @@ QLineEdit* TfZRV::InputEdit(TInputField Field) const {
 
 void TfZRV::FormCreate() {
     SampleFile = std::make_unique<TIniReader>(TIniReader::FromFile(SampleFileName));
-    CellWidth1 = imgSpecies1->width() + 10;
-    CellWidth2 = imgSpecies2->width() + 10;
-    CellWidth3 = imgSpecies3->width() + 10;
-    CellHeight1 = imgSpecies1->height() + 10;
-    CellHeight2 = imgSpecies2->height() + 10;
-    CellHeight3 = imgSpecies3->height() + 10;
+    TakeCellSizes(false);
     TimeInterval = 1000;
     // A value of sample 7 that does not convert is reported; the window is made all the same.
     RunCommand([this] { LoadSample(7); });
@@ -172,8 +167,36 @@ bool TfZRV::RefuseNonFiniteRun(const TTrajectory& Run) {
     return true;
 }
 
+void TfZRV::ApplyRunControl(TRunControl State) {
+    struct TLook {
+        const char* StartCaption;
+        bool StartEnabled;
+        const char* PauseCaption;
+        bool PauseEnabled;
+        bool TimerOn;
+    };
+    // The order of TRunControl: Ready, Running, Paused, Ended.
+    static constexpr TLook Looks[] = {
+        {"Start", true, "Pause", false, false},
+        {"Stop", true, "Pause", true, true},
+        {"Stop", true, "Resume", true, false},
+        {"Start", false, "Pause", false, false},
+    };
+    const TLook& Look = Looks[static_cast<std::size_t>(State)];
+    Control = State;
+    btStart->setText(QString::fromLatin1(Look.StartCaption));
+    btStart->setEnabled(Look.StartEnabled);
+    btPause->setText(QString::fromLatin1(Look.PauseCaption));
+    btPause->setEnabled(Look.PauseEnabled);
+    if (!Look.TimerOn) {
+        tiLV->stop();
+    } else if (!tiLV->isActive()) {
+        tiLV->start();
+    }
+}
+
 void TfZRV::mFileNewClick() {
-    tiLV->stop();
+    ApplyRunControl(TRunControl::Ready);
     for (QLineEdit* Field : {edSimT, edSimN, edSimP, edSimQ}) {
         Field->clear();
     }
@@ -182,10 +205,6 @@ void TfZRV::mFileNewClick() {
         Field->setPalette(QPalette());
     }
     HideRunPictures();
-    btStart->setText(QStringLiteral("Start"));
-    btStart->setEnabled(true);
-    btPause->setText(QStringLiteral("Pause"));
-    btPause->setEnabled(false);
 }
 
 void TfZRV::mFileExitClick() {
@@ -194,29 +213,15 @@ void TfZRV::mFileExitClick() {
 }
 
 void TfZRV::btStartClick() {
-    if (btStart->text() == QStringLiteral("Start")) {
+    if (Control == TRunControl::Ready) {
         PrepareRun();
     } else {
-        EnterEnded();
+        ApplyRunControl(TRunControl::Ended);
     }
 }
 
 void TfZRV::btPauseClick() {
-    if (btPause->text() == QStringLiteral("Pause")) {
-        tiLV->stop();
-        btPause->setText(QStringLiteral("Resume"));
-    } else {
-        tiLV->start();
-        btPause->setText(QStringLiteral("Pause"));
-    }
-}
-
-void TfZRV::EnterEnded() {
-    tiLV->stop();
-    btStart->setText(QStringLiteral("Start"));
-    btStart->setEnabled(false);
-    btPause->setText(QStringLiteral("Pause"));
-    btPause->setEnabled(false);
+    ApplyRunControl(Control == TRunControl::Running ? TRunControl::Paused : TRunControl::Running);
 }
 
 void TfZRV::closeEvent(QCloseEvent* Event) {

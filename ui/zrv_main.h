@@ -8,8 +8,10 @@
 #include "ui_zrv_main.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QTimer>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,75 +22,67 @@ class QLineEdit;
 // The animal pictures of one species, in creation order.
 using TAnimalImages = std::vector<QLabel*>;
 
+// The run control. Each state has its own captions, enabled buttons and timer (ApplyRunControl).
+enum class TRunControl { Ready, Running, Paused, Ended };
+
 class TfZRV : public QMainWindow, public Ui::TfZRV {
     Q_OBJECT
 public:
     explicit TfZRV(QWidget* Parent = nullptr);
     ~TfZRV() override;
 
-    // The parameter set of the current or next run, as last read.
-    TModelParameters Parameters;
-    std::int32_t Points = 0;
-    TTrajectory Trajectory;
-
-    std::int32_t TimeInterval = 0;
-    std::int32_t CellWidth1 = 0, CellWidth2 = 0, CellWidth3 = 0;
-    std::int32_t CellHeight1 = 0, CellHeight2 = 0, CellHeight3 = 0;
-
     QTimer* tiLV = nullptr;
 
-    // The sample file, read once at creation from the working directory; a test may point the name
-    // elsewhere before the window is made.
+    // The sample file is read once at creation from the working directory; a test may point the
+    // name elsewhere before the window is made.
     static inline std::string SampleFileName = "samples.ini";
-    std::unique_ptr<TIniReader> SampleFile;
-    // The run in progress or last shown: its own copy of what PrepareRun read and computed.
-    TRunState RunState;
-    // Children of the window's client area, created by PrepareRun above every other control.
-    TAnimalImages Pictures1, Pictures2, Pictures3;
 
-    // Reads, checks and reduces the fourteen inputs into Parameters. Returns ErrorText: empty when
-    // the set is valid; otherwise the problem has been shown and the focus moved.
+    // Reads, checks and reduces the fourteen inputs into the window's parameter set, for every
+    // command that computes a run. Returns ErrorText: empty when the set is valid; otherwise the
+    // problem has been shown and the focus moved.
     QString ReadParameters();
-
     // True, after telling the user, when the model overflowed somewhere in the run: such a run has
-    // no picture counts and no curves. Start and Graph both refuse it.
+    // no picture counts and no curves. Every command that computes a run refuses it.
     bool RefuseNonFiniteRun(const TTrajectory& Run);
-
     // The edit that holds an input field.
     QLineEdit* InputEdit(TInputField Field) const;
+    // Copies sample n of the sample file into the input edits and the parameter set. A value that
+    // does not convert ends the load there with TConversionError.
+    void LoadSample(std::int32_t n);
 
+    // The timer's tick: one simulated year. Public so that tests advance a run without waiting.
+    void tiLVTimer();
+
+    // What the window holds besides its controls, for tests and their consistency checks; the
+    // program itself never asks.
+    TRunControl RunControl() const { return Control; }
+    const TModelParameters& CurrentParameters() const { return Parameters; }
+    const TRunState& CurrentRun() const { return RunState; }
+    const TAnimalImages& PicturesOf(std::size_t Species) const { return Pictures[Species]; }
+    std::int32_t TimeIntervalMilliseconds() const { return TimeInterval; }
+    QSize CellSize(std::size_t Species) const { return {CellWidth[Species], CellHeight[Species]}; }
+    bool HoldsSampleFile() const { return SampleFile != nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
     void FormCreate();
+    void ApplyDesignFonts();
+    void ApplyTabOrder();
+    void ConnectCommands();
+    // Sets the captions, the enabled flags and the timer of a state.
+    void ApplyRunControl(TRunControl State);
+
     void mFileNewClick();
     void mFileSampleClick();
     void mFileExitClick();
     void btStartClick();
     void btPauseClick();
     void btGraphClick();
-    void PrepareRun();
-    void tiLVTimer();
-    void mSettingsTimeClick();
-    void mSettingsPicsClick();
-    void mSettingsWarningsClick();
-
-    // Copies sample n of SampleFile into the input edits and Parameters. A value that does not
-    // convert ends the load there with TConversionError.
-    void LoadSample(std::int32_t n);
-    void mHelpLVClick();
-    void mHelpLV3Click();
-    void mHelpHelpClick();
-    void mHelpAboutClick();
-
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-
-private:
-    void ApplyDesignFonts();
-    void ApplyTabOrder();
-    void ConnectCommands();
-    void EnterEnded();
 
     // Habitat animation (zrv_main_run.cpp).
-    TAnimalImages& PicturesOf(std::size_t Species);
+    void PrepareRun();
     void ReplaceRunPictures();
     void HideRunPictures();
     void ShowPictures(std::size_t Species, const TSpeciesYear& Year);
@@ -96,6 +90,29 @@ private:
 
     // Settings menu (zrv_main_settings.cpp).
     void ConnectSettings();
+    void mSettingsTimeClick();
+    void mSettingsPicsClick();
+    void mSettingsWarningsClick();
+    // The cell sizes of the standard or the alternate pictures.
+    void TakeCellSizes(bool Alternate);
+
+    // Help menu (zrv_main_help.cpp).
+    void mHelpLVClick();
+    void mHelpLV3Click();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+
+    TRunControl Control = TRunControl::Ready;
+    // The parameter set of the current or next run, as last read or loaded.
+    TModelParameters Parameters;
+    std::int32_t TimeInterval = 0;
+    std::array<std::int32_t, SpeciesCount> CellWidth{}, CellHeight{};
+    // Freed by File > Exit.
+    std::unique_ptr<TIniReader> SampleFile;
+    // The run in progress or last shown, with its own copy of what PrepareRun read and computed.
+    TRunState RunState;
+    // Children of the window's client area, created by PrepareRun above every other control.
+    std::array<TAnimalImages, SpeciesCount> Pictures;
 };
 
 extern TfZRV* fZRV;

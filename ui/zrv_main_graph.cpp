@@ -11,16 +11,12 @@ void TfZRV::btGraphClick() {
         return;
     }
     const TModelParameters& Read = Parameters;
-    const std::int32_t GraphPoints = Read.Years * SamplesPerYear;
-    TTrajectory Computed;
-    ComputeTrajectory(Read.N0, Read.P0, Read.Q0, Read.A, Read.B, Read.C, Read.D, Read.E, Read.F, Read.G,
-                      GraphPoints, Read.Years, Computed);
+    const std::int32_t Points = Read.Years * SamplesPerYear;
+    TTrajectory Trajectory = ComputeRun(Read);
     // An overflowed run has no curves: refused before anything changes, the window keeps its picture.
-    if (RefuseNonFiniteRun(Computed)) {
+    if (RefuseNonFiniteRun(Trajectory)) {
         return;
     }
-    Points = GraphPoints;
-    Trajectory = std::move(Computed);
 
     TfZRVG& Graph = *fZRVG;
     Graph.stTitle->setText(QString::fromStdString(GraphTitle(Read)));

@@ -34,53 +34,43 @@ void ShowChange(QLineEdit* Field, const TChangeDisplay& Change) {
 
 } // namespace
 
-TAnimalImages& TfZRV::PicturesOf(std::size_t Species) {
-    TAnimalImages* const Lists[SpeciesCount] = {&Pictures1, &Pictures2, &Pictures3};
-    return *Lists[Species];
-}
-
 void TfZRV::PrepareRun() {
     if (!ReadParameters().isEmpty()) {
         return;
     }
-    if (!DrawableInitialPopulations({Parameters.N0, Parameters.P0, Parameters.Q0})) {
+    if (!DrawableInitialPopulations(InitialPopulations(Parameters))) {
         ShowGraphicsProblem(InitialBelowOneText);
         return;
     }
+    TTrajectory Trajectory;
     {
         TWaitCursor Wait;
-        Points = Parameters.Years * SamplesPerYear;
-        ComputeTrajectory(Parameters.N0, Parameters.P0, Parameters.Q0, Parameters.A, Parameters.B,
-                          Parameters.C, Parameters.D, Parameters.E, Parameters.F, Parameters.G, Points,
-                          Parameters.Years, Trajectory);
+        Trajectory = ComputeRun(Parameters);
     }
     if (RefuseNonFiniteRun(Trajectory)) {
         return;
     }
-    TRunState Next = PlanRun(Parameters, Points, Trajectory);
+    TRunState Next = PlanRun(Parameters, Parameters.Years * SamplesPerYear, std::move(Trajectory));
     if (TooManyAnimals(Parameters, Next)) {
         ShowGraphicsProblem(TooManyAnimalsText);
         return;
     }
     RunState = std::move(Next);
     ReplaceRunPictures();
-    tiLV->start();
-    btStart->setText(QStringLiteral("Stop"));
-    btPause->setText(QStringLiteral("Pause"));
-    btPause->setEnabled(true);
+    ApplyRunControl(TRunControl::Running);
 }
 
 void TfZRV::ReplaceRunPictures() {
     QLabel* const Standard[SpeciesCount] = {imgSpecies1, imgSpecies2, imgSpecies3};
     QLabel* const Alternate[SpeciesCount] = {imgSpecies1b, imgSpecies2b, imgSpecies3b};
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        qDeleteAll(PicturesOf(s));
-        PicturesOf(s).clear();
+    for (TAnimalImages& List : Pictures) {
+        qDeleteAll(List);
+        List.clear();
     }
     // Species by species, each picture made after the one before: later ones lie on top.
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         const QLabel* Source = mSettingsPics->isChecked() ? Alternate[s] : Standard[s];
-        TAnimalImages& List = PicturesOf(s);
+        TAnimalImages& List = Pictures[s];
         List.reserve(static_cast<std::size_t>(RunState.PictureCount[s]));
         for (std::int32_t i = 0; i < RunState.PictureCount[s]; ++i) {
             auto* Picture = new QLabel(centralwidget);
@@ -93,8 +83,8 @@ void TfZRV::ReplaceRunPictures() {
 }
 
 void TfZRV::HideRunPictures() {
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        for (QLabel* Picture : PicturesOf(s)) {
+    for (const TAnimalImages& List : Pictures) {
+        for (QLabel* Picture : List) {
             Picture->hide();
         }
     }
@@ -103,7 +93,7 @@ void TfZRV::HideRunPictures() {
 void TfZRV::tiLVTimer() {
     const TYearDisplay Year = AdvanceYear(RunState);
     if (Year.Ended) {
-        EnterEnded();
+        ApplyRunControl(TRunControl::Ended);
         return;
     }
     QLineEdit* const PopulationFields[SpeciesCount] = {edSimN, edSimP, edSimQ};
@@ -125,7 +115,7 @@ void TfZRV::tiLVTimer() {
 }
 
 void TfZRV::ShowPictures(std::size_t Species, const TSpeciesYear& Year) {
-    TAnimalImages& List = PicturesOf(Species);
+    const TAnimalImages& List = Pictures[Species];
     const std::int32_t Available = static_cast<std::int32_t>(List.size());
     const std::int32_t Before = std::min(Year.ShownBefore, Available);
     const std::int32_t Target = std::min(Year.Target, Available);
@@ -139,11 +129,9 @@ void TfZRV::ShowPictures(std::size_t Species, const TSpeciesYear& Year) {
 }
 
 void TfZRV::PlacePicture(std::size_t Species, QLabel* Picture) {
-    const std::int32_t CellWidths[SpeciesCount] = {CellWidth1, CellWidth2, CellWidth3};
-    const std::int32_t CellHeights[SpeciesCount] = {CellHeight1, CellHeight2, CellHeight3};
     // The left edge takes the first number drawn, the top edge the second.
-    const int Left = 20 + Random(shSimulation->width() - (CellWidths[Species] + 4));
-    const int Top = 70 + Random(shSimulation->height() - (CellHeights[Species] + 4));
+    const int Left = 20 + Random(shSimulation->width() - (CellWidth[Species] + 4));
+    const int Top = 70 + Random(shSimulation->height() - (CellHeight[Species] + 4));
     Picture->move(Left, Top);
     Picture->show();
 }

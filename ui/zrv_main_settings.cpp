@@ -42,16 +42,7 @@ void TfZRV::mSettingsTimeClick() {
 void TfZRV::mSettingsPicsClick() {
     const bool Alternate = !mSettingsPics->isChecked();
     mSettingsPics->setChecked(Alternate);
-    // From the pictures' own sizes, so a new picture set needs no change here.
-    QLabel* const Standard[SpeciesCount] = {imgSpecies1, imgSpecies2, imgSpecies3};
-    QLabel* const Alternates[SpeciesCount] = {imgSpecies1b, imgSpecies2b, imgSpecies3b};
-    QLabel* const* Sources = Alternate ? Alternates : Standard;
-    CellWidth1 = Sources[0]->width() + 10;
-    CellWidth2 = Sources[1]->width() + 10;
-    CellWidth3 = Sources[2]->width() + 10;
-    CellHeight1 = Sources[0]->height() + 10;
-    CellHeight2 = Sources[1]->height() + 10;
-    CellHeight3 = Sources[2]->height() + 10;
+    TakeCellSizes(Alternate);
     QLineEdit* const Names[SpeciesCount] = {edName1, edName2, edName3};
     for (int Species = 1; Species <= static_cast<int>(SpeciesCount); ++Species) {
         QLineEdit* Name = Names[Species - 1];
@@ -59,6 +50,17 @@ void TfZRV::mSettingsPicsClick() {
         if (QString::fromStdString(Swapped) != Name->text()) {
             Name->setText(QString::fromStdString(Swapped));
         }
+    }
+}
+
+void TfZRV::TakeCellSizes(bool Alternate) {
+    // From the pictures' own sizes, so a new picture set needs no change here.
+    QLabel* const Standard[SpeciesCount] = {imgSpecies1, imgSpecies2, imgSpecies3};
+    QLabel* const Alternates[SpeciesCount] = {imgSpecies1b, imgSpecies2b, imgSpecies3b};
+    QLabel* const* Sources = Alternate ? Alternates : Standard;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        CellWidth[s] = Sources[s]->width() + 10;
+        CellHeight[s] = Sources[s]->height() + 10;
     }
 }
 

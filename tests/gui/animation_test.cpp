@@ -75,7 +75,7 @@ protected:
     bool Running() const { return fZRV->btStart->text() == "Stop" && fZRV->tiLV->isActive(); }
 
     const TAnimalImages& Pictures(std::size_t Species) const {
-        const TAnimalImages* Lists[] = {&fZRV->Pictures1, &fZRV->Pictures2, &fZRV->Pictures3};
+        const TAnimalImages* Lists[] = {&fZRV->PicturesOf(0), &fZRV->PicturesOf(1), &fZRV->PicturesOf(2)};
         return *Lists[Species];
     }
 
@@ -106,9 +106,9 @@ TEST_F(Animation, PictureCountsFollowTheMaxima) {
         fZRV->mFileNew->trigger();
         Start(DecliningInputs(Case.N0, Case.P0, Case.Q0));
         ASSERT_TRUE(Running()) << Case.N0;
-        EXPECT_EQ(fZRV->RunState.Maximum,
-                  (TSpeciesReals{fZRV->Parameters.N0, fZRV->Parameters.P0, fZRV->Parameters.Q0}));
-        EXPECT_EQ(fZRV->RunState.PictureCount, Case.Counts) << Case.N0;
+        EXPECT_EQ(fZRV->CurrentRun().Maximum,
+                  (TSpeciesReals{fZRV->CurrentParameters().N0, fZRV->CurrentParameters().P0, fZRV->CurrentParameters().Q0}));
+        EXPECT_EQ(fZRV->CurrentRun().PictureCount, Case.Counts) << Case.N0;
         for (std::size_t s = 0; s < 3; ++s) {
             EXPECT_EQ(static_cast<std::int32_t>(Pictures(s).size()), Case.Counts[s])
                 << Case.N0 << " species " << s;
@@ -147,8 +147,9 @@ TEST_F(Animation, InitialPopulationBelowOneIsRefusedBeforeAnyComputation) {
         EXPECT_EQ(Dialogs.Messages[0].Text,
                   "Initial number of all species must be >= 1 for proper graphical simulation!");
         EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
-        EXPECT_EQ(fZRV->Points, 0);
-        EXPECT_TRUE(fZRV->Trajectory.N.empty());
+        // No run was planned: the window still holds none.
+        EXPECT_EQ(fZRV->CurrentRun().Points, 0);
+        EXPECT_TRUE(fZRV->CurrentRun().Trajectory.N.empty());
         EXPECT_EQ(fZRV->btStart->text(), "Start");
         EXPECT_FALSE(fZRV->btPause->isEnabled());
         EXPECT_FALSE(fZRV->tiLV->isActive());
@@ -158,20 +159,20 @@ TEST_F(Animation, InitialPopulationBelowOneIsRefusedBeforeAnyComputation) {
 TEST_F(Animation, TooManyAnimalsKeepsThePreviousRunsPicturesHidden) {
     Start(DecliningInputs("250", "250", "250"));
     fZRV->tiLVTimer();
-    ASSERT_EQ(VisibleCount(fZRV->Pictures1), 250);
+    ASSERT_EQ(VisibleCount(fZRV->PicturesOf(0)), 250);
     fZRV->mFileNew->trigger();
-    const QPointer<QLabel> First = fZRV->Pictures1.front();
+    const QPointer<QLabel> First = fZRV->PicturesOf(0).front();
     // Species 1 alone grows from 1 to about 22,000: its 753 pictures give its start Round(0.03) = 0.
     Start({"mouse", "", "", "1", "0", "0", "1", "", "", "", "", "", "", "10"});
     ASSERT_EQ(Dialogs.Messages.size(), 2u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, "Single species model");
     EXPECT_EQ(Dialogs.Messages[1].Caption, "Graphics problem");
     EXPECT_EQ(Dialogs.Messages[1].Text, "To many animals for proper graphical simulation!");
-    EXPECT_EQ(fZRV->Points, 2400);
-    EXPECT_EQ(fZRV->Trajectory.N.size(), 2401u);
+    // The refused run replaced nothing: the previous run's plan is still the window's.
+    EXPECT_EQ(fZRV->CurrentRun().PictureCount, (TSpeciesCounts{250, 250, 250}));
     EXPECT_FALSE(First.isNull());
-    EXPECT_EQ(fZRV->Pictures1.size(), 250u);
-    EXPECT_EQ(VisibleCount(fZRV->Pictures1), 0);
+    EXPECT_EQ(fZRV->PicturesOf(0).size(), 250u);
+    EXPECT_EQ(VisibleCount(fZRV->PicturesOf(0)), 0);
     EXPECT_EQ(fZRV->btStart->text(), "Start");
     EXPECT_TRUE(fZRV->btStart->isEnabled());
     EXPECT_FALSE(fZRV->tiLV->isActive());
@@ -182,7 +183,7 @@ TEST_F(Animation, OverflowingRunIsRefusedBeforeAnyPictureIsMade) {
     ASSERT_EQ(Dialogs.Messages.size(), 2u);
     EXPECT_EQ(Dialogs.Messages[1].Caption, "Invalid parameters");
     EXPECT_TRUE(Dialogs.Messages[1].Text.contains("shorter time period"));
-    EXPECT_TRUE(fZRV->Pictures1.empty());
+    EXPECT_TRUE(fZRV->PicturesOf(0).empty());
     EXPECT_EQ(fZRV->btStart->text(), "Start");
     EXPECT_FALSE(fZRV->tiLV->isActive());
 }
@@ -190,7 +191,7 @@ TEST_F(Animation, OverflowingRunIsRefusedBeforeAnyPictureIsMade) {
 TEST_F(Animation, TicksShowYearsPopulationsAndChanges) {
     Start(GrowHoldAndDieOutInputs());
     ASSERT_TRUE(Running());
-    const TTrajectory& Run = fZRV->Trajectory;
+    const TTrajectory& Run = fZRV->CurrentRun().Trajectory;
 
     fZRV->tiLVTimer(); // year 0: populations only
     EXPECT_EQ(fZRV->edSimN->text(), "10");
@@ -199,8 +200,8 @@ TEST_F(Animation, TicksShowYearsPopulationsAndChanges) {
     for (QLineEdit* Field : {fZRV->edSimT, fZRV->edSimND, fZRV->edSimPD, fZRV->edSimQD}) {
         EXPECT_TRUE(Field->text().isEmpty());
     }
-    EXPECT_EQ(VisibleCount(fZRV->Pictures1), 10);
-    EXPECT_EQ(VisibleCount(fZRV->Pictures3), 1);
+    EXPECT_EQ(VisibleCount(fZRV->PicturesOf(0)), 10);
+    EXPECT_EQ(VisibleCount(fZRV->PicturesOf(2)), 1);
 
     fZRV->tiLVTimer(); // year 1: the first changes
     EXPECT_EQ(fZRV->edSimT->text(), "1");
@@ -213,8 +214,8 @@ TEST_F(Animation, TicksShowYearsPopulationsAndChanges) {
     EXPECT_EQ(fZRV->edSimQ->text(), "0");
     EXPECT_EQ(fZRV->edSimQD->text(), "-1");
     EXPECT_EQ(Background(fZRV->edSimQD), Red);
-    EXPECT_EQ(VisibleCount(fZRV->Pictures1), 11);
-    EXPECT_EQ(VisibleCount(fZRV->Pictures3), 0);
+    EXPECT_EQ(VisibleCount(fZRV->PicturesOf(0)), 11);
+    EXPECT_EQ(VisibleCount(fZRV->PicturesOf(2)), 0);
 
     for (const char* Year : {"2", "3", "4"}) {
         fZRV->tiLVTimer(); // no change: "±0" on the colour of the last change; died out: empty
@@ -242,7 +243,7 @@ TEST_F(Animation, TicksShowYearsPopulationsAndChanges) {
     EXPECT_FALSE(fZRV->btPause->isEnabled());
     EXPECT_FALSE(fZRV->tiLV->isActive());
     EXPECT_EQ(fZRV->edSimT->text(), "5");
-    EXPECT_EQ(VisibleCount(fZRV->Pictures1), 11);
+    EXPECT_EQ(VisibleCount(fZRV->PicturesOf(0)), 11);
 }
 
 TEST_F(Animation, AnAbsentFirstSpeciesShowsDashes) {
@@ -252,7 +253,7 @@ TEST_F(Animation, AnAbsentFirstSpeciesShowsDashes) {
     EXPECT_EQ(fZRV->edSimN->text(), "-----");
     EXPECT_TRUE(fZRV->edSimND->text().isEmpty());
     EXPECT_EQ(fZRV->edSimP->text(), "20");
-    EXPECT_TRUE(fZRV->Pictures1.empty());
+    EXPECT_TRUE(fZRV->PicturesOf(0).empty());
     fZRV->tiLVTimer();
     EXPECT_EQ(fZRV->edSimND->text(), "-----");
 }
@@ -264,9 +265,9 @@ TEST_F(Animation, PopulationsBeyondTheThirtyTwoBitRangeShowInFull) {
     fZRV->tiLVTimer();
     EXPECT_EQ(fZRV->edSimN->text(), "5000000000");
     fZRV->tiLVTimer();
-    EXPECT_EQ(fZRV->edSimN->text(), WholeText(fZRV->Trajectory.N[240]));
+    EXPECT_EQ(fZRV->edSimN->text(), WholeText(fZRV->CurrentRun().Trajectory.N[240]));
     EXPECT_EQ(fZRV->edSimND->text(), "+" + QString::number(fZRV->edSimN->text().toLongLong() - 5000000000LL));
-    EXPECT_EQ(VisibleCount(fZRV->Pictures1), fZRV->RunState.ShownCount[0]);
+    EXPECT_EQ(VisibleCount(fZRV->PicturesOf(0)), fZRV->CurrentRun().ShownCount[0]);
 }
 
 TEST_F(Animation, PicturesStayInsideTheHabitatAndFollowTheirTargets) {
@@ -284,7 +285,7 @@ TEST_F(Animation, PicturesStayInsideTheHabitatAndFollowTheirTargets) {
         while (Running()) {
             fZRV->tiLVTimer();
             for (std::size_t s = 0; s < 3; ++s) {
-                ExpectFirstShown(Pictures(s), fZRV->RunState.ShownCount[s]);
+                ExpectFirstShown(Pictures(s), fZRV->CurrentRun().ShownCount[s]);
                 for (QLabel* Picture : Pictures(s)) {
                     if (Picture->isVisible()) {
                         EXPECT_TRUE(Allowed.contains(Picture->geometry())) << Alternate << " " << s;
@@ -358,12 +359,15 @@ TEST_F(Animation, ARunGoesOnWithItsOwnCopyWhenTheWindowsStateIsRewritten) {
     Start(DecliningInputs("40", "30", "10"));
     fZRV->tiLVTimer();
     fZRV->tiLVTimer();
-    const std::vector<double> Expected = {fZRV->Trajectory.N[480], fZRV->Trajectory.N[720],
-                                          fZRV->Trajectory.N[1200]};
-    // What a Graph command with a failed read leaves behind.
-    fZRV->Parameters.Years = 0;
-    fZRV->Points = 0;
-    fZRV->Trajectory = TTrajectory();
+    const TTrajectory& Run = fZRV->CurrentRun().Trajectory;
+    const std::vector<double> Expected = {Run.N[480], Run.N[720], Run.N[1200]};
+    // A Graph of other inputs, then one whose read fails, rewrite the window's parameter set.
+    FillInputs(DecliningInputs("90", "10", "5"));
+    Click(fZRV->btGraph);
+    ASSERT_EQ(fZRV->CurrentParameters().N0, 90);
+    Type(fZRV->edEndTime, "1");
+    Click(fZRV->btGraph);
+    ASSERT_EQ(fZRV->CurrentParameters().Years, 1);
     fZRV->tiLVTimer();
     EXPECT_EQ(fZRV->edSimN->text(), WholeText(Expected[0]));
     fZRV->tiLVTimer();
@@ -380,8 +384,8 @@ TEST_F(Animation, ARunGoesOnWithItsOwnCopyWhenTheWindowsStateIsRewritten) {
 TEST_F(Animation, NewHidesThePicturesAndTheNextStartReplacesThem) {
     Start(DecliningInputs("40", "30", "10"));
     fZRV->tiLVTimer();
-    ASSERT_GT(VisibleCount(fZRV->Pictures1), 0);
-    const QPointer<QLabel> Old = fZRV->Pictures1.front();
+    ASSERT_GT(VisibleCount(fZRV->PicturesOf(0)), 0);
+    const QPointer<QLabel> Old = fZRV->PicturesOf(0).front();
     fZRV->mFileNew->trigger();
     for (std::size_t s = 0; s < 3; ++s) {
         EXPECT_EQ(VisibleCount(Pictures(s)), 0);
@@ -390,11 +394,13 @@ TEST_F(Animation, NewHidesThePicturesAndTheNextStartReplacesThem) {
     EXPECT_FALSE(Old.isNull());
     Start(DecliningInputs("40", "30", "10"));
     EXPECT_TRUE(Old.isNull());
-    EXPECT_EQ(fZRV->Pictures1.size(), 40u);
+    EXPECT_EQ(fZRV->PicturesOf(0).size(), 40u);
 }
 
 TEST_F(Animation, TheRealTimerRunsTheWholeRun) {
-    fZRV->TimeInterval = 1;
+    Dialogs.InputAnswers.push_back("0.001");
+    fZRV->mSettingsTime->trigger();
+    ASSERT_EQ(fZRV->TimeIntervalMilliseconds(), 1);
     Start(GrowHoldAndDieOutInputs());
     ASSERT_TRUE(QTest::qWaitFor([] { return !fZRV->btStart->isEnabled(); }, 5000));
     EXPECT_EQ(fZRV->tiLV->interval(), 1);

@@ -222,7 +222,7 @@ protected:
             return;
         }
         if (TicksLeft == RunYears + 2) {
-            TimerPeriodOfRun = fZRV->TimeInterval;
+            TimerPeriodOfRun = fZRV->TimeIntervalMilliseconds();
         }
         if (--TicksLeft == 0) {
             Expected = TRunControl::Ended;
@@ -355,7 +355,7 @@ protected:
             RunYears = Years;
             TicksLeft = Years + 2;
             ++RunsStarted;
-            EXPECT_EQ(fZRV->RunState.Years, Years);
+            EXPECT_EQ(fZRV->CurrentRun().Years, Years);
         }
     }
 
@@ -485,11 +485,11 @@ protected:
     void SetInterval() {
         const TIntervalAnswer Answer = Comma ? CommaIntervalAnswers[Draw(Count(CommaIntervalAnswers))]
                                              : PointIntervalAnswers[Draw(Count(PointIntervalAnswers))];
-        const std::int32_t Before = fZRV->TimeInterval;
+        const std::int32_t Before = fZRV->TimeIntervalMilliseconds();
         Dialogs.InputAnswers.push_back(QString::fromLatin1(Answer.Text));
         fZRV->mSettingsTime->trigger();
         EXPECT_TRUE(Dialogs.InputAnswers.empty()) << "the interval box was not asked";
-        EXPECT_EQ(fZRV->TimeInterval, Answer.Milliseconds ? Answer.Milliseconds : Before) << Answer.Text;
+        EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), Answer.Milliseconds ? Answer.Milliseconds : Before) << Answer.Text;
         const std::vector<TRecordedMessage> Boxes = NewMessages();
         if (!Answer.Box) {
             ExpectNoBox("a good interval");
@@ -629,7 +629,7 @@ protected:
         ASSERT_EQ(State, Expected) << "shows " << StateName(State) << ", expected " << StateName(Expected);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window stayed open";
         // The windows' own widgets and the pictures of the last run, nothing else.
-        const std::size_t Pictures = fZRV->Pictures1.size() + fZRV->Pictures2.size() + fZRV->Pictures3.size();
+        const std::size_t Pictures = fZRV->PicturesOf(0).size() + fZRV->PicturesOf(1).size() + fZRV->PicturesOf(2).size();
         EXPECT_EQ(LiveWidgets(), WidgetsAtStart + static_cast<qsizetype>(Pictures)) << "live widgets";
         if (State == TRunControl::Ready) {
             CheckReadyDisplay();
@@ -648,7 +648,7 @@ protected:
         for (QLineEdit* Field : {fZRV->edSimND, fZRV->edSimPD, fZRV->edSimQD}) {
             EXPECT_EQ(Field->palette().color(QPalette::Base), DefaultBase(Field));
         }
-        for (const TAnimalImages* List : {&fZRV->Pictures1, &fZRV->Pictures2, &fZRV->Pictures3}) {
+        for (const TAnimalImages* List : {&fZRV->PicturesOf(0), &fZRV->PicturesOf(1), &fZRV->PicturesOf(2)}) {
             for (QLabel* Picture : *List) {
                 ASSERT_FALSE(Picture->isVisible()) << "a picture visible in Ready";
             }
@@ -666,7 +666,7 @@ protected:
     }
 
     void CheckRunDisplay() {
-        const TRunState& Run = fZRV->RunState;
+        const TRunState& Run = fZRV->CurrentRun();
         const std::int32_t Shown = std::min(RunYears + 2 - TicksLeft, RunYears + 1);
         EXPECT_EQ(Run.CurrentIndex, Shown * SamplesPerYear);
         if (Shown > 0 && Expected == TRunControl::Running) {
@@ -676,8 +676,8 @@ protected:
         EXPECT_EQ(fZRV->edSimT->text(), Year > 0 ? QString::number(Year) : QString());
         QLineEdit* const Populations[SpeciesCount] = {fZRV->edSimN, fZRV->edSimP, fZRV->edSimQ};
         QLineEdit* const Changes[SpeciesCount] = {fZRV->edSimND, fZRV->edSimPD, fZRV->edSimQD};
-        const TAnimalImages* const Lists[SpeciesCount] = {&fZRV->Pictures1, &fZRV->Pictures2,
-                                                          &fZRV->Pictures3};
+        const TAnimalImages* const Lists[SpeciesCount] = {&fZRV->PicturesOf(0), &fZRV->PicturesOf(1),
+                                                          &fZRV->PicturesOf(2)};
         for (std::size_t s = 0; s < SpeciesCount; ++s) {
             SCOPED_TRACE("species " + std::to_string(s + 1));
             const TAnimalImages& List = *Lists[s];

@@ -74,14 +74,14 @@ TEST_F(GraphCommands, CtrlSSavesTheShownBitmap) {
 }
 
 TEST_F(GraphCommands, ExportAndPhasePlaneUseTheGraphedRunNotLaterInputs) {
-    const TModelParameters Graphed = fZRV->Parameters;
-    const TTrajectory GraphedRun = fZRV->Trajectory;
+    const TModelParameters Graphed = fZRV->CurrentParameters();
+    const TTrajectory GraphedRun = ComputeRun(Graphed);
     // A later Start with other inputs rewrites the main window's run, not the graph's.
     QStringList Other = ThreeSpeciesInputs(QStringLiteral("7"));
     Other[3] = QStringLiteral("150");
     FillInputs(Other);
     Click(fZRV->btStart);
-    ASSERT_EQ(fZRV->Parameters.N0, 150);
+    ASSERT_EQ(fZRV->CurrentParameters().N0, 150);
 
     const QString Path = WorkDir.filePath(QStringLiteral("run.csv"));
     Dialogs.FileAnswers.push_back(Path);

@@ -104,13 +104,11 @@ TEST_F(GraphWindow, GraphShowsTheRunModelesslyInFront) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(fZRVG));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(fZRV->isEnabled());
-    EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == PlotOf(fZRV->Parameters));
+    EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == PlotOf(fZRV->CurrentParameters()));
     EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == fZRVG->Canvas.Bitmap);
-    EXPECT_EQ(fZRV->Points, 25 * 240);
-    EXPECT_EQ(fZRV->Trajectory.T.size(), 25u * 240 + 1);
     // The window keeps the run it shows.
-    EXPECT_EQ(fZRVG->ShownPoints, fZRV->Points);
-    EXPECT_EQ(fZRVG->ShownTrajectory.N, fZRV->Trajectory.N);
+    EXPECT_EQ(fZRVG->ShownTrajectory.T.size(), 25u * 240 + 1);
+    EXPECT_EQ(fZRVG->ShownTrajectory.N, ComputeRun(fZRV->CurrentParameters()).N);
     EXPECT_EQ(fZRVG->ShownParameters.Years, 25);
 }
 
@@ -228,15 +226,12 @@ TEST_P(GraphRefusals, LeaveAnOpenWindowAndTheRunStateAsTheyWere) {
     Graph(ThreeSpeciesInputs(QStringLiteral("25")));
     ASSERT_TRUE(fZRVG->isVisible());
     const TShown Before = Shown();
-    const std::int32_t Points = fZRV->Points;
-    const TSimulationValues N = fZRV->Trajectory.N;
+    const TSimulationValues N = fZRVG->ShownTrajectory.N;
     Dialogs.Messages.clear();
 
     Graph(RefusedInputs());
     ExpectRefused();
     ExpectSame(Shown(), Before);
-    EXPECT_EQ(fZRV->Points, Points);
-    EXPECT_EQ(fZRV->Trajectory.N, N);
     EXPECT_EQ(fZRVG->ShownTrajectory.N, N);
 }
 
@@ -262,8 +257,8 @@ TEST_F(GraphWindow, TwoGraphCommandsShowOnlyTheSecondRun) {
     ASSERT_TRUE(fZRVG->isVisible());
     const QImage Shown = fZRVG->imGraph->pixmap().toImage();
     EXPECT_FALSE(Shown == First);
-    EXPECT_TRUE(Shown == PlotOf(fZRV->Parameters));
-    EXPECT_EQ(fZRV->Parameters.Years, 10);
+    EXPECT_TRUE(Shown == PlotOf(fZRV->CurrentParameters()));
+    EXPECT_EQ(fZRV->CurrentParameters().Years, 10);
     EXPECT_EQ(fZRVG->stTitle->text(), "3-species predator-prey model (no lowest-level species).");
     EXPECT_EQ(fZRVG->ShownParameters.P0, 30);
     EXPECT_EQ(fZRVG->ShownTrajectory.T.size(), 10u * 240 + 1);
@@ -277,7 +272,7 @@ TEST_F(GraphWindow, GraphDuringARunLeavesTheRunGoing) {
     EXPECT_TRUE(fZRV->btGraph->isEnabled());
     Graph(ThreeSpeciesInputs(QStringLiteral("30")));
     ASSERT_TRUE(fZRVG->isVisible());
-    EXPECT_EQ(fZRV->Points, 30 * 240);
+    EXPECT_EQ(fZRVG->ShownTrajectory.T.size(), 30u * 240 + 1);
     EXPECT_TRUE(fZRV->tiLV->isActive());
     EXPECT_EQ(fZRV->btStart->text(), "Stop");
     EXPECT_EQ(fZRV->btPause->text(), "Pause");

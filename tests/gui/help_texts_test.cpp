@@ -363,11 +363,11 @@ TEST_F(ShippedHelpInViewer, ApplicationHelpQuotesTheWindowsCaptions) {
 
 // Every line fits the viewer's width in its own font: no line wraps, no horizontal scroll bar.
 TEST_F(ShippedHelpInViewer, EveryLineFitsTheViewerWithoutWrapping) {
-    const std::pair<void (TfZRV::*)(), QStringList> Commands[] = {{&TfZRV::mHelpLVClick, {"u0", "v0"}},
-                                                                  {&TfZRV::mHelpLV3Click, {"x0", "y0", "z0"}},
-                                                                  {&TfZRV::mHelpHelpClick, {}}};
+    const std::pair<QAction* Ui::TfZRV::*, QStringList> Commands[] = {{&Ui::TfZRV::mHelpLV, {"u0", "v0"}},
+                                                                  {&Ui::TfZRV::mHelpLV3, {"x0", "y0", "z0"}},
+                                                                  {&Ui::TfZRV::mHelpHelp, {}}};
     for (const auto& [Command, Patterns] : Commands) {
-        (fZRV->*Command)();
+        (fZRV->*Command)->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVH));
         QPlainTextEdit* Memo = fZRVH->memoHelp;
         const QString Shown = Memo->toPlainText();

@@ -69,7 +69,7 @@ TEST_F(HelpViewer, ControlsKeepTheirPlacesWhenResized) {
 
 struct TCommandCase {
     const char* Name;
-    void (TfZRV::*Command)();
+    QAction* Ui::TfZRV::*Command;
     const char* FileName;
     QByteArray Content;
     QString Expected;
@@ -79,18 +79,18 @@ struct TCommandCase {
 // a word; help.txt is shown as stored.
 TEST_F(HelpViewer, EachCommandShowsItsFileWithFirstOccurrencesReplaced) {
     const TCommandCase Cases[] = {
-        {"lv", &TfZRV::mHelpLVClick, "zrv.txt", "U0 u0 then u0\nv0v0 menu0\n",
+        {"lv", &Ui::TfZRV::mHelpLV, "zrv.txt", "U0 u0 then u0\nv0v0 menu0\n",
          "U0 u" + Sub0 + " then u0\nv" + Sub0 + "v0 menu0"},
-        {"lv inside a word", &TfZRV::mHelpLVClick, "zrv.txt", "menu0 u0 lv0\n",
+        {"lv inside a word", &Ui::TfZRV::mHelpLV, "zrv.txt", "menu0 u0 lv0\n",
          "menu" + Sub0 + " u0 lv" + Sub0},
-        {"lv3", &TfZRV::mHelpLV3Click, "lv3.txt", "z0 y0 x0 x0 y0 z0 X0 Y0 Z0\n",
+        {"lv3", &Ui::TfZRV::mHelpLV3, "lv3.txt", "z0 y0 x0 x0 y0 z0 X0 Y0 Z0\n",
          "z" + Sub0 + " y" + Sub0 + " x" + Sub0 + " x0 y0 z0 X0 Y0 Z0"},
-        {"lv3 without a pattern", &TfZRV::mHelpLV3Click, "lv3.txt", "x0 only\n", "x" + Sub0 + " only"},
-        {"help unchanged", &TfZRV::mHelpHelpClick, "help.txt", "u0 v0 x0 y0 z0\n", "u0 v0 x0 y0 z0"},
+        {"lv3 without a pattern", &Ui::TfZRV::mHelpLV3, "lv3.txt", "x0 only\n", "x" + Sub0 + " only"},
+        {"help unchanged", &Ui::TfZRV::mHelpHelp, "help.txt", "u0 v0 x0 y0 z0\n", "u0 v0 x0 y0 z0"},
     };
     for (const TCommandCase& Case : Cases) {
         Replace(Case.FileName, Case.Content);
-        (fZRV->*Case.Command)();
+        (fZRV->*Case.Command)->trigger();
         EXPECT_EQ(Shown(), Case.Expected) << Case.Name;
         EXPECT_TRUE(fZRVH->isVisible()) << Case.Name;
         EXPECT_EQ(fZRVH->windowTitle(), ViewerCaption) << Case.Name;
@@ -109,16 +109,16 @@ TEST_F(HelpViewer, MenuItemsRunTheirCommands) {
 
 TEST_F(HelpViewer, LineBreaksOfEveryKindDivideTheLines) {
     Replace("help.txt", "\xEF\xBB\xBFone\r\ntwo\nthree\rfour\r\n");
-    fZRV->mHelpHelpClick();
+    fZRV->mHelpHelp->trigger();
     EXPECT_EQ(Shown(), "one\ntwo\nthree\nfour");
     EXPECT_EQ(fZRVH->memoHelp->blockCount(), 4);
 }
 
 TEST_F(HelpViewer, ApplicationHelpReplacesTheThreeSpeciesTextInTheSameWindow) {
-    fZRV->mHelpLV3Click();
+    fZRV->mHelpLV3->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVH));
     const QRect Placed = fZRVH->geometry();
-    fZRV->mHelpHelpClick();
+    fZRV->mHelpHelp->trigger();
     EXPECT_EQ(Shown(), "how to use");
     EXPECT_TRUE(fZRVH->isVisible());
     EXPECT_EQ(fZRVH->geometry(), Placed);
@@ -127,18 +127,18 @@ TEST_F(HelpViewer, ApplicationHelpReplacesTheThreeSpeciesTextInTheSameWindow) {
 }
 
 TEST_F(HelpViewer, CloseHidesAndReopeningReloadsTheFile) {
-    fZRV->mHelpLVClick();
+    fZRV->mHelpLV->trigger();
     ASSERT_TRUE(fZRVH->isVisible());
     Click(fZRVH->btClose);
     EXPECT_FALSE(fZRVH->isVisible());
     Replace("zrv.txt", "changed on disk\n");
-    fZRV->mHelpLVClick();
+    fZRV->mHelpLV->trigger();
     EXPECT_TRUE(fZRVH->isVisible());
     EXPECT_EQ(Shown(), "changed on disk");
 }
 
 TEST_F(HelpViewer, IsModelessSoTheMainWindowGoesOn) {
-    fZRV->mHelpHelpClick();
+    fZRV->mHelpHelp->trigger();
     EXPECT_FALSE(fZRVH->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     FillInputs(ThreeSpeciesInputs());
@@ -182,7 +182,7 @@ TEST_F(HelpViewer, FileThatCannotBeShownReachesTheErrorReportAndChangesNothing) 
             QDir(WorkDir.path()).rmdir("lv3.txt");
             QFile::remove(WorkDir.filePath("lv3.txt"));
             Replace("lv3.txt", "three species\n");
-            fZRV->mHelpLVClick();
+            fZRV->mHelpLV->trigger();
             if (!Open) {
                 fZRVH->btCloseClick();
             }
@@ -204,7 +204,7 @@ TEST_F(HelpViewer, FileThatCannotBeShownReachesTheErrorReportAndChangesNothing) 
 // breaking it at blanks would take minutes.
 TEST_F(HelpViewer, HugeUnbrokenWordIsShownWrappedAnywhere) {
     Replace("help.txt", QByteArray(MaximumHelpFileSize, 'w'));
-    fZRV->mHelpHelpClick();
+    fZRV->mHelpHelp->trigger();
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_EQ(Shown().size(), MaximumHelpFileSize);
     EXPECT_EQ(fZRVH->memoHelp->wordWrapMode(), QTextOption::WrapAnywhere);
@@ -212,7 +212,7 @@ TEST_F(HelpViewer, HugeUnbrokenWordIsShownWrappedAnywhere) {
     QApplication::processEvents();
 
     Replace("help.txt", "ordinary words\n");
-    fZRV->mHelpHelpClick();
+    fZRV->mHelpHelp->trigger();
     EXPECT_EQ(fZRVH->memoHelp->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 

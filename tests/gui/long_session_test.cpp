@@ -87,7 +87,7 @@ TEST_F(LongSession, AThousandRunsWithTheMostPicturesKeepTheWidgetCount) {
     for (int Cycle = 1; Cycle <= Cycles; ++Cycle) {
         Click(fZRV->btStart);
         ASSERT_EQ(fZRV->btStart->text(), "Stop") << "cycle " << Cycle;
-        ASSERT_EQ(fZRV->Pictures1.size() + fZRV->Pictures2.size() + fZRV->Pictures3.size(), 753u);
+        ASSERT_EQ(fZRV->PicturesOf(0).size() + fZRV->PicturesOf(1).size() + fZRV->PicturesOf(2).size(), 753u);
         // Two years shown: every picture of the first year goes up, some go down again.
         for (int Tick = 0; Tick < 3; ++Tick) {
             fZRV->tiLVTimer();

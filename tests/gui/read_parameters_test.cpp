@@ -43,7 +43,7 @@ TEST_F(ReadParametersGui, ReductionWarnsAndClearsTheFieldsOfTheAbsentSpecies) {
     EXPECT_EQ(Dialogs.Messages[0].Caption, "Two species model");
     EXPECT_EQ(Dialogs.Messages[0].Text, "Parameters B, C, D, E, G set to 0!");
     EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Warning);
-    EXPECT_TRUE(fZRV->Parameters.Name2.empty());
+    EXPECT_TRUE(fZRV->CurrentParameters().Name2.empty());
     for (QLineEdit* Cleared : {fZRV->edName2, fZRV->edB, fZRV->edC, fZRV->edD, fZRV->edE, fZRV->edG}) {
         EXPECT_TRUE(Cleared->text().isEmpty()) << Cleared->objectName().toStdString();
     }
@@ -102,8 +102,8 @@ TEST_F(ReadParametersGui, ConversionFailureReachesTheErrorReportAndStartsNothing
     EXPECT_TRUE(Dialogs.Messages[0].Text.contains("\"1,5\""));
     EXPECT_EQ(fZRV->btStart->text(), "Start");
     EXPECT_FALSE(fZRV->tiLV->isActive());
-    EXPECT_EQ(fZRV->Parameters.A, 1);
-    EXPECT_EQ(fZRV->Parameters.B, 0);
+    EXPECT_EQ(fZRV->CurrentParameters().A, 1);
+    EXPECT_EQ(fZRV->CurrentParameters().B, 0);
 }
 
 TEST_F(ReadParametersGui, CommaLocaleTakesBothSeparators) {
@@ -111,8 +111,8 @@ TEST_F(ReadParametersGui, CommaLocaleTakesBothSeparators) {
     fZRV->edA->setText("0,5");
     fZRV->edB->setText("0.25");
     EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
-    EXPECT_EQ(fZRV->Parameters.A, 0.5);
-    EXPECT_EQ(fZRV->Parameters.B, 0.25);
+    EXPECT_EQ(fZRV->CurrentParameters().A, 0.5);
+    EXPECT_EQ(fZRV->CurrentParameters().B, 0.25);
 }
 
 TEST_F(ReadParametersGui, BadTextsAnswerWithABoxAndChangeNoInput) {

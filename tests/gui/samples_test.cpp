@@ -172,7 +172,7 @@ TEST_F(SampleChooser, FirstOpeningShowsSampleSevenAndSelectLoadsItAgain) {
     EXPECT_EQ(fZRVS->SampleResult, "select");
     EXPECT_EQ(fZRVS->SampleNumber, 7);
     EXPECT_EQ(InputTexts(), Sample7Texts);
-    EXPECT_EQ(fZRV->Parameters.N0, 100);
+    EXPECT_EQ(fZRV->CurrentParameters().N0, 100);
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
@@ -188,7 +188,7 @@ TEST_F(SampleChooser, CancelPutsTheMarksBackAndLoadsNothing) {
     EXPECT_EQ(fZRVS->SampleNumber, -1);
     EXPECT_EQ(MarkedSample(), 7);
     EXPECT_EQ(InputTexts(), Before);
-    EXPECT_EQ(fZRV->Parameters.N0, 100); // as sample 7 left it at start
+    EXPECT_EQ(fZRV->CurrentParameters().N0, 100); // as sample 7 left it at start
     EXPECT_EQ(MarkedAtNextOpening(), 7);
 }
 
@@ -210,8 +210,8 @@ TEST_F(SampleChooser, SelectOfSampleTenLoadsSampleTenAndKeepsItMarked) {
     });
     EXPECT_EQ(fZRVS->SampleNumber, 10);
     EXPECT_EQ(InputTexts(), Sample10Texts);
-    EXPECT_EQ(fZRV->Parameters.Name3, "kestrel");
-    EXPECT_EQ(fZRV->Parameters.Years, 40);
+    EXPECT_EQ(fZRV->CurrentParameters().Name3, "kestrel");
+    EXPECT_EQ(fZRV->CurrentParameters().Years, 40);
     EXPECT_EQ(MarkedAtNextOpening(), 10);
 }
 
@@ -297,9 +297,9 @@ TEST_F(StartUpSample, WindowStartsWithSampleSeven) {
     WriteFile(QStringLiteral("samples.ini"), SamplesIni);
     StartWindows();
     EXPECT_EQ(InputTexts(), Sample7Texts);
-    EXPECT_EQ(fZRV->Parameters.Name1, "mouse");
-    EXPECT_EQ(fZRV->Parameters.B, 0.05);
-    EXPECT_EQ(fZRV->Parameters.Years, 30);
+    EXPECT_EQ(fZRV->CurrentParameters().Name1, "mouse");
+    EXPECT_EQ(fZRV->CurrentParameters().B, 0.05);
+    EXPECT_EQ(fZRV->CurrentParameters().Years, 30);
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
@@ -316,7 +316,7 @@ TEST_F(StartUpSample, CommaLocaleShowsCommas) {
     StartWindows();
     EXPECT_EQ(fZRV->edB->text(), "0,05");
     EXPECT_EQ(fZRV->edEndTime->text(), "30");
-    EXPECT_EQ(fZRV->Parameters.B, 0.05);
+    EXPECT_EQ(fZRV->CurrentParameters().B, 0.05);
 }
 
 TEST_F(StartUpSample, AValueThatDoesNotConvertIsReportedAndTheWindowStillStarts) {
@@ -336,9 +336,9 @@ TEST_F(StartUpSample, AValueThatDoesNotConvertIsReportedAndTheWindowStillStarts)
 
 TEST_F(StartUpSample, ExitFreesTheSampleFile) {
     StartWindows();
-    ASSERT_NE(fZRV->SampleFile, nullptr);
+    ASSERT_TRUE(fZRV->HoldsSampleFile());
     fZRV->mFileExit->trigger();
-    EXPECT_EQ(fZRV->SampleFile, nullptr);
+    EXPECT_FALSE(fZRV->HoldsSampleFile());
 }
 
 TEST_F(StartUpSample, SampleFileNameCanPointElsewhere) {

@@ -34,8 +34,8 @@ protected:
     }
 
     std::array<QSize, 3> Cells() const {
-        return {QSize(fZRV->CellWidth1, fZRV->CellHeight1), QSize(fZRV->CellWidth2, fZRV->CellHeight2),
-                QSize(fZRV->CellWidth3, fZRV->CellHeight3)};
+        return {QSize(fZRV->CellSize(0).width(), fZRV->CellSize(0).height()), QSize(fZRV->CellSize(1).width(), fZRV->CellSize(1).height()),
+                QSize(fZRV->CellSize(2).width(), fZRV->CellSize(2).height())};
     }
 
     TInputWatcher Watcher;
@@ -47,15 +47,15 @@ TEST_F(Settings, IntervalBoxOffersTheSecondsAndStoresWholeMilliseconds) {
     EXPECT_EQ(Watcher.Boxes[0].first, "Simulation time interval");
     EXPECT_EQ(Watcher.Boxes[0].second, "Simulation time in sec for 1 year real time");
     EXPECT_EQ(Watcher.InputDefaults[0], "1");
-    EXPECT_EQ(fZRV->TimeInterval, 250);
+    EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), 250);
     EnterInterval("0.3333");
     EXPECT_EQ(Watcher.InputDefaults[1], "0.25");
-    EXPECT_EQ(fZRV->TimeInterval, 333);
+    EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), 333);
     fZRV->mSettingsTime->trigger(); // Cancel gives the default back
     EXPECT_EQ(Watcher.InputDefaults[2], "0.333");
-    EXPECT_EQ(fZRV->TimeInterval, 333);
+    EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), 333);
     EnterInterval(""); // an emptied box changes nothing
-    EXPECT_EQ(fZRV->TimeInterval, 333);
+    EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), 333);
     EXPECT_TRUE(Watcher.Messages.empty());
 }
 
@@ -66,14 +66,15 @@ TEST_F(Settings, IntervalOutsideOneMillisecondToOneHourIsRefused) {
     } Cases[] = {{"0.001", 1}, {"3600", 3600000}, {"0.0015", 2}, {"0.0004", 0}, {"0", 0},
                  {"-2", 0},    {"3600.002", 0},   {"1e10", 0},   {"2.5", 2500}};
     for (const auto& Case : Cases) {
-        fZRV->TimeInterval = 1000;
+        EnterInterval("1");
+        ASSERT_EQ(fZRV->TimeIntervalMilliseconds(), 1000);
         Watcher.Messages.clear();
         EnterInterval(Case.Text);
         if (Case.Stored) {
-            EXPECT_EQ(fZRV->TimeInterval, Case.Stored) << Case.Text;
+            EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), Case.Stored) << Case.Text;
             EXPECT_TRUE(Watcher.Messages.empty()) << Case.Text;
         } else {
-            EXPECT_EQ(fZRV->TimeInterval, 1000) << Case.Text;
+            EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), 1000) << Case.Text;
             ASSERT_EQ(Watcher.Messages.size(), 1u) << Case.Text;
             EXPECT_EQ(Watcher.Messages[0].Caption, "Invalid parameters");
             EXPECT_EQ(Watcher.Messages[0].Kind, TMessageKind::Error);
@@ -89,7 +90,7 @@ TEST_F(Settings, IntervalTextThatIsNotANumberReachesTheErrorReport) {
         ASSERT_EQ(Watcher.Messages.size(), 1u) << Text;
         EXPECT_EQ(Watcher.Messages[0].Caption, "Error");
         EXPECT_TRUE(Watcher.Messages[0].Text.contains(QStringLiteral("\"%1\"").arg(Text))) << Text;
-        EXPECT_EQ(fZRV->TimeInterval, 1000);
+        EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), 1000);
     }
 }
 
@@ -98,9 +99,9 @@ TEST_F(Settings, CommaLocaleTakesOnlyItsOwnSeparator) {
     EnterInterval("1.5");
     ASSERT_EQ(Watcher.Messages.size(), 1u);
     EXPECT_EQ(Watcher.Messages[0].Caption, "Error");
-    EXPECT_EQ(fZRV->TimeInterval, 1000);
+    EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), 1000);
     EnterInterval("1,5");
-    EXPECT_EQ(fZRV->TimeInterval, 1500);
+    EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), 1500);
     fZRV->mSettingsTime->trigger();
     EXPECT_EQ(Watcher.InputDefaults.back(), "1,5");
 }
@@ -158,13 +159,13 @@ TEST_F(Settings, PictureSetIsReadWhenARunIsPrepared) {
     fZRV->mSettingsPics->trigger();
     FillInputs(ThreeSpeciesInputs());
     Click(fZRV->btStart);
-    ASSERT_FALSE(fZRV->Pictures2.empty());
+    ASSERT_FALSE(fZRV->PicturesOf(1).empty());
     const QImage Robin = fZRV->imgSpecies2b->pixmap().toImage();
-    EXPECT_EQ(fZRV->Pictures2.front()->pixmap().toImage(), Robin);
-    EXPECT_EQ(fZRV->Pictures2.front()->size(), QSize(50, 50));
+    EXPECT_EQ(fZRV->PicturesOf(1).front()->pixmap().toImage(), Robin);
+    EXPECT_EQ(fZRV->PicturesOf(1).front()->size(), QSize(50, 50));
     fZRV->mSettingsPics->trigger(); // during the run: its pictures keep theirs
     fZRV->tiLVTimer();
-    EXPECT_EQ(fZRV->Pictures2.front()->pixmap().toImage(), Robin);
+    EXPECT_EQ(fZRV->PicturesOf(1).front()->pixmap().toImage(), Robin);
 }
 
 TEST_F(Settings, WarningsSwitchSilencesTheReductionWarnings) {

@@ -45,7 +45,7 @@ protected:
 TEST_F(ShippedSamplesInWindows, StartAcceptsEachAndThePhasePlaneReadsItsCase) {
     for (const TShippedCase& Case : ShippedCases) {
         SCOPED_TRACE(Case.Number);
-        fZRV->mFileNewClick();
+        fZRV->mFileNew->trigger();
         Dialogs.Messages.clear();
         fZRV->LoadSample(Case.Number);
         Click(fZRV->btStart);
@@ -56,9 +56,9 @@ TEST_F(ShippedSamplesInWindows, StartAcceptsEachAndThePhasePlaneReadsItsCase) {
         EXPECT_EQ(fZRV->btStart->text(), QStringLiteral("Stop"));
         EXPECT_TRUE(fZRV->tiLV->isActive());
 
-        const TPhaseReadout Readout = AnalyseRun(fZRV->Parameters);
+        const TPhaseReadout Readout = AnalyseRun(fZRV->CurrentParameters());
         EXPECT_EQ(Readout.Outlook, Case.Outlook);
-        fZRVP->ShowRun(fZRV->Parameters, fZRV->Trajectory);
+        fZRVP->ShowRun(fZRV->CurrentParameters(), fZRV->CurrentRun().Trajectory);
         EXPECT_TRUE(fZRVP->stReadout->text().startsWith(QString::fromStdString(Readout.Text)));
     }
 }
@@ -67,8 +67,8 @@ TEST_F(ShippedSamplesInWindows, DriftOfSampleFiveAgreesWithTheInvariantComputedH
     fZRV->LoadSample(5);
     Click(fZRV->btStart);
     ASSERT_TRUE(fZRV->tiLV->isActive());
-    const TModelParameters& p = fZRV->Parameters;
-    const TTrajectory& Run = fZRV->Trajectory;
+    const TModelParameters& p = fZRV->CurrentParameters();
+    const TTrajectory& Run = fZRV->CurrentRun().Trajectory;
     const auto V = [&p](double N, double P) {
         return p.D * N - p.C * std::log(N) + p.B * P - p.A * std::log(P);
     };
