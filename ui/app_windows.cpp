@@ -37,6 +37,14 @@ void CreateApplicationWindows() {
     fZRVP = new TfZRVP();
 }
 
+bool ShowMainWindow() {
+    if (!fZRV) {
+        return false;
+    }
+    fZRV->show();
+    return true;
+}
+
 void DestroyApplicationWindows() {
     delete fZRVP;
     fZRVP = nullptr;

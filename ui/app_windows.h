@@ -1,4 +1,4 @@
-// The program's four windows, created at start in a fixed order and kept until the end.
+// The program's five windows, created at start in a fixed order and kept until the end.
 #pragma once
 
 // Prepares the process for pixel-exact windows; call before the application object exists.
@@ -10,8 +10,12 @@ void ApplyApplicationFont();
 // The windows' icon, and the menu entry that desktops match the running program to.
 void ApplyApplicationIdentity();
 
-// Creates fZRV, fZRVG, fZRVS, fZRVH in this order; each runs its creation handler as it is made.
+// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP in this order; each runs its creation handler as it is
+// made.
 void CreateApplicationWindows();
 
-// Destroys the four windows (in reverse order) and clears their instance pointers.
+// Shows the main window, the only one shown at start. False when the windows were not made.
+bool ShowMainWindow();
+
+// Destroys the five windows (in reverse order) and clears their instance pointers.
 void DestroyApplicationWindows();

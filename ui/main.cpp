@@ -1,6 +1,5 @@
 #include "app_windows.h"
 #include "error_report.h"
-#include "zrv_main.h"
 
 int main(int Argc, char** Argv) {
     PrepareDisplay();
@@ -9,8 +8,7 @@ int main(int Argc, char** Argv) {
     ApplyApplicationIdentity();
     int ExitCode = 0;
     RunCommand([] { CreateApplicationWindows(); });
-    if (fZRV) {
-        fZRV->show();
+    if (ShowMainWindow()) {
         ExitCode = TZrvApplication::exec();
     }
     DestroyApplicationWindows();

@@ -12,18 +12,17 @@
 namespace {
 
 void WriteChosenFile(const QString& Path, const QByteArray& Data) {
-    const QString Reason = WriteWholeFile(Path, Data);
-    if (!Reason.isEmpty()) {
+    if (const std::optional<QString> Reason = WriteWholeFile(Path, Data)) {
         ShowMessage(QStringLiteral("File not saved"),
                     QStringLiteral("The file \"%1\" could not be written: %2.\nNothing has been saved.")
-                        .arg(QDir::toNativeSeparators(Path), Reason),
+                        .arg(QDir::toNativeSeparators(Path), *Reason),
                     TMessageKind::Error);
     }
 }
 
 } // namespace
 
-QString WriteWholeFile(const QString& Path, const QByteArray& Data) {
+std::optional<QString> WriteWholeFile(const QString& Path, const QByteArray& Data) {
     QSaveFile File(Path);
     // Unbuffered: a buffered write hides a full disk until the flush, whose failure Qt reports
     // without the system's reason, and commit() can then rename an empty temporary file over the
@@ -50,7 +49,7 @@ QString WriteWholeFile(const QString& Path, const QByteArray& Data) {
     if (!File.commit()) {
         return File.errorString();
     }
-    return {};
+    return std::nullopt;
 }
 
 QByteArray PngBytes(const QImage& Picture) {

@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 // Writes Data to Path whole or not at all (a temporary file renamed into place). Returns the
-// reason of a failure, or an empty text.
-QString WriteWholeFile(const QString& Path, const QByteArray& Data);
+// system's reason of a failure; nothing when the file is written.
+std::optional<QString> WriteWholeFile(const QString& Path, const QByteArray& Data);
 
 // The picture as PNG bytes, exactly its pixels.
 QByteArray PngBytes(const QImage& Picture);

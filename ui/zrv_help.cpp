@@ -1,6 +1,7 @@
 #include "zrv_help.h"
 
 #include "error_report.h"
+#include "help_text.h"
 
 TfZRVH* fZRVH = nullptr;
 
@@ -29,6 +30,18 @@ TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     move(263, 152);
     resize(993, 581);
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVH::btCloseClick);
+}
+
+void TfZRVH::ShowText(const QString& Text) {
+    // Emptied first: a new wrap mode would otherwise lay out the previous text once more.
+    memoHelp->clear();
+    memoHelp->setWordWrapMode(LongestUnbrokenRun(Text) > LongestWordWrappedAtBlanks
+                                  ? QTextOption::WrapAnywhere
+                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memoHelp->setPlainText(Text);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TfZRVH::btCloseClick() {

@@ -10,6 +10,10 @@ class TfZRVH : public QWidget, public Ui::TfZRVH {
 public:
     explicit TfZRVH(QWidget* Parent = nullptr);
 
+    // Shows Text in place of what the viewer held, and brings the viewer to the front.
+    void ShowText(const QString& Text);
+
+private:
     void btCloseClick();
 };
 

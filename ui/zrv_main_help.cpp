@@ -8,16 +8,7 @@ namespace {
 
 // Reads the file before touching the viewer, so a failure leaves its text and visibility alone.
 void ShowHelp(const THelpCommand& Command) {
-    const QString Text = HelpTextFor(Command);
-    // Emptied first: a new wrap mode would otherwise lay out the previous text once more.
-    fZRVH->memoHelp->clear();
-    fZRVH->memoHelp->setWordWrapMode(LongestUnbrokenRun(Text) > LongestWordWrappedAtBlanks
-                                         ? QTextOption::WrapAnywhere
-                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    fZRVH->memoHelp->setPlainText(Text);
-    fZRVH->show();
-    fZRVH->raise();
-    fZRVH->activateWindow();
+    fZRVH->ShowText(HelpTextFor(Command));
 }
 
 // Three lines with CR LF breaks, the version line after an empty one.

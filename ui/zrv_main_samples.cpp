@@ -1,7 +1,18 @@
-// The main window's File > Samples command.
+// The main window's samples: loading one sample of the sample file into the inputs, and the
+// File > Samples command.
 #include "zrv_main.h"
 
+#include "model/sample_file.h"
 #include "zrv_samples.h"
+
+void TfZRV::LoadSample(std::int32_t n) {
+    // After File > Exit has freed the file, every look-up gives its default.
+    static const TIniReader NoFile;
+    LoadSampleValues(SampleFile ? *SampleFile : NoFile, n, LocaleDecimalSeparator(), Parameters,
+                     [this](TInputField Field, const std::string& Text) {
+                         InputEdit(Field)->setText(QString::fromStdString(Text));
+                     });
+}
 
 void TfZRV::mFileSampleClick() {
     fZRVS->exec();

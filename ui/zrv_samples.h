@@ -21,17 +21,11 @@ public:
 
     // Indexed 1 to SampleCount; entry 0 is unused so that entry n is rbSample<n>.
     std::array<QRadioButton*, SampleCount + 1> SampleButtons{};
-    // The marks of the buttons when the dialog last became active.
-    std::array<bool, SampleCount + 1> SavedChecks{};
+    // The result the main window reads after the modal showing returns.
     // The sample chosen by Select, -1 after Cancel, 0 until first used.
     std::int32_t SampleNumber = 0;
     // "select" or "cancel" after the dialog closed; empty until first used.
     QString SampleResult;
-
-    void FormCreate();
-    void FormActivate();
-    void btSelectClick();
-    void btCancelClick();
 
     // Escape and the window manager's close end the dialog as Cancel does, so a stale "select"
     // from an earlier opening never loads a sample the user did not choose.
@@ -40,6 +34,15 @@ public:
 protected:
     bool event(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void btSelectClick();
+    void btCancelClick();
+
+    // The marks of the buttons when the dialog last became active.
+    std::array<bool, SampleCount + 1> SavedChecks{};
 };
 
 extern TfZRVS* fZRVS;

@@ -184,7 +184,7 @@ TEST_F(HelpViewer, FileThatCannotBeShownReachesTheErrorReportAndChangesNothing) 
             Replace("lv3.txt", "three species\n");
             fZRV->mHelpLV->trigger();
             if (!Open) {
-                fZRVH->btCloseClick();
+                fZRVH->btClose->click();
             }
             Case.Spoil();
             Dialogs.Messages.clear();
