@@ -4,24 +4,15 @@
 # Run: bash bench/peak_memory.sh build/ui/zorvane   (needs Xvfb, xdotool and GNU time)
 set -euo pipefail
 program=$(realpath "$1")
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_session.sh"
 work_dir=$(mktemp -d)
-trap 'if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work_dir"' EXIT
-
-# The server picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work_dir/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work_dir/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work_dir/display")"
+trap 'end_session; rm -rf "$work_dir"' EXIT
+start_xvfb
 
 cd "$work_dir"
 /usr/bin/time -v -o "$work_dir/time.txt" "$program" 2>/dev/null &
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name "Biology simulation: 3-species predator" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "main window did not appear"; exit 1; }
+program_pid=$!
+wait_for_main_window 10
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -56,11 +47,6 @@ xdotool click 1
 # About 1.5 s of computing and 1001 ticks of a few milliseconds: 15 s see the run to its end.
 sleep 15
 
-xdotool mousemove $((X + 15)) $((Y + 10)) click 1
-sleep 0.4
-xdotool key Up Return
-for _ in $(seq 50); do
-    grep -q "Exit status" "$work_dir/time.txt" 2>/dev/null && break
-    sleep 0.1
-done
+exit_through_file_menu "$program_pid"
+program_pid=""
 grep -E "Maximum resident set size|Elapsed" "$work_dir/time.txt"

@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
-source "$root/tests/e2e/x_session.sh"
+source "$root/scripts/x_session.sh"
 
 trap end_session EXIT
 start_xvfb

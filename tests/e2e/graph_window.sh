@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 data_dir=$2
 
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
 program_pid=""
 trap end_session EXIT
 start_xvfb

@@ -4,7 +4,7 @@
 # Usage: run_script.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$(readlink -f "$1")
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
 
 program_pid=""
 log=$(mktemp)

@@ -1,4 +1,4 @@
-// Starts the program's four windows in a temporary working directory, with the boxes recorded.
+// Starts the program's five windows in a temporary working directory, with the boxes recorded.
 #pragma once
 
 #include "dialogs.h"

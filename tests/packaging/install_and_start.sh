@@ -23,7 +23,7 @@ if dpkg-query -W -f='${Status}' zorvane 2>/dev/null | grep -q "install ok instal
     exit $skip
 fi
 
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
 xvfb_pid=""
 program_pid=""
 cleanup() {

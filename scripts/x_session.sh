@@ -1,4 +1,5 @@
-# Sourced by the end-to-end scripts: a virtual X server, the program's main window, and File > Exit.
+# Sourced by the end-to-end tests, the screenshots and the memory benchmark: a virtual X server, the
+# program's main window, and File > Exit.
 
 # end_session: stops the program (program_pid) and the X server (xvfb_pid) where they were started,
 # and waits until they have ended.
