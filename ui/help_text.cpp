@@ -1,5 +1,7 @@
 #include "help_text.h"
 
+#include "data_files.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -125,7 +127,7 @@ const THelpCommand HelpLV3 = {"lv3.txt", {{u"x0", u"x\u2080"}, {u"y0", u"y\u2080
 const THelpCommand HelpHelp = {"help.txt", {}};
 
 QString HelpTextFor(const THelpCommand& Command) {
-    QString Text = ReadHelpFile(QString::fromUtf8(Command.FileName));
+    QString Text = ReadHelpFile(DataFilePath(QString::fromUtf8(Command.FileName)));
     for (const THelpReplacement& Pair : Command.Replacements) {
         ReplaceFirst(Text, QString::fromUtf16(Pair.Pattern), QString::fromUtf16(Pair.Replacement));
     }

@@ -1,7 +1,10 @@
 #include "zrv_help.h"
 
+#include "button_keys.h"
 #include "error_report.h"
 #include "help_text.h"
+
+#include <QShortcut>
 
 TfZRVH* fZRVH = nullptr;
 
@@ -30,6 +33,8 @@ TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     move(263, 152);
     resize(993, 581);
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVH::btCloseClick);
+    PressOnReturn(btClose);
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, btClose, &QPushButton::click);
 }
 
 void TfZRVH::ShowText(const QString& Text) {

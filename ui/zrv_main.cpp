@@ -1,11 +1,16 @@
 #include "zrv_main.h"
 
+#include "button_keys.h"
+#include "data_files.h"
 #include "dialogs.h"
 #include "error_report.h"
 #include "model/number_text.h"
 
 #include <QCloseEvent>
 #include <QLocale>
+#include <QShortcut>
+
+#include <utility>
 
 TfZRV* fZRV = nullptr;
 
@@ -42,6 +47,8 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     tiLV->setInterval(10);
     ApplyDesignFonts();
     ApplyTabOrder();
+    ApplyKeyboard();
+    ApplyAccessibleNames();
     move(-3, 5);
     resize(1494, 750 + menuBar()->sizeHint().height());
     ConnectCommands();
@@ -98,6 +105,70 @@ void TfZRV::ApplyTabOrder() {
     }
 }
 
+void TfZRV::ApplyKeyboard() {
+    // The desktop's own keys where it has them; function keys for the run, whose buttons change
+    // their captions and so carry no mnemonic.
+    mFileNew->setShortcut(QKeySequence::New);
+    mFileSample->setShortcut(QKeySequence::Open);
+    // Ctrl+Q by name: the standard Quit key is empty in the Windows keyboard scheme that some
+    // platform themes report.
+    mFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mHelpHelp->setShortcut(QKeySequence::HelpContents);
+    // Window shortcuts rather than the buttons' own: a button's setText() replaces its shortcut
+    // with the caption's mnemonic, and the run buttons change their captions.
+    const std::pair<QPushButton*, QKeySequence> ButtonKeys[] = {
+        {btStart, QKeySequence(Qt::Key_F5)},
+        {btPause, QKeySequence(Qt::Key_F6)},
+        {btGraph, QKeySequence(Qt::CTRL | Qt::Key_G)},
+    };
+    for (const auto& [Button, Key] : ButtonKeys) {
+        // animateClick does nothing on a disabled button, as a click does nothing.
+        connect(new QShortcut(Key, this), &QShortcut::activated, Button, [Button = Button] { Button->animateClick(); });
+        PressOnReturn(Button);
+    }
+}
+
+void TfZRV::ApplyAccessibleNames() {
+    struct TSpoken {
+        QWidget* Control;
+        const char* Name;
+        QLabel* Label;
+    };
+    // What a screen reader says for each field; the tooltip, where there is one, is its description.
+    const TSpoken Fields[] = {
+        {edSimT, "Year", Label12},
+        {edSimN, "Population of species 1", Label16},
+        {edSimND, "Change of species 1", Label17},
+        {edSimP, "Population of species 2", Label18},
+        {edSimPD, "Change of species 2", Label19},
+        {edSimQ, "Population of species 3", Label13},
+        {edSimQD, "Change of species 3", Label15},
+        {edName1, "Species 1 name", Label6},
+        {edN0, "Species 1 initial population", nullptr},
+        {edName2, "Species 2 name", nullptr},
+        {edP0, "Species 2 initial population", nullptr},
+        {edName3, "Species 3 name", nullptr},
+        {edQ0, "Species 3 initial population", nullptr},
+        {edA, "Rate a, species 1 natural growth rate", Label20},
+        {edB, "Rate b, species 1 predation death rate", Label22},
+        {edC, "Rate c, species 2 natural death rate", Label24},
+        {edD, "Rate d, species 2 predation growth rate", Label26},
+        {edE, "Rate e, species 2 predation death rate", Label28},
+        {edF, "Rate f, species 3 natural death rate", Label30},
+        {edG, "Rate g, species 3 predation growth rate", Label32},
+        {edEndTime, "Time period in years", Label14},
+        {shSimulation, "Habitat", nullptr},
+    };
+    for (const TSpoken& Field : Fields) {
+        Field.Control->setAccessibleName(QString::fromUtf8(Field.Name));
+        Field.Control->setAccessibleDescription(Field.Control->toolTip());
+        if (Field.Label) {
+            Field.Label->setBuddy(Field.Control);
+        }
+    }
+    shSimulation->setAccessibleDescription(QStringLiteral("The animals of the year shown"));
+}
+
 void TfZRV::ConnectCommands() {
     const auto Bind = [this](auto* Sender, auto Signal, void (TfZRV::*Handler)()) {
         ConnectCommand(Sender, Signal, this, Handler);
@@ -123,11 +194,14 @@ QLineEdit* TfZRV::InputEdit(TInputField Field) const {
 }
 
 void TfZRV::FormCreate() {
-    SampleFile = std::make_unique<TIniReader>(TIniReader::FromFile(SampleFileName));
+    const QString SamplePath = DataFilePath(QString::fromStdString(SampleFileName));
+    SampleFile = std::make_unique<TIniReader>(TIniReader::FromFile(SamplePath.toStdString()));
     TakeCellSizes(false);
     TimeInterval = 1000;
     // A value of sample 7 that does not convert is reported; the window is made all the same.
     RunCommand([this] { LoadSample(7); });
+    // Typing goes to the first field of the Tab cycle from the start.
+    edN0->setFocus();
 }
 
 QString TfZRV::ReadParameters() {

@@ -33,8 +33,8 @@ public:
 
     QTimer* tiLV = nullptr;
 
-    // The sample file is read once at creation from the working directory; a test may point the
-    // name elsewhere before the window is made.
+    // The sample file is read once at creation, from the working directory or else the installed
+    // data folder (DataFilePath); a test may point the name elsewhere before the window is made.
     static inline std::string SampleFileName = "samples.ini";
 
     // Reads, checks and reduces the fourteen inputs into the window's parameter set, for every
@@ -70,6 +70,8 @@ private:
     void FormCreate();
     void ApplyDesignFonts();
     void ApplyTabOrder();
+    void ApplyKeyboard();
+    void ApplyAccessibleNames();
     void ConnectCommands();
     // Sets the captions, the enabled flags and the timer of a state.
     void ApplyRunControl(TRunControl State);

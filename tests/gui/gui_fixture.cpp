@@ -1,6 +1,7 @@
 #include "gui_fixture.h"
 
 #include "app_windows.h"
+#include "data_files.h"
 #include "random_source.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ void TGuiTest::SetUp() {
     PreviousLocale = QLocale();
     QDir::setCurrent(WorkDir.path());
     SetDialogHandler(&Dialogs);
+    // Only the working directory counts, whatever is installed on the machine.
+    SetDataFoldersForTesting({WorkDir.filePath(QStringLiteral("no-installed-data"))});
     RestartRandom();
 }
 
@@ -51,6 +54,7 @@ void TGuiTest::TearDown() {
         DestroyApplicationWindows();
     }
     SetDialogHandler(nullptr);
+    SetDataFoldersForTesting({});
     QLocale::setDefault(PreviousLocale);
     QDir::setCurrent(PreviousDir);
 }

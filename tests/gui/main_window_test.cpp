@@ -142,9 +142,10 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "About"};
     QStringList Seen;
     for (QAction* MenuAction : fZRV->mMenu->actions()) {
-        Seen << MenuAction->text();
+        // As shown: the mnemonics' marks are underlines, not characters.
+        Seen << MenuAction->text().remove(QLatin1Char('&'));
         for (QAction* Item : MenuAction->menu()->actions()) {
-            Seen << Item->text();
+            Seen << Item->text().remove(QLatin1Char('&'));
             EXPECT_FALSE(Item->isChecked());
             EXPECT_TRUE(Item->isEnabled());
         }

@@ -345,7 +345,7 @@ TEST_F(ShippedHelpInViewer, ApplicationHelpQuotesTheWindowsCaptions) {
     for (QAction* Menu : fZRV->menuBar()->actions()) {
         for (QAction* Item : Menu->menu()->actions()) {
             if (!Item->isSeparator()) {
-                Captions << Item->text();
+                Captions << Item->text().remove(QLatin1Char('&'));
             }
         }
     }

@@ -1,0 +1,8 @@
+// Keys for buttons that Qt leaves to dialogs: outside a dialog, Return and Enter on a focused
+// push button do nothing unless it is told to take them.
+#pragma once
+
+class QAbstractButton;
+
+// Return and Enter (without modifiers) on the focused Button press it, as Space does.
+void PressOnReturn(QAbstractButton* Button);
