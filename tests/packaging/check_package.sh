@@ -37,7 +37,7 @@ field() { dpkg-deb -f "$package" "$1"; }
 check "package name zorvane" test "$(field Package)" = zorvane
 check "version 1.0.0" test "$(field Version)" = 1.0.0
 check "architecture of this machine" test "$(field Architecture)" = "$(dpkg --print-architecture)"
-check "maintainer" test "$(field Maintainer)" = "Zorvane developers"
+check "maintainer" test "$(field Maintainer)" = "Zorvane developers <developers@zorvane.org>"
 check "section education" test "$(field Section)" = education
 check "a summary and a long description" test "$(field Description | wc -l)" -ge 2
 echo "Depends: $(field Depends)"
