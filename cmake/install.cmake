@@ -37,3 +37,24 @@ foreach(IconSize 48 256)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zorvane-${IconSize}.png
             DESTINATION ${ZRV_ICON_DIR}/${IconSize}x${IconSize}/apps RENAME zorvane.png)
 endforeach()
+
+# What Debian asks every package to document: the copyright file, the changelog and a manual page. The
+# changelog and the page are compressed as Debian's own tools do it (gzip -9n: the best compression, and
+# no file name or time inside, so every build makes the same bytes).
+find_program(ZRV_GZIP gzip REQUIRED)
+set(ZRV_DOC_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/doc/zorvane)
+set(ZRV_COMPRESSED_DIR ${CMAKE_CURRENT_BINARY_DIR}/compressed)
+set(ZRV_COMPRESSED_FILES)
+foreach(Source IN ITEMS cmake/debian/changelog docs/zorvane.1)
+    get_filename_component(Name ${Source} NAME)
+    add_custom_command(OUTPUT ${ZRV_COMPRESSED_DIR}/${Name}.gz
+                       COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${Source} ${ZRV_COMPRESSED_DIR}/${Name}
+                       COMMAND ${ZRV_GZIP} -9nf ${ZRV_COMPRESSED_DIR}/${Name}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/${Source}
+                       COMMENT "Compressing ${Source}" VERBATIM)
+    list(APPEND ZRV_COMPRESSED_FILES ${ZRV_COMPRESSED_DIR}/${Name}.gz)
+endforeach()
+add_custom_target(zrv_compressed_docs ALL DEPENDS ${ZRV_COMPRESSED_FILES})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${ZRV_COMPRESSED_DIR}/changelog.gz
+        DESTINATION ${ZRV_DOC_INSTALL_DIR})
+install(FILES ${ZRV_COMPRESSED_DIR}/zorvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
