@@ -23,13 +23,16 @@ endforeach()
 # prefix gets its own copy of the filled-in entry, so two installs at once do not mix them up.
 install(CODE "
     string(MD5 ZRV_PREFIX_KEY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-    set(ZRV_DESKTOP_ENTRY \"${CMAKE_CURRENT_BINARY_DIR}/install/\${ZRV_PREFIX_KEY}/zorvane.desktop\")
+    set(ZRV_DESKTOP_ENTRY \"${CMAKE_CURRENT_BINARY_DIR}/install/\${ZRV_PREFIX_KEY}/${ZRV_APP_ID}.desktop\")
     set(ZRV_INSTALL_BIN_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     set(ZRV_INSTALL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${ZRV_DATA_INSTALL_DIR}\")
-    configure_file(\"${PROJECT_SOURCE_DIR}/resources/zorvane.desktop.in\" \"\${ZRV_DESKTOP_ENTRY}\" @ONLY)
+    configure_file(\"${PROJECT_SOURCE_DIR}/resources/${ZRV_APP_ID}.desktop.in\" \"\${ZRV_DESKTOP_ENTRY}\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
          FILES \"\${ZRV_DESKTOP_ENTRY}\")
 ")
+
+# Software centres list the program from its AppStream metadata, found by the id in its name.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZRV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(ZRV_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zorvane.svg DESTINATION ${ZRV_ICON_DIR}/scalable/apps)
