@@ -23,13 +23,16 @@ endforeach()
 # prefix gets its own copy of the filled-in entry, so two installs at once do not mix them up.
 install(CODE "
     string(MD5 ZRV_PREFIX_KEY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-    set(ZRV_DESKTOP_ENTRY \"${CMAKE_CURRENT_BINARY_DIR}/install/\${ZRV_PREFIX_KEY}/zorvane.desktop\")
+    set(ZRV_DESKTOP_ENTRY \"${CMAKE_CURRENT_BINARY_DIR}/install/\${ZRV_PREFIX_KEY}/${ZRV_APP_ID}.desktop\")
     set(ZRV_INSTALL_BIN_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     set(ZRV_INSTALL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${ZRV_DATA_INSTALL_DIR}\")
-    configure_file(\"${PROJECT_SOURCE_DIR}/resources/zorvane.desktop.in\" \"\${ZRV_DESKTOP_ENTRY}\" @ONLY)
+    configure_file(\"${PROJECT_SOURCE_DIR}/resources/${ZRV_APP_ID}.desktop.in\" \"\${ZRV_DESKTOP_ENTRY}\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
          FILES \"\${ZRV_DESKTOP_ENTRY}\")
 ")
+
+# Software centres list the program from its AppStream metadata, found by the id in its name.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZRV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(ZRV_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zorvane.svg DESTINATION ${ZRV_ICON_DIR}/scalable/apps)
@@ -37,3 +40,24 @@ foreach(IconSize 48 256)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zorvane-${IconSize}.png
             DESTINATION ${ZRV_ICON_DIR}/${IconSize}x${IconSize}/apps RENAME zorvane.png)
 endforeach()
+
+# What Debian asks every package to document: the copyright file, the changelog and a manual page. The
+# changelog and the page are compressed as Debian's own tools do it (gzip -9n: the best compression, and
+# no file name or time inside, so every build makes the same bytes).
+find_program(ZRV_GZIP gzip REQUIRED)
+set(ZRV_DOC_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/doc/zorvane)
+set(ZRV_COMPRESSED_DIR ${CMAKE_CURRENT_BINARY_DIR}/compressed)
+set(ZRV_COMPRESSED_FILES)
+foreach(Source IN ITEMS cmake/debian/changelog docs/zorvane.1)
+    get_filename_component(Name ${Source} NAME)
+    add_custom_command(OUTPUT ${ZRV_COMPRESSED_DIR}/${Name}.gz
+                       COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${Source} ${ZRV_COMPRESSED_DIR}/${Name}
+                       COMMAND ${ZRV_GZIP} -9nf ${ZRV_COMPRESSED_DIR}/${Name}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/${Source}
+                       COMMENT "Compressing ${Source}" VERBATIM)
+    list(APPEND ZRV_COMPRESSED_FILES ${ZRV_COMPRESSED_DIR}/${Name}.gz)
+endforeach()
+add_custom_target(zrv_compressed_docs ALL DEPENDS ${ZRV_COMPRESSED_FILES})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${ZRV_COMPRESSED_DIR}/changelog.gz
+        DESTINATION ${ZRV_DOC_INSTALL_DIR})
+install(FILES ${ZRV_COMPRESSED_DIR}/zorvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -3,18 +3,22 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvane)
 set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_VENDOR "Zorvane developers")
-set(CPACK_PACKAGE_CONTACT "Zorvane developers")
+# Debian wants a maintainer by name and address, in the form of a mail header.
+set(ZRV_MAINTAINER "Zorvane developers <developers@zorvane.org>")
+set(CPACK_PACKAGE_CONTACT "${ZRV_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program that simulates a food chain of three species")
-# Debian wants the long description in lines of less than 80 characters.
+# Debian wants the long description in lines of at most 80 characters; the package test runs lintian,
+# which counts them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Zorvane integrates the three-species Lotka-Volterra equations for a prey, a"
-    "mid-level predator that eats it and a top predator that eats the mid-level one,"
-    "animates the habitat year by year with animal pictures and draws the whole run"
-    "as population curves. Prepared samples and help texts on the model come with it.")
+    "Zorvane integrates the three-species Lotka-Volterra equations for a prey,"
+    "a mid-level predator that eats it and a top predator that eats the"
+    "mid-level one, animates the habitat year by year with animal pictures and"
+    "draws the whole run as population curves. Prepared samples and help texts"
+    "on the model come with it.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zorvane developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZRV_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links (Qt 6 among them) are found by dpkg-shlibdeps. What it loads at run time

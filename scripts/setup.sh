@@ -25,6 +25,11 @@ packages=(
     "dpkg-dev:dpkg-shlibdeps, which finds the Debian package's library dependencies"
     "file:tells CPack which packaged files are programs whose libraries count"
     "desktop-file-utils:checks the menu entry in the package test"
+    "lintian:Debian's checker of the package, run by the package test"
+    "appstream:appstreamcli, which checks the software centre metadata in the package test"
+    "man-db:man, which renders the manual page in the package test"
+    "groff-base:the formatter behind man, whose warnings the manual page test reads"
+    "gzip:compresses the changelog and the manual page as Debian keeps them"
     "librsvg2-bin:renders the SVG drawings of the animals and the icon to PNG (resources/pictures/render.sh)"
     "imagemagick:flattens the rendered pictures and takes the screenshots of the README"
 )

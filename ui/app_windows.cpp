@@ -26,7 +26,7 @@ void ApplyApplicationFont() {
 
 void ApplyApplicationIdentity() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvane-256.png")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zorvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZRV_APP_ID));
 }
 
 void CreateApplicationWindows() {

@@ -225,5 +225,5 @@ TEST_F(MainWindow, ExitClosesTheWindow) {
 TEST(ApplicationIdentity, WindowsCarryTheProgramIconAndTheMenuEntryName) {
     // Set up once for the whole test program, as the program itself does at start.
     EXPECT_EQ(QApplication::windowIcon().pixmap(48, 48).size(), QSize(48, 48));
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("zorvane"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.zorvane.Zorvane"));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package in the build folder, as the README tells, and checks what it holds and what it
-# depends on: the program, the data files that exist in data/, the desktop entry and the icons, and a
-# Depends line that covers every library the program links.
+# depends on: the program, the data files that exist in data/, the copyright file, changelog and manual
+# page, the AppStream metadata, the desktop entry and the icons, and a Depends line that covers every
+# library the program links.
 # Usage: check_package.sh BUILD_DIR SOURCE_DIR DATA_FILE...
 set -euo pipefail
 build_dir=$1
@@ -37,7 +38,7 @@ field() { dpkg-deb -f "$package" "$1"; }
 check "package name zorvane" test "$(field Package)" = zorvane
 check "version 1.0.0" test "$(field Version)" = 1.0.0
 check "architecture of this machine" test "$(field Architecture)" = "$(dpkg --print-architecture)"
-check "maintainer" test "$(field Maintainer)" = "Zorvane developers"
+check "maintainer" test "$(field Maintainer)" = "Zorvane developers <developers@zorvane.org>"
 check "section education" test "$(field Section)" = education
 check "a summary and a long description" test "$(field Description | wc -l)" -ge 2
 echo "Depends: $(field Depends)"
@@ -93,9 +94,27 @@ for size in 48 256; do
         grep -q "PNG image data, $size x $size" <(file "$icons/${size}x$size/apps/zorvane.png")
 done
 
+# --- what Debian asks every package to document, and the software centre metadata
+doc_dir=$root/usr/share/doc/zorvane
+unpacked() { gzip -dc "$1" 2>/dev/null; }
+check "copyright file, as in cmake/debian/" cmp -s "$source_dir/cmake/debian/copyright" "$doc_dir/copyright"
+check "changelog.gz holds cmake/debian/changelog" \
+    cmp -s "$source_dir/cmake/debian/changelog" <(unpacked "$doc_dir/changelog.gz")
+unpacked "$doc_dir/changelog.gz" >"$work_dir/changelog" || true
+changelog_version=$(dpkg-parsechangelog -l "$work_dir/changelog" -S Version 2>/dev/null || true)
+check "the changelog's newest entry is this version (${changelog_version:-none})" \
+    test "$changelog_version" = "$(field Version)"
+check "manual page usr/share/man/man1/zorvane.1.gz holds docs/zorvane.1" \
+    cmp -s "$source_dir/docs/zorvane.1" <(unpacked "$root/usr/share/man/man1/zorvane.1.gz")
+metainfo=$root/usr/share/metainfo/org.zorvane.Zorvane.metainfo.xml
+check "AppStream metadata usr/share/metainfo/org.zorvane.Zorvane.metainfo.xml, as in resources/" \
+    cmp -s "$source_dir/resources/org.zorvane.Zorvane.metainfo.xml" "$metainfo"
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" 2>/dev/null | head -n 1)
+check "the metadata's newest release is this version (${release:-none})" test "$release" = "$(field Version)"
+
 # --- desktop entry
-entry=$root/usr/share/applications/zorvane.desktop
-check "desktop entry usr/share/applications/zorvane.desktop" test -f "$entry"
+entry=$root/usr/share/applications/org.zorvane.Zorvane.desktop
+check "desktop entry usr/share/applications/org.zorvane.Zorvane.desktop" test -f "$entry"
 entry_key() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$entry" | head -n 1; }
 exec_line=$(entry_key Exec)
 check "entry: Type=Application" test "$(entry_key Type)" = Application

@@ -39,7 +39,7 @@ apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 "$
 (cd "$build_dir" && apt_get install -y -qq ./zorvane_*.deb)
 echo "installed $(dpkg-query -W zorvane)"
 
-entry=/usr/share/applications/zorvane.desktop
+entry=/usr/share/applications/org.zorvane.Zorvane.desktop
 entry_key() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$entry" | head -n 1; }
 # Field codes such as %f stand for files the menu would pass; the entry has none to give.
 read -r -a command <<<"$(entry_key Exec | sed 's/ %[a-zA-Z]//g')"
