@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBlock>
 
@@ -359,6 +360,32 @@ TEST_F(ShippedHelpInViewer, ApplicationHelpQuotesTheWindowsCaptions) {
         EXPECT_TRUE(Text.contains("\"" + Caption + "\"")) << Caption.toStdString();
     }
     EXPECT_GE(Captions.size(), 24);
+}
+
+// Every key the main window answers to is in the help's list of keys, with what it does.
+TEST_F(ShippedHelpInViewer, ApplicationHelpListsEveryKey) {
+    const QString Text = ShippedText(HelpHelp.FileName);
+    const qsizetype Keys = Text.indexOf("\nKEYS\n");
+    ASSERT_GE(Keys, 0);
+    const QString List = Text.mid(Keys);
+    QStringList Listed;
+    for (QAction* Menu : fZRV->menuBar()->actions()) {
+        for (QAction* Item : Menu->menu()->actions()) {
+            if (!Item->shortcut().isEmpty()) {
+                Listed << QRegularExpression::escape(Item->shortcut().toString()) + " +" +
+                              QRegularExpression::escape(Menu->text().remove('&') + " > \"" +
+                                                         Item->text().remove('&') + "\"");
+            }
+        }
+    }
+    for (QShortcut* Shortcut : fZRV->findChildren<QShortcut*>()) {
+        Listed << QRegularExpression::escape(Shortcut->key().toString()) + " +\\S";
+    }
+    ASSERT_EQ(Listed.size(), 7);
+    for (const QString& Key : Listed) {
+        EXPECT_TRUE(List.contains(QRegularExpression("\n    " + Key))) << Key.toStdString();
+    }
+    EXPECT_TRUE(List.contains("\n    Escape    closes"));
 }
 
 // Every line fits the viewer's width in its own font: no line wraps, no horizontal scroll bar.
