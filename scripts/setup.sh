@@ -12,6 +12,7 @@ packages=(
     "cmake:the build system"
     "ninja-build:the build tool CMake drives"
     "qt6-base-dev:Qt 6 Widgets, the windows of the program, and Qt Test"
+    "qt6-svg-dev:Qt SVG, the animal pictures drawn sharp on scaled screens"
     "libgl-dev:OpenGL headers that Qt 6's CMake files look for"
     "libgtest-dev:GoogleTest, the unit and GUI tests"
     "libbenchmark-dev:Google Benchmark, the speed measurements"

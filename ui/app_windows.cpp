@@ -11,8 +11,9 @@
 #include <QIcon>
 
 void PrepareDisplay() {
-    // Positions and sizes are design pixels and must not be scaled by the screen's resolution.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Positions and sizes are design pixels in logical units: the desktop's scale applies to them,
+    // fractional factors included, so a window keeps its proportions on every screen.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void ApplyApplicationFont() {

@@ -1,7 +1,7 @@
 // The program's five windows, created at start in a fixed order and kept until the end.
 #pragma once
 
-// Prepares the process for pixel-exact windows; call before the application object exists.
+// Prepares the process for the desktop's scale; call before the application object exists.
 void PrepareDisplay();
 
 // Sets the application-wide font the windows are designed for.

@@ -4,10 +4,13 @@
 #include "data_files.h"
 #include "dialogs.h"
 #include "error_report.h"
+#include "screen_fit.h"
 #include "model/number_text.h"
 
 #include <QCloseEvent>
 #include <QLocale>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QShortcut>
 
 #include <utility>
@@ -20,6 +23,17 @@ QFont PixelFont(const QFont& Base, int PixelSize) {
     QFont Font(Base);
     Font.setPixelSize(PixelSize);
     return Font;
+}
+
+// The picture of an SVG drawing at Size logical pixels on a screen of the given pixel ratio.
+QPixmap SharpPicture(const QString& Source, const QSize& Size, qreal Ratio) {
+    QImage Image((QSizeF(Size) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    QSvgRenderer(Source).render(&Painter);
+    Painter.end();
+    Image.setDevicePixelRatio(Ratio);
+    return QPixmap::fromImage(Image);
 }
 
 // Labels fit their text and are 20 pixels high.
@@ -49,6 +63,7 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     ApplyTabOrder();
     ApplyKeyboard();
     ApplyAccessibleNames();
+    ApplyPictureResolution();
     move(-3, 5);
     resize(1494, 750 + menuBar()->sizeHint().height());
     ConnectCommands();
@@ -167,6 +182,20 @@ void TfZRV::ApplyAccessibleNames() {
         }
     }
     shSimulation->setAccessibleDescription(QStringLiteral("The animals of the year shown"));
+}
+
+void TfZRV::ApplyPictureResolution() {
+    const qreal Ratio = devicePixelRatioF();
+    if (Ratio == 1) {
+        return; // the shipped pictures are drawn for exactly this
+    }
+    const std::pair<QLabel*, const char*> Sources[] = {
+        {imgSpecies1, "mouse"}, {imgSpecies2, "snake"},  {imgSpecies3, "falcon"},
+        {imgSpecies1b, "worm"}, {imgSpecies2b, "robin"}, {imgSpecies3b, "kestrel"},
+    };
+    for (const auto& [Label, Name] : Sources) {
+        Label->setPixmap(SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
+    }
 }
 
 void TfZRV::ConnectCommands() {
@@ -296,6 +325,11 @@ void TfZRV::btStartClick() {
 
 void TfZRV::btPauseClick() {
     ApplyRunControl(Control == TRunControl::Running ? TRunControl::Paused : TRunControl::Running);
+}
+
+void TfZRV::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    FitToScreen(this);
 }
 
 void TfZRV::closeEvent(QCloseEvent* Event) {

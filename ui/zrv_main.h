@@ -65,6 +65,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    // On a screen smaller than the design the window fits itself to the screen (FitToScreen).
+    void showEvent(QShowEvent* Event) override;
 
 private:
     void FormCreate();
@@ -72,6 +74,7 @@ private:
     void ApplyTabOrder();
     void ApplyKeyboard();
     void ApplyAccessibleNames();
+    void ApplyPictureResolution();
     void ConnectCommands();
     // Sets the captions, the enabled flags and the timer of a state.
     void ApplyRunControl(TRunControl State);

@@ -1,13 +1,44 @@
 // One application object for the whole test program, on Qt's offscreen platform unless told otherwise.
+// The offscreen screen is 1920 × 1080 pixels, where every window fits; ZRV_TEST_SCREEN set to
+// WIDTHxHEIGHT gives another size (the small-screen tests), and WIDTHxHEIGHT@SCALE a screen of that
+// many device pixels with the desktop's scale (QT_SCALE_FACTOR) set as well.
 #include "app_windows.h"
 #include "error_report.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// The offscreen platform's configuration: one screen of the size asked for.
+QByteArray OffscreenConfiguration(const QByteArray& Size) {
+    const QList<QByteArray> Sides = (Size.isEmpty() ? QByteArray("1920x1080") : Size).split('x');
+    const QByteArray Width = Sides.value(0), Height = Sides.value(1);
+    return "{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": " + Width +
+           ", \"height\": " + Height + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}";
+}
+
+} // namespace
 
 int main(int Argc, char** Argv) {
     ::testing::InitGoogleTest(&Argc, Argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir ConfigDir;
+    const QList<QByteArray> Screen = qgetenv("ZRV_TEST_SCREEN").split('@');
+    if (Screen.size() == 2) {
+        qputenv("QT_SCALE_FACTOR", Screen[1]);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString ConfigPath = ConfigDir.filePath(QStringLiteral("screens.json"));
+        QFile Config(ConfigPath);
+        if (!Config.open(QIODevice::WriteOnly) ||
+            Config.write(OffscreenConfiguration(Screen[0])) < 0) {
+            return 1;
+        }
+        Config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ConfigPath.toLocal8Bit());
     }
     PrepareDisplay();
     TZrvApplication Application(Argc, Argv);

@@ -1,0 +1,117 @@
+// The windows on the screens classrooms have. Pictures: transparent around the animal, at their
+// design sizes. Scale2 (run with QT_SCALE_FACTOR=2 on a 3840 × 2160 screen): the design geometry
+// in logical pixels, the pictures at twice the resolution. SmallScreen (run on 1366 × 768 and
+// 1280 × 720 screens): every control and the habitat stay reachable. The build registers each
+// suite with its screen.
+#include "gui_fixture.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class ScreenTest : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        WriteFile(QStringLiteral("samples.ini"), "");
+        StartWindows();
+    }
+
+    static std::vector<QLabel*> SourcePictures() {
+        return {fZRV->imgSpecies1,  fZRV->imgSpecies2,  fZRV->imgSpecies3,
+                fZRV->imgSpecies1b, fZRV->imgSpecies2b, fZRV->imgSpecies3b};
+    }
+};
+
+class Pictures : public ScreenTest {};
+class Scale2 : public ScreenTest {};
+class SmallScreen : public ScreenTest {};
+
+const QSize DesignSizes[] = {{40, 25}, {50, 35}, {80, 40}, {30, 30}, {50, 50}, {80, 50}};
+
+} // namespace
+
+// An animal over another hides only what its own body covers.
+TEST_F(Pictures, AreTransparentAroundTheAnimalAtTheirDesignSizes) {
+    const std::vector<QLabel*> Sources = SourcePictures();
+    for (std::size_t i = 0; i < Sources.size(); ++i) {
+        SCOPED_TRACE(Sources[i]->objectName().toStdString());
+        const QImage Picture = Sources[i]->pixmap().toImage();
+        EXPECT_EQ(Picture.size(), DesignSizes[i]);
+        EXPECT_EQ(Sources[i]->size(), DesignSizes[i]);
+        ASSERT_TRUE(Picture.hasAlphaChannel());
+        int Transparent = 0, Opaque = 0;
+        for (int y = 0; y < Picture.height(); ++y) {
+            for (int x = 0; x < Picture.width(); ++x) {
+                const int Alpha = qAlpha(Picture.pixel(x, y));
+                Transparent += Alpha == 0;
+                Opaque += Alpha == 255;
+            }
+        }
+        EXPECT_EQ(qAlpha(Picture.pixel(0, 0)), 0);
+        // Both the animal and its surroundings are there.
+        EXPECT_GT(Transparent, Picture.width() * Picture.height() / 10);
+        EXPECT_GT(Opaque, Picture.width() * Picture.height() / 10);
+    }
+}
+
+TEST_F(Scale2, WindowsKeepTheirDesignGeometryInLogicalPixels) {
+    ASSERT_EQ(fZRV->devicePixelRatioF(), 2.0);
+    EXPECT_EQ(fZRV->size(), QSize(1494, 750 + fZRV->menuBar()->sizeHint().height()));
+    EXPECT_EQ(fZRV->centralWidget(), fZRV->centralwidget) << "no scroll area where the window fits";
+    EXPECT_EQ(fZRV->shSimulation->geometry(), QRect(16, 66, 1250, 674));
+    EXPECT_EQ(fZRV->btStart->geometry(), QRect(1408, 664, 78, 28));
+}
+
+TEST_F(Scale2, PicturesHaveTwiceTheirDesignSizeInDevicePixels) {
+    const std::vector<QLabel*> Sources = SourcePictures();
+    for (std::size_t i = 0; i < Sources.size(); ++i) {
+        SCOPED_TRACE(Sources[i]->objectName().toStdString());
+        EXPECT_EQ(Sources[i]->size(), DesignSizes[i]);
+        EXPECT_EQ(Sources[i]->pixmap().devicePixelRatio(), 2.0);
+        EXPECT_EQ(Sources[i]->pixmap().size(), DesignSizes[i] * 2);
+    }
+    // The pictures of a run are made from these.
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btStart);
+    ASSERT_EQ(fZRV->RunControl(), TRunControl::Running);
+    ASSERT_FALSE(fZRV->PicturesOf(2).empty());
+    const QLabel* Falcon = fZRV->PicturesOf(2).front();
+    EXPECT_EQ(Falcon->size(), QSize(80, 40));
+    EXPECT_EQ(Falcon->pixmap().size(), QSize(160, 80));
+}
+
+// Scrolled to, each control lies inside the visible part of the window, and the window inside the
+// screen's available area.
+TEST_F(SmallScreen, EveryInputButtonAndTheHabitatStayReachable) {
+    const QRect Available = fZRV->screen()->availableGeometry();
+    ASSERT_LT(Available.height(), 772) << "this suite runs on a small screen";
+    EXPECT_TRUE(Available.contains(fZRV->frameGeometry())) << "window beyond the screen";
+    auto* Area = qobject_cast<QScrollArea*>(fZRV->centralWidget());
+    ASSERT_NE(Area, nullptr);
+    EXPECT_EQ(Area->widget(), fZRV->centralwidget);
+
+    std::vector<QWidget*> Controls = {fZRV->shSimulation, fZRV->btStart, fZRV->btPause, fZRV->btGraph};
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        Controls.push_back(fZRV->InputEdit(static_cast<TInputField>(i)));
+    }
+    for (QWidget* Control : Controls) {
+        SCOPED_TRACE(Control->objectName().toStdString());
+        Area->ensureWidgetVisible(Control, 0, 0);
+        const QRect Shown(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size());
+        // The habitat is larger than some screens: its top left corner and as much as fits.
+        const QRect Needed = Control == fZRV->shSimulation ? Shown.intersected(Area->viewport()->rect()) : Shown;
+        EXPECT_TRUE(Area->viewport()->rect().contains(Needed));
+        EXPECT_FALSE(Needed.isEmpty());
+    }
+    // The scrolled-to button still works.
+    FillInputs(ThreeSpeciesInputs());
+    Area->ensureWidgetVisible(fZRV->btStart);
+    Click(fZRV->btStart);
+    EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
+}
