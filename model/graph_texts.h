@@ -1,4 +1,5 @@
-// The two text lines above the plot of a run: the model's title and the rates.
+// The two text lines above the plot of a run, the model's title and the rates, and the run in
+// words for those who cannot see the plot.
 #pragma once
 
 #include "population_model.h"
@@ -11,3 +12,11 @@ std::string GraphTitle(const TModelParameters& Parameters);
 
 // "Lotka-Volterra values:  a=...  b=... ... g=..." with each rate in the general format.
 std::string RatesLine(const TModelParameters& Parameters, char DecimalSeparator);
+
+// What the curves show: the period, and for each species its name and its smallest and largest
+// population over the run, rounded for reading, or that it is absent. Trajectory holds the run
+// of Parameters.
+std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Trajectory, char DecimalSeparator);
+
+// A population rounded for reading: three significant digits, whole numbers from 999.5 on.
+std::string ReadableNumber(double Value, char DecimalSeparator);
