@@ -1,10 +1,11 @@
-#include "zrv_plot.h"
+#include "run_plot.h"
 
 #include "model/number_text.h"
 
-#include <QPainter>
+#include <QPen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,21 +15,26 @@ void PreparePainter(QPainter& Painter) {
     Painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
+// A drawing step sets its own pen, font and hints and gives the caller's back when it ends.
+class TPainterSettings {
+public:
+    explicit TPainterSettings(QPainter& Painter) : Painter(Painter) { Painter.save(); }
+    ~TPainterSettings() { Painter.restore(); }
+    TPainterSettings(const TPainterSettings&) = delete;
+    TPainterSettings& operator=(const TPainterSettings&) = delete;
+
+private:
+    QPainter& Painter;
+};
+
 // Round ends and joins, the usual look of wide pens: with them a curve drawn point by point and the
 // same points drawn in longer strokes cover the same pixels.
-QPen PenOf(const TPlotCanvas& Canvas) {
-    QPen Pen(QColor::fromRgb(RgbOf(Canvas.PenColor)));
-    Pen.setWidth(Canvas.PenWidth);
+QPen PenOf(const QColor& Colour, int Width) {
+    QPen Pen(Colour);
+    Pen.setWidth(Width);
     Pen.setCapStyle(Qt::RoundCap);
     Pen.setJoinStyle(Qt::RoundJoin);
     return Pen;
-}
-
-// The default face and size, with glyphs drawn in whole pixels.
-QFont PlotFont() {
-    QFont Font;
-    Font.setStyleStrategy(QFont::NoAntialias);
-    return Font;
 }
 
 bool SameDirection(const QPoint& First, const QPoint& Second) {
@@ -72,43 +78,31 @@ constexpr double LargestTickedMaximum = 10000;
 
 } // namespace
 
-QRgb RgbOf(TColor Color) {
-    if (Color == clDefault) {
-        return qRgb(0, 0, 0);
-    }
-    return qRgb(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
-                static_cast<int>((Color >> 16) & 0xFF));
+QFont PlotFont() {
+    QFont Font;
+    Font.setStyleStrategy(QFont::NoAntialias);
+    return Font;
 }
 
-TPlotCanvas NewPlotCanvas(std::int32_t Width, std::int32_t Height) {
-    TPlotCanvas Canvas;
-    Canvas.Bitmap = QImage(Width, Height, QImage::Format_RGB32);
-    Canvas.Bitmap.fill(RgbOf(clWhite));
-    return Canvas;
-}
-
-void FillRect(TPlotCanvas& Canvas, int Left, int Top, int Right, int Bottom) {
-    QPainter Painter(&Canvas.Bitmap);
+void FillRect(QPainter& Painter, int Left, int Top, int Right, int Bottom, const QColor& Colour) {
     PreparePainter(Painter);
-    Painter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), QColor::fromRgb(RgbOf(Canvas.BrushColor)));
+    Painter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Colour);
 }
 
-void Line(TPlotCanvas& Canvas, int X1, int Y1, int X2, int Y2) {
-    QPainter Painter(&Canvas.Bitmap);
+void Line(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& Colour, int PenWidth) {
     PreparePainter(Painter);
-    Painter.setPen(PenOf(Canvas));
+    Painter.setPen(PenOf(Colour, PenWidth));
     Painter.drawLine(X1, Y1, X2, Y2);
 }
 
-void Polyline(TPlotCanvas& Canvas, const std::vector<QPoint>& Points) {
+void Polyline(QPainter& Painter, const std::vector<QPoint>& Points, const QColor& Colour, int PenWidth) {
     if (Points.size() < 2) {
         return;
     }
-    QPainter Painter(&Canvas.Bitmap);
     PreparePainter(Painter);
-    Painter.setPen(PenOf(Canvas));
+    Painter.setPen(PenOf(Colour, PenWidth));
     // Thin lines are stepped pixel by pixel from their own ends, so they are drawn one by one.
-    if (Canvas.PenWidth <= 1) {
+    if (PenWidth <= 1) {
         for (std::size_t i = 1; i < Points.size(); ++i) {
             Painter.drawLine(Points[i - 1], Points[i]);
         }
@@ -125,11 +119,10 @@ void Polyline(TPlotCanvas& Canvas, const std::vector<QPoint>& Points) {
     }
 }
 
-void TextOut(TPlotCanvas& Canvas, int X, int Y, const QString& Text) {
-    QPainter Painter(&Canvas.Bitmap);
+void TextOut(QPainter& Painter, int X, int Y, const QString& Text, const QColor& Colour) {
     PreparePainter(Painter);
     Painter.setFont(PlotFont());
-    Painter.setPen(QColor::fromRgb(RgbOf(Canvas.FontColor)));
+    Painter.setPen(Colour);
     Painter.drawText(X, Y + Painter.fontMetrics().ascent(), Text);
 }
 
@@ -141,16 +134,16 @@ int PlotY(const TPlotRect& Rect, double Value, double Maximum) {
     return Rect.Bottom - RoundToInt32(static_cast<double>(Rect.Bottom - Rect.Top) * (Value / Maximum));
 }
 
-void DrawCurve(TPlotCanvas& Canvas, const TPlotRect& Rect, const TSimulationValues& X, double XMaximum,
-               const TSimulationValues& Y, double YMaximum, std::size_t Last, TColor Color) {
-    Canvas.PenColor = Color;
+void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& X, double XMaximum,
+               const TSimulationValues& Y, double YMaximum, std::size_t Last, const QColor& Colour,
+               int PenWidth) {
     const std::size_t End = std::min({Last + 1, X.size(), Y.size()});
     std::vector<QPoint> Points;
     Points.reserve(End);
     for (std::size_t i = 0; i < End; ++i) {
         Points.emplace_back(PlotX(Rect, X[i], XMaximum), PlotY(Rect, Y[i], YMaximum));
     }
-    Polyline(Canvas, Points);
+    Polyline(Painter, Points, Colour, PenWidth);
 }
 
 std::int32_t TimeTickStep(std::int32_t Years) {
@@ -170,15 +163,14 @@ std::int32_t TimeTickStep(std::int32_t Years) {
     return Step;
 }
 
-void DrawTimeTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, std::int32_t Years) {
+void DrawTimeTicks(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years) {
     const std::int32_t Step = TimeTickStep(Years);
     const qint64 Width = Rect.Right - Rect.Left;
     for (std::int32_t i = Step; i <= Years - Step; i += Step) {
         // The product is whole; only the division is real.
         const int x = Rect.Left + RoundToInt32(static_cast<double>(Width * i) / Years);
-        Line(Canvas, x, Rect.Bottom - 5, x, Rect.Bottom + 5);
-        Canvas.FontColor = clBlack;
-        TextOut(Canvas, i < 10 ? x - 3 : x - 6, Rect.Bottom + 7, QString::number(i));
+        Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, clBlack, AxisPenWidth);
+        TextOut(Painter, i < 10 ? x - 3 : x - 6, Rect.Bottom + 7, QString::number(i), clBlack);
     }
 }
 
@@ -192,7 +184,7 @@ double ValueTickStep(double ScaleMaximum) {
     return Step;
 }
 
-void DrawValueTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, double ScaleMaximum, int LabelLeft,
+void DrawValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum, int LabelLeft,
                     int HighestRow) {
     // At 0.5 or less the rounded maximum is 0 and no tick has a place.
     if (!(ScaleMaximum > 0.5) || ScaleMaximum > LargestTickedMaximum) {
@@ -206,9 +198,8 @@ void DrawValueTicks(TPlotCanvas& Canvas, const TPlotRect& Rect, double ScaleMaxi
     for (std::int32_t i = Step; i <= Count; i += Step) {
         const int y = Rect.Bottom - RoundToInt32(static_cast<double>(Height * i) / RoundedMaximum);
         if (y > HighestRow) {
-            Line(Canvas, Rect.Left - 5, y, Rect.Left + 5, y);
-            Canvas.FontColor = clBlack;
-            TextOut(Canvas, LabelLeft, y - 8, AxisLabel(i));
+            Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+            TextOut(Painter, LabelLeft, y - 8, AxisLabel(i), clBlack);
         }
     }
 }
@@ -230,65 +221,66 @@ QString AxisLabel(double Value) {
     return QString(2 * Missing, QLatin1Char(' ')) + Digits;
 }
 
-void ClearPlot(TPlotCanvas& Canvas, std::int32_t Width, std::int32_t Height) {
-    Canvas.BrushColor = clWhite;
-    FillRect(Canvas, 0, 0, Width, Height);
+void DrawAxes(QPainter& Painter, const TPlotRect& Rect) {
+    Line(Painter, Rect.Left - 20, Rect.Bottom, Rect.Right + 20, Rect.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Top - 40, Rect.Left, Rect.Bottom + 20, clBlack, AxisPenWidth);
 }
 
-void DrawAxes(TPlotCanvas& Canvas, const TPlotRect& Rect) {
-    Line(Canvas, Rect.Left - 20, Rect.Bottom, Rect.Right + 20, Rect.Bottom);
-    Line(Canvas, Rect.Left, Rect.Top - 40, Rect.Left, Rect.Bottom + 20);
-}
-
-void DrawLegend(TPlotCanvas& Canvas, int X, int Y, const std::string& Name1, const std::string& Name2,
+void DrawLegend(QPainter& Painter, int X, int Y, const std::string& Name1, const std::string& Name2,
                 const std::string& Name3) {
     int Row = Y;
-    const std::pair<const std::string*, TColor> Legend[] = {
-        {&Name1, clBlue}, {&Name2, clFuchsia}, {&Name3, clRed}};
-    for (const auto& [Name, Color] : Legend) {
-        if (Name->empty()) {
+    const std::string* Names[] = {&Name1, &Name2, &Name3};
+    for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+        if (Names[Species]->empty()) {
             continue;
         }
-        Canvas.FontColor = Color;
-        TextOut(Canvas, X, Row, QString::fromStdString(*Name));
+        TextOut(Painter, X, Row, QString::fromStdString(*Names[Species]), SpeciesColour(Species));
         Row += 15;
     }
 }
 
-void DrawAxesAndLegend(TPlotCanvas& Canvas, std::int32_t Left, std::int32_t Right, std::int32_t Top,
-                       std::int32_t Bottom, const std::string& Name1, const std::string& Name2,
-                       const std::string& Name3) {
-    Canvas.PenColor = clBlack;
-    Canvas.PenWidth = 1;
-    DrawAxes(Canvas, {Left, Right, Top, Bottom});
-    Canvas.FontColor = clBlack;
-    TextOut(Canvas, Right - 15, Bottom + 7, QStringLiteral("[Years]"));
-    DrawLegend(Canvas, LegendLeft, LegendTop, Name1, Name2, Name3);
+void ClearPlot(QPainter& Painter, std::int32_t Width, std::int32_t Height) {
+    const TPainterSettings Keep(Painter);
+    FillRect(Painter, 0, 0, Width, Height, clWhite);
 }
 
-void DrawCurvesAndTicks(TPlotCanvas& Canvas, std::int32_t Points, std::int32_t Years, std::int32_t Left,
+void DrawAxesAndLegend(QPainter& Painter, std::int32_t Left, std::int32_t Right, std::int32_t Top,
+                       std::int32_t Bottom, const std::string& Name1, const std::string& Name2,
+                       const std::string& Name3) {
+    const TPainterSettings Keep(Painter);
+    DrawAxes(Painter, {Left, Right, Top, Bottom});
+    TextOut(Painter, Right - 15, Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    DrawLegend(Painter, LegendLeft, LegendTop, Name1, Name2, Name3);
+}
+
+void DrawCurvesAndTicks(QPainter& Painter, std::int32_t Points, std::int32_t Years, std::int32_t Left,
                         std::int32_t Right, std::int32_t Top, std::int32_t Bottom, const TSimulationValues& T,
                         const TSimulationValues& N, const TSimulationValues& P, const TSimulationValues& Q) {
+    const TPainterSettings Keep(Painter);
     const TPlotRect Rect{Left, Right, Top, Bottom};
     const double ScaleMaximum = ScaleMaximumOf(N, P, Q);
     const std::size_t Last = Points > 0 ? static_cast<std::size_t>(Points) : 0;
 
-    Canvas.PenWidth = 2;
-    const std::pair<const TSimulationValues*, TColor> Curves[] = {{&N, clBlue}, {&P, clFuchsia}, {&Q, clRed}};
-    for (const auto& [Series, Color] : Curves) {
+    const TSimulationValues* Series[] = {&N, &P, &Q};
+    for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
         // An absent species has no curve, not even one along the bottom edge.
-        if (Series->front() == 0) {
+        if (Series[Species]->front() == 0) {
             continue;
         }
-        DrawCurve(Canvas, Rect, T, Years, *Series, ScaleMaximum, Last, Color);
+        DrawCurve(Painter, Rect, T, Years, *Series[Species], ScaleMaximum, Last, SpeciesColour(Species),
+                  CurvePenWidth);
     }
 
-    Canvas.PenWidth = 1;
-    Canvas.PenColor = clBlack;
-    DrawTimeTicks(Canvas, Rect, Years);
-    DrawValueTicks(Canvas, Rect, ScaleMaximum, ValueLabelLeft, HighestTickRow);
+    DrawTimeTicks(Painter, Rect, Years);
+    DrawValueTicks(Painter, Rect, ScaleMaximum, ValueLabelLeft, HighestTickRow);
+}
 
-    Canvas.PenWidth = 1;
-    Canvas.PenColor = clDefault;
-    Canvas.FontColor = clDefault;
+void DrawRunPlot(QImage& Image, const TPlotRect& Rect, const TModelParameters& Parameters,
+                 const TTrajectory& Trajectory) {
+    QPainter Painter(&Image);
+    ClearPlot(Painter, Image.width(), Image.height());
+    DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
+                      Parameters.Name2, Parameters.Name3);
+    DrawCurvesAndTicks(Painter, Parameters.Years * SamplesPerYear, Parameters.Years, Rect.Left, Rect.Right,
+                       Rect.Top, Rect.Bottom, Trajectory.T, Trajectory.N, Trajectory.P, Trajectory.Q);
 }

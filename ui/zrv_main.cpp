@@ -2,10 +2,9 @@
 
 #include "dialogs.h"
 #include "error_report.h"
-#include "model/number_text.h"
+#include "plot/locale_number_text.h"
 
 #include <QCloseEvent>
-#include <QLocale>
 
 TfZRV* fZRV = nullptr;
 
@@ -23,15 +22,6 @@ void FitLabel(QLabel* Label) {
 }
 
 } // namespace
-
-char LocaleDecimalSeparator() {
-    const QString Separator = QLocale().decimalPoint();
-    return Separator == QStringLiteral(",") ? ',' : '.';
-}
-
-QString LocaleNumberText(double Value) {
-    return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
-}
 
 TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     setupUi(this);

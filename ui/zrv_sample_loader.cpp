@@ -2,6 +2,7 @@
 #include "zrv_main.h"
 
 #include "model/sample_file.h"
+#include "plot/locale_number_text.h"
 
 void TfZRV::LoadSample(std::int32_t n) {
     // After File > Exit has freed the file, every look-up gives its default.

@@ -1,179 +1,18 @@
-// The phase-plane drawing on bare images, and the window that shows it.
+// The phase-plane window on the real widgets: what it shows of a run.
 #include "gui_fixture.h"
 
-#include "phase_plot.h"
+#include "plot/phase_plot.h"
+#include "plot/phase_test_runs.h"
 #include "zrv_phase.h"
 
 #include <QTest>
-
-#include <limits>
-
-namespace {
-
-TModelParameters TwoSpecies() {
-    TModelParameters p;
-    p.Name1 = "hare";
-    p.Name2 = "lynx";
-    p.N0 = 40;
-    p.P0 = 9;
-    p.A = 1;
-    p.B = 0.1;
-    p.C = 0.5;
-    p.D = 0.02;
-    p.Years = 20;
-    return p;
-}
-
-TModelParameters BalancedChain() {
-    TModelParameters p = TwoSpecies();
-    p.Name3 = "owl";
-    p.Q0 = 3;
-    p.E = 0.05;
-    p.F = 0.5;
-    p.G = 0.05; // a·g = b·f = 0.05
-    return p;
-}
-
-TTrajectory RunOf(const TModelParameters& p) {
-    TTrajectory Run;
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
-                      Run);
-    return Run;
-}
-
-int CountPixels(const QImage& Image, const QRect& Area, QRgb Colour) {
-    int Count = 0;
-    for (int y = Area.top(); y <= Area.bottom(); ++y) {
-        for (int x = Area.left(); x <= Area.right(); ++x) {
-            Count += (Image.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF);
-        }
-    }
-    return Count;
-}
-
-} // namespace
-
-TEST(PhaseTickStep, RoundStepsOfOneTwoFive) {
-    const struct {
-        double Maximum, Step;
-    } Cases[] = {{100, 20}, {1, 0.2}, {7, 2}, {600, 100}, {0.05, 0.01}, {2500, 500}, {31, 10}};
-    for (const auto& Case : Cases) {
-        EXPECT_DOUBLE_EQ(PhaseTickStep(Case.Maximum), Case.Step) << Case.Maximum;
-    }
-}
-
-TEST(PhasePanels, OnePanelInTheMiddleOrTwoSideBySide) {
-    const TModelParameters Two = TwoSpecies();
-    const std::vector<TPhasePanel> Alone = PhasePanels(Two, RunOf(Two), 1140, 560);
-    ASSERT_EQ(Alone.size(), 1u);
-    EXPECT_EQ(Alone[0].Plot, QRect(QPoint(365, 30), QPoint(825, 500)));
-
-    const TModelParameters Three = BalancedChain();
-    const TTrajectory Run = RunOf(Three);
-    const std::vector<TPhasePanel> Beside = PhasePanels(Three, Run, 1140, 560);
-    ASSERT_EQ(Beside.size(), 2u);
-    EXPECT_EQ(Beside[0].Plot, QRect(QPoint(80, 30), QPoint(540, 500)));
-    EXPECT_EQ(Beside[1].Plot, QRect(QPoint(650, 30), QPoint(1110, 500)));
-    // Each axis reaches at least the series' maximum, so the orbit stays inside its panel.
-    EXPECT_GE(Beside[0].XMaximum, SeriesMaximum(Run.N));
-    EXPECT_GE(Beside[0].YMaximum, SeriesMaximum(Run.P));
-    EXPECT_GE(Beside[1].XMaximum, SeriesMaximum(Run.P));
-    EXPECT_GE(Beside[1].YMaximum, SeriesMaximum(Run.Q));
-    EXPECT_LT(Beside[0].XMaximum, 1.5 * SeriesMaximum(Run.N));
-}
-
-TEST(PhasePixel, MapsTheAxisRangeOntoThePlotRectangle) {
-    const TPhasePanel Panel{QRect(QPoint(80, 30), QPoint(540, 500)), 200, 50};
-    EXPECT_EQ(PhasePixel(Panel, 0, 0), QPoint(80, 500));
-    EXPECT_EQ(PhasePixel(Panel, 200, 50), QPoint(540, 30));
-    EXPECT_EQ(PhasePixel(Panel, 100, 25), QPoint(310, 265));
-}
-
-// An equilibrium far beyond the axes, up to infinity, stays a bounded pixel, so the cross drawn
-// around it cannot overflow; the picture shows the orbit and no cross.
-TEST(PhasePixel, FarAndInfiniteValuesStayBounded) {
-    const TPhasePanel Panel{QRect(QPoint(80, 30), QPoint(540, 500)), 200, 50};
-    const double Far[] = {1e12, 1e300, std::numeric_limits<double>::infinity()};
-    for (double Value : Far) {
-        EXPECT_EQ(PhasePixel(Panel, Value, 0).x(), static_cast<int>(PhasePixelLimit)) << Value;
-        EXPECT_EQ(PhasePixel(Panel, 0, Value).y(), -static_cast<int>(PhasePixelLimit)) << Value;
-        EXPECT_EQ(PhasePixel(Panel, -Value, 0).x(), -static_cast<int>(PhasePixelLimit)) << Value;
-    }
-
-    TModelParameters p = TwoSpecies();
-    p.D = 4e-320; // N* = c/d is beyond the range of a double
-    const TTrajectory Run = RunOf(p);
-    const TPhaseReadout Readout = AnalyseRun(p);
-    ASSERT_TRUE(Readout.NStar && Readout.PStar);
-    QImage Image(1140, 560, QImage::Format_RGB32);
-    DrawPhasePlane(Image, p, Run, Readout);
-    const TPhasePanel Drawn = PhasePanels(p, Run, 1140, 560).front();
-    EXPECT_GT(CountPixels(Image, Drawn.Plot, qRgb(255, 0, 255)), 0);
-}
-
-TEST(DrawPhasePlane, TwoSpeciesOrbitAxesAndEquilibriumCross) {
-    const TModelParameters p = TwoSpecies();
-    const TTrajectory Run = RunOf(p);
-    const TPhaseReadout Readout = AnalyseRun(p);
-    QImage Image(1140, 560, QImage::Format_RGB32);
-    Image.fill(Qt::green); // whatever was there before is painted over
-    DrawPhasePlane(Image, p, Run, Readout);
-    const TPhasePanel Panel = PhasePanels(p, Run, 1140, 560).front();
-
-    EXPECT_EQ(CountPixels(Image, Image.rect(), qRgb(0, 255, 0)), 0);
-    // The axes run along the bottom and the left of the plot rectangle.
-    EXPECT_EQ(CountPixels(Image, QRect(Panel.Plot.left(), Panel.Plot.bottom(), Panel.Plot.width(), 1),
-                          qRgb(0, 0, 0)),
-              Panel.Plot.width());
-    // The orbit is drawn in the predator's colour and nowhere outside the plot rectangle.
-    EXPECT_GT(CountPixels(Image, Panel.Plot, qRgb(255, 0, 255)), 200);
-    EXPECT_EQ(CountPixels(Image, Image.rect(), qRgb(255, 0, 255)),
-              CountPixels(Image, Panel.Plot, qRgb(255, 0, 255)));
-    // The cross at N* = c/d = 25, P* = a/b = 10.
-    const QPoint Centre = PhasePixel(Panel, 25, 10);
-    for (const QPoint Offset : {QPoint(0, 0), QPoint(5, 0), QPoint(-5, 0), QPoint(0, 5), QPoint(0, -5)}) {
-        EXPECT_EQ(Image.pixel(Centre + Offset) & 0xFFFFFF, 0u) << Offset.x() << "," << Offset.y();
-    }
-}
-
-TEST(DrawPhasePlane, BalancedChainMarksTheLineOfEquilibriaInBothPanels) {
-    const TModelParameters p = BalancedChain();
-    const TTrajectory Run = RunOf(p);
-    QImage Image(1140, 560, QImage::Format_RGB32);
-    DrawPhasePlane(Image, p, Run, AnalyseRun(p));
-    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
-
-    // P* = a/b = 10: a dashed row in the left panel, a dashed column in the right one.
-    const int Row = PhasePixel(Panels[0], 0, 10).y();
-    const int Column = PhasePixel(Panels[1], 10, 0).x();
-    const int Black1 =
-        CountPixels(Image, QRect(Panels[0].Plot.left() + 1, Row, Panels[0].Plot.width() - 1, 1), 0);
-    const int Black2 =
-        CountPixels(Image, QRect(Column, Panels[1].Plot.top(), 1, Panels[1].Plot.height() - 1), 0);
-    EXPECT_GT(Black1, Panels[0].Plot.width() / 3);
-    EXPECT_LT(Black1, Panels[0].Plot.width()); // dashed, not solid
-    EXPECT_GT(Black2, Panels[1].Plot.height() / 3);
-    EXPECT_GT(CountPixels(Image, Panels[1].Plot, qRgb(255, 0, 0)), 100);
-}
-
-TEST(DrawPhasePlane, ChainThatLosesItsTopPredatorHasNoEquilibriumMark) {
-    TModelParameters p = BalancedChain();
-    p.F = 0.8; // a·g < b·f
-    const TTrajectory Run = RunOf(p);
-    QImage Image(1140, 560, QImage::Format_RGB32);
-    DrawPhasePlane(Image, p, Run, AnalyseRun(p));
-    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
-    const int Row = PhasePixel(Panels[0], 0, 10).y();
-    EXPECT_LT(CountPixels(Image, QRect(Panels[0].Plot.left() + 1, Row, Panels[0].Plot.width() - 1, 1), 0),
-              10);
-}
 
 class PhaseWindow : public TGuiTest {};
 
 TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     StartWindows();
     const TModelParameters p = TwoSpecies();
-    const TTrajectory Run = RunOf(p);
+    const TTrajectory Run = ComputeRun(p);
     fZRVP->ShowRun(p, Run);
     EXPECT_TRUE(fZRVP->isVisible());
     EXPECT_EQ(fZRVP->pos(), QPoint(151, 40));
@@ -194,7 +33,7 @@ TEST_F(PhaseWindow, AnEquilibriumBeyondTheDoublesShowsNoNumbers) {
     StartWindows();
     TModelParameters p = TwoSpecies();
     p.D = 4e-320; // c/d overflows
-    fZRVP->ShowRun(p, RunOf(p));
+    fZRVP->ShowRun(p, ComputeRun(p));
     EXPECT_EQ(fZRVP->stReadout->text(),
               QStringLiteral("Prey and predator cycle around the equilibrium N* = c/d, P* = a/b."));
 }
@@ -202,28 +41,15 @@ TEST_F(PhaseWindow, AnEquilibriumBeyondTheDoublesShowsNoNumbers) {
 TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
     StartWindows();
     TModelParameters Chain = BalancedChain();
-    const QString Balanced = DriftText(Chain, RunOf(Chain));
+    const QString Balanced = DriftText(Chain, ComputeRun(Chain));
     EXPECT_TRUE(Balanced.endsWith(QStringLiteral("a\u00b7g \u2212 b\u00b7f = 0 per year.")))
         << Balanced.toStdString();
     Chain.F = 0.8; // a·g − b·f = 0.05 − 0.08
-    EXPECT_TRUE(DriftText(Chain, RunOf(Chain)).endsWith(QStringLiteral("= -0.03 per year.")));
+    EXPECT_TRUE(DriftText(Chain, ComputeRun(Chain)).endsWith(QStringLiteral("= -0.03 per year.")));
     TModelParameters Alone = TwoSpecies();
     Alone.P0 = 0;
-    EXPECT_TRUE(DriftText(Alone, RunOf(Alone)).isEmpty());
+    EXPECT_TRUE(DriftText(Alone, ComputeRun(Alone)).isEmpty());
     const TModelParameters Cycle = TwoSpecies();
     TTrajectory Died{{0, 1}, {40, 60}, {9, 0}, {0, 0}}; // the predator is gone at the end
     EXPECT_TRUE(DriftText(Cycle, Died).contains(QStringLiteral("not defined")));
-}
-
-TEST(DrawPhasePlane, AnEmptyRunDrawsTheAxesAlone) {
-    TModelParameters p;
-    p.N0 = 1;
-    p.P0 = 1;
-    QImage Image(1140, 560, QImage::Format_RGB32);
-    DrawPhasePlane(Image, p, TTrajectory{}, AnalyseRun(p));
-    const TPhasePanel Panel = PhasePanels(p, TTrajectory{}, 1140, 560).front();
-    EXPECT_EQ(CountPixels(Image, QRect(Panel.Plot.left(), Panel.Plot.bottom(), Panel.Plot.width(), 1), 0),
-              Panel.Plot.width());
-    // Below the axis caption at its top, the plot stays empty.
-    EXPECT_EQ(CountPixels(Image, Panel.Plot.adjusted(1, 20, 0, -1), qRgb(255, 0, 255)), 0);
 }

@@ -1,5 +1,8 @@
 // The drawing steps of the plot on a bare bitmap of the graph window's size.
-#include "zrv_plot.h"
+#include "plot/run_plot.h"
+
+#include <QBrush>
+#include <QPen>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,46 @@ const QRgb Black = qRgb(0, 0, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Fuchsia = qRgb(255, 0, 255);
 const QRgb Red = qRgb(255, 0, 0);
+
+QImage WhiteImage(int ImageWidth, int ImageHeight) {
+    QImage Image(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    Image.fill(White);
+    return Image;
+}
+
+// The painter's settings that a drawing step must give back to its caller.
+struct TPainterSettings {
+    QPen Pen;
+    QBrush Brush;
+    QFont Font;
+    QPainter::RenderHints Hints;
+    bool operator==(const TPainterSettings& Other) const {
+        return Pen == Other.Pen && Brush == Other.Brush && Font == Other.Font && Hints == Other.Hints;
+    }
+};
+
+TPainterSettings SettingsOf(const QPainter& Painter) {
+    return {Painter.pen(), Painter.brush(), Painter.font(), Painter.renderHints()};
+}
+
+// Runs a drawing step on Image with a painter set up unlike anything the plot uses (a wide green
+// pen, a yellow brush, a large font, antialiasing): the step draws as always and, unless it is one
+// of the primitives, which set what they draw with, gives the settings back.
+template <typename TStep> void DrawOn(QImage& Image, TStep&& Step, bool KeepsSettings = true) {
+    QPainter Painter(&Image);
+    Painter.setPen(QPen(Qt::green, 7));
+    Painter.setBrush(Qt::yellow);
+    QFont Large = Painter.font();
+    Large.setPixelSize(31);
+    Painter.setFont(Large);
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const TPainterSettings Before = SettingsOf(Painter);
+    Step(Painter);
+    if (KeepsSettings) {
+        EXPECT_TRUE(SettingsOf(Painter) == Before) << "the step left the painter's settings changed";
+    }
+}
 
 std::vector<int> ColumnsInColour(const QImage& Image, int Row, QRgb Colour) {
     std::vector<int> Columns;
@@ -59,16 +102,18 @@ int CountOf(const QImage& Image, QRgb Colour) {
 // Text has its top left corner at (X, Y): the box of the text there holds exactly the pixels of the
 // same text drawn at the corner of a blank bitmap, in its colour and nothing else (left of RightEnd).
 // Where neighbours crowd into the box, InkOnly asks only for the text's own pixels.
-void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, TColor Colour,
+void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, const QColor& Colour,
                   int RightEnd = INT_MAX, bool InkOnly = false) {
-    TPlotCanvas Alone = NewPlotCanvas(300, 40);
-    Alone.FontColor = Colour;
-    TextOut(Alone, 0, 0, Text);
+    QImage Alone = WhiteImage(300, 40);
+    {
+        QPainter Painter(&Alone);
+        TextOut(Painter, 0, 0, Text, Colour);
+    }
     int InkRight = -1, InkBottom = -1, Ink = 0;
-    for (int y = 0; y < Alone.Bitmap.height(); ++y) {
-        for (int x = 0; x < Alone.Bitmap.width(); ++x) {
-            if (Alone.Bitmap.pixel(x, y) != White) {
-                ASSERT_EQ(Alone.Bitmap.pixel(x, y), RgbOf(Colour));
+    for (int y = 0; y < Alone.height(); ++y) {
+        for (int x = 0; x < Alone.width(); ++x) {
+            if (Alone.pixel(x, y) != White) {
+                ASSERT_EQ(Alone.pixel(x, y), Colour.rgb());
                 InkRight = std::max(InkRight, x);
                 InkBottom = std::max(InkBottom, y);
                 ++Ink;
@@ -78,10 +123,10 @@ void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, TColor
     ASSERT_GT(Ink, 10) << Text.toStdString();
     for (int y = 0; y <= InkBottom; ++y) {
         for (int x = 0; x <= InkRight && X + x < RightEnd; ++x) {
-            if (InkOnly && Alone.Bitmap.pixel(x, y) == White) {
+            if (InkOnly && Alone.pixel(x, y) == White) {
                 continue;
             }
-            ASSERT_EQ(Image.pixel(X + x, Y + y), Alone.Bitmap.pixel(x, y))
+            ASSERT_EQ(Image.pixel(X + x, Y + y), Alone.pixel(x, y))
                 << Text.toStdString() << " at " << x << ", " << y;
         }
     }
@@ -96,28 +141,25 @@ TBareRun ScaleOnly(std::int32_t Years, double ScaleMaximum) {
     return {{0, double(Years)}, {0, ScaleMaximum}, {0, 0}, {0, 0}};
 }
 
-QImage DrawCurvesAndTicksOf(const TBareRun& Run, std::int32_t Years, TPlotCanvas* Out = nullptr) {
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    DrawCurvesAndTicks(Canvas, static_cast<std::int32_t>(Run.T.size()) - 1, Years, Left, Right, Top, Bottom,
-                       Run.T, Run.N, Run.P, Run.Q);
-    if (Out) {
-        *Out = Canvas;
-    }
-    return Canvas.Bitmap;
+QImage DrawCurvesAndTicksOf(const TBareRun& Run, std::int32_t Years) {
+    QImage Image = WhiteImage(Width, Height);
+    DrawOn(Image, [&](QPainter& Painter) {
+        DrawCurvesAndTicks(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Years, Left, Right, Top,
+                           Bottom, Run.T, Run.N, Run.P, Run.Q);
+    });
+    return Image;
 }
 
 TEST(PlotSteps, ClearPlotPaintsTheGivenAreaWhiteWithRightAndBottomEdgesLeftOut) {
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    Canvas.Bitmap.fill(Red);
-    Canvas.BrushColor = clBlack;
-    ClearPlot(Canvas, 100, 50);
-    EXPECT_EQ(Canvas.BrushColor, clWhite);
-    EXPECT_EQ(Canvas.Bitmap.pixel(0, 0), White);
-    EXPECT_EQ(Canvas.Bitmap.pixel(99, 49), White);
-    EXPECT_EQ(Canvas.Bitmap.pixel(100, 49), Red);
-    EXPECT_EQ(Canvas.Bitmap.pixel(99, 50), Red);
-    ClearPlot(Canvas, Width, Height);
-    EXPECT_EQ(CountOf(Canvas.Bitmap, White), Width * Height);
+    QImage Image = WhiteImage(Width, Height);
+    Image.fill(Red);
+    DrawOn(Image, [](QPainter& Painter) { ClearPlot(Painter, 100, 50); });
+    EXPECT_EQ(Image.pixel(0, 0), White);
+    EXPECT_EQ(Image.pixel(99, 49), White);
+    EXPECT_EQ(Image.pixel(100, 49), Red);
+    EXPECT_EQ(Image.pixel(99, 50), Red);
+    DrawOn(Image, [](QPainter& Painter) { ClearPlot(Painter, Width, Height); });
+    EXPECT_EQ(CountOf(Image, White), Width * Height);
 }
 
 struct TAxesCase {
@@ -133,17 +175,16 @@ class PlotAxes : public ::testing::TestWithParam<TAxesCase> {};
 
 TEST_P(PlotAxes, ReachBeyondThePlotRectangleWithYearsUnderTheRightEnd) {
     const TAxesCase c = GetParam();
-    TPlotCanvas Canvas = NewPlotCanvas(c.ImageWidth, c.ImageHeight);
-    DrawAxesAndLegend(Canvas, c.Left, c.Right, c.Top, c.Bottom, "", "", "");
-    const QImage& Image = Canvas.Bitmap;
+    QImage Image = WhiteImage(c.ImageWidth, c.ImageHeight);
+    DrawOn(Image, [&](QPainter& Painter) {
+        DrawAxesAndLegend(Painter, c.Left, c.Right, c.Top, c.Bottom, "", "", "");
+    });
     EXPECT_EQ(ColumnsInColour(Image, c.Bottom, Black), Range(c.Left - 20, c.Right + 20));
     EXPECT_EQ(RowsInColour(Image, c.Left, Black, 0, c.ImageHeight - 1), Range(c.Top - 40, c.Bottom + 20));
     for (int Row : {c.Bottom - 1, c.Bottom + 1}) {
         EXPECT_EQ(ColumnsInColour(Image, Row, Black), std::vector<int>{c.Left}) << Row;
     }
     ExpectTextAt(Image, c.Right - 15, c.Bottom + 7, QStringLiteral("[Years]"), clBlack);
-    EXPECT_EQ(Canvas.PenColor, clBlack);
-    EXPECT_EQ(Canvas.PenWidth, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LaidOutAndOther, PlotAxes,
@@ -151,16 +192,17 @@ INSTANTIATE_TEST_SUITE_P(LaidOutAndOther, PlotAxes,
                                            TAxesCase{400, 300, 30, 300, 50, 200}));
 
 TEST(PlotSteps, LaidOutAxesAndYearsCaptionStandWhereTheirPixelsAre) {
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    DrawAxesAndLegend(Canvas, Left, Right, Top, Bottom, "", "", "");
-    EXPECT_EQ(ColumnsInColour(Canvas.Bitmap, 560, Black), Range(50, 1120));
-    EXPECT_EQ(RowsInColour(Canvas.Bitmap, 70, Black, 0, Height - 1), Range(20, 580));
-    ExpectTextAt(Canvas.Bitmap, 1085, 567, QStringLiteral("[Years]"), clBlack);
+    QImage Image = WhiteImage(Width, Height);
+    DrawOn(Image,
+           [](QPainter& Painter) { DrawAxesAndLegend(Painter, Left, Right, Top, Bottom, "", "", ""); });
+    EXPECT_EQ(ColumnsInColour(Image, 560, Black), Range(50, 1120));
+    EXPECT_EQ(RowsInColour(Image, 70, Black, 0, Height - 1), Range(20, 580));
+    ExpectTextAt(Image, 1085, 567, QStringLiteral("[Years]"), clBlack);
 }
 
 struct TLegendCase {
     std::string Name1, Name2, Name3;
-    std::vector<std::pair<QString, TColor>> Rows; // at 2, 17, 32
+    std::vector<std::pair<QString, QColor>> Rows; // at 2, 17, 32
 };
 
 void PrintTo(const TLegendCase& c, std::ostream* Out) {
@@ -171,24 +213,26 @@ class PlotLegend : public ::testing::TestWithParam<TLegendCase> {};
 
 TEST_P(PlotLegend, NamesOfThePresentSpeciesStandInConsecutiveRowsInTheirColours) {
     const TLegendCase& c = GetParam();
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    DrawAxesAndLegend(Canvas, Left, Right, Top, Bottom, c.Name1, c.Name2, c.Name3);
+    QImage Image = WhiteImage(Width, Height);
+    DrawOn(Image, [&](QPainter& Painter) {
+        DrawAxesAndLegend(Painter, Left, Right, Top, Bottom, c.Name1, c.Name2, c.Name3);
+    });
     int Row = 2;
     for (const auto& [Name, Colour] : c.Rows) {
-        ExpectTextAt(Canvas.Bitmap, 6, Row, Name, Colour, Left - 1);
+        ExpectTextAt(Image, 6, Row, Name, Colour, Left - 1);
         Row += 15;
     }
     // The row after the last name stays empty.
     for (int y = Row + 3; y <= Row + 14; ++y) {
         for (int x = 0; x < Left - 1; ++x) {
-            ASSERT_EQ(Canvas.Bitmap.pixel(x, y), White) << x << ", " << y;
+            ASSERT_EQ(Image.pixel(x, y), White) << x << ", " << y;
         }
     }
-    for (TColor Absent : {clBlue, clFuchsia, clRed}) {
+    for (const QColor& Absent : {clBlue, clFuchsia, clRed}) {
         const bool Listed =
             std::any_of(c.Rows.begin(), c.Rows.end(), [&](const auto& r) { return r.second == Absent; });
         if (!Listed) {
-            EXPECT_EQ(CountOf(Canvas.Bitmap, RgbOf(Absent)), 0);
+            EXPECT_EQ(CountOf(Image, Absent.rgb()), 0);
         }
     }
 }
@@ -335,8 +379,7 @@ class PlotCurves : public ::testing::TestWithParam<TCurveCase> {};
 TEST_P(PlotCurves, RunFromLeftToRightInTheSpeciesColoursOnOneScale) {
     const TCurveCase& c = GetParam();
     const TBareRun Run{{0, 2.5, 5}, {c.N0, c.N0, c.N0}, {c.P0, c.P0, c.P0}, {c.Q0, c.Q0, c.Q0}};
-    TPlotCanvas Canvas;
-    const QImage Image = DrawCurvesAndTicksOf(Run, 5, &Canvas);
+    const QImage Image = DrawCurvesAndTicksOf(Run, 5);
     for (const auto& [Row, Colour] : c.Rows) {
         // Two pixels wide: the row above belongs to the curve, the one below does not. (The row
         // itself may carry a tick of the vertical axis at the left end.)
@@ -350,10 +393,6 @@ TEST_P(PlotCurves, RunFromLeftToRightInTheSpeciesColoursOnOneScale) {
     for (QRgb Colour : c.Missing) {
         EXPECT_EQ(CountOf(Image, Colour), 0);
     }
-    EXPECT_EQ(Canvas.PenWidth, 1);
-    EXPECT_EQ(Canvas.PenColor, clDefault);
-    EXPECT_EQ(Canvas.FontColor, clDefault);
-    EXPECT_EQ(Canvas.BrushColor, clWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -375,16 +414,15 @@ TEST(PlotSteps, ASpeciesThatDiesOutRunsOnAlongTheBottomEdge) {
 
 // The plain way, one line from each point to the next, to hold the strokes against.
 QImage CurvePointByPoint(const TSimulationValues& T, const TSimulationValues& S, double Years, double Maximum,
-                         std::int32_t PenWidth) {
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    Canvas.PenWidth = PenWidth;
-    Canvas.PenColor = clFuchsia;
+                         int PenWidth) {
+    QImage Image = WhiteImage(Width, Height);
+    QPainter Painter(&Image);
     const TPlotRect Rect{Left, Right, Top, Bottom};
     for (std::size_t i = 1; i < T.size(); ++i) {
-        Line(Canvas, PlotX(Rect, T[i - 1], Years), PlotY(Rect, S[i - 1], Maximum), PlotX(Rect, T[i], Years),
-             PlotY(Rect, S[i], Maximum));
+        Line(Painter, PlotX(Rect, T[i - 1], Years), PlotY(Rect, S[i - 1], Maximum), PlotX(Rect, T[i], Years),
+             PlotY(Rect, S[i], Maximum), clFuchsia, PenWidth);
     }
-    return Canvas.Bitmap;
+    return Image;
 }
 
 struct TStrokeCase {
@@ -405,15 +443,19 @@ TEST_P(PlotStrokes, CoverTheSamePixelsAsTheCurveDrawnPointByPoint) {
     const std::int32_t Points = c.Years * SamplesPerYear;
     ComputeTrajectory(c.N0, c.P0, c.Q0, c.a, c.b, c.c, c.d, c.e, c.f, c.g, Points, c.Years, Run);
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
-    for (std::int32_t PenWidth : {2, 1}) {
+    for (int PenWidth : {CurvePenWidth, AxisPenWidth}) {
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
-            TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-            Canvas.PenWidth = PenWidth;
-            DrawCurve(Canvas, {Left, Right, Top, Bottom}, Run.T, c.Years, *Series, Maximum, Points,
-                      clFuchsia);
+            QImage Image = WhiteImage(Width, Height);
+            DrawOn(
+                Image,
+                [&](QPainter& Painter) {
+                    DrawCurve(Painter, {Left, Right, Top, Bottom}, Run.T, c.Years, *Series, Maximum, Points,
+                              clFuchsia, PenWidth);
+                },
+                false);
             const QImage Expected = CurvePointByPoint(Run.T, *Series, c.Years, Maximum, PenWidth);
             ASSERT_GT(CountOf(Expected, Fuchsia), 1030);
-            EXPECT_TRUE(Canvas.Bitmap == Expected) << c.Name << ", pen width " << PenWidth;
+            EXPECT_TRUE(Image == Expected) << c.Name << ", pen width " << PenWidth;
         }
     }
 }
@@ -428,5 +470,26 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(Name.begin(), Name.end(), ' ', '_');
         return Name;
     });
+
+TEST(PlotSteps, DrawRunPlotDrawsTheThreeStepsInOrderOverWhatTheImageHeld) {
+    const TModelParameters p{"mouse", "snake", "falcon", 100, 20, 5, 1, 0.05, 0.5, 0.01, 0.1, 0.2, 0.02, 25};
+    const TTrajectory Run = ComputeRun(p);
+    QImage Image = WhiteImage(Width, Height);
+    Image.fill(qRgb(0, 255, 0));
+    DrawRunPlot(Image, {Left, Right, Top, Bottom}, p, Run);
+
+    QImage Expected = WhiteImage(Width, Height);
+    DrawOn(Expected, [&](QPainter& Painter) {
+        ClearPlot(Painter, Width, Height);
+        DrawAxesAndLegend(Painter, Left, Right, Top, Bottom, p.Name1, p.Name2, p.Name3);
+        DrawCurvesAndTicks(Painter, 25 * SamplesPerYear, 25, Left, Right, Top, Bottom, Run.T, Run.N, Run.P,
+                           Run.Q);
+    });
+    EXPECT_EQ(CountOf(Image, qRgb(0, 255, 0)), 0);
+    for (QRgb Colour : {Blue, Fuchsia, Red}) {
+        EXPECT_GT(CountOf(Image, Colour), Right - Left);
+    }
+    EXPECT_TRUE(Image == Expected);
+}
 
 } // namespace
