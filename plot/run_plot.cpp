@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -72,6 +73,56 @@ constexpr int HighestTickRow = 40;
 // The legend's corner.
 constexpr int LegendLeft = 6;
 constexpr int LegendTop = 2;
+
+// "[Years]" starts this far left of the right end of the plot rectangle, on the row of the numbers.
+constexpr int YearsCaptionInset = 15;
+
+// A number of the time axis starts this far left of its tick: a little more for wider numbers.
+int TimeLabelOffset(std::int32_t Value) {
+    return Value < 10 ? 3 : 6;
+}
+
+int TimeTickX(const TPlotRect& Rect, std::int32_t Value, std::int32_t Years) {
+    // The product is whole; only the division is real.
+    const qint64 Width = Rect.Right - Rect.Left;
+    return Rect.Left + RoundToInt32(static_cast<double>(Width * Value) / Years);
+}
+
+// The step after Step in 1, 2, 5, 10, 20, 50, ...
+std::int32_t NextTimeStep(std::int32_t Step) {
+    std::int32_t Decade = 1;
+    while (Decade * 10 <= Step) {
+        Decade *= 10;
+    }
+    return Step == 2 * Decade ? 5 * Decade : 2 * Step;
+}
+
+// Whether the numbers of a time axis of Step years stay TimeLabelClearance apart, and as far from
+// "[Years]", however the ticks' columns round. Judged on bounds rather than on the columns of this
+// one period: the bounds only tighten as the period grows, so the step changes once at a switch
+// point instead of going back and forth from one period to the next.
+bool TimeNumbersKeepClear(std::int32_t Years, std::int32_t Step, const TPlotRect& Rect,
+                          const QFontMetrics& Metrics) {
+    if (2 * Step > Years) {
+        return true; // no number to crowd
+    }
+    const qint64 Width = Rect.Right - Rect.Left;
+    // Rounding brings two neighbouring ticks at most one pixel closer than their exact distance.
+    const int Spacing = static_cast<int>(std::ceil(static_cast<double>(Width * Step) / Years)) - 1;
+    // The last tick lies at most one step before the end of the period.
+    const int LastTickX = TimeTickX(Rect, Years - Step, Years);
+    const int CaptionLeft = Rect.Right - YearsCaptionInset;
+    for (std::int32_t i = Step; i <= Years - Step; i += Step) {
+        // Where the number ends, from its own tick.
+        const int End = Metrics.horizontalAdvance(QString::number(i)) - TimeLabelOffset(i);
+        const bool Last = i + Step > Years - Step;
+        const int Gap = Last ? CaptionLeft - (LastTickX + End) : Spacing - TimeLabelOffset(i + Step) - End;
+        if (Gap < TimeLabelClearance) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Beyond this the vertical axis carries no ticks.
 constexpr double LargestTickedMaximum = 10000;
@@ -163,14 +214,20 @@ std::int32_t TimeTickStep(std::int32_t Years) {
     return Step;
 }
 
+std::int32_t TimeAxisStep(std::int32_t Years, const TPlotRect& Rect, const QFontMetrics& Metrics) {
+    std::int32_t Step = TimeTickStep(Years);
+    while (!TimeNumbersKeepClear(Years, Step, Rect, Metrics) && 2 * NextTimeStep(Step) <= Years) {
+        Step = NextTimeStep(Step);
+    }
+    return Step;
+}
+
 void DrawTimeTicks(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years) {
-    const std::int32_t Step = TimeTickStep(Years);
-    const qint64 Width = Rect.Right - Rect.Left;
+    const std::int32_t Step = TimeAxisStep(Years, Rect, QFontMetrics(PlotFont(), Painter.device()));
     for (std::int32_t i = Step; i <= Years - Step; i += Step) {
-        // The product is whole; only the division is real.
-        const int x = Rect.Left + RoundToInt32(static_cast<double>(Width * i) / Years);
+        const int x = TimeTickX(Rect, i, Years);
         Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, clBlack, AxisPenWidth);
-        TextOut(Painter, i < 10 ? x - 3 : x - 6, Rect.Bottom + 7, QString::number(i), clBlack);
+        TextOut(Painter, x - TimeLabelOffset(i), Rect.Bottom + 7, QString::number(i), clBlack);
     }
 }
 
@@ -249,7 +306,7 @@ void DrawAxesAndLegend(QPainter& Painter, std::int32_t Left, std::int32_t Right,
                        const std::string& Name3) {
     const TPainterSettings Keep(Painter);
     DrawAxes(Painter, {Left, Right, Top, Bottom});
-    TextOut(Painter, Right - 15, Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    TextOut(Painter, Right - YearsCaptionInset, Bottom + 7, QStringLiteral("[Years]"), clBlack);
     DrawLegend(Painter, LegendLeft, LegendTop, Name1, Name2, Name3);
 }
 

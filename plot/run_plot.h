@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -58,9 +59,19 @@ void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues
                const TSimulationValues& Y, double YMaximum, std::size_t Last, const QColor& Colour,
                int PenWidth);
 
-// Years between two ticks of the time axis: 1, 2, 5, 10 or 20.
+// Years between two ticks of the time axis as the period alone asks: 1, 2, 5, 10 or 20.
 std::int32_t TimeTickStep(std::int32_t Years);
-// Ticks and numbers of the time axis, every TimeTickStep years, none at 0 nor at the end.
+
+// The least gap, in pixels, between a number of the time axis and the next one or "[Years]".
+constexpr int TimeLabelClearance = 4;
+
+// Years between two ticks of a time axis on Rect whose numbers are written in the font of Metrics:
+// TimeTickStep where its numbers keep TimeLabelClearance however the ticks round, otherwise the
+// first of the steps after it in 1, 2, 5, 10, 20, 50, 100, 200, ... that does. The step grows only
+// while it is at most half the period, so at least one number is drawn.
+std::int32_t TimeAxisStep(std::int32_t Years, const TPlotRect& Rect, const QFontMetrics& Metrics);
+
+// Ticks and numbers of the time axis, every TimeAxisStep years in PlotFont, none at 0 nor at the end.
 void DrawTimeTicks(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years);
 
 // The first of 10, 50, 100, 500, 1000, ... of which 20 steps reach ScaleMaximum.

@@ -2,12 +2,14 @@
 #include "plot/run_plot.h"
 
 #include <QBrush>
+#include <QFontInfo>
 #include <QPen>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -101,9 +103,8 @@ int CountOf(const QImage& Image, QRgb Colour) {
 
 // Text has its top left corner at (X, Y): the box of the text there holds exactly the pixels of the
 // same text drawn at the corner of a blank bitmap, in its colour and nothing else (left of RightEnd).
-// Where neighbours crowd into the box, InkOnly asks only for the text's own pixels.
 void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, const QColor& Colour,
-                  int RightEnd = INT_MAX, bool InkOnly = false) {
+                  int RightEnd = INT_MAX) {
     QImage Alone = WhiteImage(300, 40);
     {
         QPainter Painter(&Alone);
@@ -123,9 +124,6 @@ void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, const 
     ASSERT_GT(Ink, 10) << Text.toStdString();
     for (int y = 0; y <= InkBottom; ++y) {
         for (int x = 0; x <= InkRight && X + x < RightEnd; ++x) {
-            if (InkOnly && Alone.pixel(x, y) == White) {
-                continue;
-            }
             ASSERT_EQ(Image.pixel(X + x, Y + y), Alone.pixel(x, y))
                 << Text.toStdString() << " at " << x << ", " << y;
         }
@@ -252,7 +250,6 @@ struct TTimeTickCase {
     std::vector<int> FirstX, LastX; // the first and last tick columns
     std::size_t Count;
     int FirstValue, LastValue;
-    bool Crowded = false; // the numbers run into each other
 };
 
 void PrintTo(const TTimeTickCase& c, std::ostream* Out) {
@@ -274,8 +271,7 @@ TEST_P(PlotTimeTicks, StepThroughThePeriodWithoutTicksAtItsEnds) {
         EXPECT_EQ(RowsInColour(Image, x, Black, Bottom - 20, Bottom + 6), Range(Bottom - 5, Bottom + 5)) << x;
     }
     const auto NumberAt = [&](int Value, int x) {
-        ExpectTextAt(Image, Value < 10 ? x - 3 : x - 6, Bottom + 7, QString::number(Value), clBlack, INT_MAX,
-                     c.Crowded);
+        ExpectTextAt(Image, Value < 10 ? x - 3 : x - 6, Bottom + 7, QString::number(Value), clBlack);
     };
     NumberAt(c.FirstValue, Ticks.front());
     NumberAt(c.LastValue, Ticks.back());
@@ -288,9 +284,138 @@ INSTANTIATE_TEST_SUITE_P(
                       TTimeTickCase{25, 2, {152, 235, 317}, {894, 976}, 11, 2, 22},
                       // Halves go to the even neighbour: 51.5 -> 52, 154.5 -> 154, 978.5 -> 978.
                       TTimeTickCase{100, 5, {122, 173, 224, 276}, {946, 997, 1048}, 19, 5, 95},
-                      TTimeTickCase{250, 20, {152, 235, 317}, {894, 976}, 11, 20, 220},
-                      TTimeTickCase{1000, 20, {91, 111, 132, 152}, {1038, 1059, 1079}, 49, 20, 980, true}),
+                      TTimeTickCase{250, 20, {152, 235, 317}, {894, 976}, 11, 20, 220}),
     [](const auto& Info) { return "Years" + std::to_string(Info.param.Years); });
+
+// The switch points below are those of the font the program sets, which the plot's texts use.
+void ExpectTheProgramsFont() {
+    ASSERT_EQ(QFontInfo(PlotFont()).family(), QStringLiteral("Liberation Sans"));
+    ASSERT_EQ(QFontInfo(PlotFont()).pixelSize(), 15);
+}
+
+// The box of a text: from where it is drawn, as wide as the font advances over it.
+struct TTextBox {
+    QString Text;
+    int Left, Right; // Right exclusive
+};
+
+TTextBox TimeNumberBox(const QFontMetrics& Metrics, int Value, int TickX) {
+    const int X = TickX - (Value < 10 ? 3 : 6);
+    const QString Text = QString::number(Value);
+    return {Text, X, X + Metrics.horizontalAdvance(Text)};
+}
+
+TTextBox YearsCaptionBox(const QFontMetrics& Metrics) {
+    const QString Text = QStringLiteral("[Years]");
+    return {Text, Right - 15, Right - 15 + Metrics.horizontalAdvance(Text)};
+}
+
+// Each box at least TimeLabelClearance pixels right of the one before.
+void ExpectBoxesApart(const std::vector<TTextBox>& Boxes, std::int32_t Years) {
+    for (std::size_t k = 1; k < Boxes.size(); ++k) {
+        EXPECT_GE(Boxes[k].Left - Boxes[k - 1].Right, TimeLabelClearance)
+            << Years << " years: " << Boxes[k - 1].Text.toStdString() << " and "
+            << Boxes[k].Text.toStdString();
+    }
+}
+
+struct TTimeAxisCase {
+    std::int32_t Years, Step;
+    int FirstValue, FirstX, LastValue, LastX; // the first and last numbers and their tick columns
+};
+
+void PrintTo(const TTimeAxisCase& c, std::ostream* Out) {
+    *Out << c.Years << " years";
+}
+
+class PlotTimeAxis : public ::testing::TestWithParam<TTimeAxisCase> {};
+
+TEST_P(PlotTimeAxis, NumbersKeepClearOfEachOtherAndOfTheCaption) {
+    ExpectTheProgramsFont();
+    const TTimeAxisCase& c = GetParam();
+    QImage Image = DrawCurvesAndTicksOf(ScaleOnly(c.Years, 1000), c.Years);
+    const QFontMetrics Metrics(PlotFont(), &Image);
+    EXPECT_EQ(TimeAxisStep(c.Years, {Left, Right, Top, Bottom}, Metrics), c.Step);
+    // Below the axis row only the ticks are black (the axes are drawn afterwards).
+    const std::vector<int> Ticks = ColumnsInColour(Image, Bottom + 3, Black);
+    ASSERT_EQ(Ticks.size(), static_cast<std::size_t>((c.Years - c.Step) / c.Step));
+    EXPECT_EQ(Ticks.front(), c.FirstX);
+    EXPECT_EQ(Ticks.back(), c.LastX);
+
+    std::vector<TTextBox> Boxes;
+    for (std::size_t k = 0; k < Ticks.size(); ++k) {
+        Boxes.push_back(TimeNumberBox(Metrics, c.Step * static_cast<int>(k + 1), Ticks[k]));
+    }
+    ASSERT_EQ(Boxes.front().Text, QString::number(c.FirstValue));
+    ASSERT_EQ(Boxes.back().Text, QString::number(c.LastValue));
+    Boxes.push_back(YearsCaptionBox(Metrics));
+    ExpectBoxesApart(Boxes, c.Years);
+
+    // On the picture itself: the caption beside the last number, each in a box of its own.
+    DrawOn(Image,
+           [](QPainter& Painter) { DrawAxesAndLegend(Painter, Left, Right, Top, Bottom, "", "", ""); });
+    for (const TTextBox& Box : {Boxes.front(), Boxes[Boxes.size() - 2], Boxes.back()}) {
+        ExpectTextAt(Image, Box.Left, Bottom + 7, Box.Text, clBlack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, PlotTimeAxis,
+    ::testing::Values(TTimeAxisCase{5, 1, 1, 276, 4, 894}, TTimeAxisCase{24, 1, 1, 113, 23, 1057},
+                      TTimeAxisCase{25, 2, 2, 152, 22, 976}, TTimeAxisCase{249, 10, 10, 111, 230, 1021},
+                      TTimeAxisCase{250, 20, 20, 152, 220, 976},
+                      // The last period of step 20: its last tick could lie at 529 years, whose
+                      // number would end 4 pixels before "[Years]"; at 550 years that is 3.
+                      TTimeAxisCase{549, 20, 20, 108, 520, 1046}, TTimeAxisCase{550, 50, 50, 164, 500, 1006},
+                      TTimeAxisCase{750, 50, 50, 139, 700, 1031},
+                      TTimeAxisCase{1000, 50, 50, 122, 950, 1048}),
+    [](const auto& Info) { return "Years" + std::to_string(Info.param.Years); });
+
+// Every period the program accepts, on the laid-out plot, with the tick columns worked out here.
+TEST(PlotTimeAxis, EveryPeriodKeepsItsNumbersApartAndTheTableWhereTheyFit) {
+    ExpectTheProgramsFont();
+    const QImage Device = WhiteImage(1, 1);
+    const QFontMetrics Metrics(PlotFont(), &Device);
+    std::int32_t Previous = 1;
+    std::vector<int> Moved;
+    for (std::int32_t Years = 5; Years <= 1000; ++Years) {
+        const std::int32_t Step = TimeAxisStep(Years, {Left, Right, Top, Bottom}, Metrics);
+        EXPECT_GE(Step, Previous) << Years << " years";
+        EXPECT_LE(2 * Step, Years);
+        Previous = Step;
+        if (Step != TimeTickStep(Years)) {
+            Moved.push_back(Years);
+        }
+        std::vector<TTextBox> Boxes;
+        for (int i = Step; i <= Years - Step; i += Step) {
+            const int x = Left + static_cast<int>(std::nearbyint(1030.0 * i / Years));
+            Boxes.push_back(TimeNumberBox(Metrics, i, x));
+        }
+        Boxes.push_back(YearsCaptionBox(Metrics));
+        ExpectBoxesApart(Boxes, Years);
+    }
+    // The step of the table moves for these periods only: from 70 to 74 years, where a last number
+    // of step 2 could end 3 pixels or less before "[Years]", and from 550 years on.
+    std::vector<int> Expected = Range(70, 74);
+    const std::vector<int> Long = Range(550, 1000);
+    Expected.insert(Expected.end(), Long.begin(), Long.end());
+    EXPECT_EQ(Moved, Expected);
+}
+
+// On a narrower plot the numbers need longer steps, up to 100 and 200 years.
+TEST(PlotTimeAxis, ANarrowerPlotTakesLongerSteps) {
+    ExpectTheProgramsFont();
+    const QImage Device = WhiteImage(1, 1);
+    const QFontMetrics Metrics(PlotFont(), &Device);
+    const TPlotRect Narrow{30, 330, 50, 200};
+    EXPECT_EQ(TimeAxisStep(1000, Narrow, Metrics), 200);
+    EXPECT_EQ(TimeAxisStep(500, Narrow, Metrics), 100);
+    // 24 years: a step of 1 brings 9 and 10 within a pixel, one of 2 puts 22 into "[Years]".
+    EXPECT_EQ(TimeAxisStep(24, Narrow, Metrics), 5);
+    // However narrow, one number stays: the step is at most half the period.
+    EXPECT_EQ(TimeAxisStep(1000, {30, 60, 50, 200}, Metrics), 500);
+    EXPECT_EQ(TimeAxisStep(7, {30, 40, 50, 200}, Metrics), 2);
+}
 
 struct TValueTickCase {
     double ScaleMaximum;
