@@ -1,16 +1,16 @@
-// The Graph command beside the computing it needs: ComputeTrajectory alone, the three drawing steps
+// The Graph command beside the computing it needs: ComputeRun alone, the three drawing steps
 // alone, their curves beside the same curves drawn point by point, and the whole command on the real
 // windows (offscreen unless QT_QPA_PLATFORM says otherwise).
 // Run: build/bench/graph_bench
-// "added" on the GraphCommand rows is the command's time over ComputeTrajectory's, minus 1: the share
+// "added" on the GraphCommand rows is the command's time over ComputeRun's, minus 1: the share
 // that reading the inputs, drawing and showing add to the computing.
 #include "app_windows.h"
 #include "dialogs.h"
 #include "error_report.h"
-#include "phase_plot.h"
+#include "plot/phase_plot.h"
+#include "plot/run_plot.h"
 #include "zrv_graph.h"
 #include "zrv_main.h"
-#include "zrv_plot.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,16 +32,21 @@ const TModelParameters Lively = [] {
 }();
 
 void Compute(const TModelParameters& p, std::int32_t Years, TTrajectory& Run) {
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, Years * SamplesPerYear, Years,
-                      Run);
+    TModelParameters Period = p;
+    Period.Years = Years;
+    Run = ComputeRun(Period);
     benchmark::DoNotOptimize(Run.N.back());
 }
 
-void Draw(TPlotCanvas& Canvas, std::int32_t Years, const TTrajectory& Run) {
-    ClearPlot(Canvas, 1140, 600);
-    DrawAxesAndLegend(Canvas, 70, 1100, 60, 560, Lively.Name1, Lively.Name2, Lively.Name3);
-    DrawCurvesAndTicks(Canvas, Years * SamplesPerYear, Years, 70, 1100, 60, 560, Run.T, Run.N, Run.P, Run.Q);
-    benchmark::DoNotOptimize(Canvas.Bitmap.constBits());
+QImage PlotImage() {
+    return QImage(1140, 600, QImage::Format_RGB32);
+}
+
+void Draw(QImage& Image, std::int32_t Years, const TTrajectory& Run) {
+    TModelParameters p = Lively;
+    p.Years = Years;
+    DrawRunPlot(Image, {70, 1100, 60, 560}, p, Run);
+    benchmark::DoNotOptimize(Image.constBits());
 }
 
 template <typename TWork> double SecondsOf(TWork&& Work) {
@@ -55,7 +60,7 @@ template <typename TWork> double SecondsOf(TWork&& Work) {
     return Best;
 }
 
-void BM_ComputeTrajectory(benchmark::State& State) {
+void BM_ComputeRun(benchmark::State& State) {
     const auto Years = static_cast<std::int32_t>(State.range(0));
     TTrajectory Run;
     for (auto _ : State) {
@@ -67,9 +72,9 @@ void BM_DrawPlot(benchmark::State& State) {
     const auto Years = static_cast<std::int32_t>(State.range(0));
     TTrajectory Run;
     Compute(Lively, Years, Run);
-    TPlotCanvas Canvas = NewPlotCanvas(1140, 600);
+    QImage Image = PlotImage();
     for (auto _ : State) {
-        Draw(Canvas, Years, Run);
+        Draw(Image, Years, Run);
     }
 }
 
@@ -78,18 +83,18 @@ void BM_CurvesPointByPoint(benchmark::State& State) {
     const auto Years = static_cast<std::int32_t>(State.range(0));
     TTrajectory Run;
     Compute(Lively, Years, Run);
-    TPlotCanvas Canvas = NewPlotCanvas(1140, 600);
+    QImage Image = PlotImage();
+    QPainter Painter(&Image);
     const TPlotRect Rect{70, 1100, 60, 560};
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
-    Canvas.PenWidth = 2;
     for (auto _ : State) {
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
             for (std::size_t i = 1; i < Run.T.size(); ++i) {
-                Line(Canvas, PlotX(Rect, Run.T[i - 1], Years), PlotY(Rect, (*Series)[i - 1], Maximum),
-                     PlotX(Rect, Run.T[i], Years), PlotY(Rect, (*Series)[i], Maximum));
+                Line(Painter, PlotX(Rect, Run.T[i - 1], Years), PlotY(Rect, (*Series)[i - 1], Maximum),
+                     PlotX(Rect, Run.T[i], Years), PlotY(Rect, (*Series)[i], Maximum), clBlue, CurvePenWidth);
             }
         }
-        benchmark::DoNotOptimize(Canvas.Bitmap.constBits());
+        benchmark::DoNotOptimize(Image.constBits());
     }
 }
 
@@ -97,15 +102,15 @@ void BM_Curves(benchmark::State& State) {
     const auto Years = static_cast<std::int32_t>(State.range(0));
     TTrajectory Run;
     Compute(Lively, Years, Run);
-    TPlotCanvas Canvas = NewPlotCanvas(1140, 600);
+    QImage Image = PlotImage();
+    QPainter Painter(&Image);
     const TPlotRect Rect{70, 1100, 60, 560};
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
-    Canvas.PenWidth = 2;
     for (auto _ : State) {
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
-            DrawCurve(Canvas, Rect, Run.T, Years, *Series, Maximum, Run.T.size() - 1, clBlue);
+            DrawCurve(Painter, Rect, Run.T, Years, *Series, Maximum, Run.T.size() - 1, clBlue, CurvePenWidth);
         }
-        benchmark::DoNotOptimize(Canvas.Bitmap.constBits());
+        benchmark::DoNotOptimize(Image.constBits());
     }
 }
 
@@ -185,7 +190,7 @@ void BM_PhasePlane(benchmark::State& State) {
     }
 }
 
-BENCHMARK(BM_ComputeTrajectory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeRun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPlot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Curves)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvesPointByPoint)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,9 @@
 
 namespace {
 
-TPhaseReadout Readout(TChainOutlook Outlook, std::string Text) { return {Outlook, std::move(Text), {}, {}}; }
+TPhaseReadout Readout(TChainOutlook Outlook, std::string Text) {
+    return {Outlook, std::move(Text), {}, {}};
+}
 
 } // namespace
 
@@ -13,16 +15,22 @@ bool ChainIsBalanced(double a, double b, double f, double g) {
     return std::fabs(Left - Right) <= 1e-9 * std::fmax(std::fabs(Left), std::fabs(Right));
 }
 
+double ChainImbalanceRate(const TModelParameters& p) {
+    return ChainIsBalanced(p.A, p.B, p.F, p.G) ? 0 : p.A * p.G - p.B * p.F;
+}
+
 TPhaseReadout AnalyseRun(const TModelParameters& p) {
-    const bool Has1 = p.N0 > 0, Has2 = p.P0 > 0, Has3 = p.Q0 > 0;
+    const bool Has1 = TakesPart(p, 0), Has2 = TakesPart(p, 1), Has3 = TakesPart(p, 2);
     if (Has1 && Has2 && Has3) {
         if (ChainIsBalanced(p.A, p.B, p.F, p.G)) {
-            TPhaseReadout Result = Readout(TChainOutlook::Coexist, "The top predator can coexist: a\u00b7g = b\u00b7f");
+            TPhaseReadout Result =
+                Readout(TChainOutlook::Coexist, "The top predator can coexist: a\u00b7g = b\u00b7f");
             Result.PStar = p.A / p.B;
             return Result;
         }
         if (p.A * p.G < p.B * p.F) {
-            return Readout(TChainOutlook::TopPredatorDiesOut, "The top predator dies out: a\u00b7g < b\u00b7f");
+            return Readout(TChainOutlook::TopPredatorDiesOut,
+                           "The top predator dies out: a\u00b7g < b\u00b7f");
         }
         return Readout(TChainOutlook::PreyEscapes,
                        "The top predator holds the mid-level species down and the prey grows without limit: "
@@ -63,4 +71,19 @@ std::optional<double> InvariantDriftPercent(const TTrajectory& Run, double a, do
         return std::nullopt;
     }
     return (Last - First) / std::fabs(First) * 100;
+}
+
+TRunDrift RunDrift(const TModelParameters& p, const TTrajectory& Run) {
+    const bool Has1 = TakesPart(p, 0), Has2 = TakesPart(p, 1), Has3 = TakesPart(p, 2);
+    if (Has1 && Has2 && Has3) {
+        return {TDriftKind::ChainRate, ChainImbalanceRate(p)};
+    }
+    if (!(Has1 && Has2)) {
+        return {};
+    }
+    const std::optional<double> Drift = InvariantDriftPercent(Run, p.A, p.B, p.C, p.D);
+    if (!Drift) {
+        return {TDriftKind::CycleUndefined, 0};
+    }
+    return {TDriftKind::CycleDrift, *Drift};
 }

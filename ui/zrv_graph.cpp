@@ -1,6 +1,8 @@
 #include "zrv_graph.h"
 
 #include "error_report.h"
+#include "model/graph_texts.h"
+#include "plot/locale_number_text.h"
 #include "plot_commands.h"
 #include "zrv_phase.h"
 
@@ -41,12 +43,31 @@ void TfZRVG::FormCreate() {
     PlotRight = ImageWidth - 40;
     PlotTop = 60;
     PlotBottom = ImageHeight - 40;
-    Canvas = NewPlotCanvas(ImageWidth, ImageHeight);
-    ShowPicture();
+    Picture = QImage(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    Picture.fill(clWhite);
+    imGraph->setPixmap(QPixmap::fromImage(Picture));
 }
 
 void TfZRVG::btCloseClick() {
     close();
+}
+
+void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+    RunParameters = Parameters;
+    Run = Trajectory;
+    stTitle->setText(QString::fromStdString(GraphTitle(RunParameters)));
+    stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
+    DrawRunPlot(Picture, {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters, Run);
+    imGraph->setPixmap(QPixmap::fromImage(Picture));
+    // An open phase plane follows the graph, so the two never show different runs.
+    if (fZRVP && fZRVP->isVisible()) {
+        fZRVP->DrawRun(RunParameters, Run);
+    }
+
+    // Modeless: the caller goes on at once, and its window stays usable.
+    show();
+    raise();
+    activateWindow();
 }
 
 void TfZRVG::CreatePlotCommands() {
@@ -69,21 +90,17 @@ void TfZRVG::CreatePlotCommands() {
 }
 
 void TfZRVG::mCopyPictureClick() {
-    CopyPicture(Canvas.Bitmap);
+    CopyPicture(Picture);
 }
 
 void TfZRVG::mSavePictureClick() {
-    SavePictureAsPng(Canvas.Bitmap);
+    SavePictureAsPng(Picture);
 }
 
 void TfZRVG::mExportDataClick() {
-    ExportDataAsCsv(ShownParameters, ShownTrajectory);
+    ExportDataAsCsv(RunParameters, Run);
 }
 
 void TfZRVG::mPhasePlaneClick() {
-    fZRVP->ShowRun(ShownParameters, ShownTrajectory);
-}
-
-void TfZRVG::ShowPicture() {
-    imGraph->setPixmap(QPixmap::fromImage(Canvas.Bitmap));
+    fZRVP->ShowRun(RunParameters, Run);
 }

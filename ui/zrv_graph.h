@@ -2,10 +2,11 @@
 #pragma once
 
 #include "model/population_model.h"
+#include "plot/run_plot.h"
 #include "ui_zrv_graph.h"
-#include "zrv_plot.h"
 
 #include <QAction>
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,6 +16,32 @@ class TfZRVG : public QWidget, public Ui::TfZRVG {
 public:
     explicit TfZRVG(QWidget* Parent = nullptr);
 
+    // Shows the run: the title and rates lines, the plot, and an open phase plane follows it. The
+    // window keeps its own copy for its commands, so later runs elsewhere change nothing here.
+    // Then the window is shown and brought to the front; the caller goes on at once.
+    void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory);
+
+    // The plot's context menu, also on the window's keyboard shortcuts.
+    QAction* mCopyPicture = nullptr;
+    QAction* mSavePicture = nullptr;
+    QAction* mExportData = nullptr;
+    QAction* mPhasePlane = nullptr;
+
+    // For the tests: the run the window shows and its plot bitmap, which the commands copy and save.
+    const TModelParameters& ShownParameters() const { return RunParameters; }
+    const TTrajectory& ShownTrajectory() const { return Run; }
+    const QImage& ShownPicture() const { return Picture; }
+
+private:
+    void ApplyDesignFonts();
+    void CreatePlotCommands();
+    void FormCreate();
+    void btCloseClick();
+    void mCopyPictureClick();
+    void mSavePictureClick();
+    void mExportDataClick();
+    void mPhasePlaneClick();
+
     // Size of the plot bitmap and the plot rectangle on it, fixed at creation.
     std::int32_t ImageWidth = 0;
     std::int32_t ImageHeight = 0;
@@ -23,34 +50,12 @@ public:
     std::int32_t PlotTop = 0;
     std::int32_t PlotBottom = 0;
 
-    // The picture of imGraph: all drawing goes here, and ShowPicture puts it on the screen.
-    TPlotCanvas Canvas;
+    // The picture of imGraph: the plot is drawn here, then shown.
+    QImage Picture;
 
-    // The run the window shows, as the last successful Graph command computed it; the main window's
-    // run state moves on with later commands, the picture does not.
-    TModelParameters ShownParameters;
-    std::int32_t ShownPoints = 0;
-    TTrajectory ShownTrajectory;
-
-    // The plot's context menu, also on the window's keyboard shortcuts.
-    QAction* mCopyPicture = nullptr;
-    QAction* mSavePicture = nullptr;
-    QAction* mExportData = nullptr;
-    QAction* mPhasePlane = nullptr;
-
-    void FormCreate();
-    void btCloseClick();
-    void mCopyPictureClick();
-    void mSavePictureClick();
-    void mExportDataClick();
-    void mPhasePlaneClick();
-
-    // Shows the canvas's bitmap in imGraph after a drawing.
-    void ShowPicture();
-
-private:
-    void ApplyDesignFonts();
-    void CreatePlotCommands();
+    // The run shown, as the last ShowRun gave it.
+    TModelParameters RunParameters;
+    TTrajectory Run;
 };
 
 extern TfZRVG* fZRVG;

@@ -4,8 +4,9 @@
 #include "data_files.h"
 #include "dialogs.h"
 #include "error_report.h"
-#include "screen_fit.h"
 #include "model/number_text.h"
+#include "plot/locale_number_text.h"
+#include "screen_fit.h"
 
 #include <QCloseEvent>
 #include <QLocale>
@@ -42,15 +43,6 @@ void FitLabel(QLabel* Label) {
 }
 
 } // namespace
-
-char LocaleDecimalSeparator() {
-    const QString Separator = QLocale().decimalPoint();
-    return Separator == QStringLiteral(",") ? ',' : '.';
-}
-
-QString LocaleNumberText(double Value) {
-    return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
-}
 
 TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     setupUi(this);

@@ -121,9 +121,3 @@ private:
 };
 
 extern TfZRV* fZRV;
-
-// The decimal separator of the user's locale, as the number texts need it.
-char LocaleDecimalSeparator();
-
-// A real in the general format (FormatGeneral) with the locale's decimal separator.
-QString LocaleNumberText(double Value);

@@ -3,6 +3,7 @@
 #include "zrv_main.h"
 
 #include "model/sample_file.h"
+#include "plot/locale_number_text.h"
 #include "zrv_samples.h"
 
 void TfZRV::LoadSample(std::int32_t n) {

@@ -5,6 +5,7 @@
 #include "error_report.h"
 #include "model/number_text.h"
 #include "model/settings_rules.h"
+#include "plot/locale_number_text.h"
 
 void TfZRV::ConnectSettings() {
     ConnectCommand(mSettingsTime, &QAction::triggered, this, &TfZRV::mSettingsTimeClick);

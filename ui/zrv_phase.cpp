@@ -2,8 +2,9 @@
 
 #include "error_report.h"
 #include "model/phase_analysis.h"
-#include "phase_plot.h"
-#include "zrv_main.h"
+#include "plot/locale_number_text.h"
+#include "plot/phase_plot.h"
+#include "plot/plot_colours.h"
 
 #include <QLocale>
 
@@ -55,7 +56,7 @@ void TfZRVP::FormCreate() {
     ImageWidth = imPhase->width();
     ImageHeight = imPhase->height();
     Picture = QImage(ImageWidth, ImageHeight, QImage::Format_RGB32);
-    Picture.fill(Qt::white);
+    Picture.fill(clWhite);
     imPhase->setPixmap(QPixmap::fromImage(Picture));
 }
 
@@ -78,25 +79,27 @@ void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run)
     activateWindow();
 }
 
-QString DriftText(const TModelParameters& p, const TTrajectory& Run) {
-    if (p.N0 > 0 && p.P0 > 0 && p.Q0 > 0) {
+QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
+    const TRunDrift Drift = RunDrift(Parameters, Run);
+    switch (Drift.Kind) {
+    case TDriftKind::ChainRate:
         // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
-        const double Rate = ChainIsBalanced(p.A, p.B, p.F, p.G) ? 0 : p.A * p.G - p.B * p.F;
         return QStringLiteral("In the exact equations g\u00b7ln N + b\u00b7ln Q changes at the rate "
                               "a\u00b7g \u2212 b\u00b7f = %1 per year.")
-            .arg(LocaleNumberText(Rate));
-    }
-    if (!(p.N0 > 0 && p.P0 > 0)) {
-        return {};
-    }
-    const std::optional<double> Drift = InvariantDriftPercent(Run, p.A, p.B, p.C, p.D);
-    if (!Drift) {
+            .arg(LocaleNumberText(Drift.Value));
+    case TDriftKind::CycleUndefined:
         return QStringLiteral(
             "A species has died out, so the quantity V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
             "\u2212 a\u00b7ln P is not defined at the end of the run.");
+    case TDriftKind::CycleDrift: {
+        const QString Sign = Drift.Value > 0 ? QStringLiteral("+") : QString();
+        return QStringLiteral(
+                   "The Euler method has moved the orbit: V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
+                   "\u2212 a\u00b7ln P changed by %1% from the first sample to the last.")
+            .arg(Sign + QLocale().toString(Drift.Value, 'g', 3));
     }
-    const QString Sign = *Drift > 0 ? QStringLiteral("+") : QString();
-    return QStringLiteral("The Euler method has moved the orbit: V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
-                          "\u2212 a\u00b7ln P changed by %1% from the first sample to the last.")
-        .arg(Sign + QLocale().toString(*Drift, 'g', 3));
+    case TDriftKind::None:
+        break;
+    }
+    return {};
 }

@@ -1,5 +1,5 @@
-// The phase-plane window: the run of the last Graph command as orbits, with what the equations
-// predict for it in words.
+// The phase-plane window: the run of the graph window as orbits, with what the equations predict
+// for it in words.
 #pragma once
 
 #include "model/population_model.h"
@@ -8,21 +8,25 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
+
 class TfZRVP : public QWidget, public Ui::TfZRVP {
     Q_OBJECT
 public:
     explicit TfZRVP(QWidget* Parent = nullptr);
-
-    std::int32_t ImageWidth = 0, ImageHeight = 0;
-    QImage Picture;
 
     // Draws the run and fills the two text lines.
     void DrawRun(const TModelParameters& Parameters, const TTrajectory& Run);
     // DrawRun, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run);
 
+private:
     void FormCreate();
     void btCloseClick();
+
+    // Size of the picture, fixed at creation, and the picture that imPhase shows.
+    std::int32_t ImageWidth = 0, ImageHeight = 0;
+    QImage Picture;
 };
 
 extern TfZRVP* fZRVP;

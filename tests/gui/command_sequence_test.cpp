@@ -303,8 +303,8 @@ protected:
         ++Graphs;
         EXPECT_TRUE(fZRVG->isVisible());
         EXPECT_FALSE(fZRVG->stTitle->text().isEmpty());
-        EXPECT_EQ(fZRVG->ShownPoints, fZRVG->ShownParameters.Years * SamplesPerYear);
-        EXPECT_EQ(fZRVG->ShownTrajectory.N.size(), static_cast<std::size_t>(fZRVG->ShownPoints) + 1);
+        EXPECT_EQ(fZRVG->ShownTrajectory().N.size(),
+                  static_cast<std::size_t>(fZRVG->ShownParameters().Years) * SamplesPerYear + 1);
     }
 
     // The commands of the open graph window: Close, the phase plane, copy, and the two files

@@ -1,5 +1,6 @@
 // The graph window and the main window's Graph command, on the real widgets.
 #include "gui_fixture.h"
+#include "plot/run_plot.h"
 #include "zrv_graph.h"
 
 #include <QTest>
@@ -49,15 +50,34 @@ QStringList WithPopulations(const QString& N0, const QString& P0, const QString&
 // The picture of a run drawn by the three steps on a bitmap of its own.
 QImage PlotOf(const TModelParameters& Run) {
     const std::int32_t Points = Run.Years * SamplesPerYear;
-    TTrajectory Trajectory;
-    ComputeTrajectory(Run.N0, Run.P0, Run.Q0, Run.A, Run.B, Run.C, Run.D, Run.E, Run.F, Run.G, Points,
-                      Run.Years, Trajectory);
-    TPlotCanvas Canvas = NewPlotCanvas(1140, 600);
-    ClearPlot(Canvas, 1140, 600);
-    DrawAxesAndLegend(Canvas, 70, 1100, 60, 560, Run.Name1, Run.Name2, Run.Name3);
-    DrawCurvesAndTicks(Canvas, Points, Run.Years, 70, 1100, 60, 560, Trajectory.T, Trajectory.N, Trajectory.P,
-                       Trajectory.Q);
-    return Canvas.Bitmap;
+    const TTrajectory Trajectory = ComputeRun(Run);
+    QImage Image(1140, 600, QImage::Format_RGB32);
+    QPainter Painter(&Image);
+    ClearPlot(Painter, 1140, 600);
+    DrawAxesAndLegend(Painter, 70, 1100, 60, 560, Run.Name1, Run.Name2, Run.Name3);
+    DrawCurvesAndTicks(Painter, Points, Run.Years, 70, 1100, 60, 560, Trajectory.T, Trajectory.N,
+                       Trajectory.P, Trajectory.Q);
+    return Image;
+}
+
+// The positions along a row or a column of the pixels in Colour, or of those not in Colour.
+std::vector<int> PixelsAlong(const QImage& Image, bool Row, int At, QRgb Colour, bool Matching = true) {
+    std::vector<int> Positions;
+    const int Length = Row ? Image.width() : Image.height();
+    for (int i = 0; i < Length; ++i) {
+        if ((Image.pixel(Row ? i : At, Row ? At : i) == Colour) == Matching) {
+            Positions.push_back(i);
+        }
+    }
+    return Positions;
+}
+
+std::vector<int> Range(int First, int Last) {
+    std::vector<int> Values;
+    for (int v = First; v <= Last; ++v) {
+        Values.push_back(v);
+    }
+    return Values;
 }
 
 TEST_F(GraphWindow, IsLaidOutAsDesignedAndHiddenAtStart) {
@@ -87,14 +107,22 @@ TEST_F(GraphWindow, IsLaidOutAsDesignedAndHiddenAtStart) {
     EXPECT_FALSE(fZRVG->stLV->font().bold());
     EXPECT_EQ(fZRVG->btClose->text(), "Close");
 
-    EXPECT_EQ(fZRVG->ImageWidth, 1140);
-    EXPECT_EQ(fZRVG->ImageHeight, 600);
-    EXPECT_EQ(fZRVG->PlotLeft, 70);
-    EXPECT_EQ(fZRVG->PlotRight, 1100);
-    EXPECT_EQ(fZRVG->PlotTop, 60);
-    EXPECT_EQ(fZRVG->PlotBottom, 560);
-    EXPECT_EQ(fZRVG->Canvas.Bitmap.size(), QSize(1140, 600));
+    // The bitmap has the image's size and starts out white.
+    EXPECT_EQ(fZRVG->ShownPicture().size(), QSize(1140, 600));
     EXPECT_EQ(fZRVG->imGraph->pixmap().size(), QSize(1140, 600));
+    QImage White(1140, 600, QImage::Format_RGB32);
+    White.fill(Qt::white);
+    EXPECT_EQ(fZRVG->imGraph->pixmap().toImage().convertToFormat(QImage::Format_RGB32), White);
+
+    // The plot rectangle 70..1100 by 60..560, where the axes cross: the horizontal axis reaches 20
+    // pixels beyond it on both sides, the vertical one 40 above and 20 below (where the curves start
+    // on it, they cover it).
+    Graph(ThreeSpeciesInputs());
+    const QImage Picture = fZRVG->imGraph->pixmap().toImage();
+    EXPECT_EQ(PixelsAlong(Picture, true, 560, qRgb(0, 0, 0)), Range(50, 1120));
+    EXPECT_EQ(PixelsAlong(Picture, false, 70, qRgb(255, 255, 255), false), Range(20, 580));
+    EXPECT_EQ(Picture.pixel(70, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(Picture.pixel(70, 580), qRgb(0, 0, 0));
 }
 
 TEST_F(GraphWindow, GraphShowsTheRunModelesslyInFront) {
@@ -105,11 +133,11 @@ TEST_F(GraphWindow, GraphShowsTheRunModelesslyInFront) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(fZRV->isEnabled());
     EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == PlotOf(fZRV->CurrentParameters()));
-    EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == fZRVG->Canvas.Bitmap);
-    // The window keeps the run it shows.
-    EXPECT_EQ(fZRVG->ShownTrajectory.T.size(), 25u * 240 + 1);
-    EXPECT_EQ(fZRVG->ShownTrajectory.N, ComputeRun(fZRV->CurrentParameters()).N);
-    EXPECT_EQ(fZRVG->ShownParameters.Years, 25);
+    EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == fZRVG->ShownPicture());
+    // The window keeps the run it shows: the whole run of the inputs read.
+    EXPECT_EQ(fZRVG->ShownParameters().Years, 25);
+    EXPECT_EQ(fZRVG->ShownTrajectory().T.size(), 25u * 240 + 1);
+    EXPECT_EQ(fZRVG->ShownTrajectory().N, ComputeRun(fZRV->CurrentParameters()).N);
 }
 
 TEST_F(GraphWindow, CloseHidesTheWindowWhichKeepsItsPictureUntilTheNextGraph) {
@@ -226,13 +254,16 @@ TEST_P(GraphRefusals, LeaveAnOpenWindowAndTheRunStateAsTheyWere) {
     Graph(ThreeSpeciesInputs(QStringLiteral("25")));
     ASSERT_TRUE(fZRVG->isVisible());
     const TShown Before = Shown();
-    const TSimulationValues N = fZRVG->ShownTrajectory.N;
+    const TModelParameters Parameters = fZRVG->ShownParameters();
+    const TSimulationValues N = fZRVG->ShownTrajectory().N;
     Dialogs.Messages.clear();
 
     Graph(RefusedInputs());
     ExpectRefused();
     ExpectSame(Shown(), Before);
-    EXPECT_EQ(fZRVG->ShownTrajectory.N, N);
+    EXPECT_EQ(fZRVG->ShownParameters().N0, Parameters.N0);
+    EXPECT_EQ(fZRVG->ShownParameters().Years, Parameters.Years);
+    EXPECT_EQ(fZRVG->ShownTrajectory().N, N);
 }
 
 TEST_P(GraphRefusals, LeaveAHiddenWindowHidden) {
@@ -260,8 +291,8 @@ TEST_F(GraphWindow, TwoGraphCommandsShowOnlyTheSecondRun) {
     EXPECT_TRUE(Shown == PlotOf(fZRV->CurrentParameters()));
     EXPECT_EQ(fZRV->CurrentParameters().Years, 10);
     EXPECT_EQ(fZRVG->stTitle->text(), "3-species predator-prey model (no lowest-level species).");
-    EXPECT_EQ(fZRVG->ShownParameters.P0, 30);
-    EXPECT_EQ(fZRVG->ShownTrajectory.T.size(), 10u * 240 + 1);
+    EXPECT_EQ(fZRVG->ShownParameters().P0, 30);
+    EXPECT_EQ(fZRVG->ShownTrajectory().T.size(), 10u * 240 + 1);
 }
 
 TEST_F(GraphWindow, GraphDuringARunLeavesTheRunGoing) {
@@ -272,7 +303,7 @@ TEST_F(GraphWindow, GraphDuringARunLeavesTheRunGoing) {
     EXPECT_TRUE(fZRV->btGraph->isEnabled());
     Graph(ThreeSpeciesInputs(QStringLiteral("30")));
     ASSERT_TRUE(fZRVG->isVisible());
-    EXPECT_EQ(fZRVG->ShownTrajectory.T.size(), 30u * 240 + 1);
+    EXPECT_EQ(fZRVG->ShownTrajectory().T.size(), 30u * 240 + 1);
     EXPECT_TRUE(fZRV->tiLV->isActive());
     EXPECT_EQ(fZRV->btStart->text(), "Stop");
     EXPECT_EQ(fZRV->btPause->text(), "Pause");

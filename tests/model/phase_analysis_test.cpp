@@ -77,7 +77,8 @@ TEST(AnalyseRun, PredictionsHoldInTheComputedRuns) {
     const double Start = p.G * std::log(Run.N.front()) + p.B * std::log(Run.Q.front());
     const double End = p.G * std::log(Run.N.back()) + p.B * std::log(Run.Q.back());
     EXPECT_NEAR((End - Start) / 100, p.A * p.G - p.B * p.F, 1e-4);
-    EXPECT_GT(SeriesMaximum(Run.N), 10 * SeriesMaximum(TSimulationValues(Run.N.begin(), Run.N.begin() + 2400)));
+    EXPECT_GT(SeriesMaximum(Run.N),
+              10 * SeriesMaximum(TSimulationValues(Run.N.begin(), Run.N.begin() + 2400)));
 }
 
 TEST(InvariantDriftPercent, ComparesFirstAndLastSample) {
@@ -91,6 +92,52 @@ TEST(InvariantDriftPercent, ComparesFirstAndLastSample) {
     EXPECT_DOUBLE_EQ(*InvariantDriftPercent(Run, a, b, c, d), (Last - First) / std::fabs(First) * 100);
     Run.P.back() = 0;
     EXPECT_FALSE(InvariantDriftPercent(Run, a, b, c, d).has_value());
+}
+
+TEST(ChainImbalanceRate, IsAgMinusBfAndExactlyZeroForABalancedChain) {
+    TModelParameters p = Chain(100, 20, 5);
+    EXPECT_EQ(ChainImbalanceRate(p), 0);
+    p.F = 0.5; // a·g = 0.02 < b·f = 0.025
+    EXPECT_EQ(ChainImbalanceRate(p), 1 * 0.02 - 0.05 * 0.5);
+    p.F = 0.3;
+    EXPECT_GT(ChainImbalanceRate(p), 0);
+    // Typed rates whose products differ in the last bit count as balanced.
+    p.A = 0.1, p.B = 0.02, p.F = 0.5, p.G = 0.1;
+    ASSERT_NE(p.A * p.G - p.B * p.F, 0);
+    EXPECT_EQ(ChainImbalanceRate(p), 0);
+}
+
+TEST(RunDrift, FollowsTheSpeciesTakingPart) {
+    struct TCase {
+        double N0, P0, Q0;
+        TDriftKind Kind;
+    };
+    const TCase Cases[] = {
+        {100, 20, 5, TDriftKind::ChainRate}, {100, 20, 0, TDriftKind::CycleDrift},
+        {100, 0, 0, TDriftKind::None},       {100, 0, 5, TDriftKind::None},
+        {0, 20, 0, TDriftKind::None},        {0, 20, 5, TDriftKind::None},
+        {0, 0, 5, TDriftKind::None},
+    };
+    for (const TCase& Case : Cases) {
+        TModelParameters p = Chain(Case.N0, Case.P0, Case.Q0);
+        p.F = 0.5;
+        p.Years = 5;
+        const TTrajectory Run = ComputeRun(p);
+        const TRunDrift Drift = RunDrift(p, Run);
+        EXPECT_EQ(Drift.Kind, Case.Kind) << Case.N0 << " " << Case.P0 << " " << Case.Q0;
+        if (Case.Kind == TDriftKind::ChainRate) {
+            EXPECT_EQ(Drift.Value, ChainImbalanceRate(p));
+        } else if (Case.Kind == TDriftKind::CycleDrift) {
+            EXPECT_EQ(Drift.Value, *InvariantDriftPercent(Run, p.A, p.B, p.C, p.D));
+            EXPECT_NE(Drift.Value, 0);
+        }
+    }
+}
+
+TEST(RunDrift, IsUndefinedForACycleThatLosesASpecies) {
+    const TModelParameters p = Chain(40, 9, 0);
+    const TTrajectory Died{{0, 1}, {40, 60}, {9, 0}, {0, 0}};
+    EXPECT_EQ(RunDrift(p, Died).Kind, TDriftKind::CycleUndefined);
 }
 
 } // namespace

@@ -92,19 +92,20 @@ TEST_F(GraphCommands, ExportAndPhasePlaneUseTheGraphedRunNotLaterInputs) {
     ASSERT_TRUE(fZRVP->isVisible());
     TfZRVP Expected;
     Expected.DrawRun(Graphed, GraphedRun);
-    EXPECT_EQ(fZRVP->Picture, Expected.Picture);
+    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), Expected.imPhase->pixmap().toImage());
     EXPECT_EQ(fZRVP->stReadout->text(), Expected.stReadout->text());
 }
 
 TEST_F(GraphCommands, AnOpenPhasePlaneFollowsTheNextGraph) {
     fZRVG->mPhasePlane->trigger();
-    const QImage First = fZRVP->Picture;
+    const QImage First = fZRVP->imPhase->pixmap().toImage();
     QStringList Other = ThreeSpeciesInputs();
     Other[5] = QStringLiteral("0"); // no top predator: one panel
     FillInputs(Other);
     Click(fZRV->btGraph);
-    EXPECT_NE(fZRVP->Picture, First);
+    EXPECT_NE(fZRVP->imPhase->pixmap().toImage(), First);
     TfZRVP Expected;
-    Expected.DrawRun(fZRVG->ShownParameters, fZRVG->ShownTrajectory);
-    EXPECT_EQ(fZRVP->Picture, Expected.Picture);
+    Expected.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory());
+    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), Expected.imPhase->pixmap().toImage());
+    EXPECT_EQ(fZRVG->ShownParameters().Q0, 0);
 }

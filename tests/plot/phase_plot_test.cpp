@@ -1,45 +1,13 @@
-// The phase-plane drawing on bare images, and the window that shows it.
-#include "gui_fixture.h"
+// The phase-plane drawing on bare images.
+#include "plot/phase_plot.h"
 
-#include "phase_plot.h"
-#include "zrv_phase.h"
+#include "phase_test_runs.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <limits>
 
 namespace {
-
-TModelParameters TwoSpecies() {
-    TModelParameters p;
-    p.Name1 = "hare";
-    p.Name2 = "lynx";
-    p.N0 = 40;
-    p.P0 = 9;
-    p.A = 1;
-    p.B = 0.1;
-    p.C = 0.5;
-    p.D = 0.02;
-    p.Years = 20;
-    return p;
-}
-
-TModelParameters BalancedChain() {
-    TModelParameters p = TwoSpecies();
-    p.Name3 = "owl";
-    p.Q0 = 3;
-    p.E = 0.05;
-    p.F = 0.5;
-    p.G = 0.05; // a·g = b·f = 0.05
-    return p;
-}
-
-TTrajectory RunOf(const TModelParameters& p) {
-    TTrajectory Run;
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
-                      Run);
-    return Run;
-}
 
 int CountPixels(const QImage& Image, const QRect& Area, QRgb Colour) {
     int Count = 0;
@@ -64,12 +32,12 @@ TEST(PhaseTickStep, RoundStepsOfOneTwoFive) {
 
 TEST(PhasePanels, OnePanelInTheMiddleOrTwoSideBySide) {
     const TModelParameters Two = TwoSpecies();
-    const std::vector<TPhasePanel> Alone = PhasePanels(Two, RunOf(Two), 1140, 560);
+    const std::vector<TPhasePanel> Alone = PhasePanels(Two, ComputeRun(Two), 1140, 560);
     ASSERT_EQ(Alone.size(), 1u);
     EXPECT_EQ(Alone[0].Plot, QRect(QPoint(365, 30), QPoint(825, 500)));
 
     const TModelParameters Three = BalancedChain();
-    const TTrajectory Run = RunOf(Three);
+    const TTrajectory Run = ComputeRun(Three);
     const std::vector<TPhasePanel> Beside = PhasePanels(Three, Run, 1140, 560);
     ASSERT_EQ(Beside.size(), 2u);
     EXPECT_EQ(Beside[0].Plot, QRect(QPoint(80, 30), QPoint(540, 500)));
@@ -102,7 +70,7 @@ TEST(PhasePixel, FarAndInfiniteValuesStayBounded) {
 
     TModelParameters p = TwoSpecies();
     p.D = 4e-320; // N* = c/d is beyond the range of a double
-    const TTrajectory Run = RunOf(p);
+    const TTrajectory Run = ComputeRun(p);
     const TPhaseReadout Readout = AnalyseRun(p);
     ASSERT_TRUE(Readout.NStar && Readout.PStar);
     QImage Image(1140, 560, QImage::Format_RGB32);
@@ -113,7 +81,7 @@ TEST(PhasePixel, FarAndInfiniteValuesStayBounded) {
 
 TEST(DrawPhasePlane, TwoSpeciesOrbitAxesAndEquilibriumCross) {
     const TModelParameters p = TwoSpecies();
-    const TTrajectory Run = RunOf(p);
+    const TTrajectory Run = ComputeRun(p);
     const TPhaseReadout Readout = AnalyseRun(p);
     QImage Image(1140, 560, QImage::Format_RGB32);
     Image.fill(Qt::green); // whatever was there before is painted over
@@ -138,7 +106,7 @@ TEST(DrawPhasePlane, TwoSpeciesOrbitAxesAndEquilibriumCross) {
 
 TEST(DrawPhasePlane, BalancedChainMarksTheLineOfEquilibriaInBothPanels) {
     const TModelParameters p = BalancedChain();
-    const TTrajectory Run = RunOf(p);
+    const TTrajectory Run = ComputeRun(p);
     QImage Image(1140, 560, QImage::Format_RGB32);
     DrawPhasePlane(Image, p, Run, AnalyseRun(p));
     const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
@@ -159,60 +127,13 @@ TEST(DrawPhasePlane, BalancedChainMarksTheLineOfEquilibriaInBothPanels) {
 TEST(DrawPhasePlane, ChainThatLosesItsTopPredatorHasNoEquilibriumMark) {
     TModelParameters p = BalancedChain();
     p.F = 0.8; // a·g < b·f
-    const TTrajectory Run = RunOf(p);
+    const TTrajectory Run = ComputeRun(p);
     QImage Image(1140, 560, QImage::Format_RGB32);
     DrawPhasePlane(Image, p, Run, AnalyseRun(p));
     const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
     const int Row = PhasePixel(Panels[0], 0, 10).y();
     EXPECT_LT(CountPixels(Image, QRect(Panels[0].Plot.left() + 1, Row, Panels[0].Plot.width() - 1, 1), 0),
               10);
-}
-
-class PhaseWindow : public TGuiTest {};
-
-TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
-    StartWindows();
-    const TModelParameters p = TwoSpecies();
-    const TTrajectory Run = RunOf(p);
-    fZRVP->ShowRun(p, Run);
-    EXPECT_TRUE(fZRVP->isVisible());
-    EXPECT_EQ(fZRVP->pos(), QPoint(151, 40));
-    EXPECT_EQ(fZRVP->size(), QSize(1162, 712));
-    EXPECT_EQ(fZRVP->stReadout->text(),
-              QStringLiteral(
-                  "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10)."));
-    EXPECT_TRUE(fZRVP->stDrift->text().contains(QStringLiteral("changed by +")));
-    QImage Expected(1140, 560, QImage::Format_RGB32);
-    DrawPhasePlane(Expected, p, Run, AnalyseRun(p));
-    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage().convertToFormat(QImage::Format_RGB32), Expected);
-
-    QTest::mouseClick(fZRVP->btClose, Qt::LeftButton);
-    EXPECT_FALSE(fZRVP->isVisible());
-}
-
-TEST_F(PhaseWindow, AnEquilibriumBeyondTheDoublesShowsNoNumbers) {
-    StartWindows();
-    TModelParameters p = TwoSpecies();
-    p.D = 4e-320; // c/d overflows
-    fZRVP->ShowRun(p, RunOf(p));
-    EXPECT_EQ(fZRVP->stReadout->text(),
-              QStringLiteral("Prey and predator cycle around the equilibrium N* = c/d, P* = a/b."));
-}
-
-TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
-    StartWindows();
-    TModelParameters Chain = BalancedChain();
-    const QString Balanced = DriftText(Chain, RunOf(Chain));
-    EXPECT_TRUE(Balanced.endsWith(QStringLiteral("a\u00b7g \u2212 b\u00b7f = 0 per year.")))
-        << Balanced.toStdString();
-    Chain.F = 0.8; // a·g − b·f = 0.05 − 0.08
-    EXPECT_TRUE(DriftText(Chain, RunOf(Chain)).endsWith(QStringLiteral("= -0.03 per year.")));
-    TModelParameters Alone = TwoSpecies();
-    Alone.P0 = 0;
-    EXPECT_TRUE(DriftText(Alone, RunOf(Alone)).isEmpty());
-    const TModelParameters Cycle = TwoSpecies();
-    TTrajectory Died{{0, 1}, {40, 60}, {9, 0}, {0, 0}}; // the predator is gone at the end
-    EXPECT_TRUE(DriftText(Cycle, Died).contains(QStringLiteral("not defined")));
 }
 
 TEST(DrawPhasePlane, AnEmptyRunDrawsTheAxesAlone) {

@@ -1,10 +1,15 @@
 // The drawing steps of the plot on a bare bitmap of the graph window's size.
-#include "zrv_plot.h"
+#include "plot/run_plot.h"
+
+#include <QBrush>
+#include <QFontInfo>
+#include <QPen>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -17,6 +22,46 @@ const QRgb Black = qRgb(0, 0, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Fuchsia = qRgb(255, 0, 255);
 const QRgb Red = qRgb(255, 0, 0);
+
+QImage WhiteImage(int ImageWidth, int ImageHeight) {
+    QImage Image(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    Image.fill(White);
+    return Image;
+}
+
+// The painter's settings that a drawing step must give back to its caller.
+struct TPainterSettings {
+    QPen Pen;
+    QBrush Brush;
+    QFont Font;
+    QPainter::RenderHints Hints;
+    bool operator==(const TPainterSettings& Other) const {
+        return Pen == Other.Pen && Brush == Other.Brush && Font == Other.Font && Hints == Other.Hints;
+    }
+};
+
+TPainterSettings SettingsOf(const QPainter& Painter) {
+    return {Painter.pen(), Painter.brush(), Painter.font(), Painter.renderHints()};
+}
+
+// Runs a drawing step on Image with a painter set up unlike anything the plot uses (a wide green
+// pen, a yellow brush, a large font, antialiasing): the step draws as always and, unless it is one
+// of the primitives, which set what they draw with, gives the settings back.
+template <typename TStep> void DrawOn(QImage& Image, TStep&& Step, bool KeepsSettings = true) {
+    QPainter Painter(&Image);
+    Painter.setPen(QPen(Qt::green, 7));
+    Painter.setBrush(Qt::yellow);
+    QFont Large = Painter.font();
+    Large.setPixelSize(31);
+    Painter.setFont(Large);
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const TPainterSettings Before = SettingsOf(Painter);
+    Step(Painter);
+    if (KeepsSettings) {
+        EXPECT_TRUE(SettingsOf(Painter) == Before) << "the step left the painter's settings changed";
+    }
+}
 
 std::vector<int> ColumnsInColour(const QImage& Image, int Row, QRgb Colour) {
     std::vector<int> Columns;
@@ -58,17 +103,18 @@ int CountOf(const QImage& Image, QRgb Colour) {
 
 // Text has its top left corner at (X, Y): the box of the text there holds exactly the pixels of the
 // same text drawn at the corner of a blank bitmap, in its colour and nothing else (left of RightEnd).
-// Where neighbours crowd into the box, InkOnly asks only for the text's own pixels.
-void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, TColor Colour,
-                  int RightEnd = INT_MAX, bool InkOnly = false) {
-    TPlotCanvas Alone = NewPlotCanvas(300, 40);
-    Alone.FontColor = Colour;
-    TextOut(Alone, 0, 0, Text);
+void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, const QColor& Colour,
+                  int RightEnd = INT_MAX) {
+    QImage Alone = WhiteImage(300, 40);
+    {
+        QPainter Painter(&Alone);
+        TextOut(Painter, 0, 0, Text, Colour);
+    }
     int InkRight = -1, InkBottom = -1, Ink = 0;
-    for (int y = 0; y < Alone.Bitmap.height(); ++y) {
-        for (int x = 0; x < Alone.Bitmap.width(); ++x) {
-            if (Alone.Bitmap.pixel(x, y) != White) {
-                ASSERT_EQ(Alone.Bitmap.pixel(x, y), RgbOf(Colour));
+    for (int y = 0; y < Alone.height(); ++y) {
+        for (int x = 0; x < Alone.width(); ++x) {
+            if (Alone.pixel(x, y) != White) {
+                ASSERT_EQ(Alone.pixel(x, y), Colour.rgb());
                 InkRight = std::max(InkRight, x);
                 InkBottom = std::max(InkBottom, y);
                 ++Ink;
@@ -78,10 +124,7 @@ void ExpectTextAt(const QImage& Image, int X, int Y, const QString& Text, TColor
     ASSERT_GT(Ink, 10) << Text.toStdString();
     for (int y = 0; y <= InkBottom; ++y) {
         for (int x = 0; x <= InkRight && X + x < RightEnd; ++x) {
-            if (InkOnly && Alone.Bitmap.pixel(x, y) == White) {
-                continue;
-            }
-            ASSERT_EQ(Image.pixel(X + x, Y + y), Alone.Bitmap.pixel(x, y))
+            ASSERT_EQ(Image.pixel(X + x, Y + y), Alone.pixel(x, y))
                 << Text.toStdString() << " at " << x << ", " << y;
         }
     }
@@ -96,28 +139,25 @@ TBareRun ScaleOnly(std::int32_t Years, double ScaleMaximum) {
     return {{0, double(Years)}, {0, ScaleMaximum}, {0, 0}, {0, 0}};
 }
 
-QImage DrawCurvesAndTicksOf(const TBareRun& Run, std::int32_t Years, TPlotCanvas* Out = nullptr) {
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    DrawCurvesAndTicks(Canvas, static_cast<std::int32_t>(Run.T.size()) - 1, Years, Left, Right, Top, Bottom,
-                       Run.T, Run.N, Run.P, Run.Q);
-    if (Out) {
-        *Out = Canvas;
-    }
-    return Canvas.Bitmap;
+QImage DrawCurvesAndTicksOf(const TBareRun& Run, std::int32_t Years) {
+    QImage Image = WhiteImage(Width, Height);
+    DrawOn(Image, [&](QPainter& Painter) {
+        DrawCurvesAndTicks(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Years, Left, Right, Top,
+                           Bottom, Run.T, Run.N, Run.P, Run.Q);
+    });
+    return Image;
 }
 
 TEST(PlotSteps, ClearPlotPaintsTheGivenAreaWhiteWithRightAndBottomEdgesLeftOut) {
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    Canvas.Bitmap.fill(Red);
-    Canvas.BrushColor = clBlack;
-    ClearPlot(Canvas, 100, 50);
-    EXPECT_EQ(Canvas.BrushColor, clWhite);
-    EXPECT_EQ(Canvas.Bitmap.pixel(0, 0), White);
-    EXPECT_EQ(Canvas.Bitmap.pixel(99, 49), White);
-    EXPECT_EQ(Canvas.Bitmap.pixel(100, 49), Red);
-    EXPECT_EQ(Canvas.Bitmap.pixel(99, 50), Red);
-    ClearPlot(Canvas, Width, Height);
-    EXPECT_EQ(CountOf(Canvas.Bitmap, White), Width * Height);
+    QImage Image = WhiteImage(Width, Height);
+    Image.fill(Red);
+    DrawOn(Image, [](QPainter& Painter) { ClearPlot(Painter, 100, 50); });
+    EXPECT_EQ(Image.pixel(0, 0), White);
+    EXPECT_EQ(Image.pixel(99, 49), White);
+    EXPECT_EQ(Image.pixel(100, 49), Red);
+    EXPECT_EQ(Image.pixel(99, 50), Red);
+    DrawOn(Image, [](QPainter& Painter) { ClearPlot(Painter, Width, Height); });
+    EXPECT_EQ(CountOf(Image, White), Width * Height);
 }
 
 struct TAxesCase {
@@ -133,17 +173,16 @@ class PlotAxes : public ::testing::TestWithParam<TAxesCase> {};
 
 TEST_P(PlotAxes, ReachBeyondThePlotRectangleWithYearsUnderTheRightEnd) {
     const TAxesCase c = GetParam();
-    TPlotCanvas Canvas = NewPlotCanvas(c.ImageWidth, c.ImageHeight);
-    DrawAxesAndLegend(Canvas, c.Left, c.Right, c.Top, c.Bottom, "", "", "");
-    const QImage& Image = Canvas.Bitmap;
+    QImage Image = WhiteImage(c.ImageWidth, c.ImageHeight);
+    DrawOn(Image, [&](QPainter& Painter) {
+        DrawAxesAndLegend(Painter, c.Left, c.Right, c.Top, c.Bottom, "", "", "");
+    });
     EXPECT_EQ(ColumnsInColour(Image, c.Bottom, Black), Range(c.Left - 20, c.Right + 20));
     EXPECT_EQ(RowsInColour(Image, c.Left, Black, 0, c.ImageHeight - 1), Range(c.Top - 40, c.Bottom + 20));
     for (int Row : {c.Bottom - 1, c.Bottom + 1}) {
         EXPECT_EQ(ColumnsInColour(Image, Row, Black), std::vector<int>{c.Left}) << Row;
     }
     ExpectTextAt(Image, c.Right - 15, c.Bottom + 7, QStringLiteral("[Years]"), clBlack);
-    EXPECT_EQ(Canvas.PenColor, clBlack);
-    EXPECT_EQ(Canvas.PenWidth, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LaidOutAndOther, PlotAxes,
@@ -151,16 +190,17 @@ INSTANTIATE_TEST_SUITE_P(LaidOutAndOther, PlotAxes,
                                            TAxesCase{400, 300, 30, 300, 50, 200}));
 
 TEST(PlotSteps, LaidOutAxesAndYearsCaptionStandWhereTheirPixelsAre) {
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    DrawAxesAndLegend(Canvas, Left, Right, Top, Bottom, "", "", "");
-    EXPECT_EQ(ColumnsInColour(Canvas.Bitmap, 560, Black), Range(50, 1120));
-    EXPECT_EQ(RowsInColour(Canvas.Bitmap, 70, Black, 0, Height - 1), Range(20, 580));
-    ExpectTextAt(Canvas.Bitmap, 1085, 567, QStringLiteral("[Years]"), clBlack);
+    QImage Image = WhiteImage(Width, Height);
+    DrawOn(Image,
+           [](QPainter& Painter) { DrawAxesAndLegend(Painter, Left, Right, Top, Bottom, "", "", ""); });
+    EXPECT_EQ(ColumnsInColour(Image, 560, Black), Range(50, 1120));
+    EXPECT_EQ(RowsInColour(Image, 70, Black, 0, Height - 1), Range(20, 580));
+    ExpectTextAt(Image, 1085, 567, QStringLiteral("[Years]"), clBlack);
 }
 
 struct TLegendCase {
     std::string Name1, Name2, Name3;
-    std::vector<std::pair<QString, TColor>> Rows; // at 2, 17, 32
+    std::vector<std::pair<QString, QColor>> Rows; // at 2, 17, 32
 };
 
 void PrintTo(const TLegendCase& c, std::ostream* Out) {
@@ -171,24 +211,26 @@ class PlotLegend : public ::testing::TestWithParam<TLegendCase> {};
 
 TEST_P(PlotLegend, NamesOfThePresentSpeciesStandInConsecutiveRowsInTheirColours) {
     const TLegendCase& c = GetParam();
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    DrawAxesAndLegend(Canvas, Left, Right, Top, Bottom, c.Name1, c.Name2, c.Name3);
+    QImage Image = WhiteImage(Width, Height);
+    DrawOn(Image, [&](QPainter& Painter) {
+        DrawAxesAndLegend(Painter, Left, Right, Top, Bottom, c.Name1, c.Name2, c.Name3);
+    });
     int Row = 2;
     for (const auto& [Name, Colour] : c.Rows) {
-        ExpectTextAt(Canvas.Bitmap, 6, Row, Name, Colour, Left - 1);
+        ExpectTextAt(Image, 6, Row, Name, Colour, Left - 1);
         Row += 15;
     }
     // The row after the last name stays empty.
     for (int y = Row + 3; y <= Row + 14; ++y) {
         for (int x = 0; x < Left - 1; ++x) {
-            ASSERT_EQ(Canvas.Bitmap.pixel(x, y), White) << x << ", " << y;
+            ASSERT_EQ(Image.pixel(x, y), White) << x << ", " << y;
         }
     }
-    for (TColor Absent : {clBlue, clFuchsia, clRed}) {
+    for (const QColor& Absent : {clBlue, clFuchsia, clRed}) {
         const bool Listed =
             std::any_of(c.Rows.begin(), c.Rows.end(), [&](const auto& r) { return r.second == Absent; });
         if (!Listed) {
-            EXPECT_EQ(CountOf(Canvas.Bitmap, RgbOf(Absent)), 0);
+            EXPECT_EQ(CountOf(Image, Absent.rgb()), 0);
         }
     }
 }
@@ -208,7 +250,6 @@ struct TTimeTickCase {
     std::vector<int> FirstX, LastX; // the first and last tick columns
     std::size_t Count;
     int FirstValue, LastValue;
-    bool Crowded = false; // the numbers run into each other
 };
 
 void PrintTo(const TTimeTickCase& c, std::ostream* Out) {
@@ -230,8 +271,7 @@ TEST_P(PlotTimeTicks, StepThroughThePeriodWithoutTicksAtItsEnds) {
         EXPECT_EQ(RowsInColour(Image, x, Black, Bottom - 20, Bottom + 6), Range(Bottom - 5, Bottom + 5)) << x;
     }
     const auto NumberAt = [&](int Value, int x) {
-        ExpectTextAt(Image, Value < 10 ? x - 3 : x - 6, Bottom + 7, QString::number(Value), clBlack, INT_MAX,
-                     c.Crowded);
+        ExpectTextAt(Image, Value < 10 ? x - 3 : x - 6, Bottom + 7, QString::number(Value), clBlack);
     };
     NumberAt(c.FirstValue, Ticks.front());
     NumberAt(c.LastValue, Ticks.back());
@@ -244,9 +284,138 @@ INSTANTIATE_TEST_SUITE_P(
                       TTimeTickCase{25, 2, {152, 235, 317}, {894, 976}, 11, 2, 22},
                       // Halves go to the even neighbour: 51.5 -> 52, 154.5 -> 154, 978.5 -> 978.
                       TTimeTickCase{100, 5, {122, 173, 224, 276}, {946, 997, 1048}, 19, 5, 95},
-                      TTimeTickCase{250, 20, {152, 235, 317}, {894, 976}, 11, 20, 220},
-                      TTimeTickCase{1000, 20, {91, 111, 132, 152}, {1038, 1059, 1079}, 49, 20, 980, true}),
+                      TTimeTickCase{250, 20, {152, 235, 317}, {894, 976}, 11, 20, 220}),
     [](const auto& Info) { return "Years" + std::to_string(Info.param.Years); });
+
+// The switch points below are those of the font the program sets, which the plot's texts use.
+void ExpectTheProgramsFont() {
+    ASSERT_EQ(QFontInfo(PlotFont()).family(), QStringLiteral("Liberation Sans"));
+    ASSERT_EQ(QFontInfo(PlotFont()).pixelSize(), 15);
+}
+
+// The box of a text: from where it is drawn, as wide as the font advances over it.
+struct TTextBox {
+    QString Text;
+    int Left, Right; // Right exclusive
+};
+
+TTextBox TimeNumberBox(const QFontMetrics& Metrics, int Value, int TickX) {
+    const int X = TickX - (Value < 10 ? 3 : 6);
+    const QString Text = QString::number(Value);
+    return {Text, X, X + Metrics.horizontalAdvance(Text)};
+}
+
+TTextBox YearsCaptionBox(const QFontMetrics& Metrics) {
+    const QString Text = QStringLiteral("[Years]");
+    return {Text, Right - 15, Right - 15 + Metrics.horizontalAdvance(Text)};
+}
+
+// Each box at least TimeLabelClearance pixels right of the one before.
+void ExpectBoxesApart(const std::vector<TTextBox>& Boxes, std::int32_t Years) {
+    for (std::size_t k = 1; k < Boxes.size(); ++k) {
+        EXPECT_GE(Boxes[k].Left - Boxes[k - 1].Right, TimeLabelClearance)
+            << Years << " years: " << Boxes[k - 1].Text.toStdString() << " and "
+            << Boxes[k].Text.toStdString();
+    }
+}
+
+struct TTimeAxisCase {
+    std::int32_t Years, Step;
+    int FirstValue, FirstX, LastValue, LastX; // the first and last numbers and their tick columns
+};
+
+void PrintTo(const TTimeAxisCase& c, std::ostream* Out) {
+    *Out << c.Years << " years";
+}
+
+class PlotTimeAxis : public ::testing::TestWithParam<TTimeAxisCase> {};
+
+TEST_P(PlotTimeAxis, NumbersKeepClearOfEachOtherAndOfTheCaption) {
+    ExpectTheProgramsFont();
+    const TTimeAxisCase& c = GetParam();
+    QImage Image = DrawCurvesAndTicksOf(ScaleOnly(c.Years, 1000), c.Years);
+    const QFontMetrics Metrics(PlotFont(), &Image);
+    EXPECT_EQ(TimeAxisStep(c.Years, {Left, Right, Top, Bottom}, Metrics), c.Step);
+    // Below the axis row only the ticks are black (the axes are drawn afterwards).
+    const std::vector<int> Ticks = ColumnsInColour(Image, Bottom + 3, Black);
+    ASSERT_EQ(Ticks.size(), static_cast<std::size_t>((c.Years - c.Step) / c.Step));
+    EXPECT_EQ(Ticks.front(), c.FirstX);
+    EXPECT_EQ(Ticks.back(), c.LastX);
+
+    std::vector<TTextBox> Boxes;
+    for (std::size_t k = 0; k < Ticks.size(); ++k) {
+        Boxes.push_back(TimeNumberBox(Metrics, c.Step * static_cast<int>(k + 1), Ticks[k]));
+    }
+    ASSERT_EQ(Boxes.front().Text, QString::number(c.FirstValue));
+    ASSERT_EQ(Boxes.back().Text, QString::number(c.LastValue));
+    Boxes.push_back(YearsCaptionBox(Metrics));
+    ExpectBoxesApart(Boxes, c.Years);
+
+    // On the picture itself: the caption beside the last number, each in a box of its own.
+    DrawOn(Image,
+           [](QPainter& Painter) { DrawAxesAndLegend(Painter, Left, Right, Top, Bottom, "", "", ""); });
+    for (const TTextBox& Box : {Boxes.front(), Boxes[Boxes.size() - 2], Boxes.back()}) {
+        ExpectTextAt(Image, Box.Left, Bottom + 7, Box.Text, clBlack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, PlotTimeAxis,
+    ::testing::Values(TTimeAxisCase{5, 1, 1, 276, 4, 894}, TTimeAxisCase{24, 1, 1, 113, 23, 1057},
+                      TTimeAxisCase{25, 2, 2, 152, 22, 976}, TTimeAxisCase{249, 10, 10, 111, 230, 1021},
+                      TTimeAxisCase{250, 20, 20, 152, 220, 976},
+                      // The last period of step 20: its last tick could lie at 529 years, whose
+                      // number would end 4 pixels before "[Years]"; at 550 years that is 3.
+                      TTimeAxisCase{549, 20, 20, 108, 520, 1046}, TTimeAxisCase{550, 50, 50, 164, 500, 1006},
+                      TTimeAxisCase{750, 50, 50, 139, 700, 1031},
+                      TTimeAxisCase{1000, 50, 50, 122, 950, 1048}),
+    [](const auto& Info) { return "Years" + std::to_string(Info.param.Years); });
+
+// Every period the program accepts, on the laid-out plot, with the tick columns worked out here.
+TEST(PlotTimeAxis, EveryPeriodKeepsItsNumbersApartAndTheTableWhereTheyFit) {
+    ExpectTheProgramsFont();
+    const QImage Device = WhiteImage(1, 1);
+    const QFontMetrics Metrics(PlotFont(), &Device);
+    std::int32_t Previous = 1;
+    std::vector<int> Moved;
+    for (std::int32_t Years = 5; Years <= 1000; ++Years) {
+        const std::int32_t Step = TimeAxisStep(Years, {Left, Right, Top, Bottom}, Metrics);
+        EXPECT_GE(Step, Previous) << Years << " years";
+        EXPECT_LE(2 * Step, Years);
+        Previous = Step;
+        if (Step != TimeTickStep(Years)) {
+            Moved.push_back(Years);
+        }
+        std::vector<TTextBox> Boxes;
+        for (int i = Step; i <= Years - Step; i += Step) {
+            const int x = Left + static_cast<int>(std::nearbyint(1030.0 * i / Years));
+            Boxes.push_back(TimeNumberBox(Metrics, i, x));
+        }
+        Boxes.push_back(YearsCaptionBox(Metrics));
+        ExpectBoxesApart(Boxes, Years);
+    }
+    // The step of the table moves for these periods only: from 70 to 74 years, where a last number
+    // of step 2 could end 3 pixels or less before "[Years]", and from 550 years on.
+    std::vector<int> Expected = Range(70, 74);
+    const std::vector<int> Long = Range(550, 1000);
+    Expected.insert(Expected.end(), Long.begin(), Long.end());
+    EXPECT_EQ(Moved, Expected);
+}
+
+// On a narrower plot the numbers need longer steps, up to 100 and 200 years.
+TEST(PlotTimeAxis, ANarrowerPlotTakesLongerSteps) {
+    ExpectTheProgramsFont();
+    const QImage Device = WhiteImage(1, 1);
+    const QFontMetrics Metrics(PlotFont(), &Device);
+    const TPlotRect Narrow{30, 330, 50, 200};
+    EXPECT_EQ(TimeAxisStep(1000, Narrow, Metrics), 200);
+    EXPECT_EQ(TimeAxisStep(500, Narrow, Metrics), 100);
+    // 24 years: a step of 1 brings 9 and 10 within a pixel, one of 2 puts 22 into "[Years]".
+    EXPECT_EQ(TimeAxisStep(24, Narrow, Metrics), 5);
+    // However narrow, one number stays: the step is at most half the period.
+    EXPECT_EQ(TimeAxisStep(1000, {30, 60, 50, 200}, Metrics), 500);
+    EXPECT_EQ(TimeAxisStep(7, {30, 40, 50, 200}, Metrics), 2);
+}
 
 struct TValueTickCase {
     double ScaleMaximum;
@@ -335,8 +504,7 @@ class PlotCurves : public ::testing::TestWithParam<TCurveCase> {};
 TEST_P(PlotCurves, RunFromLeftToRightInTheSpeciesColoursOnOneScale) {
     const TCurveCase& c = GetParam();
     const TBareRun Run{{0, 2.5, 5}, {c.N0, c.N0, c.N0}, {c.P0, c.P0, c.P0}, {c.Q0, c.Q0, c.Q0}};
-    TPlotCanvas Canvas;
-    const QImage Image = DrawCurvesAndTicksOf(Run, 5, &Canvas);
+    const QImage Image = DrawCurvesAndTicksOf(Run, 5);
     for (const auto& [Row, Colour] : c.Rows) {
         // Two pixels wide: the row above belongs to the curve, the one below does not. (The row
         // itself may carry a tick of the vertical axis at the left end.)
@@ -350,10 +518,6 @@ TEST_P(PlotCurves, RunFromLeftToRightInTheSpeciesColoursOnOneScale) {
     for (QRgb Colour : c.Missing) {
         EXPECT_EQ(CountOf(Image, Colour), 0);
     }
-    EXPECT_EQ(Canvas.PenWidth, 1);
-    EXPECT_EQ(Canvas.PenColor, clDefault);
-    EXPECT_EQ(Canvas.FontColor, clDefault);
-    EXPECT_EQ(Canvas.BrushColor, clWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -375,16 +539,15 @@ TEST(PlotSteps, ASpeciesThatDiesOutRunsOnAlongTheBottomEdge) {
 
 // The plain way, one line from each point to the next, to hold the strokes against.
 QImage CurvePointByPoint(const TSimulationValues& T, const TSimulationValues& S, double Years, double Maximum,
-                         std::int32_t PenWidth) {
-    TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-    Canvas.PenWidth = PenWidth;
-    Canvas.PenColor = clFuchsia;
+                         int PenWidth) {
+    QImage Image = WhiteImage(Width, Height);
+    QPainter Painter(&Image);
     const TPlotRect Rect{Left, Right, Top, Bottom};
     for (std::size_t i = 1; i < T.size(); ++i) {
-        Line(Canvas, PlotX(Rect, T[i - 1], Years), PlotY(Rect, S[i - 1], Maximum), PlotX(Rect, T[i], Years),
-             PlotY(Rect, S[i], Maximum));
+        Line(Painter, PlotX(Rect, T[i - 1], Years), PlotY(Rect, S[i - 1], Maximum), PlotX(Rect, T[i], Years),
+             PlotY(Rect, S[i], Maximum), clFuchsia, PenWidth);
     }
-    return Canvas.Bitmap;
+    return Image;
 }
 
 struct TStrokeCase {
@@ -405,15 +568,19 @@ TEST_P(PlotStrokes, CoverTheSamePixelsAsTheCurveDrawnPointByPoint) {
     const std::int32_t Points = c.Years * SamplesPerYear;
     ComputeTrajectory(c.N0, c.P0, c.Q0, c.a, c.b, c.c, c.d, c.e, c.f, c.g, Points, c.Years, Run);
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
-    for (std::int32_t PenWidth : {2, 1}) {
+    for (int PenWidth : {CurvePenWidth, AxisPenWidth}) {
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
-            TPlotCanvas Canvas = NewPlotCanvas(Width, Height);
-            Canvas.PenWidth = PenWidth;
-            DrawCurve(Canvas, {Left, Right, Top, Bottom}, Run.T, c.Years, *Series, Maximum, Points,
-                      clFuchsia);
+            QImage Image = WhiteImage(Width, Height);
+            DrawOn(
+                Image,
+                [&](QPainter& Painter) {
+                    DrawCurve(Painter, {Left, Right, Top, Bottom}, Run.T, c.Years, *Series, Maximum, Points,
+                              clFuchsia, PenWidth);
+                },
+                false);
             const QImage Expected = CurvePointByPoint(Run.T, *Series, c.Years, Maximum, PenWidth);
             ASSERT_GT(CountOf(Expected, Fuchsia), 1030);
-            EXPECT_TRUE(Canvas.Bitmap == Expected) << c.Name << ", pen width " << PenWidth;
+            EXPECT_TRUE(Image == Expected) << c.Name << ", pen width " << PenWidth;
         }
     }
 }
@@ -428,5 +595,26 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(Name.begin(), Name.end(), ' ', '_');
         return Name;
     });
+
+TEST(PlotSteps, DrawRunPlotDrawsTheThreeStepsInOrderOverWhatTheImageHeld) {
+    const TModelParameters p{"mouse", "snake", "falcon", 100, 20, 5, 1, 0.05, 0.5, 0.01, 0.1, 0.2, 0.02, 25};
+    const TTrajectory Run = ComputeRun(p);
+    QImage Image = WhiteImage(Width, Height);
+    Image.fill(qRgb(0, 255, 0));
+    DrawRunPlot(Image, {Left, Right, Top, Bottom}, p, Run);
+
+    QImage Expected = WhiteImage(Width, Height);
+    DrawOn(Expected, [&](QPainter& Painter) {
+        ClearPlot(Painter, Width, Height);
+        DrawAxesAndLegend(Painter, Left, Right, Top, Bottom, p.Name1, p.Name2, p.Name3);
+        DrawCurvesAndTicks(Painter, 25 * SamplesPerYear, 25, Left, Right, Top, Bottom, Run.T, Run.N, Run.P,
+                           Run.Q);
+    });
+    EXPECT_EQ(CountOf(Image, qRgb(0, 255, 0)), 0);
+    for (QRgb Colour : {Blue, Fuchsia, Red}) {
+        EXPECT_GT(CountOf(Image, Colour), Right - Left);
+    }
+    EXPECT_TRUE(Image == Expected);
+}
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "phase_plot.h"
 
+#include "locale_number_text.h"
 #include "model/number_text.h"
-#include "zrv_main.h"
+#include "plot_colours.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor SpeciesColour[] = {Qt::blue, Qt::magenta, Qt::red};
 
 constexpr int MarginLeft = 80, MarginRight = 30, MarginTop = 30, MarginBottom = 60;
 constexpr int TickLength = 5;
@@ -34,7 +33,7 @@ QString SpeciesCaption(const std::string& Name, int Species) {
 void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName, const QString& YName,
               int XSpecies, int YSpecies) {
     const QRect& R = Panel.Plot;
-    Painter.setPen(QPen(Qt::black, 1));
+    Painter.setPen(QPen(clBlack, 1));
     Painter.drawLine(R.left(), R.bottom(), R.right(), R.bottom());
     Painter.drawLine(R.left(), R.top(), R.left(), R.bottom());
     const QFontMetrics Metrics = Painter.fontMetrics();
@@ -56,10 +55,10 @@ void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName,
                          y - Metrics.height() / 2 + Metrics.ascent(), Text);
     }
 
-    Painter.setPen(SpeciesColour[XSpecies - 1]);
+    Painter.setPen(SpeciesColour(XSpecies - 1));
     Painter.drawText(R.center().x() - Metrics.horizontalAdvance(XName) / 2,
                      R.bottom() + TickLength + 2 + Metrics.height() + 4 + Metrics.ascent(), XName);
-    Painter.setPen(SpeciesColour[YSpecies - 1]);
+    Painter.setPen(SpeciesColour(YSpecies - 1));
     Painter.drawText(R.left() + 8, R.top() + Metrics.ascent(), YName);
 }
 
@@ -83,15 +82,15 @@ void DrawOrbit(QPainter& Painter, const TPhasePanel& Panel, const TSimulationVal
     } else {
         Painter.drawPolyline(Orbit);
     }
-    Painter.setPen(QPen(Qt::black, 1));
-    Painter.setBrush(Qt::black);
+    Painter.setPen(QPen(clBlack, 1));
+    Painter.setBrush(clBlack);
     Painter.drawEllipse(Orbit.front(), 3, 3);
     Painter.setBrush(Qt::NoBrush);
 }
 
 void DrawEquilibriumPoint(QPainter& Painter, const TPhasePanel& Panel, double X, double Y) {
     const QPoint Centre = PhasePixel(Panel, X, Y);
-    Painter.setPen(QPen(Qt::black, 2));
+    Painter.setPen(QPen(clBlack, 2));
     Painter.drawLine(Centre.x() - MarkerRadius, Centre.y(), Centre.x() + MarkerRadius, Centre.y());
     Painter.drawLine(Centre.x(), Centre.y() - MarkerRadius, Centre.x(), Centre.y() + MarkerRadius);
 }
@@ -100,14 +99,14 @@ void DrawEquilibriumLine(QPainter& Painter, const TPhasePanel& Panel, double Lev
                          const QString& Caption) {
     const QRect& R = Panel.Plot;
     const QPoint At = Horizontal ? PhasePixel(Panel, 0, Level) : PhasePixel(Panel, Level, 0);
-    Painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    Painter.setPen(QPen(clBlack, 1, Qt::DashLine));
     if (Horizontal) {
         Painter.drawLine(R.left(), At.y(), R.right(), At.y());
-        Painter.setPen(Qt::black);
+        Painter.setPen(clBlack);
         Painter.drawText(R.right() - Painter.fontMetrics().horizontalAdvance(Caption), At.y() - 4, Caption);
     } else {
         Painter.drawLine(At.x(), R.top(), At.x(), R.bottom());
-        Painter.setPen(Qt::black);
+        Painter.setPen(clBlack);
         Painter.drawText(At.x() + 4, R.top() + Painter.fontMetrics().height() * 2, Caption);
     }
 }
@@ -120,18 +119,18 @@ void DrawMarkerLegend(QPainter& Painter, const TPhasePanel& Panel, bool WithEqui
                          std::max(Metrics.horizontalAdvance(Start), Metrics.horizontalAdvance(Equilibrium));
     const int MarkerX = TextLeft - 2 * MarkerRadius;
     int Baseline = Panel.Plot.top() + Metrics.ascent();
-    Painter.setPen(QPen(Qt::black, 1));
-    Painter.setBrush(Qt::black);
+    Painter.setPen(QPen(clBlack, 1));
+    Painter.setBrush(clBlack);
     Painter.drawEllipse(QPoint(MarkerX, Baseline - Metrics.ascent() / 2), 3, 3);
     Painter.setBrush(Qt::NoBrush);
     Painter.drawText(TextLeft, Baseline, Start);
     if (WithEquilibrium) {
         Baseline += Metrics.height();
         const QPoint Centre(MarkerX, Baseline - Metrics.ascent() / 2);
-        Painter.setPen(QPen(Qt::black, 2));
+        Painter.setPen(QPen(clBlack, 2));
         Painter.drawLine(Centre.x() - MarkerRadius, Centre.y(), Centre.x() + MarkerRadius, Centre.y());
         Painter.drawLine(Centre.x(), Centre.y() - MarkerRadius, Centre.x(), Centre.y() + MarkerRadius);
-        Painter.setPen(QPen(Qt::black, 1));
+        Painter.setPen(QPen(clBlack, 1));
         Painter.drawText(TextLeft, Baseline, Equilibrium);
     }
 }
@@ -151,7 +150,7 @@ double PhaseTickStep(double Maximum) {
 
 std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
                                      int ImageWidth, int ImageHeight) {
-    const bool Beside = Parameters.Q0 > 0;
+    const bool Beside = TakesPart(Parameters, 2);
     const int PanelWidth = ImageWidth / 2;
     const QRect Plot(QPoint(MarginLeft, MarginTop),
                      QPoint(PanelWidth - MarginRight, ImageHeight - MarginBottom));
@@ -178,7 +177,7 @@ QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y) {
 
 void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
                     const TPhaseReadout& Readout) {
-    Image.fill(Qt::white);
+    Image.fill(clWhite);
     QPainter Painter(&Image);
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -194,7 +193,7 @@ void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTr
     const TPhasePanel& Left = Panels.front();
     DrawAxes(Painter, Left, Name1, Name2, 1, 2);
     Painter.setClipRect(Left.Plot.adjusted(0, 0, 1, 1));
-    DrawOrbit(Painter, Left, Run.N, Run.P, SpeciesColour[1]);
+    DrawOrbit(Painter, Left, Run.N, Run.P, SpeciesColour(1));
     DrawMarkerLegend(Painter, Left, Readout.NStar && Readout.PStar);
     if (Readout.NStar && Readout.PStar) {
         DrawEquilibriumPoint(Painter, Left, *Readout.NStar, *Readout.PStar);
@@ -207,7 +206,7 @@ void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTr
         const TPhasePanel& Right = Panels.back();
         DrawAxes(Painter, Right, Name2, Name3, 2, 3);
         Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
-        DrawOrbit(Painter, Right, Run.P, Run.Q, SpeciesColour[2]);
+        DrawOrbit(Painter, Right, Run.P, Run.Q, SpeciesColour(2));
         DrawMarkerLegend(Painter, Right, false);
         if (Readout.PStar && !Readout.NStar) {
             DrawEquilibriumLine(Painter, Right, *Readout.PStar, false, QStringLiteral("P* = a/b"));

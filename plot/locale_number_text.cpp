@@ -1,0 +1,14 @@
+#include "locale_number_text.h"
+
+#include "model/number_text.h"
+
+#include <QLocale>
+
+char LocaleDecimalSeparator() {
+    const QString Separator = QLocale().decimalPoint();
+    return Separator == QStringLiteral(",") ? ',' : '.';
+}
+
+QString LocaleNumberText(double Value) {
+    return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
+}
