@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -216,6 +217,11 @@ std::int32_t TimeTickStep(std::int32_t Years) {
 
 std::int32_t TimeAxisStep(std::int32_t Years, const TPlotRect& Rect, const QFontMetrics& Metrics) {
     std::int32_t Step = TimeTickStep(Years);
+    // The table's shorter steps are drawn as they always were; only its last one, which it gives to
+    // every period from 250 years on however long, gives way to longer steps.
+    if (Step < TimeTickStep(std::numeric_limits<std::int32_t>::max())) {
+        return Step;
+    }
     while (!TimeNumbersKeepClear(Years, Step, Rect, Metrics) && 2 * NextTimeStep(Step) <= Years) {
         Step = NextTimeStep(Step);
     }

@@ -66,9 +66,9 @@ std::int32_t TimeTickStep(std::int32_t Years);
 constexpr int TimeLabelClearance = 4;
 
 // Years between two ticks of a time axis on Rect whose numbers are written in the font of Metrics:
-// TimeTickStep where its numbers keep TimeLabelClearance however the ticks round, otherwise the
-// first of the steps after it in 1, 2, 5, 10, 20, 50, 100, 200, ... that does. The step grows only
-// while it is at most half the period, so at least one number is drawn.
+// TimeTickStep, and where that is its longest step (20) and the numbers would not keep
+// TimeLabelClearance however the ticks round, the first of 50, 100, 200, 500, ... that does. The
+// step grows only while it is at most half the period, so at least one number is drawn.
 std::int32_t TimeAxisStep(std::int32_t Years, const TPlotRect& Rect, const QFontMetrics& Metrics);
 
 // Ticks and numbers of the time axis, every TimeAxisStep years in PlotFont, none at 0 nor at the end.

@@ -392,14 +392,14 @@ TEST(PlotTimeAxis, EveryPeriodKeepsItsNumbersApartAndTheTableWhereTheyFit) {
             Boxes.push_back(TimeNumberBox(Metrics, i, x));
         }
         Boxes.push_back(YearsCaptionBox(Metrics));
-        ExpectBoxesApart(Boxes, Years);
+        // The table's shorter steps are drawn as they always were: from 70 to 74 years its last
+        // number of step 2 ends 2 or 3 pixels before "[Years]".
+        if (Years < 70 || Years > 74) {
+            ExpectBoxesApart(Boxes, Years);
+        }
     }
-    // The step of the table moves for these periods only: from 70 to 74 years, where a last number
-    // of step 2 could end 3 pixels or less before "[Years]", and from 550 years on.
-    std::vector<int> Expected = Range(70, 74);
-    const std::vector<int> Long = Range(550, 1000);
-    Expected.insert(Expected.end(), Long.begin(), Long.end());
-    EXPECT_EQ(Moved, Expected);
+    // The step of the table moves from 550 years on only.
+    EXPECT_EQ(Moved, Range(550, 1000));
 }
 
 // On a narrower plot the numbers need longer steps, up to 100 and 200 years.
@@ -410,11 +410,12 @@ TEST(PlotTimeAxis, ANarrowerPlotTakesLongerSteps) {
     const TPlotRect Narrow{30, 330, 50, 200};
     EXPECT_EQ(TimeAxisStep(1000, Narrow, Metrics), 200);
     EXPECT_EQ(TimeAxisStep(500, Narrow, Metrics), 100);
-    // 24 years: a step of 1 brings 9 and 10 within a pixel, one of 2 puts 22 into "[Years]".
-    EXPECT_EQ(TimeAxisStep(24, Narrow, Metrics), 5);
+    // The table's shorter steps stay, however crowded.
+    EXPECT_EQ(TimeAxisStep(24, Narrow, Metrics), 1);
+    EXPECT_EQ(TimeAxisStep(249, Narrow, Metrics), 10);
     // However narrow, one number stays: the step is at most half the period.
     EXPECT_EQ(TimeAxisStep(1000, {30, 60, 50, 200}, Metrics), 500);
-    EXPECT_EQ(TimeAxisStep(7, {30, 40, 50, 200}, Metrics), 2);
+    EXPECT_EQ(TimeAxisStep(250, {30, 40, 50, 200}, Metrics), 100);
 }
 
 struct TValueTickCase {
