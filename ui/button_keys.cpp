@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -30,6 +32,11 @@ protected:
 };
 
 } // namespace
+
+void CloseOnEscape(QWidget* Window, QPushButton* Close) {
+    PressOnReturn(Close);
+    QObject::connect(new QShortcut(QKeySequence::Cancel, Window), &QShortcut::activated, Close, &QPushButton::click);
+}
 
 void PressOnReturn(QAbstractButton* Button) {
     // Owned by the button, so it lives exactly as long as the button it serves.

@@ -3,6 +3,11 @@
 #pragma once
 
 class QAbstractButton;
+class QPushButton;
+class QWidget;
 
 // Return and Enter (without modifiers) on the focused Button press it, as Space does.
 void PressOnReturn(QAbstractButton* Button);
+
+// Escape anywhere in Window presses its Close button, and Return on the focused button does too.
+void CloseOnEscape(QWidget* Window, QPushButton* Close);

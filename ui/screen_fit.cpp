@@ -1,5 +1,6 @@
 #include "screen_fit.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
@@ -30,7 +31,7 @@ QScrollArea* NewScrollArea(QWidget* Content, QWidget* Parent) {
     return Area;
 }
 
-// Into the available area, the title bar on the screen.
+// Into the available area, the title bar on the screen; a window that lies inside stays where it is.
 void PlaceOnScreen(QWidget* Window, const QSize& Size) {
     const QRect Available = Window->screen()->availableGeometry();
     const QSize Frame = Window->frameGeometry().size() - Window->geometry().size();
@@ -40,10 +41,32 @@ void PlaceOnScreen(QWidget* Window, const QSize& Size) {
     Window->move(Left, Top);
 }
 
+class TFitWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Show) {
+            if (auto* Main = qobject_cast<QMainWindow*>(Watched)) {
+                FitToScreen(Main);
+            } else {
+                FitToScreen(static_cast<QWidget*>(Watched));
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void KeepOnScreen(QWidget* Window) {
+    Window->installEventFilter(new TFitWhenShown(Window));
+}
 
 void FitToScreen(QMainWindow* Window) {
     if (Fits(Window) || Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"))) {
+        PlaceOnScreen(Window, Window->size());
         return;
     }
     const QSize Size = FittedSize(Window);
@@ -55,6 +78,7 @@ void FitToScreen(QMainWindow* Window) {
 
 void FitToScreen(QWidget* Window) {
     if (Fits(Window) || Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"))) {
+        PlaceOnScreen(Window, Window->size());
         return;
     }
     const QSize Size = FittedSize(Window);

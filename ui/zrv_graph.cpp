@@ -1,9 +1,11 @@
 #include "zrv_graph.h"
 
+#include "button_keys.h"
 #include "error_report.h"
 #include "model/graph_texts.h"
 #include "plot/locale_number_text.h"
 #include "plot_commands.h"
+#include "screen_fit.h"
 #include "zrv_phase.h"
 
 #include <QPixmap>
@@ -24,6 +26,9 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     stTitle->setFocusPolicy(Qt::NoFocus);
     stLV->setFocusPolicy(Qt::NoFocus);
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVG::btCloseClick);
+    CloseOnEscape(this, btClose);
+    KeepOnScreen(this);
+    imGraph->setAccessibleName(QStringLiteral("Graph of the run"));
     CreatePlotCommands();
     FormCreate();
 }
@@ -59,6 +64,8 @@ void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
     DrawRunPlot(Picture, {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters, Run);
     imGraph->setPixmap(QPixmap::fromImage(Picture));
+    imGraph->setAccessibleDescription(
+        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())));
     // An open phase plane follows the graph, so the two never show different runs.
     if (fZRVP && fZRVP->isVisible()) {
         fZRVP->DrawRun(RunParameters, Run);

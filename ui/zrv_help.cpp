@@ -2,9 +2,9 @@
 
 #include "button_keys.h"
 #include "error_report.h"
+#include "screen_fit.h"
 #include "help_text.h"
 
-#include <QShortcut>
 
 TfZRVH* fZRVH = nullptr;
 
@@ -33,8 +33,8 @@ TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     move(263, 152);
     resize(993, 581);
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVH::btCloseClick);
-    PressOnReturn(btClose);
-    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, btClose, &QPushButton::click);
+    CloseOnEscape(this, btClose);
+    KeepOnScreen(this);
 }
 
 void TfZRVH::ShowText(const QString& Text) {

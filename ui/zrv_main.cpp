@@ -56,6 +56,7 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     ApplyKeyboard();
     ApplyAccessibleNames();
     ApplyPictureResolution();
+    KeepOnScreen(this);
     move(-3, 5);
     resize(1494, 750 + menuBar()->sizeHint().height());
     ConnectCommands();
@@ -317,11 +318,6 @@ void TfZRV::btStartClick() {
 
 void TfZRV::btPauseClick() {
     ApplyRunControl(Control == TRunControl::Running ? TRunControl::Paused : TRunControl::Running);
-}
-
-void TfZRV::showEvent(QShowEvent* Event) {
-    QMainWindow::showEvent(Event);
-    FitToScreen(this);
 }
 
 void TfZRV::closeEvent(QCloseEvent* Event) {

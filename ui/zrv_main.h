@@ -65,8 +65,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
-    // On a screen smaller than the design the window fits itself to the screen (FitToScreen).
-    void showEvent(QShowEvent* Event) override;
 
 private:
     void FormCreate();

@@ -1,10 +1,13 @@
 #include "zrv_phase.h"
 
+#include "button_keys.h"
 #include "error_report.h"
+#include "model/graph_texts.h"
 #include "model/phase_analysis.h"
 #include "plot/locale_number_text.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
+#include "screen_fit.h"
 
 #include <QLocale>
 
@@ -49,6 +52,9 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         Line->setFont(Font);
     }
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
+    CloseOnEscape(this, btClose);
+    KeepOnScreen(this);
+    imPhase->setAccessibleName(QStringLiteral("Phase plane of the run"));
     FormCreate();
 }
 
@@ -70,6 +76,8 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Run)
     imPhase->setPixmap(QPixmap::fromImage(Picture));
     stReadout->setText(QString::fromStdString(Readout.Text) + EquilibriumValues(Readout) + QLatin1Char('.'));
     stDrift->setText(DriftText(Parameters, Run));
+    imPhase->setAccessibleDescription(QString::fromStdString(RunSummary(Parameters, Run, LocaleDecimalSeparator())) +
+                                      QLatin1Char(' ') + stReadout->text());
 }
 
 void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run) {

@@ -2,7 +2,9 @@
 // label names a field.
 #include "gui_fixture.h"
 
+#include "zrv_graph.h"
 #include "zrv_help.h"
+#include "zrv_phase.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -108,4 +110,44 @@ TEST_F(Accessibility, TheHabitatSaysWhatItIs) {
     ASSERT_NE(Habitat, nullptr);
     EXPECT_EQ(Habitat->text(QAccessible::Name), "Habitat");
     EXPECT_EQ(Habitat->text(QAccessible::Description), "The animals of the year shown");
+}
+
+// The plots in words: the period, each species' smallest and largest value, and for the phase
+// plane its readout; written anew for each run.
+TEST_F(Accessibility, ThePlotsDescribeTheRunTheyShow) {
+    struct TCase {
+        QStringList Inputs;
+        const char* Graph;
+        const char* PhaseStart;
+    };
+    const TCase Cases[] = {
+        {ThreeSpeciesInputs(),
+         // An Euler loop written apart from the program gives 100 to 166.3,
+         // 16.32 to 20, 5 to 11.09.
+         "Population curves over 5 years. mouse (species 1) from 100 to 166. snake (species 2) from 16.3 to 20. "
+         "falcon (species 3) from 5 to 11.1.",
+         "Population curves over 5 years. mouse (species 1)"},
+        {{"mouse", "snake", "", "40", "9", "0", "0.1", "0.02", "0.4", "0.01", "", "", "", "20"},
+         nullptr, "Population curves over 20 years. mouse (species 1)"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Inputs.join(' ').toStdString());
+        FillInputs(Case.Inputs);
+        Click(fZRV->btGraph);
+        fZRVG->mPhasePlane->trigger();
+        QAccessibleInterface* Graph = Spoken(fZRVG->imGraph);
+        QAccessibleInterface* Phase = Spoken(fZRVP->imPhase);
+        ASSERT_TRUE(Graph && Phase);
+        EXPECT_EQ(Graph->text(QAccessible::Name), "Graph of the run");
+        EXPECT_EQ(Phase->text(QAccessible::Name), "Phase plane of the run");
+        const QString Described = Graph->text(QAccessible::Description);
+        if (Case.Graph) {
+            EXPECT_EQ(Described.toStdString(), Case.Graph);
+        } else {
+            EXPECT_TRUE(Described.contains("species 3 is absent.")) << Described.toStdString();
+        }
+        const QString PhaseText = Phase->text(QAccessible::Description);
+        EXPECT_TRUE(PhaseText.startsWith(Case.PhaseStart)) << PhaseText.toStdString();
+        EXPECT_TRUE(PhaseText.endsWith(fZRVP->stReadout->text())) << PhaseText.toStdString();
+    }
 }

@@ -2,7 +2,9 @@
 // and Escape in the windows that have a Close button.
 #include "gui_fixture.h"
 
+#include "zrv_graph.h"
 #include "zrv_help.h"
+#include "zrv_phase.h"
 #include "zrv_samples.h"
 
 #include <QApplication>
@@ -163,10 +165,35 @@ TEST_F(Keyboard, ReturnOnAFocusedButtonPressesIt) {
     EXPECT_FALSE(fZRVH->isVisible());
 }
 
-TEST_F(Keyboard, EscapeClosesTheHelpViewer) {
+// Escape closes the window it is pressed in, as its Close button does, and nothing else.
+TEST_F(Keyboard, EscapeClosesTheHelpViewerTheGraphAndThePhasePlane) {
     fZRV->mHelpLV->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVH));
     Press(Qt::Key_Escape);
     EXPECT_FALSE(fZRVH->isVisible());
     EXPECT_TRUE(fZRV->isVisible());
+
+    ActivateMain();
+    Press(Qt::Key_G, Qt::ControlModifier); // Graph
+    ASSERT_TRUE(WaitFor([] { return fZRVG->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVG));
+    fZRVG->mPhasePlane->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVP));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(fZRVP->isVisible());
+    EXPECT_TRUE(fZRVG->isVisible());
+    fZRVG->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVG));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(fZRVG->isVisible());
+    EXPECT_TRUE(fZRV->isVisible());
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_F(Keyboard, ReturnOnTheGraphsCloseButtonClosesIt) {
+    fZRV->btGraph->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVG));
+    fZRVG->btClose->setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(fZRVG->isVisible());
 }

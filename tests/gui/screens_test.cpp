@@ -5,6 +5,10 @@
 // suite with its screen.
 #include "gui_fixture.h"
 
+#include "zrv_graph.h"
+#include "zrv_help.h"
+#include "zrv_phase.h"
+
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -114,4 +118,45 @@ TEST_F(SmallScreen, EveryInputButtonAndTheHabitatStayReachable) {
     Area->ensureWidgetVisible(fZRV->btStart);
     Click(fZRV->btStart);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
+}
+
+// The other windows: inside the screen, their Close buttons and pictures within reach.
+TEST_F(SmallScreen, TheGraphThePhasePlaneAndTheHelpViewerFitTheScreen) {
+    const QRect Available = fZRV->screen()->availableGeometry();
+    WriteFile(QStringLiteral("help.txt"), "help\n");
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btGraph);
+    fZRVG->mPhasePlane->trigger();
+    fZRV->mHelpHelp->trigger();
+    const std::pair<QWidget*, std::vector<QWidget*>> Windows[] = {
+        {fZRVG, {fZRVG->btClose, fZRVG->imGraph}},
+        {fZRVP, {fZRVP->btClose, fZRVP->imPhase}},
+        {fZRVH, {fZRVH->btClose, fZRVH->memoHelp}},
+    };
+    for (const auto& [Window, Controls] : Windows) {
+        SCOPED_TRACE(Window->objectName().toStdString());
+        ASSERT_TRUE(Window->isVisible());
+        EXPECT_TRUE(Available.contains(Window->frameGeometry()))
+            << "window beyond the screen: " << Window->frameGeometry().x() << "," << Window->frameGeometry().y() << " "
+            << Window->frameGeometry().width() << "x" << Window->frameGeometry().height();
+        auto* Area = Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"));
+        for (QWidget* Control : Controls) {
+            SCOPED_TRACE(Control->objectName().toStdString());
+            QRect Shown(Control->mapTo(Window, QPoint(0, 0)), Control->size());
+            QRect Room = Window->rect();
+            if (Area) {
+                Area->ensureWidgetVisible(Control, 0, 0);
+                Shown = QRect(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size());
+                Room = Area->viewport()->rect();
+            }
+            // A picture larger than the screen: as much of it as fits, from its top left corner.
+            const QRect Needed = Control->width() > Room.width() || Control->height() > Room.height()
+                                     ? Shown.intersected(Room)
+                                     : Shown;
+            EXPECT_FALSE(Needed.isEmpty());
+            EXPECT_TRUE(Room.contains(Needed));
+        }
+    }
+    Click(fZRVG->btClose);
+    EXPECT_FALSE(fZRVG->isVisible());
 }
