@@ -104,6 +104,27 @@ TEST(DrawPhasePlane, TwoSpeciesOrbitAxesAndEquilibriumCross) {
     }
 }
 
+// The black dot marks where the orbit starts, not where it ends: a predator that starves leaves the
+// orbit far from its start.
+TEST(DrawPhasePlane, TheDotMarksTheStartOfTheOrbit) {
+    TModelParameters p = TwoSpecies();
+    p.C = 5; // N* = c/d = 250 lies beyond the prey's reach in the period: the predator starves
+    p.Years = 5;
+    const TTrajectory Run = ComputeRun(p);
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Image, p, Run, AnalyseRun(p));
+    const TPhasePanel Panel = PhasePanels(p, Run, 1140, 560).front();
+    const QPoint Start = PhasePixel(Panel, Run.N.front(), Run.P.front());
+    const QPoint End = PhasePixel(Panel, Run.N.back(), Run.P.back());
+    ASSERT_GT((End - Start).manhattanLength(), 50);
+    const auto BlackAround = [&Image](QPoint Centre) {
+        return CountPixels(Image, QRect(Centre - QPoint(2, 2), QSize(5, 5)), qRgb(0, 0, 0));
+    };
+    EXPECT_GE(BlackAround(Start), 20);
+    // At the end only the orbit and, maybe, the axis it runs along.
+    EXPECT_LE(BlackAround(End), 5);
+}
+
 TEST(DrawPhasePlane, BalancedChainMarksTheLineOfEquilibriaInBothPanels) {
     const TModelParameters p = BalancedChain();
     const TTrajectory Run = ComputeRun(p);
