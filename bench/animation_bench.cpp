@@ -63,7 +63,11 @@ void BM_PrepareRun100Years750Pictures(benchmark::State& State) {
 BENCHMARK(BM_PrepareRun100Years750Pictures)->Unit(benchmark::kMillisecond);
 
 void TickChangingEveryTarget(benchmark::State& State, bool Paint) {
-    fZRV->mSettingsNoWarnings->trigger();
+    // The run leaves species 3 out; its warning box would wait for a click. The benchmark may be
+    // called several times, so the switch is set, not toggled.
+    if (!fZRV->mSettingsNoWarnings->isChecked()) {
+        fZRV->mSettingsNoWarnings->trigger();
+    }
     FillSwingingInputs();
     StartAfresh();
     fZRV->tiLV->stop();
