@@ -35,25 +35,39 @@ protected:
 
 } // namespace
 
-TEST_F(GraphCommands, RightClickOffersTheFourCommandsInOrder) {
-    QStringList Offered;
-    // The menu runs its own event loop; it is read and closed from inside it.
-    QTimer::singleShot(0, [&Offered] {
-        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (Menu) {
-            for (QAction* Action : Menu->actions()) {
-                Offered << Action->text() + QLatin1Char('|') + Action->shortcut().toString();
+// The graph's four first commands keep their places; the picture commands follow, in the same
+// order on the phase plane.
+TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
+    fZRVG->mPhasePlane->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
+    const QStringList PictureCommands = {QStringLiteral("Save picture as SVG...|"),
+                                         QStringLiteral("Save picture as PDF...|"), QStringLiteral("Print...|Ctrl+P")};
+    const QStringList CopyAndSave = {QStringLiteral("Copy picture|Ctrl+C"),
+                                     QStringLiteral("Save picture as PNG...|Ctrl+S")};
+    const std::pair<QWidget*, QStringList> Cases[] = {
+        {fZRVG->imGraph, CopyAndSave + QStringList{QStringLiteral("Export data as CSV...|"),
+                                                   QStringLiteral("Phase plane...|")} +
+                             PictureCommands},
+        {fZRVP->imPhase, CopyAndSave + PictureCommands},
+    };
+    for (const auto& [Image, Expected] : Cases) {
+        SCOPED_TRACE(Image->objectName().toStdString());
+        QStringList Offered;
+        // The menu runs its own event loop; it is read and closed from inside it.
+        QTimer::singleShot(0, [&Offered] {
+            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (Menu) {
+                for (QAction* Action : Menu->actions()) {
+                    Offered << Action->text() + QLatin1Char('|') + Action->shortcut().toString();
+                }
+                Menu->close();
             }
-            Menu->close();
-        }
-    });
-    const QPoint At(300, 200);
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, At, fZRVG->imGraph->mapToGlobal(At));
-    QApplication::sendEvent(fZRVG->imGraph, &Event);
-    EXPECT_EQ(
-        Offered,
-        (QStringList{QStringLiteral("Copy picture|Ctrl+C"), QStringLiteral("Save picture as PNG...|Ctrl+S"),
-                     QStringLiteral("Export data as CSV...|"), QStringLiteral("Phase plane...|")}));
+        });
+        const QPoint At(300, 200);
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Image->mapToGlobal(At));
+        QApplication::sendEvent(Image, &Event);
+        EXPECT_EQ(Offered, Expected);
+    }
 }
 
 TEST_F(GraphCommands, CtrlCPutsTheShownBitmapOnTheClipboard) {
