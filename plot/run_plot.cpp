@@ -344,8 +344,8 @@ void DrawRunPlot(QImage& Image, const TPlotRect& Rect, const TModelParameters& P
     DrawRunPlot(Painter, Image.deviceIndependentSize().toSize(), Rect, Parameters, Trajectory);
 }
 
-void DrawRunPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, const TModelParameters& Parameters,
-                 const TTrajectory& Trajectory) {
+void DrawRunPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                 const TModelParameters& Parameters, const TTrajectory& Trajectory) {
     ClearPlot(Painter, Size.width(), Size.height());
     DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
                       Parameters.Name2, Parameters.Name3);

@@ -105,5 +105,5 @@ void DrawCurvesAndTicks(QPainter& Painter, std::int32_t Points, std::int32_t Yea
 void DrawRunPlot(QImage& Image, const TPlotRect& Rect, const TModelParameters& Parameters,
                  const TTrajectory& Trajectory);
 // The same on any painter whose picture is Size logical pixels: a vector file, a printed page.
-void DrawRunPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, const TModelParameters& Parameters,
-                 const TTrajectory& Trajectory);
+void DrawRunPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                 const TModelParameters& Parameters, const TTrajectory& Trajectory);

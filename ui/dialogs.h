@@ -1,5 +1,5 @@
-// Modal message and input boxes, the file and the print dialogs. Everything the program asks or tells goes through here, so that
-// tests can put a recorder in place of the real boxes.
+// Modal message and input boxes, the file and the print dialogs. Everything the program asks or tells goes
+// through here, so that tests can put a recorder in place of the real boxes.
 #pragma once
 
 #include <QString>

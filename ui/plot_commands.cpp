@@ -147,12 +147,14 @@ void PrintPicture(const TTitledPicture& Picture) {
     if (!Painter.begin(&Printer)) {
         ShowMessage(QStringLiteral("Not printed"),
                     QStringLiteral("Printing to \"%1\" could not begin.\nNothing has been printed.")
-                        .arg(Printer.outputFileName().isEmpty() ? Printer.printerName()
-                                                                : QDir::toNativeSeparators(Printer.outputFileName())),
+                        .arg(Printer.outputFileName().isEmpty()
+                                 ? Printer.printerName()
+                                 : QDir::toNativeSeparators(Printer.outputFileName())),
                     TMessageKind::Error);
         return;
     }
     // The painter's origin is the top left corner of the printable area.
-    DrawTitledPicture(Painter, QRectF(QPointF(0, 0), Printer.pageRect(QPrinter::DevicePixel).size()), Picture);
+    DrawTitledPicture(Painter, QRectF(QPointF(0, 0), Printer.pageRect(QPrinter::DevicePixel).size()),
+                      Picture);
     Painter.end();
 }

@@ -132,8 +132,8 @@ void TfZRVG::mPrintClick() {
 }
 
 void TfZRVG::DrawPlot(QPainter& Painter) const {
-    DrawRunPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters,
-                Run);
+    DrawRunPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom},
+                RunParameters, Run);
 }
 
 TTitledPicture TfZRVG::TitledPicture() const {

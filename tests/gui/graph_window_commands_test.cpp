@@ -139,13 +139,15 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
     fZRVG->mPhasePlane->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
     const QStringList PictureCommands = {QStringLiteral("Save picture as SVG...|"),
-                                         QStringLiteral("Save picture as PDF...|"), QStringLiteral("Print...|Ctrl+P")};
+                                         QStringLiteral("Save picture as PDF...|"),
+                                         QStringLiteral("Print...|Ctrl+P")};
     const QStringList CopyAndSave = {QStringLiteral("Copy picture|Ctrl+C"),
                                      QStringLiteral("Save picture as PNG...|Ctrl+S")};
     const std::pair<QWidget*, QStringList> Cases[] = {
-        {fZRVG->imGraph, CopyAndSave + QStringList{QStringLiteral("Export data as CSV...|"),
-                                                   QStringLiteral("Phase plane...|")} +
-                             PictureCommands},
+        {fZRVG->imGraph,
+         CopyAndSave +
+             QStringList{QStringLiteral("Export data as CSV...|"), QStringLiteral("Phase plane...|")} +
+             PictureCommands},
         {fZRVP->imPhase, CopyAndSave + PictureCommands},
     };
     for (const auto& [Image, Expected] : Cases) {
@@ -231,7 +233,8 @@ TEST_F(GraphCommands, SvgIsWellFormedWithTheCurvesAsPathsAndTheNumbersAsText) {
     ASSERT_TRUE(Svg.WellFormed);
     EXPECT_EQ(Svg.ViewBox, QStringLiteral("0 0 1140 600"));
     // Each curve, in its colour two units wide, runs across the whole plot rectangle.
-    for (const QString& Colour : {QStringLiteral("#0000ff"), QStringLiteral("#ff00ff"), QStringLiteral("#ff0000")}) {
+    for (const QString& Colour :
+         {QStringLiteral("#0000ff"), QStringLiteral("#ff00ff"), QStringLiteral("#ff0000")}) {
         SCOPED_TRACE(Colour.toStdString());
         const std::vector<QPointF> Points = Svg.Lines(Colour, QStringLiteral("2"));
         ASSERT_GT(Points.size(), 10u);

@@ -142,7 +142,8 @@ TEST_F(PlotCommands, VectorFilesAreWrittenWholeOrNotAtAll) {
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("File not saved"));
         EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Vanished)));
     }
-    EXPECT_TRUE(QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+    const QStringList Left = QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    EXPECT_TRUE(Left.isEmpty());
 }
 
 TEST_F(PlotCommands, CopyPutsTheBitmapOnTheClipboard) {

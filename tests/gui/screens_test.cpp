@@ -1,8 +1,8 @@
 // The windows on the screens classrooms have. Pictures: transparent around the animal, at their
 // design sizes. Scale2 (run with QT_SCALE_FACTOR=2 on a 3840 × 2160 screen): the design geometry
-// in logical pixels, the pictures and the plots' bitmaps at twice the resolution. SmallScreen (run on 1366 × 768 and
-// 1280 × 720 screens): every control and the habitat stay reachable. The build registers each
-// suite with its screen.
+// in logical pixels, the pictures and the plots' bitmaps at twice the resolution. SmallScreen (run
+// on 1366 × 768 and 1280 × 720 screens): every control and the habitat stay reachable. The build
+// registers each suite with its screen.
 #include "gui_fixture.h"
 
 #include "zrv_graph.h"
@@ -115,7 +115,8 @@ TEST_F(Scale2, GraphAndPhasePlaneBitmapsHaveTwiceTheirDesignSizeInDevicePixels) 
 
     QGuiApplication::clipboard()->clear();
     fZRVG->mCopyPicture->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), fZRVG->ShownPicture());
+    const QImage Copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(Copied.convertToFormat(QImage::Format_RGB32), fZRVG->ShownPicture());
     const QString Path = WorkDir.filePath(QStringLiteral("graph.png"));
     Dialogs.FileAnswers.push_back(Path);
     fZRVG->mSavePicture->trigger();

@@ -13,7 +13,8 @@ const TPlotRect LaidOut{70, 1100, 60, 560};
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
-const TModelParameters ThreeSpecies{"mouse", "snake", "falcon", 100, 20, 5, 1, 0.05, 0.5, 0.01, 0.1, 0.2, 0.02, 5};
+const TModelParameters ThreeSpecies{"mouse", "snake", "falcon", 100, 20,  5,    1,
+                                    0.05,    0.5,     0.01,     0.1, 0.2, 0.02, 5};
 
 // The smallest rectangle that holds every pixel that is not white.
 QRect DrawnArea(const QImage& Image) {
@@ -34,7 +35,8 @@ TEST(PictureImage, IsWhiteAndCoversItsLogicalSizeAtTheRatio) {
     const struct {
         qreal Ratio;
         QSize DeviceSize;
-    } Cases[] = {{1, {1140, 600}}, {1.25, {1425, 750}}, {1.5, {1710, 900}}, {2, {2280, 1200}}, {1.1, {1254, 660}}};
+    } Cases[] = {
+        {1, {1140, 600}}, {1.25, {1425, 750}}, {1.5, {1710, 900}}, {2, {2280, 1200}}, {1.1, {1254, 660}}};
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Ratio);
         const QImage Image = PictureImage(QSize(Width, Height), Case.Ratio);
@@ -69,7 +71,8 @@ TEST(PictureImage, AtRatioTwoThePlotIsDrawnAtTheFinerResolution) {
     for (int y = 0; y + 1 < Fine.height(); y += 2) {
         for (int x = 0; x + 1 < Fine.width(); x += 2) {
             const QRgb Corner = Fine.pixel(x, y);
-            Cut += Fine.pixel(x + 1, y) != Corner || Fine.pixel(x, y + 1) != Corner || Fine.pixel(x + 1, y + 1) != Corner;
+            Cut += Fine.pixel(x + 1, y) != Corner || Fine.pixel(x, y + 1) != Corner ||
+                   Fine.pixel(x + 1, y + 1) != Corner;
         }
     }
     EXPECT_GT(Cut, 2000);
@@ -88,8 +91,8 @@ TEST(DrawTitledPicture, PutsTheTwoLinesAboveThePictureScaledToThePage) {
     QImage Plot = PictureImage(QSize(Width, Height), 1);
     DrawRunPlot(Plot, LaidOut, ThreeSpecies, Run);
     // The same text on both lines, so that only the first's boldness tells them apart.
-    const TTitledPicture Picture{QStringLiteral("Line of text"), QStringLiteral("Line of text"), QSize(Width, Height),
-                                 [&Run](QPainter& Painter) {
+    const TTitledPicture Picture{QStringLiteral("Line of text"), QStringLiteral("Line of text"),
+                                 QSize(Width, Height), [&Run](QPainter& Painter) {
                                      DrawRunPlot(Painter, QSize(Width, Height), LaidOut, ThreeSpecies, Run);
                                  }};
     const auto Page = [&Picture](int PageWidth, int PageHeight) {
