@@ -126,6 +126,10 @@ struct TBoxCounter : TDialogHandler {
         ++Count;
         return {};
     }
+    bool PrintSetup(QPrinter&) override {
+        ++Count;
+        return false;
+    }
 };
 
 void FillInputs(const TModelParameters& p, std::int32_t Years) {

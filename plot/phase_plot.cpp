@@ -177,8 +177,14 @@ QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y) {
 
 void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
                     const TPhaseReadout& Readout) {
-    Image.fill(clWhite);
     QPainter Painter(&Image);
+    DrawPhasePlane(Painter, Image.deviceIndependentSize().toSize(), Parameters, Run, Readout);
+}
+
+void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                    const TTrajectory& Run, const TPhaseReadout& Readout) {
+    Painter.save();
+    Painter.fillRect(QRect(QPoint(0, 0), Size), clWhite);
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setRenderHint(QPainter::TextAntialiasing, false);
     QFont Font = Painter.font();
@@ -188,7 +194,7 @@ void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTr
     const QString Name1 = SpeciesCaption(Parameters.Name1, 1);
     const QString Name2 = SpeciesCaption(Parameters.Name2, 2);
     const QString Name3 = SpeciesCaption(Parameters.Name3, 3);
-    const std::vector<TPhasePanel> Panels = PhasePanels(Parameters, Run, Image.width(), Image.height());
+    const std::vector<TPhasePanel> Panels = PhasePanels(Parameters, Run, Size.width(), Size.height());
 
     const TPhasePanel& Left = Panels.front();
     DrawAxes(Painter, Left, Name1, Name2, 1, 2);
@@ -213,4 +219,5 @@ void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTr
         }
         Painter.setClipping(false);
     }
+    Painter.restore();
 }

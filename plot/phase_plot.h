@@ -7,7 +7,9 @@
 #include "model/population_model.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <QSize>
 
 #include <vector>
 
@@ -31,5 +33,10 @@ QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y);
 // A round step that divides Maximum into at most about six parts; Maximum > 0.
 double PhaseTickStep(double Maximum);
 
+// The phase plane on Image, in logical pixels: an image with a device pixel ratio gets the same
+// picture at its finer resolution.
 void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
                     const TPhaseReadout& Readout);
+// The same on any painter whose picture is Size logical pixels: a vector file, a printed page.
+void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                    const TTrajectory& Run, const TPhaseReadout& Readout);

@@ -341,7 +341,12 @@ void DrawCurvesAndTicks(QPainter& Painter, std::int32_t Points, std::int32_t Yea
 void DrawRunPlot(QImage& Image, const TPlotRect& Rect, const TModelParameters& Parameters,
                  const TTrajectory& Trajectory) {
     QPainter Painter(&Image);
-    ClearPlot(Painter, Image.width(), Image.height());
+    DrawRunPlot(Painter, Image.deviceIndependentSize().toSize(), Rect, Parameters, Trajectory);
+}
+
+void DrawRunPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                 const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+    ClearPlot(Painter, Size.width(), Size.height());
     DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
                       Parameters.Name2, Parameters.Name3);
     DrawCurvesAndTicks(Painter, Parameters.Years * SamplesPerYear, Parameters.Years, Rect.Left, Rect.Right,

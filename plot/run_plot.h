@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -99,6 +100,10 @@ void DrawCurvesAndTicks(QPainter& Painter, std::int32_t Points, std::int32_t Yea
                         const TSimulationValues& N, const TSimulationValues& P, const TSimulationValues& Q);
 
 // The whole plot of a run on Image: the three steps with the plot rectangle Rect, the run's names
-// and its Years × SamplesPerYear samples after the initial one.
+// and its Years × SamplesPerYear samples after the initial one. Drawn in logical pixels, so an
+// image with a device pixel ratio gets the same plot at its finer resolution.
 void DrawRunPlot(QImage& Image, const TPlotRect& Rect, const TModelParameters& Parameters,
                  const TTrajectory& Trajectory);
+// The same on any painter whose picture is Size logical pixels: a vector file, a printed page.
+void DrawRunPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                 const TModelParameters& Parameters, const TTrajectory& Trajectory);

@@ -53,11 +53,12 @@ graph=$(find_window "Biology simulation: 3-species predator" "$main")
 sleep 1
 shoot "$graph" "$root/docs/graph.png"
 
-# Right click on the plot, then the context menu's last command, "Phase plane...".
+# Right click on the plot, then the context menu's fourth command, "Phase plane...": counted from
+# the top, so that commands added below it change nothing here.
 eval "$(xdotool getwindowgeometry --shell "$graph")"
 xdotool mousemove $((X + 10 + 570)) $((Y + 96 + 300)) click 3
 sleep 0.5
-xdotool key Up Return
+xdotool key Down Down Down Down Return
 phase=$(find_window "Phase plane")
 sleep 1
 shoot "$phase" "$root/docs/phase-plane.png"

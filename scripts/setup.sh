@@ -12,7 +12,7 @@ packages=(
     "cmake:the build system"
     "ninja-build:the build tool CMake drives"
     "qt6-base-dev:Qt 6 Widgets, the windows of the program, and Qt Test"
-    "qt6-svg-dev:Qt SVG, the animal pictures drawn sharp on scaled screens"
+    "qt6-svg-dev:Qt SVG, the animal pictures drawn sharp on scaled screens and the plots saved as SVG"
     "libgl-dev:OpenGL headers that Qt 6's CMake files look for"
     "libgtest-dev:GoogleTest, the unit and GUI tests"
     "libbenchmark-dev:Google Benchmark, the speed measurements"
@@ -32,6 +32,7 @@ packages=(
     "groff-base:the formatter behind man, whose warnings the manual page test reads"
     "gzip:compresses the changelog and the manual page as Debian keeps them"
     "librsvg2-bin:renders the SVG drawings of the animals and the icon to PNG (resources/pictures/render.sh)"
+    "poppler-utils:pdftotext, which reads the text of the saved and printed PDF plots in the tests"
     "imagemagick:flattens the rendered pictures and takes the screenshots of the README"
 )
 

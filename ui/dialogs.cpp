@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -38,6 +39,11 @@ public:
         }
         return Dialog.selectedFiles().front();
     }
+
+    bool PrintSetup(QPrinter& Printer) override {
+        QPrintDialog Dialog(&Printer, DialogParent());
+        return Dialog.exec() == QDialog::Accepted;
+    }
 };
 
 TRealDialogs RealDialogs;
@@ -55,6 +61,10 @@ QString InputBox(const QString& Caption, const QString& Prompt, const QString& D
 
 QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) {
     return CurrentHandler->SaveFileName(Caption, Filter, DefaultName);
+}
+
+bool PrintSetup(QPrinter& Printer) {
+    return CurrentHandler->PrintSetup(Printer);
 }
 
 void SetDialogHandler(TDialogHandler* Handler) {

@@ -1,9 +1,10 @@
-// Modal message and input boxes. Everything the program asks or tells goes through here, so that
-// tests can put a recorder in place of the real boxes.
+// Modal message and input boxes, the file and the print dialogs. Everything the program asks or tells goes
+// through here, so that tests can put a recorder in place of the real boxes.
 #pragma once
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 enum class TMessageKind { Error, Warning, Information };
@@ -16,6 +17,8 @@ struct TDialogHandler {
     // Returns the chosen path, or an empty text when the user cancels.
     virtual QString SaveFileName(const QString& Caption, const QString& Filter,
                                  const QString& DefaultName) = 0;
+    // Returns true when the user asks to print, with Printer set up as chosen.
+    virtual bool PrintSetup(QPrinter& Printer) = 0;
 };
 
 // A modal box with a caption, a text, the kind's icon and one OK button.
@@ -27,6 +30,9 @@ QString InputBox(const QString& Caption, const QString& Prompt, const QString& D
 // A file dialog for a file to write; Filter as QFileDialog takes it ("PNG pictures (*.png)"), whose
 // suffix is added to a name typed without one. Empty on Cancel.
 QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName);
+
+// The print dialog for Printer: printer, pages and paper. False on Cancel.
+bool PrintSetup(QPrinter& Printer);
 
 // Replaces the real boxes (nullptr puts them back). The handler is not owned.
 void SetDialogHandler(TDialogHandler* Handler);

@@ -7,7 +7,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <functional>
 
 namespace {
 
@@ -17,6 +22,17 @@ void WriteChosenFile(const QString& Path, const QByteArray& Data) {
                     QStringLiteral("The file \"%1\" could not be written: %2.\nNothing has been saved.")
                         .arg(QDir::toNativeSeparators(Path), *Reason),
                     TMessageKind::Error);
+    }
+}
+
+// The vector files keep the screen's measure: 96 logical pixels to the inch.
+constexpr int VectorResolution = 96;
+
+void SaveChosenFile(const QString& Caption, const QString& Filter, const QString& DefaultName,
+                    const std::function<QByteArray()>& Bytes) {
+    const QString Path = SaveFileName(Caption, Filter, DefaultName);
+    if (!Path.isEmpty()) {
+        WriteChosenFile(Path, Bytes());
     }
 }
 
@@ -60,16 +76,55 @@ QByteArray PngBytes(const QImage& Picture) {
     return Bytes;
 }
 
+QByteArray SvgBytes(const TTitledPicture& Picture) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    QSvgGenerator Generator;
+    Generator.setOutputDevice(&Buffer);
+    Generator.setSize(Picture.Size);
+    Generator.setViewBox(QRect(QPoint(0, 0), Picture.Size));
+    Generator.setResolution(VectorResolution);
+    Generator.setTitle(Picture.Title);
+    QPainter Painter(&Generator);
+    Picture.Draw(Painter);
+    Painter.end();
+    return Bytes;
+}
+
+QByteArray PdfBytes(const TTitledPicture& Picture) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    QPdfWriter Writer(&Buffer);
+    Writer.setTitle(Picture.Title);
+    Writer.setCreator(QStringLiteral("Zorvane"));
+    Writer.setResolution(VectorResolution);
+    const QSizeF Points = QSizeF(Picture.Size) * 72.0 / VectorResolution;
+    Writer.setPageLayout(QPageLayout(QPageSize(Points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                     QPageLayout::Portrait, QMarginsF()));
+    QPainter Painter(&Writer);
+    Picture.Draw(Painter);
+    Painter.end();
+    return Bytes;
+}
+
 void CopyPicture(const QImage& Picture) {
     QGuiApplication::clipboard()->setImage(Picture);
 }
 
-void SavePictureAsPng(const QImage& Picture) {
-    const QString Path = SaveFileName(QStringLiteral("Save picture as PNG"),
-                                      QStringLiteral("PNG pictures (*.png)"), QStringLiteral("graph.png"));
-    if (!Path.isEmpty()) {
-        WriteChosenFile(Path, PngBytes(Picture));
-    }
+void SavePictureAsPng(const QImage& Picture, const QString& BaseName) {
+    SaveChosenFile(QStringLiteral("Save picture as PNG"), QStringLiteral("PNG pictures (*.png)"),
+                   BaseName + QStringLiteral(".png"), [&Picture] { return PngBytes(Picture); });
+}
+
+void SavePictureAsSvg(const TTitledPicture& Picture, const QString& BaseName) {
+    SaveChosenFile(QStringLiteral("Save picture as SVG"), QStringLiteral("SVG pictures (*.svg)"),
+                   BaseName + QStringLiteral(".svg"), [&Picture] { return SvgBytes(Picture); });
+}
+
+void SavePictureAsPdf(const TTitledPicture& Picture, const QString& BaseName) {
+    SaveChosenFile(QStringLiteral("Save picture as PDF"), QStringLiteral("PDF documents (*.pdf)"),
+                   BaseName + QStringLiteral(".pdf"), [&Picture] { return PdfBytes(Picture); });
 }
 
 void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run) {
@@ -78,4 +133,28 @@ void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run)
     if (!Path.isEmpty()) {
         WriteChosenFile(Path, QByteArray::fromStdString(RunAsCsv(Parameters, Run)));
     }
+}
+
+void PrintPicture(const TTitledPicture& Picture) {
+    QPrinter Printer(QPrinter::HighResolution);
+    Printer.setDocName(Picture.Title);
+    // The pictures are wider than high; the dialog lets the user turn the page.
+    Printer.setPageOrientation(QPageLayout::Landscape);
+    if (!PrintSetup(Printer)) {
+        return;
+    }
+    QPainter Painter;
+    if (!Painter.begin(&Printer)) {
+        ShowMessage(QStringLiteral("Not printed"),
+                    QStringLiteral("Printing to \"%1\" could not begin.\nNothing has been printed.")
+                        .arg(Printer.outputFileName().isEmpty()
+                                 ? Printer.printerName()
+                                 : QDir::toNativeSeparators(Printer.outputFileName())),
+                    TMessageKind::Error);
+        return;
+    }
+    // The painter's origin is the top left corner of the printable area.
+    DrawTitledPicture(Painter, QRectF(QPointF(0, 0), Printer.pageRect(QPrinter::DevicePixel).size()),
+                      Picture);
+    Painter.end();
 }

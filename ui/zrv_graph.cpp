@@ -48,8 +48,7 @@ void TfZRVG::FormCreate() {
     PlotRight = ImageWidth - 40;
     PlotTop = 60;
     PlotBottom = ImageHeight - 40;
-    Picture = QImage(ImageWidth, ImageHeight, QImage::Format_RGB32);
-    Picture.fill(clWhite);
+    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
     imGraph->setPixmap(QPixmap::fromImage(Picture));
 }
 
@@ -62,7 +61,12 @@ void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     Run = Trajectory;
     stTitle->setText(QString::fromStdString(GraphTitle(RunParameters)));
     stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
-    DrawRunPlot(Picture, {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters, Run);
+    // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
+    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
+    {
+        QPainter Painter(&Picture);
+        DrawPlot(Painter);
+    }
     imGraph->setPixmap(QPixmap::fromImage(Picture));
     imGraph->setAccessibleDescription(
         QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())));
@@ -93,6 +97,9 @@ void TfZRVG::CreatePlotCommands() {
                            &TfZRVG::mSavePictureClick);
     mExportData = Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVG::mExportDataClick);
     mPhasePlane = Command(QStringLiteral("Phase plane..."), QKeySequence(), &TfZRVG::mPhasePlaneClick);
+    mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVG::mSaveSvgClick);
+    mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVG::mSavePdfClick);
+    mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVG::mPrintClick);
     imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -110,4 +117,26 @@ void TfZRVG::mExportDataClick() {
 
 void TfZRVG::mPhasePlaneClick() {
     fZRVP->ShowRun(RunParameters, Run);
+}
+
+void TfZRVG::mSaveSvgClick() {
+    SavePictureAsSvg(TitledPicture(), QStringLiteral("graph"));
+}
+
+void TfZRVG::mSavePdfClick() {
+    SavePictureAsPdf(TitledPicture(), QStringLiteral("graph"));
+}
+
+void TfZRVG::mPrintClick() {
+    PrintPicture(TitledPicture());
+}
+
+void TfZRVG::DrawPlot(QPainter& Painter) const {
+    DrawRunPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom},
+                RunParameters, Run);
+}
+
+TTitledPicture TfZRVG::TitledPicture() const {
+    return {stTitle->text(), stLV->text(), QSize(ImageWidth, ImageHeight),
+            [this](QPainter& Painter) { DrawPlot(Painter); }};
 }

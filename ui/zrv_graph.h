@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/population_model.h"
+#include "plot/picture.h"
 #include "plot/run_plot.h"
 #include "ui_zrv_graph.h"
 
@@ -26,8 +27,12 @@ public:
     QAction* mSavePicture = nullptr;
     QAction* mExportData = nullptr;
     QAction* mPhasePlane = nullptr;
+    QAction* mSaveSvg = nullptr;
+    QAction* mSavePdf = nullptr;
+    QAction* mPrint = nullptr;
 
-    // For the tests: the run the window shows and its plot bitmap, which the commands copy and save.
+    // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
+    // pixel ratio, which the commands copy and save.
     const TModelParameters& ShownParameters() const { return RunParameters; }
     const TTrajectory& ShownTrajectory() const { return Run; }
     const QImage& ShownPicture() const { return Picture; }
@@ -41,6 +46,14 @@ private:
     void mSavePictureClick();
     void mExportDataClick();
     void mPhasePlaneClick();
+    void mSaveSvgClick();
+    void mSavePdfClick();
+    void mPrintClick();
+
+    // The plot of the shown run, in logical pixels on any painter: the bitmap, a file, a page.
+    void DrawPlot(QPainter& Painter) const;
+    // The plot with the window's two lines, for the vector files and the printer.
+    TTitledPicture TitledPicture() const;
 
     // Size of the plot bitmap and the plot rectangle on it, fixed at creation.
     std::int32_t ImageWidth = 0;
@@ -50,7 +63,7 @@ private:
     std::int32_t PlotTop = 0;
     std::int32_t PlotBottom = 0;
 
-    // The picture of imGraph: the plot is drawn here, then shown.
+    // The picture of imGraph: the plot is drawn here at the window's device pixel ratio, then shown.
     QImage Picture;
 
     // The run shown, as the last ShowRun gave it.

@@ -3,10 +3,10 @@
 #include "button_keys.h"
 #include "error_report.h"
 #include "model/graph_texts.h"
-#include "model/phase_analysis.h"
 #include "plot/locale_number_text.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
+#include "plot_commands.h"
 #include "screen_fit.h"
 
 #include <QLocale>
@@ -55,14 +55,14 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
     imPhase->setAccessibleName(QStringLiteral("Phase plane of the run"));
+    CreatePictureCommands();
     FormCreate();
 }
 
 void TfZRVP::FormCreate() {
     ImageWidth = imPhase->width();
     ImageHeight = imPhase->height();
-    Picture = QImage(ImageWidth, ImageHeight, QImage::Format_RGB32);
-    Picture.fill(clWhite);
+    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
     imPhase->setPixmap(QPixmap::fromImage(Picture));
 }
 
@@ -70,18 +70,75 @@ void TfZRVP::btCloseClick() {
     close();
 }
 
-void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Run) {
-    const TPhaseReadout Readout = AnalyseRun(Parameters);
-    DrawPhasePlane(Picture, Parameters, Run, Readout);
+void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+    RunParameters = Parameters;
+    Run = Trajectory;
+    Readout = AnalyseRun(RunParameters);
+    // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
+    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
+    {
+        QPainter Painter(&Picture);
+        DrawPicture(Painter);
+    }
     imPhase->setPixmap(QPixmap::fromImage(Picture));
     stReadout->setText(QString::fromStdString(Readout.Text) + EquilibriumValues(Readout) + QLatin1Char('.'));
-    stDrift->setText(DriftText(Parameters, Run));
-    imPhase->setAccessibleDescription(QString::fromStdString(RunSummary(Parameters, Run, LocaleDecimalSeparator())) +
-                                      QLatin1Char(' ') + stReadout->text());
+    stDrift->setText(DriftText(RunParameters, Run));
+    imPhase->setAccessibleDescription(
+        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())) + QLatin1Char(' ') +
+        stReadout->text());
 }
 
-void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run) {
-    DrawRun(Parameters, Run);
+void TfZRVP::DrawPicture(QPainter& Painter) const {
+    DrawPhasePlane(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, Readout);
+}
+
+TTitledPicture TfZRVP::TitledPicture() const {
+    return {stReadout->text(), stDrift->text(), QSize(ImageWidth, ImageHeight),
+            [this](QPainter& Painter) { DrawPicture(Painter); }};
+}
+
+void TfZRVP::CreatePictureCommands() {
+    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
+                                void (TfZRVP::*Handler)()) {
+        auto* Action = new QAction(Caption, this);
+        Action->setShortcut(Shortcut);
+        ConnectCommand(Action, &QAction::triggered, this, Handler);
+        // On the image, the actions form its context menu, and their shortcuts work anywhere in the window.
+        imPhase->addAction(Action);
+        return Action;
+    };
+    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                           &TfZRVP::mCopyPictureClick);
+    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                           &TfZRVP::mSavePictureClick);
+    mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVP::mSaveSvgClick);
+    mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVP::mSavePdfClick);
+    mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVP::mPrintClick);
+    imPhase->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TfZRVP::mCopyPictureClick() {
+    CopyPicture(Picture);
+}
+
+void TfZRVP::mSavePictureClick() {
+    SavePictureAsPng(Picture, QStringLiteral("phase-plane"));
+}
+
+void TfZRVP::mSaveSvgClick() {
+    SavePictureAsSvg(TitledPicture(), QStringLiteral("phase-plane"));
+}
+
+void TfZRVP::mSavePdfClick() {
+    SavePictureAsPdf(TitledPicture(), QStringLiteral("phase-plane"));
+}
+
+void TfZRVP::mPrintClick() {
+    PrintPicture(TitledPicture());
+}
+
+void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+    DrawRun(Parameters, Trajectory);
     show();
     raise();
     activateWindow();

@@ -2,9 +2,12 @@
 // for it in words.
 #pragma once
 
+#include "model/phase_analysis.h"
 #include "model/population_model.h"
+#include "plot/picture.h"
 #include "ui_zrv_phase.h"
 
+#include <QAction>
 #include <QImage>
 #include <QWidget>
 
@@ -16,17 +19,43 @@ public:
     explicit TfZRVP(QWidget* Parent = nullptr);
 
     // Draws the run and fills the two text lines.
-    void DrawRun(const TModelParameters& Parameters, const TTrajectory& Run);
+    void DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory);
     // DrawRun, then shows the window and brings it to the front.
-    void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run);
+    void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory);
+
+    // The picture's context menu, in the graph's order, also on the window's keyboard shortcuts.
+    QAction* mCopyPicture = nullptr;
+    QAction* mSavePicture = nullptr;
+    QAction* mSaveSvg = nullptr;
+    QAction* mSavePdf = nullptr;
+    QAction* mPrint = nullptr;
+
+    // For the tests: the bitmap imPhase shows, drawn at the window's device pixel ratio.
+    const QImage& ShownPicture() const { return Picture; }
 
 private:
     void FormCreate();
+    void CreatePictureCommands();
     void btCloseClick();
+    void mCopyPictureClick();
+    void mSavePictureClick();
+    void mSaveSvgClick();
+    void mSavePdfClick();
+    void mPrintClick();
+
+    // The shown run's picture in logical pixels on any painter: the bitmap, a file, a page.
+    void DrawPicture(QPainter& Painter) const;
+    // The picture with the window's two lines, for the vector files and the printer.
+    TTitledPicture TitledPicture() const;
 
     // Size of the picture, fixed at creation, and the picture that imPhase shows.
     std::int32_t ImageWidth = 0, ImageHeight = 0;
     QImage Picture;
+
+    // The run drawn, kept for the commands that draw it again on another device.
+    TModelParameters RunParameters;
+    TTrajectory Run;
+    TPhaseReadout Readout;
 };
 
 extern TfZRVP* fZRVP;

@@ -7,11 +7,19 @@
 #include "zrv_phase.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -33,27 +41,133 @@ protected:
     }
 };
 
+// What an SVG file holds: whether it reads as XML to its end, its view box, the points of its lines
+// by stroke colour and width, and its texts.
+struct TSvgContent {
+    bool WellFormed = false;
+    QString ViewBox;
+    std::map<std::pair<QString, QString>, std::vector<QPointF>> LinePoints;
+    QStringList Texts;
+
+    std::vector<QPointF> Lines(const QString& Colour, const QString& Width) const {
+        const auto Found = LinePoints.find({Colour, Width});
+        return Found == LinePoints.end() ? std::vector<QPointF>() : Found->second;
+    }
+};
+
+TSvgContent ReadSvg(const QByteArray& Svg) {
+    TSvgContent Content;
+    QXmlStreamReader Reader(Svg);
+    // The generator puts each stroke's colour and width on the group around its shapes.
+    std::vector<std::pair<QString, QString>> Strokes{{}};
+    while (!Reader.atEnd()) {
+        Reader.readNext();
+        if (Reader.isEndElement() && Reader.name() == QLatin1String("g")) {
+            Strokes.pop_back();
+        }
+        if (!Reader.isStartElement()) {
+            continue;
+        }
+        const QXmlStreamAttributes Attributes = Reader.attributes();
+        if (Reader.name() == QLatin1String("svg")) {
+            Content.ViewBox = Attributes.value(QLatin1String("viewBox")).toString();
+        } else if (Reader.name() == QLatin1String("g")) {
+            Strokes.emplace_back(Attributes.value(QLatin1String("stroke")).toString(),
+                                 Attributes.value(QLatin1String("stroke-width")).toString());
+        } else if (Reader.name() == QLatin1String("polyline") || Reader.name() == QLatin1String("path")) {
+            // Points of a polyline, or the numbers of a path's commands taken in pairs.
+            const QString Data = Attributes.hasAttribute(QLatin1String("points"))
+                                     ? Attributes.value(QLatin1String("points")).toString()
+                                     : Attributes.value(QLatin1String("d")).toString();
+            const QStringList Numbers =
+                Data.split(QRegularExpression(QStringLiteral("[^-0-9.eE]+")), Qt::SkipEmptyParts);
+            std::vector<QPointF>& Points = Content.LinePoints[Strokes.back()];
+            for (qsizetype i = 0; i + 1 < Numbers.size(); i += 2) {
+                Points.emplace_back(Numbers[i].toDouble(), Numbers[i + 1].toDouble());
+            }
+        } else if (Reader.name() == QLatin1String("text")) {
+            Content.Texts << Reader.readElementText().trimmed();
+        }
+    }
+    Content.WellFormed = !Reader.hasError();
+    return Content;
+}
+
+// A PDF file through poppler's tools: its text as words and its number of pages.
+QString PopplerOutput(const QString& Tool, const QStringList& Arguments) {
+    const QString Program = QStandardPaths::findExecutable(Tool);
+    EXPECT_FALSE(Program.isEmpty()) << Tool.toStdString() << " (poppler-utils) is not installed";
+    QProcess Process;
+    Process.start(Program, Arguments);
+    EXPECT_TRUE(Process.waitForFinished(30000));
+    EXPECT_EQ(Process.exitCode(), 0) << Process.readAllStandardError().toStdString();
+    return QString::fromUtf8(Process.readAllStandardOutput());
+}
+
+QStringList PdfWords(const QString& Path) {
+    return PopplerOutput(QStringLiteral("pdftotext"), {Path, QStringLiteral("-")})
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+QString PdfInfo(const QString& Path, const QString& Field) {
+    const QRegularExpressionMatch Match =
+        QRegularExpression(QStringLiteral("^") + Field + QStringLiteral(":\\s*(.*)$"),
+                           QRegularExpression::MultilineOption)
+            .match(PopplerOutput(QStringLiteral("pdfinfo"), {Path}));
+    return Match.captured(1).trimmed();
+}
+
+// The numbers of the graph of ThreeSpeciesInputs: the years 1 to 4 and the populations 10 to 170,
+// and the three names.
+QStringList GraphWords() {
+    QStringList Words = {QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
+                         QStringLiteral("[Years]")};
+    for (int Year = 1; Year <= 4; ++Year) {
+        Words << QString::number(Year);
+    }
+    for (int Value = 10; Value <= 170; Value += 10) {
+        Words << QString::number(Value);
+    }
+    return Words;
+}
+
 } // namespace
 
-TEST_F(GraphCommands, RightClickOffersTheFourCommandsInOrder) {
-    QStringList Offered;
-    // The menu runs its own event loop; it is read and closed from inside it.
-    QTimer::singleShot(0, [&Offered] {
-        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (Menu) {
-            for (QAction* Action : Menu->actions()) {
-                Offered << Action->text() + QLatin1Char('|') + Action->shortcut().toString();
+// The graph's four first commands keep their places; the picture commands follow, in the same
+// order on the phase plane.
+TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
+    fZRVG->mPhasePlane->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
+    const QStringList PictureCommands = {QStringLiteral("Save picture as SVG...|"),
+                                         QStringLiteral("Save picture as PDF...|"),
+                                         QStringLiteral("Print...|Ctrl+P")};
+    const QStringList CopyAndSave = {QStringLiteral("Copy picture|Ctrl+C"),
+                                     QStringLiteral("Save picture as PNG...|Ctrl+S")};
+    const std::pair<QWidget*, QStringList> Cases[] = {
+        {fZRVG->imGraph,
+         CopyAndSave +
+             QStringList{QStringLiteral("Export data as CSV...|"), QStringLiteral("Phase plane...|")} +
+             PictureCommands},
+        {fZRVP->imPhase, CopyAndSave + PictureCommands},
+    };
+    for (const auto& [Image, Expected] : Cases) {
+        SCOPED_TRACE(Image->objectName().toStdString());
+        QStringList Offered;
+        // The menu runs its own event loop; it is read and closed from inside it.
+        QTimer::singleShot(0, [&Offered] {
+            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (Menu) {
+                for (QAction* Action : Menu->actions()) {
+                    Offered << Action->text() + QLatin1Char('|') + Action->shortcut().toString();
+                }
+                Menu->close();
             }
-            Menu->close();
-        }
-    });
-    const QPoint At(300, 200);
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, At, fZRVG->imGraph->mapToGlobal(At));
-    QApplication::sendEvent(fZRVG->imGraph, &Event);
-    EXPECT_EQ(
-        Offered,
-        (QStringList{QStringLiteral("Copy picture|Ctrl+C"), QStringLiteral("Save picture as PNG...|Ctrl+S"),
-                     QStringLiteral("Export data as CSV...|"), QStringLiteral("Phase plane...|")}));
+        });
+        const QPoint At(300, 200);
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Image->mapToGlobal(At));
+        QApplication::sendEvent(Image, &Event);
+        EXPECT_EQ(Offered, Expected);
+    }
 }
 
 TEST_F(GraphCommands, CtrlCPutsTheShownBitmapOnTheClipboard) {
@@ -108,4 +222,124 @@ TEST_F(GraphCommands, AnOpenPhasePlaneFollowsTheNextGraph) {
     Expected.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory());
     EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), Expected.imPhase->pixmap().toImage());
     EXPECT_EQ(fZRVG->ShownParameters().Q0, 0);
+}
+
+TEST_F(GraphCommands, SvgIsWellFormedWithTheCurvesAsPathsAndTheNumbersAsText) {
+    const QString Path = WorkDir.filePath(QStringLiteral("plot.svg"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVG->mSaveSvg->trigger();
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    const TSvgContent Svg = ReadSvg(FileContent(Path));
+    ASSERT_TRUE(Svg.WellFormed);
+    EXPECT_EQ(Svg.ViewBox, QStringLiteral("0 0 1140 600"));
+    // Each curve, in its colour two units wide, runs across the whole plot rectangle.
+    for (const QString& Colour :
+         {QStringLiteral("#0000ff"), QStringLiteral("#ff00ff"), QStringLiteral("#ff0000")}) {
+        SCOPED_TRACE(Colour.toStdString());
+        const std::vector<QPointF> Points = Svg.Lines(Colour, QStringLiteral("2"));
+        ASSERT_GT(Points.size(), 10u);
+        const auto [Leftmost, Rightmost] = std::minmax_element(
+            Points.begin(), Points.end(), [](const QPointF& A, const QPointF& B) { return A.x() < B.x(); });
+        EXPECT_EQ(Leftmost->x(), 70);
+        EXPECT_EQ(Rightmost->x(), 1100);
+        for (const QPointF& Point : Points) {
+            EXPECT_TRUE(Point.y() >= 60 && Point.y() <= 560) << Point.y();
+        }
+    }
+    // Two axes, four ticks of the years and 17 of the populations: lines of two points, one unit
+    // wide and black.
+    EXPECT_EQ(Svg.Lines(QStringLiteral("#000000"), QStringLiteral("1")).size(), 2u * (2 + 4 + 17));
+    for (const QString& Word : GraphWords()) {
+        EXPECT_TRUE(Svg.Texts.contains(Word)) << Word.toStdString();
+    }
+}
+
+TEST_F(GraphCommands, PdfHasOnePageOfThePictureWithTheNumbersAndNamesAsText) {
+    const QString Path = WorkDir.filePath(QStringLiteral("plot.pdf"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVG->mSavePdf->trigger();
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    EXPECT_EQ(PdfInfo(Path, QStringLiteral("Pages")), QStringLiteral("1"));
+    // 1140 × 600 pixels at 96 to the inch.
+    EXPECT_EQ(PdfInfo(Path, QStringLiteral("Page size")), QStringLiteral("855 x 450 pts"));
+    EXPECT_EQ(PdfInfo(Path, QStringLiteral("Title")), fZRVG->stTitle->text());
+    const QStringList Words = PdfWords(Path);
+    for (const QString& Word : GraphWords()) {
+        EXPECT_TRUE(Words.contains(Word)) << Word.toStdString();
+    }
+}
+
+// Printed through the dialog's printer (here a PDF file): one page, the two lines above the plot.
+TEST_F(GraphCommands, CtrlPPrintsThePictureWithItsTwoLinesThroughThePrintDialog) {
+    const QString Path = WorkDir.filePath(QStringLiteral("printed.pdf"));
+    Dialogs.PrintAnswers.push_back(Path);
+    QTest::keyClick(fZRVG, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    ASSERT_EQ(Dialogs.PrintOrientations.size(), 1u);
+    EXPECT_EQ(Dialogs.PrintOrientations[0], QPageLayout::Landscape);
+    EXPECT_EQ(PdfInfo(Path, QStringLiteral("Pages")), QStringLiteral("1"));
+    const QStringList Words = PdfWords(Path);
+    const QString Text = Words.join(QLatin1Char(' '));
+    EXPECT_TRUE(Text.startsWith(fZRVG->stTitle->text() + QLatin1Char(' ') + fZRVG->stLV->text().simplified()))
+        << Text.left(200).toStdString();
+    for (const QString& Word : GraphWords()) {
+        EXPECT_TRUE(Words.contains(Word)) << Word.toStdString();
+    }
+}
+
+TEST_F(GraphCommands, PrintCancelledOrRefusedPrintsNothing) {
+    // Cancel in the dialog: nothing happens.
+    fZRVG->mPrint->trigger();
+    EXPECT_EQ(Dialogs.PrintOrientations.size(), 1u);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    // A printer that cannot start: one box, and nothing printed.
+    const QString Path = WorkDir.filePath(QStringLiteral("vanished/printed.pdf"));
+    Dialogs.PrintAnswers.push_back(Path);
+    fZRVG->mPrint->trigger();
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Not printed"));
+    EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Path)));
+    EXPECT_TRUE(QDir(WorkDir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The phase plane's own picture goes to the same files and printer, with its two lines.
+TEST_F(GraphCommands, PhasePlaneSavesAndPrintsItsOwnPicture) {
+    fZRVG->mPhasePlane->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
+    const QString SvgPath = WorkDir.filePath(QStringLiteral("phase.svg"));
+    const QString PdfPath = WorkDir.filePath(QStringLiteral("phase.pdf"));
+    const QString PngPath = WorkDir.filePath(QStringLiteral("phase.png"));
+    const QString PrintPath = WorkDir.filePath(QStringLiteral("phase-printed.pdf"));
+    Dialogs.FileAnswers = {SvgPath, PdfPath, PngPath};
+    Dialogs.PrintAnswers = {PrintPath};
+    fZRVP->mSaveSvg->trigger();
+    fZRVP->mSavePdf->trigger();
+    fZRVP->mSavePicture->trigger();
+    fZRVP->mPrint->trigger();
+    EXPECT_TRUE(Dialogs.Messages.empty());
+
+    const TSvgContent Svg = ReadSvg(FileContent(SvgPath));
+    ASSERT_TRUE(Svg.WellFormed);
+    EXPECT_EQ(Svg.ViewBox, QStringLiteral("0 0 1140 560"));
+    // Species 2 against species 1 in fuchsia, species 3 against species 2 in red.
+    EXPECT_GT(Svg.Lines(QStringLiteral("#ff00ff"), QStringLiteral("1")).size(), 10u);
+    EXPECT_GT(Svg.Lines(QStringLiteral("#ff0000"), QStringLiteral("1")).size(), 10u);
+    const QStringList Names = {QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon")};
+    for (const QString& Name : Names) {
+        EXPECT_TRUE(Svg.Texts.contains(Name)) << Name.toStdString();
+    }
+    EXPECT_TRUE(Svg.Texts.contains(QStringLiteral("0")));
+
+    EXPECT_EQ(PdfInfo(PdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_EQ(PdfInfo(PdfPath, QStringLiteral("Page size")), QStringLiteral("855 x 420 pts"));
+    for (const QString& Name : Names) {
+        EXPECT_TRUE(PdfWords(PdfPath).contains(Name)) << Name.toStdString();
+    }
+    EXPECT_EQ(QImage(PngPath).convertToFormat(QImage::Format_RGB32), fZRVP->ShownPicture());
+
+    EXPECT_EQ(PdfInfo(PrintPath, QStringLiteral("Pages")), QStringLiteral("1"));
+    const QString Printed = PdfWords(PrintPath).join(QLatin1Char(' '));
+    EXPECT_TRUE(Printed.startsWith(fZRVP->stReadout->text() + QLatin1Char(' ') + fZRVP->stDrift->text()))
+        << Printed.left(300).toStdString();
 }

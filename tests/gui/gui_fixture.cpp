@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTest>
 
 void TDialogRecorder::ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) {
@@ -29,6 +30,17 @@ QString TDialogRecorder::SaveFileName(const QString&, const QString&, const QStr
     QString Answer = FileAnswers.front();
     FileAnswers.pop_front();
     return Answer;
+}
+
+bool TDialogRecorder::PrintSetup(QPrinter& Printer) {
+    PrintOrientations.push_back(Printer.pageLayout().orientation());
+    if (PrintAnswers.empty()) {
+        return false;
+    }
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(PrintAnswers.front());
+    PrintAnswers.pop_front();
+    return true;
 }
 
 void TGuiTest::SetUp() {

@@ -5,6 +5,7 @@
 #include "zrv_main.h"
 
 #include <QLocale>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,6 +33,12 @@ public:
     // Answers of the next file dialogs; an empty queue answers Cancel.
     std::deque<QString> FileAnswers;
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) override;
+
+    // Answers of the next print dialogs: the printer prints to that PDF file; an empty queue
+    // answers Cancel. The dialogs asked record the page orientation they were given.
+    std::deque<QString> PrintAnswers;
+    std::vector<QPageLayout::Orientation> PrintOrientations;
+    bool PrintSetup(QPrinter& Printer) override;
 };
 
 class TGuiTest : public ::testing::Test {

@@ -32,6 +32,14 @@ TTrajectory SampleRun(TModelParameters& p) {
     return Run;
 }
 
+// A small vector picture: a line and a text.
+TTitledPicture SampleVectorPicture() {
+    return {QStringLiteral("Title"), QStringLiteral("Second line"), QSize(200, 100), [](QPainter& Painter) {
+                Painter.drawLine(10, 90, 190, 10);
+                Painter.drawText(20, 50, QStringLiteral("42"));
+            }};
+}
+
 QByteArray FileContent(const QString& Path) {
     QFile File(Path);
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
@@ -67,6 +75,8 @@ TEST_F(PlotCommands, CancelWritesNothing) {
     TModelParameters p;
     const TTrajectory Run = SampleRun(p);
     SavePictureAsPng(SamplePicture());
+    SavePictureAsSvg(SampleVectorPicture(), QStringLiteral("graph"));
+    SavePictureAsPdf(SampleVectorPicture(), QStringLiteral("graph"));
     ExportDataAsCsv(p, Run);
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_TRUE(QDir(WorkDir.path()).entryList(QDir::Files).isEmpty());
@@ -104,6 +114,36 @@ TEST_F(PlotCommands, FailedWriteNamesTheFileAndLeavesNothingBehind) {
               QStringList{QStringLiteral("earlier.png")});
     EXPECT_EQ(FileContent(Locked + QStringLiteral("/earlier.png")), QByteArray("earlier content"));
     QFile::setPermissions(Locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The vector files go through the same writer: what is written is the document drawn, and a
+// failure leaves nothing behind.
+TEST_F(PlotCommands, VectorFilesAreWrittenWholeOrNotAtAll) {
+    const std::pair<void (*)(const TTitledPicture&, const QString&), QByteArray (*)(const TTitledPicture&)>
+        Formats[] = {{&SavePictureAsSvg, &SvgBytes}, {&SavePictureAsPdf, &PdfBytes}};
+    for (const auto& [Save, Bytes] : Formats) {
+        Dialogs.Messages.clear();
+        const QString Path = WorkDir.filePath(QStringLiteral("picture"));
+        Dialogs.FileAnswers.push_back(Path);
+        Save(SampleVectorPicture(), QStringLiteral("graph"));
+        EXPECT_TRUE(Dialogs.Messages.empty());
+        const QByteArray Written = FileContent(Path);
+        EXPECT_GT(Written.size(), 100);
+        // A PDF holds the time it was made, in a text of fixed length; the rest is the same document.
+        const QByteArray Drawn = Bytes(SampleVectorPicture());
+        EXPECT_EQ(Written.size(), Drawn.size());
+        EXPECT_EQ(Written.left(200), Drawn.left(200));
+        QFile::remove(Path);
+
+        const QString Vanished = WorkDir.filePath(QStringLiteral("vanished/picture"));
+        Dialogs.FileAnswers.push_back(Vanished);
+        Save(SampleVectorPicture(), QStringLiteral("graph"));
+        ASSERT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("File not saved"));
+        EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Vanished)));
+    }
+    const QStringList Left = QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    EXPECT_TRUE(Left.isEmpty());
 }
 
 TEST_F(PlotCommands, CopyPutsTheBitmapOnTheClipboard) {

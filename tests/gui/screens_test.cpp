@@ -1,14 +1,15 @@
 // The windows on the screens classrooms have. Pictures: transparent around the animal, at their
 // design sizes. Scale2 (run with QT_SCALE_FACTOR=2 on a 3840 × 2160 screen): the design geometry
-// in logical pixels, the pictures at twice the resolution. SmallScreen (run on 1366 × 768 and
-// 1280 × 720 screens): every control and the habitat stay reachable. The build registers each
-// suite with its screen.
+// in logical pixels, the pictures and the plots' bitmaps at twice the resolution. SmallScreen (run
+// on 1366 × 768 and 1280 × 720 screens): every control and the habitat stay reachable. The build
+// registers each suite with its screen.
 #include "gui_fixture.h"
 
 #include "zrv_graph.h"
 #include "zrv_help.h"
 #include "zrv_phase.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -88,6 +89,40 @@ TEST_F(Scale2, PicturesHaveTwiceTheirDesignSizeInDevicePixels) {
     const QLabel* Falcon = fZRV->PicturesOf(2).front();
     EXPECT_EQ(Falcon->size(), QSize(80, 40));
     EXPECT_EQ(Falcon->pixmap().size(), QSize(160, 80));
+}
+
+// The plots are drawn at the screen's resolution, and Copy and PNG give them so.
+TEST_F(Scale2, GraphAndPhasePlaneBitmapsHaveTwiceTheirDesignSizeInDevicePixels) {
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btGraph);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
+    fZRVG->mPhasePlane->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
+    const std::tuple<QLabel*, QImage, QSize> Plots[] = {
+        {fZRVG->imGraph, fZRVG->ShownPicture(), QSize(1140, 600)},
+        {fZRVP->imPhase, fZRVP->ShownPicture(), QSize(1140, 560)},
+    };
+    for (const auto& [Image, Picture, DesignSize] : Plots) {
+        SCOPED_TRACE(Image->objectName().toStdString());
+        EXPECT_EQ(Image->size(), DesignSize);
+        EXPECT_EQ(Picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(Picture.size(), DesignSize * 2);
+        EXPECT_EQ(Image->pixmap().devicePixelRatio(), 2.0);
+        EXPECT_EQ(Image->pixmap().size(), DesignSize * 2);
+        EXPECT_EQ(Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), Picture);
+    }
+    EXPECT_EQ(fZRVG->imGraph->geometry(), QRect(10, 96, 1140, 600));
+
+    QGuiApplication::clipboard()->clear();
+    fZRVG->mCopyPicture->trigger();
+    const QImage Copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(Copied.convertToFormat(QImage::Format_RGB32), fZRVG->ShownPicture());
+    const QString Path = WorkDir.filePath(QStringLiteral("graph.png"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVG->mSavePicture->trigger();
+    const QImage Saved(Path);
+    EXPECT_EQ(Saved.size(), QSize(2280, 1200));
+    EXPECT_EQ(Saved.convertToFormat(QImage::Format_RGB32), fZRVG->ShownPicture());
 }
 
 // Scrolled to, each control lies inside the visible part of the window, and the window inside the

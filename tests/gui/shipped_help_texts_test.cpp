@@ -7,7 +7,9 @@
 #include "model/parameter_input.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
+#include "zrv_graph.h"
 #include "zrv_help.h"
+#include "zrv_phase.h"
 #include "zrv_samples.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -360,6 +362,24 @@ TEST_F(ShippedHelpInViewer, ApplicationHelpQuotesTheWindowsCaptions) {
         EXPECT_TRUE(Text.contains("\"" + Caption + "\"")) << Caption.toStdString();
     }
     EXPECT_GE(Captions.size(), 24);
+}
+
+// The plots' context menus: every command quoted, with its key beside it where it has one.
+TEST_F(ShippedHelpInViewer, ApplicationHelpQuotesThePlotsCommandsAndTheirKeys) {
+    const QString Text = ShippedText(HelpHelp.FileName);
+    QStringList Described;
+    for (QWidget* Image : {static_cast<QWidget*>(fZRVG->imGraph), static_cast<QWidget*>(fZRVP->imPhase)}) {
+        ASSERT_EQ(Image->contextMenuPolicy(), Qt::ActionsContextMenu);
+        for (QAction* Command : Image->actions()) {
+            const QString Shortcut = Command->shortcut().toString();
+            Described << "\"" + Command->text() + "\"" +
+                             (Shortcut.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(Shortcut));
+        }
+    }
+    for (const QString& Command : Described) {
+        EXPECT_TRUE(Text.contains(Command)) << Command.toStdString();
+    }
+    EXPECT_GE(Described.size(), 12);
 }
 
 // Every key the main window answers to is in the help's list of keys, with what it does.
