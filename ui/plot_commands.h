@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/population_model.h"
+#include "model/run_comparison.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -20,4 +21,6 @@ QByteArray PngBytes(const QImage& Picture);
 void CopyPicture(const QImage& Picture);
 // Asks for a file name, then writes; a failure is reported in a box naming the file and the reason.
 void SavePictureAsPng(const QImage& Picture);
-void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run);
+// The run, and the kept runs beside it when there are any.
+void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
+                     const std::vector<TKeptRun>& Kept = {});

@@ -3,6 +3,7 @@
 #include "button_keys.h"
 #include "error_report.h"
 #include "model/graph_texts.h"
+#include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
 #include "plot_commands.h"
 #include "screen_fit.h"
@@ -62,19 +63,30 @@ void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     Run = Trajectory;
     stTitle->setText(QString::fromStdString(GraphTitle(RunParameters)));
     stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
-    DrawRunPlot(Picture, {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters, Run);
-    imGraph->setPixmap(QPixmap::fromImage(Picture));
-    imGraph->setAccessibleDescription(
-        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())));
-    // An open phase plane follows the graph, so the two never show different runs.
-    if (fZRVP && fZRVP->isVisible()) {
-        fZRVP->DrawRun(RunParameters, Run);
-    }
+    DrawShownRun();
 
     // Modeless: the caller goes on at once, and its window stays usable.
     show();
     raise();
     activateWindow();
+}
+
+void TfZRVG::DrawShownRun() {
+    const char Separator = LocaleDecimalSeparator();
+    DrawComparisonPlot(Picture, {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters, Run,
+                       Comparison.Runs, Separator);
+    imGraph->setPixmap(QPixmap::fromImage(Picture));
+    QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator));
+    for (const TKeptRun& Kept : Comparison.Runs) {
+        Description += QStringLiteral(" Kept %1.")
+                           .arg(QString::fromStdString(
+                               DifferenceText(Kept.Number, Kept.Parameters, RunParameters, Separator)));
+    }
+    imGraph->setAccessibleDescription(Description);
+    // An open phase plane follows the graph, so the two never show different runs.
+    if (fZRVP && fZRVP->isVisible()) {
+        fZRVP->DrawRun(RunParameters, Run, Comparison.Runs);
+    }
 }
 
 void TfZRVG::CreatePlotCommands() {
@@ -93,6 +105,11 @@ void TfZRVG::CreatePlotCommands() {
                            &TfZRVG::mSavePictureClick);
     mExportData = Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVG::mExportDataClick);
     mPhasePlane = Command(QStringLiteral("Phase plane..."), QKeySequence(), &TfZRVG::mPhasePlaneClick);
+    mKeepRun = Command(QStringLiteral("Keep for comparison"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                       &TfZRVG::mKeepRunClick);
+    mClearComparison =
+        Command(QStringLiteral("Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                &TfZRVG::mClearComparisonClick);
     imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -105,9 +122,23 @@ void TfZRVG::mSavePictureClick() {
 }
 
 void TfZRVG::mExportDataClick() {
-    ExportDataAsCsv(RunParameters, Run);
+    ExportDataAsCsv(RunParameters, Run, Comparison.Runs);
 }
 
 void TfZRVG::mPhasePlaneClick() {
-    fZRVP->ShowRun(RunParameters, Run);
+    fZRVP->ShowRun(RunParameters, Run, Comparison.Runs);
+}
+
+void TfZRVG::mKeepRunClick() {
+    // Before the first Graph there is no run to keep.
+    if (!Run.T.empty() && KeepRun(Comparison, RunParameters, Run)) {
+        DrawShownRun();
+    }
+}
+
+void TfZRVG::mClearComparisonClick() {
+    if (!Comparison.Runs.empty()) {
+        ClearComparison(Comparison);
+        DrawShownRun();
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/population_model.h"
+#include "model/run_comparison.h"
 #include "plot/run_plot.h"
 #include "ui_zrv_graph.h"
 
@@ -26,11 +27,14 @@ public:
     QAction* mSavePicture = nullptr;
     QAction* mExportData = nullptr;
     QAction* mPhasePlane = nullptr;
+    QAction* mKeepRun = nullptr;
+    QAction* mClearComparison = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, which the commands copy and save.
     const TModelParameters& ShownParameters() const { return RunParameters; }
     const TTrajectory& ShownTrajectory() const { return Run; }
     const QImage& ShownPicture() const { return Picture; }
+    const std::vector<TKeptRun>& KeptRuns() const { return Comparison.Runs; }
 
 private:
     void ApplyDesignFonts();
@@ -41,6 +45,10 @@ private:
     void mSavePictureClick();
     void mExportDataClick();
     void mPhasePlaneClick();
+    void mKeepRunClick();
+    void mClearComparisonClick();
+    // The plot, and an open phase plane, of the run shown and the kept runs.
+    void DrawShownRun();
 
     // Size of the plot bitmap and the plot rectangle on it, fixed at creation.
     std::int32_t ImageWidth = 0;
@@ -56,6 +64,8 @@ private:
     // The run shown, as the last ShowRun gave it.
     TModelParameters RunParameters;
     TTrajectory Run;
+    // Earlier runs drawn under it, until cleared; never written anywhere.
+    TRunComparison Comparison;
 };
 
 extern TfZRVG* fZRVG;

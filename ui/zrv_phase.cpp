@@ -70,18 +70,21 @@ void TfZRVP::btCloseClick() {
     close();
 }
 
-void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Run) {
+void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Run,
+                     const std::vector<TKeptRun>& Kept) {
     const TPhaseReadout Readout = AnalyseRun(Parameters);
-    DrawPhasePlane(Picture, Parameters, Run, Readout);
+    DrawPhasePlane(Picture, Parameters, Run, Readout, Kept);
     imPhase->setPixmap(QPixmap::fromImage(Picture));
     stReadout->setText(QString::fromStdString(Readout.Text) + EquilibriumValues(Readout) + QLatin1Char('.'));
     stDrift->setText(DriftText(Parameters, Run));
-    imPhase->setAccessibleDescription(QString::fromStdString(RunSummary(Parameters, Run, LocaleDecimalSeparator())) +
-                                      QLatin1Char(' ') + stReadout->text());
+    imPhase->setAccessibleDescription(
+        QString::fromStdString(RunSummary(Parameters, Run, LocaleDecimalSeparator())) + QLatin1Char(' ') +
+        stReadout->text());
 }
 
-void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run) {
-    DrawRun(Parameters, Run);
+void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Run,
+                     const std::vector<TKeptRun>& Kept) {
+    DrawRun(Parameters, Run, Kept);
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/population_model.h"
+#include "model/run_comparison.h"
 #include "ui_zrv_phase.h"
 
 #include <QImage>
@@ -15,10 +16,12 @@ class TfZRVP : public QWidget, public Ui::TfZRVP {
 public:
     explicit TfZRVP(QWidget* Parent = nullptr);
 
-    // Draws the run and fills the two text lines.
-    void DrawRun(const TModelParameters& Parameters, const TTrajectory& Run);
+    // Draws the run, with the kept runs' orbits under it, and fills the two text lines about the run.
+    void DrawRun(const TModelParameters& Parameters, const TTrajectory& Run,
+                 const std::vector<TKeptRun>& Kept = {});
     // DrawRun, then shows the window and brings it to the front.
-    void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run);
+    void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run,
+                 const std::vector<TKeptRun>& Kept = {});
 
 private:
     void FormCreate();
