@@ -314,17 +314,18 @@ protected:
                   static_cast<std::size_t>(fZRVG->ShownParameters().Years) * SamplesPerYear + 1);
     }
 
-    // The commands of the open graph window: Close, the phase plane, copy, and the two files
-    // cancelled in their file dialog.
+    // The commands of the open graph window: Close, the phase plane, copy, the two files cancelled
+    // in their file dialog, keeping the shown run and clearing the kept ones.
     void GraphWindow() {
         if (!fZRVG->isVisible()) {
             return;
         }
-        const std::size_t Which = Draw(8);
+        // Keeping comes more often than clearing, so the list also fills up and drops its oldest.
+        const std::size_t Which = Draw(10);
         GraphRedrawn = true;
-        if (Which == 6) {
+        if (Which >= 6 && Which <= 8) {
             KeepTheShownRun();
-        } else if (Which == 7) {
+        } else if (Which == 9) {
             fZRVG->mClearComparison->trigger();
             ExpectedKept.clear();
         } else if (Which == 0) {

@@ -298,7 +298,8 @@ TEST(ShippedHelpTexts, ApplicationHelpNamesEveryCheckMessageAndLimit) {
     EXPECT_TRUE(Names(Text, QString::number(MaximumHelpFileSize) + " bytes"));
     for (const char* Caption :
          {"Invalid parameters", "Graphics problem", "Single species model", "Two species model", "Error",
-          "Copy picture", "Save picture as PNG...", "Export data as CSV...", "Phase plane..."}) {
+          "Copy picture", "Save picture as PNG...", "Export data as CSV...", "Phase plane...", "Keep for comparison",
+          "Clear comparison"}) {
         EXPECT_TRUE(Text.contains("\"" + QString::fromUtf8(Caption) + "\"")) << Caption;
     }
     try {
