@@ -21,6 +21,35 @@ std::string CsvField(const std::string& Text) {
     return Quoted + "\"";
 }
 
+std::string InputLines(const TModelParameters& p, const std::string& Prefix) {
+    return Prefix + "N0=" + ExactNumberText(p.N0) + " P0=" + ExactNumberText(p.P0) +
+           " Q0=" + ExactNumberText(p.Q0) + " years=" + std::to_string(p.Years) + "\n" + Prefix +
+           "a=" + ExactNumberText(p.A) + " b=" + ExactNumberText(p.B) + " c=" + ExactNumberText(p.C) +
+           " d=" + ExactNumberText(p.D) + " e=" + ExactNumberText(p.E) + " f=" + ExactNumberText(p.F) +
+           " g=" + ExactNumberText(p.G) + "\n";
+}
+
+// The species' column names: the name, or which species is absent, and a suffix for kept runs.
+std::string SpeciesColumns(const TModelParameters& p, const std::string& Suffix) {
+    std::string Text;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const std::string Absent = "species " + std::to_string(s + 1) + " (absent)";
+        Text += "," + CsvField(NameOrDefault(NameOf(p, s), Absent) + Suffix);
+    }
+    return Text;
+}
+
+void AppendSample(std::string& Text, const TTrajectory& Run, std::size_t i) {
+    if (i >= Run.T.size()) {
+        Text += ",,,";
+        return;
+    }
+    for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
+        Text += ',';
+        Text += ExactNumberText((*Series)[i]);
+    }
+}
+
 } // namespace
 
 std::string ExactNumberText(double Value) {
@@ -30,27 +59,34 @@ std::string ExactNumberText(double Value) {
 }
 
 std::string RunAsCsv(const TModelParameters& p, const TTrajectory& Run) {
-    std::string Text = "# Zorvane run: three-species Lotka-Volterra food chain\n";
-    Text += "# N0=" + ExactNumberText(p.N0) + " P0=" + ExactNumberText(p.P0) + " Q0=" + ExactNumberText(p.Q0) +
-            " years=" + std::to_string(p.Years) + "\n";
-    Text += "# a=" + ExactNumberText(p.A) + " b=" + ExactNumberText(p.B) + " c=" + ExactNumberText(p.C) +
-            " d=" + ExactNumberText(p.D) + " e=" + ExactNumberText(p.E) + " f=" + ExactNumberText(p.F) +
-            " g=" + ExactNumberText(p.G) + "\n";
-    Text += "t";
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        const std::string Absent = "species " + std::to_string(s + 1) + " (absent)";
-        Text += "," + CsvField(NameOrDefault(NameOf(p, s), Absent));
+    return RunsAsCsv(p, Run, {});
+}
+
+std::string RunsAsCsv(const TModelParameters& p, const TTrajectory& Run, const std::vector<TKeptRun>& Kept) {
+    std::string Text = "# Zorvane run: three-species Lotka-Volterra food chain\n" + InputLines(p, "# ");
+    for (const TKeptRun& Other : Kept) {
+        Text += InputLines(Other.Parameters, "# run " + std::to_string(Other.Number) + ": ");
+    }
+    Text += "t" + SpeciesColumns(p, "");
+    for (const TKeptRun& Other : Kept) {
+        Text += SpeciesColumns(Other.Parameters, " (run " + std::to_string(Other.Number) + ")");
     }
     Text += "\n";
-    Text.reserve(Text.size() + Run.T.size() * 80);
-    for (std::size_t i = 0; i < Run.T.size(); ++i) {
-        Text += ExactNumberText(Run.T[i]);
-        Text += ',';
-        Text += ExactNumberText(Run.N[i]);
-        Text += ',';
-        Text += ExactNumberText(Run.P[i]);
-        Text += ',';
-        Text += ExactNumberText(Run.Q[i]);
+
+    // Sample i lies at the same time in every run, so the longest run gives the time column.
+    const TTrajectory* Longest = &Run;
+    for (const TKeptRun& Other : Kept) {
+        if (Other.Trajectory.T.size() > Longest->T.size()) {
+            Longest = &Other.Trajectory;
+        }
+    }
+    Text.reserve(Text.size() + Longest->T.size() * 80 * (1 + Kept.size()));
+    for (std::size_t i = 0; i < Longest->T.size(); ++i) {
+        Text += ExactNumberText(Longest->T[i]);
+        AppendSample(Text, Run, i);
+        for (const TKeptRun& Other : Kept) {
+            AppendSample(Text, Other.Trajectory, i);
+        }
         Text += '\n';
     }
     return Text;

@@ -4,10 +4,17 @@
 #pragma once
 
 #include "population_model.h"
+#include "run_comparison.h"
 
 #include <string>
 
 std::string RunAsCsv(const TModelParameters& Parameters, const TTrajectory& Run);
+
+// The run with the kept runs beside it: the current run's "#" lines, then those of each kept run
+// ("# run k: ..."); after the current run's columns three per kept run, "<species> (run k)"; rows
+// to the longest run, with empty cells where a run has ended. Without kept runs, RunAsCsv.
+std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
+                      const std::vector<TKeptRun>& Kept);
 
 // The shortest decimal text that reads back bit-identical; "." as the decimal point always.
 std::string ExactNumberText(double Value);

@@ -1,5 +1,6 @@
 #include "phase_plot.h"
 
+#include "comparison_plot.h"
 #include "locale_number_text.h"
 #include "model/number_text.h"
 #include "plot_colours.h"
@@ -16,9 +17,23 @@ constexpr int MarginLeft = 80, MarginRight = 30, MarginTop = 30, MarginBottom = 
 constexpr int TickLength = 5;
 constexpr int MarkerRadius = 6;
 
-// The axis end: the series' maximum rounded up to a whole tick, at least one tick.
-double AxisMaximum(const TSimulationValues& Values) {
-    const double Largest = Values.empty() ? 0 : SeriesMaximum(Values);
+// The largest value of species Species in the run and in the kept runs up to the run's period.
+double LargestShown(const TTrajectory& Run, std::size_t Species, std::int32_t Years,
+                    const std::vector<TKeptRun>& Kept) {
+    const TSimulationValues& Values = SeriesOf(Run, Species);
+    double Largest = Values.empty() ? 0 : SeriesMaximum(Values);
+    for (const TKeptRun& Other : Kept) {
+        const TSimulationValues& Series = SeriesOf(Other.Trajectory, Species);
+        const std::size_t End = Series.empty() ? 0 : LastShownSample(Other.Trajectory, Years) + 1;
+        for (std::size_t i = 0; i < End && i < Series.size(); ++i) {
+            Largest = std::max(Largest, Series[i]);
+        }
+    }
+    return Largest;
+}
+
+// The axis end: the largest value rounded up to a whole tick, at least one tick.
+double AxisMaximum(double Largest) {
     if (!(Largest > 0)) {
         return 1;
     }
@@ -88,6 +103,36 @@ void DrawOrbit(QPainter& Painter, const TPhasePanel& Panel, const TSimulationVal
     Painter.setBrush(Qt::NoBrush);
 }
 
+// Species XSpecies against YSpecies (0, 1, 2) of each kept run that has both, in the colour of
+// YSpecies as the run's own orbit.
+void DrawKeptOrbits(QPainter& Painter, const TPhasePanel& Panel, std::size_t XSpecies, std::size_t YSpecies,
+                    std::int32_t Years, const std::vector<TKeptRun>& Kept) {
+    for (const TKeptRun& Other : Kept) {
+        if (!TakesPart(Other.Parameters, XSpecies) || !TakesPart(Other.Parameters, YSpecies) ||
+            Other.Trajectory.T.empty()) {
+            continue;
+        }
+        const TSimulationValues& X = SeriesOf(Other.Trajectory, XSpecies);
+        const TSimulationValues& Y = SeriesOf(Other.Trajectory, YSpecies);
+        const std::size_t End = LastShownSample(Other.Trajectory, Years) + 1;
+        QPolygon Orbit;
+        for (std::size_t k = 0; k < End && k < X.size() && k < Y.size(); ++k) {
+            const QPoint Pixel = PhasePixel(Panel, X[k], Y[k]);
+            if (Orbit.isEmpty() || Orbit.back() != Pixel) {
+                Orbit.append(Pixel);
+            }
+        }
+        if (Orbit.size() < 2) {
+            continue;
+        }
+        QPen Pen(KeptRunTint(SpeciesColour(YSpecies)), KeptRunPenWidth);
+        Pen.setCapStyle(Qt::FlatCap);
+        Pen.setDashPattern(KeptRunDashPattern(Other.Number));
+        Painter.setPen(Pen);
+        Painter.drawPolyline(Orbit);
+    }
+}
+
 void DrawEquilibriumPoint(QPainter& Painter, const TPhasePanel& Panel, double X, double Y) {
     const QPoint Centre = PhasePixel(Panel, X, Y);
     Painter.setPen(QPen(clBlack, 2));
@@ -149,7 +194,7 @@ double PhaseTickStep(double Maximum) {
 }
 
 std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
-                                     int ImageWidth, int ImageHeight) {
+                                     int ImageWidth, int ImageHeight, const std::vector<TKeptRun>& Kept) {
     const bool Beside = TakesPart(Parameters, 2);
     const int PanelWidth = ImageWidth / 2;
     const QRect Plot(QPoint(MarginLeft, MarginTop),
@@ -157,9 +202,12 @@ std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const T
     std::vector<TPhasePanel> Panels;
     // A lone panel stands in the middle, so both layouts share one panel size.
     const int FirstLeft = Beside ? 0 : PanelWidth / 2;
-    Panels.push_back({Plot.translated(FirstLeft, 0), AxisMaximum(Run.N), AxisMaximum(Run.P)});
+    const auto Axis = [&](std::size_t Species) {
+        return AxisMaximum(LargestShown(Run, Species, Parameters.Years, Kept));
+    };
+    Panels.push_back({Plot.translated(FirstLeft, 0), Axis(0), Axis(1)});
     if (Beside) {
-        Panels.push_back({Plot.translated(PanelWidth, 0), AxisMaximum(Run.P), AxisMaximum(Run.Q)});
+        Panels.push_back({Plot.translated(PanelWidth, 0), Axis(1), Axis(2)});
     }
     return Panels;
 }
@@ -176,13 +224,13 @@ QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y) {
 }
 
 void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
-                    const TPhaseReadout& Readout) {
+                    const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept) {
     QPainter Painter(&Image);
-    DrawPhasePlane(Painter, Image.deviceIndependentSize().toSize(), Parameters, Run, Readout);
+    DrawPhasePlane(Painter, Image.deviceIndependentSize().toSize(), Parameters, Run, Readout, Kept);
 }
 
 void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
-                    const TTrajectory& Run, const TPhaseReadout& Readout) {
+                    const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept) {
     Painter.save();
     Painter.fillRect(QRect(QPoint(0, 0), Size), clWhite);
     Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -194,11 +242,12 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
     const QString Name1 = SpeciesCaption(Parameters.Name1, 1);
     const QString Name2 = SpeciesCaption(Parameters.Name2, 2);
     const QString Name3 = SpeciesCaption(Parameters.Name3, 3);
-    const std::vector<TPhasePanel> Panels = PhasePanels(Parameters, Run, Size.width(), Size.height());
+    const std::vector<TPhasePanel> Panels = PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept);
 
     const TPhasePanel& Left = Panels.front();
     DrawAxes(Painter, Left, Name1, Name2, 1, 2);
     Painter.setClipRect(Left.Plot.adjusted(0, 0, 1, 1));
+    DrawKeptOrbits(Painter, Left, 0, 1, Parameters.Years, Kept);
     DrawOrbit(Painter, Left, Run.N, Run.P, SpeciesColour(1));
     DrawMarkerLegend(Painter, Left, Readout.NStar && Readout.PStar);
     if (Readout.NStar && Readout.PStar) {
@@ -212,6 +261,7 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
         const TPhasePanel& Right = Panels.back();
         DrawAxes(Painter, Right, Name2, Name3, 2, 3);
         Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
+        DrawKeptOrbits(Painter, Right, 1, 2, Parameters.Years, Kept);
         DrawOrbit(Painter, Right, Run.P, Run.Q, SpeciesColour(2));
         DrawMarkerLegend(Painter, Right, false);
         if (Readout.PStar && !Readout.NStar) {

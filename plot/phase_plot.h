@@ -5,6 +5,7 @@
 
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
+#include "model/run_comparison.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,9 +20,10 @@ struct TPhasePanel {
     double XMaximum = 1, YMaximum = 1;
 };
 
-// The panels the run needs on an image of the given size, left to right.
+// The panels the run needs on an image of the given size, left to right. The axes reach over the
+// run and the kept runs as far as the run's period shows them.
 std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
-                                     int ImageWidth, int ImageHeight);
+                                     int ImageWidth, int ImageHeight, const std::vector<TKeptRun>& Kept = {});
 
 // How far from the picture a pixel can lie: many times its size, far from the ends of int.
 constexpr double PhasePixelLimit = 1 << 24;
@@ -34,9 +36,11 @@ QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y);
 double PhaseTickStep(double Maximum);
 
 // The phase plane on Image, in logical pixels: an image with a device pixel ratio gets the same
-// picture at its finer resolution.
+// picture at its finer resolution. The kept runs' orbits are drawn under the run's, in the tints and
+// line styles of the run plot, cut at the run's period, and only where both species of a panel take
+// part in them.
 void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
-                    const TPhaseReadout& Readout);
+                    const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept = {});
 // The same on any painter whose picture is Size logical pixels: a vector file, a printed page.
 void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
-                    const TTrajectory& Run, const TPhaseReadout& Readout);
+                    const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept = {});

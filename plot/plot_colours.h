@@ -14,3 +14,6 @@ constexpr QColor clRed(255, 0, 0);
 
 // Blue, fuchsia and red for species 0, 1 and 2 (species 1, 2 and 3).
 QColor SpeciesColour(std::size_t Species);
+
+// A colour half-way to white: how a kept run's curves and orbits stand back behind the current run.
+QColor KeptRunTint(const QColor& Colour);

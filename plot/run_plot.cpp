@@ -319,9 +319,14 @@ void DrawAxesAndLegend(QPainter& Painter, std::int32_t Left, std::int32_t Right,
 void DrawCurvesAndTicks(QPainter& Painter, std::int32_t Points, std::int32_t Years, std::int32_t Left,
                         std::int32_t Right, std::int32_t Top, std::int32_t Bottom, const TSimulationValues& T,
                         const TSimulationValues& N, const TSimulationValues& P, const TSimulationValues& Q) {
+    DrawCurvesAndTicksOnScale(Painter, Points, Years, {Left, Right, Top, Bottom}, T, N, P, Q,
+                              ScaleMaximumOf(N, P, Q));
+}
+
+void DrawCurvesAndTicksOnScale(QPainter& Painter, std::int32_t Points, std::int32_t Years,
+                               const TPlotRect& Rect, const TSimulationValues& T, const TSimulationValues& N,
+                               const TSimulationValues& P, const TSimulationValues& Q, double ScaleMaximum) {
     const TPainterSettings Keep(Painter);
-    const TPlotRect Rect{Left, Right, Top, Bottom};
-    const double ScaleMaximum = ScaleMaximumOf(N, P, Q);
     const std::size_t Last = Points > 0 ? static_cast<std::size_t>(Points) : 0;
 
     const TSimulationValues* Series[] = {&N, &P, &Q};

@@ -98,6 +98,10 @@ void DrawAxesAndLegend(QPainter& Painter, std::int32_t Left, std::int32_t Right,
 void DrawCurvesAndTicks(QPainter& Painter, std::int32_t Points, std::int32_t Years, std::int32_t Left,
                         std::int32_t Right, std::int32_t Top, std::int32_t Bottom, const TSimulationValues& T,
                         const TSimulationValues& N, const TSimulationValues& P, const TSimulationValues& Q);
+// DrawCurvesAndTicks on a vertical scale given by the caller, for curves drawn beside others.
+void DrawCurvesAndTicksOnScale(QPainter& Painter, std::int32_t Points, std::int32_t Years,
+                               const TPlotRect& Rect, const TSimulationValues& T, const TSimulationValues& N,
+                               const TSimulationValues& P, const TSimulationValues& Q, double ScaleMaximum);
 
 // The whole plot of a run on Image: the three steps with the plot rectangle Rect, the run's names
 // and its Years × SamplesPerYear samples after the initial one. Drawn in logical pixels, so an

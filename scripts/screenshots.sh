@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the built program in a private X server: the main window during
-# a run of the start-up sample, the graph of that run, and its phase plane. Needs Xvfb, xdotool and
-# ImageMagick's import; writes docs/main-window.png, docs/graph.png and docs/phase-plane.png.
+# a run of the start-up sample, the graph of that run, its phase plane, and the graph of the sample
+# with two kept runs of other g. Needs Xvfb, xdotool and ImageMagick's import; writes
+# docs/main-window.png, docs/graph.png, docs/phase-plane.png and docs/compare.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -62,3 +63,33 @@ xdotool key Down Down Down Down Return
 phase=$(find_window "Phase plane")
 sleep 1
 shoot "$phase" "$root/docs/phase-plane.png"
+# Escape closes it, so it does not cover the graph.
+xdotool windowfocus --sync "$phase"
+xdotool key Escape
+sleep 0.5
+
+# Replaces the text of the edit at (left, top) of the main window's client area, clicked right of
+# the graph window's edge, which covers the edit's left end.
+fill_client() {
+    xdotool windowfocus --sync "$main"
+    click_client "$main" $(($2 + 60)) $(($3 + 14))
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$1"
+}
+
+# Keeps the graph's run through its shortcut, Ctrl+K.
+keep_run() {
+    xdotool windowfocus --sync "$graph"
+    xdotool key ctrl+k
+    sleep 0.5
+}
+
+# Sample 7 as run 1, g = 0.018 as run 2, then g = 0.016 shown over both.
+keep_run
+for g in 0.018 0.016; do
+    fill_client "$g" 1280 591
+    click_client "$main" $((1280 + 39)) $((712 + 14)) # Graph
+    sleep 1
+    [ "$g" = 0.016 ] || keep_run
+done
+shoot "$graph" "$root/docs/compare.png"

@@ -4,6 +4,7 @@
 
 #include "model/population_model.h"
 #include "plot/picture.h"
+#include "model/run_comparison.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -31,7 +32,9 @@ void CopyPicture(const QImage& Picture);
 void SavePictureAsPng(const QImage& Picture, const QString& BaseName = QStringLiteral("graph"));
 void SavePictureAsSvg(const TTitledPicture& Picture, const QString& BaseName);
 void SavePictureAsPdf(const TTitledPicture& Picture, const QString& BaseName);
-void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run);
+// The run, and the kept runs beside it when there are any.
+void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
+                     const std::vector<TKeptRun>& Kept = {});
 // Asks through the print dialog, then prints the picture with its two lines above it, scaled to
 // the page; a printer that cannot be started is reported in a box.
 void PrintPicture(const TTitledPicture& Picture);

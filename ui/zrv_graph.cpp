@@ -3,6 +3,7 @@
 #include "button_keys.h"
 #include "error_report.h"
 #include "model/graph_texts.h"
+#include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
 #include "plot_commands.h"
 #include "screen_fit.h"
@@ -61,6 +62,16 @@ void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     Run = Trajectory;
     stTitle->setText(QString::fromStdString(GraphTitle(RunParameters)));
     stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
+    DrawShownRun();
+
+    // Modeless: the caller goes on at once, and its window stays usable.
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfZRVG::DrawShownRun() {
+    const char Separator = LocaleDecimalSeparator();
     // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
     Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
     {
@@ -68,17 +79,17 @@ void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
         DrawPlot(Painter);
     }
     imGraph->setPixmap(QPixmap::fromImage(Picture));
-    imGraph->setAccessibleDescription(
-        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())));
+    QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator));
+    for (const TKeptRun& Kept : Comparison.Runs) {
+        Description += QStringLiteral(" Kept %1.")
+                           .arg(QString::fromStdString(
+                               DifferenceText(Kept.Number, Kept.Parameters, RunParameters, Separator)));
+    }
+    imGraph->setAccessibleDescription(Description);
     // An open phase plane follows the graph, so the two never show different runs.
     if (fZRVP && fZRVP->isVisible()) {
-        fZRVP->DrawRun(RunParameters, Run);
+        fZRVP->DrawRun(RunParameters, Run, Comparison.Runs);
     }
-
-    // Modeless: the caller goes on at once, and its window stays usable.
-    show();
-    raise();
-    activateWindow();
 }
 
 void TfZRVG::CreatePlotCommands() {
@@ -100,6 +111,11 @@ void TfZRVG::CreatePlotCommands() {
     mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVG::mSaveSvgClick);
     mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVG::mSavePdfClick);
     mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVG::mPrintClick);
+    mKeepRun = Command(QStringLiteral("Keep for comparison"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                       &TfZRVG::mKeepRunClick);
+    mClearComparison =
+        Command(QStringLiteral("Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                &TfZRVG::mClearComparisonClick);
     imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -112,11 +128,25 @@ void TfZRVG::mSavePictureClick() {
 }
 
 void TfZRVG::mExportDataClick() {
-    ExportDataAsCsv(RunParameters, Run);
+    ExportDataAsCsv(RunParameters, Run, Comparison.Runs);
 }
 
 void TfZRVG::mPhasePlaneClick() {
-    fZRVP->ShowRun(RunParameters, Run);
+    fZRVP->ShowRun(RunParameters, Run, Comparison.Runs);
+}
+
+void TfZRVG::mKeepRunClick() {
+    // Before the first Graph there is no run to keep.
+    if (!Run.T.empty() && KeepRun(Comparison, RunParameters, Run)) {
+        DrawShownRun();
+    }
+}
+
+void TfZRVG::mClearComparisonClick() {
+    if (!Comparison.Runs.empty()) {
+        ClearComparison(Comparison);
+        DrawShownRun();
+    }
 }
 
 void TfZRVG::mSaveSvgClick() {
@@ -132,8 +162,8 @@ void TfZRVG::mPrintClick() {
 }
 
 void TfZRVG::DrawPlot(QPainter& Painter) const {
-    DrawRunPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom},
-                RunParameters, Run);
+    DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom},
+                       RunParameters, Run, Comparison.Runs, LocaleDecimalSeparator());
 }
 
 TTitledPicture TfZRVG::TitledPicture() const {

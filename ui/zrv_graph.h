@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/population_model.h"
+#include "model/run_comparison.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
 #include "ui_zrv_graph.h"
@@ -30,12 +31,15 @@ public:
     QAction* mSaveSvg = nullptr;
     QAction* mSavePdf = nullptr;
     QAction* mPrint = nullptr;
+    QAction* mKeepRun = nullptr;
+    QAction* mClearComparison = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
     const TModelParameters& ShownParameters() const { return RunParameters; }
     const TTrajectory& ShownTrajectory() const { return Run; }
     const QImage& ShownPicture() const { return Picture; }
+    const std::vector<TKeptRun>& KeptRuns() const { return Comparison.Runs; }
 
 private:
     void ApplyDesignFonts();
@@ -55,6 +59,11 @@ private:
     // The plot with the window's two lines, for the vector files and the printer.
     TTitledPicture TitledPicture() const;
 
+    void mKeepRunClick();
+    void mClearComparisonClick();
+    // The plot, and an open phase plane, of the run shown and the kept runs.
+    void DrawShownRun();
+
     // Size of the plot bitmap and the plot rectangle on it, fixed at creation.
     std::int32_t ImageWidth = 0;
     std::int32_t ImageHeight = 0;
@@ -69,6 +78,8 @@ private:
     // The run shown, as the last ShowRun gave it.
     TModelParameters RunParameters;
     TTrajectory Run;
+    // Earlier runs drawn under it, until cleared; never written anywhere.
+    TRunComparison Comparison;
 };
 
 extern TfZRVG* fZRVG;

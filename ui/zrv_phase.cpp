@@ -70,9 +70,11 @@ void TfZRVP::btCloseClick() {
     close();
 }
 
-void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                     const std::vector<TKeptRun>& Kept) {
     RunParameters = Parameters;
     Run = Trajectory;
+    KeptRuns = Kept;
     Readout = AnalyseRun(RunParameters);
     // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
     Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
@@ -89,7 +91,7 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
 }
 
 void TfZRVP::DrawPicture(QPainter& Painter) const {
-    DrawPhasePlane(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, Readout);
+    DrawPhasePlane(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, Readout, KeptRuns);
 }
 
 TTitledPicture TfZRVP::TitledPicture() const {
@@ -137,8 +139,9 @@ void TfZRVP::mPrintClick() {
     PrintPicture(TitledPicture());
 }
 
-void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
-    DrawRun(Parameters, Trajectory);
+void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                     const std::vector<TKeptRun>& Kept) {
+    DrawRun(Parameters, Trajectory, Kept);
     show();
     raise();
     activateWindow();

@@ -4,6 +4,7 @@
 
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
+#include "model/run_comparison.h"
 #include "plot/picture.h"
 #include "ui_zrv_phase.h"
 
@@ -18,10 +19,12 @@ class TfZRVP : public QWidget, public Ui::TfZRVP {
 public:
     explicit TfZRVP(QWidget* Parent = nullptr);
 
-    // Draws the run and fills the two text lines.
-    void DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory);
+    // Draws the run, with the kept runs' orbits under it, and fills the two text lines about the run.
+    void DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                 const std::vector<TKeptRun>& Kept = {});
     // DrawRun, then shows the window and brings it to the front.
-    void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory);
+    void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                 const std::vector<TKeptRun>& Kept = {});
 
     // The picture's context menu, in the graph's order, also on the window's keyboard shortcuts.
     QAction* mCopyPicture = nullptr;
@@ -56,6 +59,7 @@ private:
     TModelParameters RunParameters;
     TTrajectory Run;
     TPhaseReadout Readout;
+    std::vector<TKeptRun> KeptRuns;
 };
 
 extern TfZRVP* fZRVP;

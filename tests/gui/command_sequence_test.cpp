@@ -4,6 +4,7 @@
 #include "gui_fixture.h"
 
 #include "model/ini_reader.h"
+#include "plot/run_plot.h"
 #include "test_rounds.h"
 #include "zrv_graph.h"
 #include "zrv_help.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -196,6 +198,10 @@ protected:
     // How often each step ran and how often a run was started, for the test's record.
     std::map<std::string, int> StepCounts;
     int RunsStarted = 0, RunsEnded = 0, RunsStopped = 0, Graphs = 0;
+    // The inputs of the runs the graph window should keep, oldest first, and whether the last step
+    // may have redrawn its picture.
+    std::vector<TModelParameters> ExpectedKept;
+    bool GraphRedrawn = false;
 
     // The boxes shown by the step that is being checked.
     std::vector<TRecordedMessage> NewMessages() const {
@@ -301,20 +307,28 @@ protected:
             return;
         }
         ++Graphs;
+        GraphRedrawn = true;
         EXPECT_TRUE(fZRVG->isVisible());
         EXPECT_FALSE(fZRVG->stTitle->text().isEmpty());
         EXPECT_EQ(fZRVG->ShownTrajectory().N.size(),
                   static_cast<std::size_t>(fZRVG->ShownParameters().Years) * SamplesPerYear + 1);
     }
 
-    // The commands of the open graph window: Close, the phase plane, copy, and the two files
-    // cancelled in their file dialog.
+    // The commands of the open graph window: Close, the phase plane, copy, the two files cancelled
+    // in their file dialog, keeping the shown run and clearing the kept ones.
     void GraphWindow() {
         if (!fZRVG->isVisible()) {
             return;
         }
-        const std::size_t Which = Draw(6);
-        if (Which == 0) {
+        // Keeping comes more often than clearing, so the list also fills up and drops its oldest.
+        const std::size_t Which = Draw(10);
+        GraphRedrawn = true;
+        if (Which >= 6 && Which <= 8) {
+            KeepTheShownRun();
+        } else if (Which == 9) {
+            fZRVG->mClearComparison->trigger();
+            ExpectedKept.clear();
+        } else if (Which == 0) {
             Click(fZRVG->btClose);
             EXPECT_FALSE(fZRVG->isVisible());
         } else if (Which <= 2) {
@@ -330,6 +344,25 @@ protected:
             (Draw(2) == 0 ? fZRVG->mSavePicture : fZRVG->mExportData)->trigger();
         }
         ExpectNoBox("a command of the graph window");
+    }
+
+    static bool SameFields(const TModelParameters& a, const TModelParameters& b) {
+        return a.Name1 == b.Name1 && a.Name2 == b.Name2 && a.Name3 == b.Name3 && a.N0 == b.N0 &&
+               a.P0 == b.P0 && a.Q0 == b.Q0 && a.A == b.A && a.B == b.B && a.C == b.C && a.D == b.D &&
+               a.E == b.E && a.F == b.F && a.G == b.G && a.Years == b.Years;
+    }
+
+    // Keep for comparison: a run already kept is not kept again; a sixth drops the oldest.
+    void KeepTheShownRun() {
+        const TModelParameters Shown = fZRVG->ShownParameters();
+        fZRVG->mKeepRun->trigger();
+        const auto Same = [&Shown](const TModelParameters& Kept) { return SameFields(Kept, Shown); };
+        if (std::none_of(ExpectedKept.begin(), ExpectedKept.end(), Same)) {
+            ExpectedKept.push_back(Shown);
+            if (ExpectedKept.size() > 5) {
+                ExpectedKept.erase(ExpectedKept.begin());
+            }
+        }
     }
 
     void StartOrStop() {
@@ -489,7 +522,8 @@ protected:
         Dialogs.InputAnswers.push_back(QString::fromLatin1(Answer.Text));
         fZRV->mSettingsTime->trigger();
         EXPECT_TRUE(Dialogs.InputAnswers.empty()) << "the interval box was not asked";
-        EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), Answer.Milliseconds ? Answer.Milliseconds : Before) << Answer.Text;
+        EXPECT_EQ(fZRV->TimeIntervalMilliseconds(), Answer.Milliseconds ? Answer.Milliseconds : Before)
+            << Answer.Text;
         const std::vector<TRecordedMessage> Boxes = NewMessages();
         if (!Answer.Box) {
             ExpectNoBox("a good interval");
@@ -629,12 +663,42 @@ protected:
         ASSERT_EQ(State, Expected) << "shows " << StateName(State) << ", expected " << StateName(Expected);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window stayed open";
         // The windows' own widgets and the pictures of the last run, nothing else.
-        const std::size_t Pictures = fZRV->PicturesOf(0).size() + fZRV->PicturesOf(1).size() + fZRV->PicturesOf(2).size();
+        const std::size_t Pictures =
+            fZRV->PicturesOf(0).size() + fZRV->PicturesOf(1).size() + fZRV->PicturesOf(2).size();
         EXPECT_EQ(LiveWidgets(), WidgetsAtStart + static_cast<qsizetype>(Pictures)) << "live widgets";
+        CheckKeptRuns();
         if (State == TRunControl::Ready) {
             CheckReadyDisplay();
         } else {
             CheckRunDisplay();
+        }
+    }
+
+    // The kept runs are those kept since the last clear, at most five; with none the graph is the
+    // plot of its run alone, and with some it is not.
+    void CheckKeptRuns() {
+        const std::vector<TKeptRun>& Kept = fZRVG->KeptRuns();
+        ASSERT_LE(Kept.size(), 5u);
+        ASSERT_EQ(Kept.size(), ExpectedKept.size());
+        for (std::size_t i = 0; i < Kept.size(); ++i) {
+            EXPECT_TRUE(SameFields(Kept[i].Parameters, ExpectedKept[i])) << "kept run " << i;
+            EXPECT_EQ(Kept[i].Trajectory.N.size(),
+                      static_cast<std::size_t>(Kept[i].Parameters.Years) * SamplesPerYear + 1);
+            if (i > 0) {
+                EXPECT_GT(Kept[i].Number, Kept[i - 1].Number);
+            }
+        }
+        if (!GraphRedrawn || fZRVG->ShownTrajectory().T.empty()) {
+            return;
+        }
+        GraphRedrawn = false;
+        QImage Alone = fZRVG->ShownPicture();
+        DrawRunPlot(Alone, {70, Alone.width() - 40, 60, Alone.height() - 40}, fZRVG->ShownParameters(),
+                    fZRVG->ShownTrajectory());
+        if (Kept.empty()) {
+            EXPECT_EQ(fZRVG->ShownPicture(), Alone) << "the graph with nothing kept";
+        } else {
+            EXPECT_NE(fZRVG->ShownPicture(), Alone) << "the graph with " << Kept.size() << " kept runs";
         }
     }
 
@@ -767,8 +831,8 @@ protected:
         CheckInvariants();
         std::cout << "seed " << GetParam() << (Comma ? " (\",\" locale)" : " (\".\" locale)") << ": " << Steps
                   << " steps, " << RunsStarted << " runs started, " << RunsEnded << " ran to their end, "
-                  << RunsStopped << " stopped, " << Graphs << " graphs drawn, " << Dialogs.Messages.size()
-                  << " boxes;";
+                  << RunsStopped << " stopped, " << Graphs << " graphs drawn, " << fZRVG->KeptRuns().size()
+                  << " runs kept at the end, " << Dialogs.Messages.size() << " boxes;";
         for (const auto& [Name, Times] : StepCounts) {
             std::cout << " " << Name << " " << Times << ",";
         }

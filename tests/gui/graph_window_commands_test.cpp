@@ -3,6 +3,7 @@
 #include "gui_fixture.h"
 
 #include "model/run_export.h"
+#include "plot/run_plot.h"
 #include "zrv_graph.h"
 #include "zrv_phase.h"
 
@@ -33,6 +34,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
         fZRVG->activateWindow();
         QApplication::setActiveWindow(fZRVG);
+    }
+
+    // Graphs the three-species inputs with g typed as given.
+    void GraphWithG(const QString& G) {
+        QStringList Inputs = ThreeSpeciesInputs();
+        Inputs[12] = G;
+        FillInputs(Inputs);
+        Click(fZRV->btGraph);
     }
 
     static QByteArray FileContent(const QString& Path) {
@@ -147,7 +156,9 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
         {fZRVG->imGraph,
          CopyAndSave +
              QStringList{QStringLiteral("Export data as CSV...|"), QStringLiteral("Phase plane...|")} +
-             PictureCommands},
+             PictureCommands +
+             QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
+                         QStringLiteral("Clear comparison|Ctrl+Shift+K")}},
         {fZRVP->imPhase, CopyAndSave + PictureCommands},
     };
     for (const auto& [Image, Expected] : Cases) {
@@ -342,4 +353,84 @@ TEST_F(GraphCommands, PhasePlaneSavesAndPrintsItsOwnPicture) {
     const QString Printed = PdfWords(PrintPath).join(QLatin1Char(' '));
     EXPECT_TRUE(Printed.startsWith(fZRVP->stReadout->text() + QLatin1Char(' ') + fZRVP->stDrift->text()))
         << Printed.left(300).toStdString();
+}
+
+namespace {
+
+// The graph of the shown run alone, as drawn before any run was kept.
+QImage PlotAlone() {
+    QImage Alone(fZRVG->ShownPicture().size(), QImage::Format_RGB32);
+    DrawRunPlot(Alone, {70, Alone.width() - 40, 60, Alone.height() - 40}, fZRVG->ShownParameters(),
+                fZRVG->ShownTrajectory());
+    return Alone;
+}
+
+} // namespace
+
+TEST_F(GraphCommands, CtrlKKeepsTheShownRunOnceAndCtrlShiftKClearsEveryKeptRun) {
+    const QImage First = fZRVG->ShownPicture();
+    QTest::keyClick(fZRVG, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(fZRVG->KeptRuns().size(), 1u);
+    EXPECT_TRUE(SameInputs(fZRVG->KeptRuns()[0].Parameters, fZRVG->ShownParameters()));
+    EXPECT_EQ(fZRVG->KeptRuns()[0].Trajectory.N, fZRVG->ShownTrajectory().N);
+    // The legend now names the kept run, also in the plot's description.
+    EXPECT_NE(fZRVG->ShownPicture(), First);
+    EXPECT_TRUE(fZRVG->imGraph->accessibleDescription().contains(QStringLiteral("run 1: same inputs")));
+    // The same run again, even with g typed otherwise, is not kept twice.
+    GraphWithG(QStringLiteral("0.020"));
+    QTest::keyClick(fZRVG, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(fZRVG->KeptRuns().size(), 1u);
+
+    GraphWithG(QStringLiteral("0.03"));
+    EXPECT_TRUE(
+        fZRVG->imGraph->accessibleDescription().contains(QStringLiteral("run 1: g = 0.02 (now 0.03)")));
+    QTest::keyClick(fZRVG, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(fZRVG->KeptRuns().size(), 2u);
+    EXPECT_EQ(fZRVG->KeptRuns()[1].Number, 2);
+    EXPECT_NE(fZRVG->ShownPicture(), PlotAlone());
+    // The main window's New does not drop them; only Clear comparison does.
+    fZRV->mFileNew->trigger();
+    EXPECT_EQ(fZRVG->KeptRuns().size(), 2u);
+
+    QTest::keyClick(fZRVG, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(fZRVG->KeptRuns().empty());
+    EXPECT_EQ(fZRVG->ShownPicture(), PlotAlone());
+    EXPECT_EQ(fZRVG->imGraph->pixmap().toImage(), PlotAlone());
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_F(GraphCommands, ExportAndPhasePlaneTakeTheKeptRunsAlong) {
+    fZRVG->mKeepRun->trigger();
+    GraphWithG(QStringLiteral("0.03"));
+    fZRVG->mKeepRun->trigger();
+    GraphWithG(QStringLiteral("0.01"));
+    const std::vector<TKeptRun>& Kept = fZRVG->KeptRuns();
+    ASSERT_EQ(Kept.size(), 2u);
+    for (const TKeptRun& Run : Kept) {
+        EXPECT_EQ(Run.Trajectory.N, ComputeRun(Run.Parameters).N);
+    }
+
+    const QString Path = WorkDir.filePath(QStringLiteral("runs.csv"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVG->mExportData->trigger();
+    const QByteArray Written = FileContent(Path);
+    EXPECT_EQ(Written,
+              QByteArray::fromStdString(RunsAsCsv(fZRVG->ShownParameters(), fZRVG->ShownTrajectory(), Kept)));
+    EXPECT_TRUE(
+        Written.contains("t,mouse,snake,falcon,mouse (run 1),snake (run 1),falcon (run 1),mouse (run 2)"));
+
+    fZRVG->mPhasePlane->trigger();
+    ASSERT_TRUE(fZRVP->isVisible());
+    TfZRVP WithKept, Alone;
+    WithKept.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory(), Kept);
+    Alone.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory());
+    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), WithKept.imPhase->pixmap().toImage());
+    EXPECT_NE(fZRVP->imPhase->pixmap().toImage(), Alone.imPhase->pixmap().toImage());
+    // The readout stays about the current run.
+    EXPECT_EQ(fZRVP->stReadout->text(), Alone.stReadout->text());
+    EXPECT_EQ(fZRVP->stDrift->text(), Alone.stDrift->text());
+
+    // An open phase plane follows a clear at once.
+    fZRVG->mClearComparison->trigger();
+    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), Alone.imPhase->pixmap().toImage());
 }

@@ -300,7 +300,8 @@ TEST(ShippedHelpTexts, ApplicationHelpNamesEveryCheckMessageAndLimit) {
     EXPECT_TRUE(Names(Text, QString::number(MaximumHelpFileSize) + " bytes"));
     for (const char* Caption :
          {"Invalid parameters", "Graphics problem", "Single species model", "Two species model", "Error",
-          "Copy picture", "Save picture as PNG...", "Export data as CSV...", "Phase plane..."}) {
+          "Copy picture", "Save picture as PNG...", "Export data as CSV...", "Phase plane...",
+          "Keep for comparison", "Clear comparison"}) {
         EXPECT_TRUE(Text.contains("\"" + QString::fromUtf8(Caption) + "\"")) << Caption;
     }
     try {
@@ -410,9 +411,10 @@ TEST_F(ShippedHelpInViewer, ApplicationHelpListsEveryKey) {
 
 // Every line fits the viewer's width in its own font: no line wraps, no horizontal scroll bar.
 TEST_F(ShippedHelpInViewer, EveryLineFitsTheViewerWithoutWrapping) {
-    const std::pair<QAction* Ui::TfZRV::*, QStringList> Commands[] = {{&Ui::TfZRV::mHelpLV, {"u0", "v0"}},
-                                                                  {&Ui::TfZRV::mHelpLV3, {"x0", "y0", "z0"}},
-                                                                  {&Ui::TfZRV::mHelpHelp, {}}};
+    const std::pair<QAction * Ui::TfZRV::*, QStringList> Commands[] = {
+        {&Ui::TfZRV::mHelpLV, {"u0", "v0"}},
+        {&Ui::TfZRV::mHelpLV3, {"x0", "y0", "z0"}},
+        {&Ui::TfZRV::mHelpHelp, {}}};
     for (const auto& [Command, Patterns] : Commands) {
         (fZRV->*Command)->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVH));

@@ -79,3 +79,80 @@ TEST(RunAsCsv, NamesWithSeparatorsAreQuotedAndAbsentOnesNamed) {
 }
 
 } // namespace
+
+// Fields of a row, the empty ones at its end included.
+static std::vector<std::string> CsvFields(const std::string& Line) {
+    std::vector<std::string> Fields(1);
+    for (char Character : Line) {
+        if (Character == ',') {
+            Fields.emplace_back();
+        } else {
+            Fields.back() += Character;
+        }
+    }
+    return Fields;
+}
+
+TEST(RunsAsCsv, KeptRunsReadBackBitIdenticalBesideTheCurrentOne) {
+    TModelParameters p;
+    p.Name1 = "mouse";
+    p.Name2 = "snake";
+    p.Name3 = "falcon";
+    p.N0 = 150;
+    p.P0 = 20;
+    p.Q0 = 10;
+    p.A = 0.6;
+    p.B = 0.015;
+    p.C = 0.4;
+    p.D = 0.004;
+    p.E = 0.02;
+    p.F = 0.8;
+    p.G = 0.02;
+    p.Years = 6;
+    // One kept run longer than the current one, one shorter, of other inputs.
+    TModelParameters Longer = p;
+    Longer.G = 0.03;
+    Longer.Years = 8;
+    TModelParameters Shorter = p;
+    Shorter.Name3 = "";
+    Shorter.Q0 = 0;
+    Shorter.Years = 5;
+    const std::vector<TKeptRun> Kept = {{2, Longer, ComputeRun(Longer)}, {4, Shorter, ComputeRun(Shorter)}};
+    const TTrajectory Run = ComputeRun(p);
+
+    std::stringstream Csv(RunsAsCsv(p, Run, Kept));
+    std::string Line;
+    std::vector<std::string> Comments;
+    while (std::getline(Csv, Line) && Line.rfind("#", 0) == 0) {
+        Comments.push_back(Line);
+    }
+    ASSERT_EQ(Comments.size(), 7u);
+    EXPECT_EQ(Comments[1], "# N0=150 P0=20 Q0=10 years=6");
+    EXPECT_EQ(Comments[3], "# run 2: N0=150 P0=20 Q0=10 years=8");
+    EXPECT_EQ(Comments[4], "# run 2: a=0.6 b=0.015 c=0.4 d=0.004 e=0.02 f=0.8 g=0.03");
+    EXPECT_EQ(Comments[5], "# run 4: N0=150 P0=20 Q0=0 years=5");
+    EXPECT_EQ(Line,
+              "t,mouse,snake,falcon,mouse (run 2),snake (run 2),falcon (run 2),mouse (run 4),snake (run 4),"
+              "species 3 (absent) (run 4)");
+
+    const TTrajectory* Runs[] = {&Run, &Kept[0].Trajectory, &Kept[1].Trajectory};
+    std::size_t Row = 0;
+    while (std::getline(Csv, Line)) {
+        const std::vector<std::string> Fields = CsvFields(Line);
+        ASSERT_EQ(Fields.size(), 10u) << Line;
+        ASSERT_LT(Row, Kept[0].Trajectory.T.size());
+        EXPECT_EQ(ReadExact(Fields[0]), Kept[0].Trajectory.T[Row]);
+        for (std::size_t r = 0; r < 3; ++r) {
+            for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                const std::string& Field = Fields[1 + 3 * r + s];
+                if (Row < Runs[r]->T.size()) {
+                    EXPECT_EQ(ReadExact(Field), SeriesOf(*Runs[r], s)[Row]) << "row " << Row << " run " << r;
+                } else {
+                    EXPECT_EQ(Field, "") << "row " << Row << " run " << r;
+                }
+            }
+        }
+        ++Row;
+    }
+    EXPECT_EQ(Row, Kept[0].Trajectory.T.size());
+}

@@ -1,0 +1,165 @@
+#include "comparison_plot.h"
+
+#include "plot_colours.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Flat ends keep each dash as long as its pattern says; a one-pixel line needs no joins.
+QPen KeptRunPen(const QColor& Colour, std::int32_t Number) {
+    QPen Pen(Colour);
+    Pen.setWidth(KeptRunPenWidth);
+    Pen.setCapStyle(Qt::FlatCap);
+    Pen.setDashPattern(KeptRunDashPattern(Number));
+    return Pen;
+}
+
+// One polyline through the points, so the dashes run on along the curve instead of starting
+// afresh at every sample; a repeated pixel adds nothing to it.
+void DrawDashedCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& T, std::int32_t Years,
+                     const TSimulationValues& Series, double ScaleMaximum, std::size_t Last,
+                     const QPen& Pen) {
+    QPolygon Points;
+    const std::size_t End = std::min({Last + 1, T.size(), Series.size()});
+    for (std::size_t i = 0; i < End; ++i) {
+        const QPoint Point(PlotX(Rect, T[i], Years), PlotY(Rect, Series[i], ScaleMaximum));
+        if (Points.isEmpty() || Points.back() != Point) {
+            Points.append(Point);
+        }
+    }
+    if (Points.size() < 2) {
+        return;
+    }
+    Painter.setPen(Pen);
+    Painter.drawPolyline(Points);
+}
+
+QFont KeptLegendFont() {
+    QFont Font = PlotFont();
+    Font.setPixelSize(KeptLegendFontPixels);
+    return Font;
+}
+
+void PreparePainter(QPainter& Painter) {
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+} // namespace
+
+QList<qreal> KeptRunDashPattern(std::int32_t Number) {
+    static const QList<qreal> Patterns[] = {
+        {6, 3}, {1, 2}, {8, 3, 1, 3}, {8, 3, 1, 3, 1, 3}, {14, 4},
+    };
+    constexpr std::int32_t Count = static_cast<std::int32_t>(std::size(Patterns));
+    const std::int32_t Index = ((Number - 1) % Count + Count) % Count;
+    return Patterns[Index];
+}
+
+double ComparisonScaleMaximum(const TTrajectory& Run, std::int32_t Years, const std::vector<TKeptRun>& Kept) {
+    double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
+    for (const TKeptRun& Other : Kept) {
+        const std::size_t End = Other.Trajectory.T.empty() ? 0 : LastShownSample(Other.Trajectory, Years) + 1;
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(Other.Trajectory, Species);
+            for (std::size_t i = 0; i < End && i < Series.size(); ++i) {
+                // A NaN never wins, as in SeriesMaximum.
+                if (Series[i] > Maximum) {
+                    Maximum = Series[i];
+                }
+            }
+        }
+    }
+    return Maximum;
+}
+
+void DrawKeptCurves(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
+                    const std::vector<TKeptRun>& Kept) {
+    Painter.save();
+    PreparePainter(Painter);
+    for (const TKeptRun& Other : Kept) {
+        const TTrajectory& Run = Other.Trajectory;
+        if (Run.T.empty()) {
+            continue;
+        }
+        const std::size_t Last = LastShownSample(Run, Years);
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(Run, Species);
+            if (Series.empty() || Series.front() == 0) {
+                continue; // absent from that run
+            }
+            DrawDashedCurve(Painter, Rect, Run.T, Years, Series, ScaleMaximum, Last,
+                            KeptRunPen(KeptRunTint(SpeciesColour(Species)), Other.Number));
+        }
+    }
+    Painter.restore();
+}
+
+int KeptLegendLeft(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current) {
+    const QFontMetrics Names(PlotFont(), Painter.device());
+    int Widest = 0;
+    for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+        Widest = std::max(Widest, Names.horizontalAdvance(QString::fromStdString(NameOf(Current, Species))));
+    }
+    // The species' names stand at column 6; the vertical axis at Rect.Left reaches into the margin.
+    constexpr int Gap = 40;
+    return std::max(Rect.Left + Gap, 6 + Widest + Gap);
+}
+
+void DrawKeptRunsLegend(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current,
+                        const std::vector<TKeptRun>& Kept, char DecimalSeparator) {
+    if (Kept.empty()) {
+        return;
+    }
+    Painter.save();
+    PreparePainter(Painter);
+    const int Left = KeptLegendLeft(Painter, Rect, Current);
+    const QFont Font = KeptLegendFont();
+    Painter.setFont(Font);
+    const QFontMetrics Metrics(Font, Painter.device());
+    int Row = KeptLegendTop;
+    for (const TKeptRun& Other : Kept) {
+        const int Middle = Row + KeptLegendRowHeight / 2;
+        Painter.setPen(KeptRunPen(KeptRunTint(clBlack), Other.Number));
+        Painter.drawLine(Left, Middle, Left + KeptLegendSampleLength, Middle);
+        Painter.setPen(clBlack);
+        const QString Text =
+            QString::fromStdString(DifferenceText(Other.Number, Other.Parameters, Current, DecimalSeparator));
+        Painter.drawText(Left + KeptLegendSampleLength + KeptLegendTextGap, Row + Metrics.ascent(), Text);
+        Row += KeptLegendRowHeight;
+    }
+    Painter.restore();
+}
+
+void DrawComparisonPlot(QImage& Image, const TPlotRect& Rect, const TModelParameters& Parameters,
+                        const TTrajectory& Trajectory, const std::vector<TKeptRun>& Kept,
+                        char DecimalSeparator) {
+    QPainter Painter(&Image);
+    DrawComparisonPlot(Painter, Image.deviceIndependentSize().toSize(), Rect, Parameters, Trajectory, Kept,
+                       DecimalSeparator);
+}
+
+void DrawComparisonPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                        const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                        const std::vector<TKeptRun>& Kept, char DecimalSeparator) {
+    if (Kept.empty()) {
+        DrawRunPlot(Painter, Size, Rect, Parameters, Trajectory);
+        return;
+    }
+    const std::int32_t Years = Parameters.Years;
+    const double ScaleMaximum = ComparisonScaleMaximum(Trajectory, Years, Kept);
+    ClearPlot(Painter, Size.width(), Size.height());
+    DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
+                      Parameters.Name2, Parameters.Name3);
+    DrawKeptCurves(Painter, Rect, Years, ScaleMaximum, Kept);
+    DrawCurvesAndTicksOnScale(Painter, Years * SamplesPerYear, Years, Rect, Trajectory.T, Trajectory.N,
+                              Trajectory.P, Trajectory.Q, ScaleMaximum);
+    DrawKeptRunsLegend(Painter, Rect, Parameters, Kept, DecimalSeparator);
+}

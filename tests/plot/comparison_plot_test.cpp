@@ -1,0 +1,278 @@
+// Kept runs drawn under the current run on bare bitmaps of the graph and phase windows' sizes.
+#include "phase_test_runs.h"
+#include "plot/comparison_plot.h"
+#include "plot/phase_plot.h"
+#include "plot/plot_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr int Width = 1140, Height = 600;
+const TPlotRect Rect{70, 1100, 60, 560};
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb SpeciesRgb[] = {qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(255, 0, 0)};
+const QRgb TintRgb[] = {qRgb(127, 127, 255), qRgb(255, 127, 255), qRgb(255, 127, 127)};
+
+TModelParameters Chain(double G) {
+    TModelParameters p;
+    p.Name1 = "mouse";
+    p.Name2 = "snake";
+    p.Name3 = "falcon";
+    p.N0 = 150;
+    p.P0 = 20;
+    p.Q0 = 10;
+    p.A = 0.6;
+    p.B = 0.015;
+    p.C = 0.4;
+    p.D = 0.004;
+    p.E = 0.02;
+    p.F = 0.8;
+    p.G = G;
+    p.Years = 20;
+    return p;
+}
+
+TKeptRun Kept(std::int32_t Number, const TModelParameters& p) {
+    return {Number, p, ComputeRun(p)};
+}
+
+QImage Plot(const TModelParameters& p, const TTrajectory& Run, const std::vector<TKeptRun>& KeptRuns) {
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    Image.fill(Qt::green); // painted over whole
+    DrawComparisonPlot(Image, Rect, p, Run, KeptRuns, '.');
+    return Image;
+}
+
+std::set<std::pair<int, int>> PixelsOf(const QImage& Image, QRgb Colour, int FromRow = 0) {
+    std::set<std::pair<int, int>> Pixels;
+    for (int y = FromRow; y < Image.height(); ++y) {
+        for (int x = 0; x < Image.width(); ++x) {
+            if (Image.pixel(x, y) == Colour) {
+                Pixels.insert({x, y});
+            }
+        }
+    }
+    return Pixels;
+}
+
+int HighestRowOf(const QImage& Image, QRgb Colour, int FromRow) {
+    for (int y = FromRow; y < Image.height(); ++y) {
+        for (int x = 0; x < Image.width(); ++x) {
+            if (Image.pixel(x, y) == Colour) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(ComparisonPlot, NothingKeptIsThePlotOfTheRunAlone) {
+    for (const TModelParameters& p : {Chain(0.02), TwoSpecies()}) {
+        const TTrajectory Run = ComputeRun(p);
+        QImage Alone(Width, Height, QImage::Format_RGB32);
+        Alone.fill(Qt::green);
+        DrawRunPlot(Alone, Rect, p, Run);
+        EXPECT_EQ(Plot(p, Run, {}), Alone);
+    }
+}
+
+TEST(ComparisonPlot, KeptRunsLieTintedUnderTheCurrentRunOnItsScale) {
+    // A smaller g holds the kept run's populations below the current run's, so the scale stays.
+    const TModelParameters Current = Chain(0.02);
+    const TTrajectory Run = ComputeRun(Current);
+    const std::vector<TKeptRun> KeptRuns = {Kept(1, Chain(0.019))};
+    ASSERT_EQ(ComparisonScaleMaximum(Run, Current.Years, KeptRuns), ScaleMaximumOf(Run.N, Run.P, Run.Q));
+    const QImage Alone = Plot(Current, Run, {});
+    const QImage Compared = Plot(Current, Run, KeptRuns);
+
+    // Below the legends every pixel of the run alone is drawn as before: the current run is on top.
+    for (int y = Rect.Top; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            if (Alone.pixel(x, y) != White) {
+                ASSERT_EQ(Compared.pixel(x, y), Alone.pixel(x, y)) << x << ", " << y;
+            }
+        }
+    }
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const auto Tinted = PixelsOf(Compared, TintRgb[s], Rect.Top);
+        EXPECT_GT(Tinted.size(), 300u) << "species " << s + 1;
+        for (const auto& [x, y] : Tinted) {
+            ASSERT_TRUE(x >= Rect.Left && x <= Rect.Right && y <= Rect.Bottom) << x << ", " << y;
+        }
+    }
+    // Only tints and the legend are new: the kept run has not a pixel in a full colour.
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        EXPECT_EQ(PixelsOf(Compared, SpeciesRgb[s], Rect.Top), PixelsOf(Alone, SpeciesRgb[s], Rect.Top));
+    }
+}
+
+TEST(ComparisonPlot, EachKeptRunHasALineStyleOfItsOwnWithGaps) {
+    const TModelParameters Current = Chain(0.02);
+    const TModelParameters Other = Chain(0.019);
+    const TTrajectory Run = ComputeRun(Current);
+    const TTrajectory OtherRun = ComputeRun(Other);
+    // The same kept curve drawn solid, one pixel wide, as a reference.
+    QImage Solid(Width, Height, QImage::Format_RGB32);
+    Solid.fill(White);
+    {
+        QPainter Painter(&Solid);
+        QPolygon Points;
+        for (std::size_t i = 0; i < OtherRun.T.size(); ++i) {
+            Points << QPoint(PlotX(Rect, OtherRun.T[i], Current.Years),
+                             PlotY(Rect, OtherRun.N[i],
+                                   ComparisonScaleMaximum(Run, Current.Years, {{1, Other, OtherRun}})));
+        }
+        Painter.setPen(QPen(QColor(TintRgb[0]), 1));
+        Painter.drawPolyline(Points);
+    }
+    const std::size_t SolidCount = PixelsOf(Solid, TintRgb[0]).size();
+    ASSERT_GT(SolidCount, 1000u);
+
+    std::vector<std::set<std::pair<int, int>>> Styles;
+    for (std::int32_t Number = 1; Number <= static_cast<std::int32_t>(MaximumKeptRuns); ++Number) {
+        const QImage Compared = Plot(Current, Run, {{Number, Other, OtherRun}});
+        Styles.push_back(PixelsOf(Compared, TintRgb[0], Rect.Top));
+        // Dashes leave gaps along the curve, and a solid pen would not.
+        EXPECT_LT(Styles.back().size(), SolidCount * 95 / 100) << "run " << Number;
+        EXPECT_GT(Styles.back().size(), SolidCount * 25 / 100) << "run " << Number;
+        for (std::size_t Earlier = 0; Earlier + 1 < Styles.size(); ++Earlier) {
+            EXPECT_NE(Styles[Earlier], Styles.back()) << "runs " << Earlier + 1 << " and " << Number;
+        }
+        EXPECT_EQ(KeptRunDashPattern(Number), KeptRunDashPattern(Number + 5));
+    }
+}
+
+TEST(ComparisonPlot, TheScaleCoversEveryRunShownAsFarAsThePeriod) {
+    const TModelParameters Current = Chain(0.02);
+    const TTrajectory Run = ComputeRun(Current);
+    const double RunMaximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
+    // A kept run twice as long whose first half peaks above the current run: the scale reaches its
+    // peak; its second half, beyond the period, peaks higher still and counts for nothing.
+    TKeptRun Longer{1, Chain(0.02), {}};
+    Longer.Parameters.Years = 2 * Current.Years;
+    const std::size_t Samples = 2 * static_cast<std::size_t>(Current.Years) * SamplesPerYear + 1;
+    for (std::size_t i = 0; i < Samples; ++i) {
+        Longer.Trajectory.T.push_back(static_cast<double>(i) / SamplesPerYear);
+        const bool Shown = i <= static_cast<std::size_t>(Current.Years) * SamplesPerYear;
+        // A year-long plateau at the peak, so the dashes surely cross it.
+        const bool Peak = i >= Samples / 4 && i < Samples / 4 + SamplesPerYear;
+        Longer.Trajectory.N.push_back(Peak ? 2 * RunMaximum : (Shown ? 10 : 100 * RunMaximum));
+        Longer.Trajectory.P.push_back(5);
+        Longer.Trajectory.Q.push_back(1);
+    }
+    EXPECT_EQ(ComparisonScaleMaximum(Run, Current.Years, {Longer}), 2 * RunMaximum);
+
+    const QImage Compared = Plot(Current, Run, {Longer});
+    // The kept peak touches the top of the plot rectangle; the current run now reaches only its
+    // middle (one pixel above it with the wide pen).
+    EXPECT_EQ(HighestRowOf(Compared, TintRgb[0], Rect.Top), Rect.Top);
+    EXPECT_GE(HighestRowOf(Compared, SpeciesRgb[0], Rect.Top), (Rect.Top + Rect.Bottom) / 2 - 1);
+    // Cut at the end of the period.
+    for (const auto& [x, y] : PixelsOf(Compared, TintRgb[0], Rect.Top)) {
+        ASSERT_LE(x, Rect.Right) << x << ", " << y;
+    }
+}
+
+TEST(ComparisonPlot, TheLegendHasARowPerKeptRunAndASixthDropsTheOldest) {
+    const TModelParameters Current = Chain(0.02);
+    const TTrajectory Run = ComputeRun(Current);
+    TRunComparison Comparison;
+    std::vector<TKeptRun> Expected;
+    for (std::int32_t Number = 1; Number <= 6; ++Number) {
+        // The first kept run is the tallest, so it would set the scale if it were still kept.
+        const TModelParameters p = Chain(Number == 1 ? 0.01 : 0.02 + 0.001 * Number);
+        ASSERT_TRUE(KeepRun(Comparison, p, ComputeRun(p)));
+        if (Number > 1) {
+            Expected.push_back(Kept(Number, p));
+        }
+    }
+    const QImage Compared = Plot(Current, Run, Comparison.Runs);
+    EXPECT_EQ(Compared, Plot(Current, Run, Expected));
+
+    QImage FirstKept = Plot(Current, Run, {Kept(1, Chain(0.01))});
+    EXPECT_NE(Compared, Plot(Current, Run, {Comparison.Runs.begin(), Comparison.Runs.end() - 1}));
+
+    // Black text on each of the five rows, right of the line samples in their grey.
+    QPainter Measure(&FirstKept);
+    const int TextLeft = KeptLegendLeft(Measure, Rect, Current) + KeptLegendSampleLength + KeptLegendTextGap;
+    const int SampleLeft = KeptLegendLeft(Measure, Rect, Current);
+    Measure.end();
+    const QRgb Grey = KeptRunTint(clBlack).rgb();
+    for (std::size_t Row = 0; Row < MaximumKeptRuns; ++Row) {
+        const int Top = KeptLegendTop + static_cast<int>(Row) * KeptLegendRowHeight;
+        int Ink = 0, Sample = 0;
+        for (int y = Top; y < Top + KeptLegendRowHeight; ++y) {
+            for (int x = TextLeft; x < Width; ++x) {
+                Ink += Compared.pixel(x, y) == qRgb(0, 0, 0);
+            }
+            for (int x = SampleLeft; x <= SampleLeft + KeptLegendSampleLength; ++x) {
+                Sample += Compared.pixel(x, y) == Grey;
+            }
+        }
+        EXPECT_GT(Ink, 50) << "row " << Row;
+        EXPECT_GT(Sample, 3) << "row " << Row;
+    }
+    // One kept run, one row: the next stays blank.
+    const int SecondRow = KeptLegendTop + KeptLegendRowHeight;
+    for (int y = SecondRow; y < SecondRow + KeptLegendRowHeight - 2; ++y) {
+        for (int x = TextLeft; x < Width; ++x) {
+            ASSERT_EQ(FirstKept.pixel(x, y), White) << x << ", " << y;
+        }
+    }
+}
+
+int CountIn(const QImage& Image, const QRect& Area, QRgb Colour) {
+    int Count = 0;
+    for (int y = Area.top(); y <= Area.bottom(); ++y) {
+        for (int x = Area.left(); x <= Area.right(); ++x) {
+            Count += Image.pixel(x, y) == Colour;
+        }
+    }
+    return Count;
+}
+
+TEST(ComparisonPhasePlane, KeptOrbitsAreTintedUnderTheCurrentOneWhereBothSpeciesTakePart) {
+    const TModelParameters Current = BalancedChain();
+    const TTrajectory Run = ComputeRun(Current);
+    TModelParameters Other = BalancedChain();
+    Other.G = 0.06;
+    TModelParameters NoTop = TwoSpecies();
+    NoTop.N0 = 30;
+    QImage Alone(1140, 560, QImage::Format_RGB32), Compared = Alone;
+    DrawPhasePlane(Alone, Current, Run, AnalyseRun(Current));
+    DrawPhasePlane(Compared, Current, Run, AnalyseRun(Current), {Kept(1, Other), Kept(2, NoTop)});
+
+    const std::vector<TPhasePanel> Panels =
+        PhasePanels(Current, Run, 1140, 560, {Kept(1, Other), Kept(2, NoTop)});
+    ASSERT_EQ(Panels.size(), 2u);
+    // Both kept runs have species 1 and 2; only the first has species 3.
+    EXPECT_GT(CountIn(Compared, Panels[0].Plot, TintRgb[1]), 300);
+    EXPECT_GT(CountIn(Compared, Panels[1].Plot, TintRgb[2]), 150);
+    DrawPhasePlane(Compared, Current, Run, AnalyseRun(Current), {Kept(2, NoTop)});
+    EXPECT_GT(CountIn(Compared, Panels[0].Plot, TintRgb[1]), 150);
+    EXPECT_EQ(CountIn(Compared, Panels[1].Plot, TintRgb[2]), 0);
+    // Nothing kept, nothing changed.
+    QImage Again = Alone;
+    DrawPhasePlane(Again, Current, Run, AnalyseRun(Current), {});
+    EXPECT_EQ(Again, Alone);
+}
+
+TEST(ComparisonPhasePlane, TheAxesReachOverTheKeptOrbits) {
+    const TModelParameters Current = TwoSpecies();
+    const TTrajectory Run = ComputeRun(Current);
+    TModelParameters Larger = TwoSpecies();
+    Larger.N0 = 400;
+    const TTrajectory LargerRun = ComputeRun(Larger);
+    const TPhasePanel Alone = PhasePanels(Current, Run, 1140, 560).front();
+    const TPhasePanel Compared = PhasePanels(Current, Run, 1140, 560, {{1, Larger, LargerRun}}).front();
+    EXPECT_GT(Compared.XMaximum, Alone.XMaximum);
+    EXPECT_GE(Compared.XMaximum, SeriesMaximum(LargerRun.N));
+    EXPECT_GE(Compared.YMaximum, SeriesMaximum(LargerRun.P));
+}
+
+} // namespace
