@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of Start and of one tick on the real main window (offscreen platform).
 // Run: build/bench/animation_bench
 // PrepareRun: a 100-year run with 750 pictures, from reading the inputs to the hidden pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Graph command beside the computing it needs: ComputeRun alone, the three drawing steps
 // alone, their curves beside the same curves drawn point by point, and the whole command on the real
 // windows (offscreen unless QT_QPA_PLATFORM says otherwise).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak resident memory of the real program through a 1000-year run with the largest picture counts
 # (753 pictures), shown to its end at 1 ms per year, in a virtual X server.
 # Run: bash bench/peak_memory.sh build/ui/zorvane   (needs Xvfb, xdotool and GNU time)

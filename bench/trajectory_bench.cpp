@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Euler steps per second of ComputeTrajectory beside the bare arithmetic of the same steps.
 // Run: build/bench/trajectory_bench
 // "steps/s" is the speed of each; "ratio" on the ComputeTrajectory rows is its time over the bare loop's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole input check and reduction over arbitrary texts in the fourteen fields (split at
 // newlines). Whatever the texts, only TConversionError may escape, and a set that passes the
 // checks is one the model can run: populations not negative, one present, the period in bounds,

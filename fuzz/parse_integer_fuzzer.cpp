@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseInteger32 over arbitrary text, checked against a plain reading of the same grammar.
 #include "model/number_text.h"
 

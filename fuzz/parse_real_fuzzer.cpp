@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseReal and ParseLocaleReal over arbitrary text: they either give a finite number or throw
 // TConversionError, and a number they give formats and reads back to itself within 15 digits.
 #include "model/number_text.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzzer for SECONDS on a scratch corpus seeded from SEEDS; any crash, sanitizer report
 # or unexpected exception ends the fuzzer with a non-zero code and fails the test.
 file(REMOVE_RECURSE "${WORK}")

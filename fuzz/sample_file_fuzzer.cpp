@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample file reader and the loading of all ten samples over arbitrary file contents. Only
 // TConversionError may escape a load; a load that completes shows all fourteen fields in their
 // order, the names as stored, and the period as its plain decimal text; look-ups ignore letter case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the habitat animation that need no window: how many animals a population value
 // shows, how many pictures each species gets, what each year of a run shows, and the texts of the
 // change fields. Species are indexed 0, 1, 2 for species 1, 2, 3.

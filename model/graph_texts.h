@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two text lines above the plot of a run, the model's title and the rates, and the run in
 // words for those who cannot see the plot.
 #pragma once

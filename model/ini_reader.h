@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read-once INI file: sections of key=value lines, looked up without regard to letter case.
 #pragma once
 

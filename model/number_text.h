@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text <-> number conversions shared by the input fields, the sample file and the settings.
 // Every function is locale-free: the caller passes the decimal separator of the user's locale.
 #pragma once

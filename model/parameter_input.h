@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the fourteen input texts into a parameter set, the checks in their fixed order,
 // and the reduction of the model when species are absent. Plain data, no window.
 #pragma once

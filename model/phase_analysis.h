@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the equations predict for a run, for the phase plane: the equilibrium, the fate of the
 // species in words, and how far the Euler method has moved a two-species orbit.
 #pragma once

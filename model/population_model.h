@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three-species food chain (prey N, mid-level predator P, top predator Q) and its
 // integration into a trajectory of SamplesPerYear samples per simulated year.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Earlier runs kept beside the one shown, so that a change of one input can be seen against the
 // run before it, and what the kept runs' inputs differ in, in words.
 #pragma once

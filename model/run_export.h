@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run as comma-separated text: the parameters in leading "#" lines, a header row with the
 // species' names, then one row per sample with every number in the shortest form that reads back
 // to the same double.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prepared samples of the sample file: which keys a sample holds, their defaults, and how each
 // value becomes a field of the parameter set and the text its input edit shows.
 #pragma once

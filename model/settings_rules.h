@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the Settings menu that need no window: the real time of a simulated year and the
 // species names that go with each picture set.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source in CHECKED_DIR (or below) includes a QtWidgets header: a path that starts with
 # QtWidgets/, or a bare name that only WIDGETS_DIR holds (a name that ALLOWED_DIRS also hold, such as
 # QAction, resolves there and is allowed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept runs drawn under the current one: each species in a tint of its colour and each kept run in
 // a line style of its own, so the runs can be told apart in grey print and without colour vision,
 // and a legend of what each kept run's inputs differ in. With no run kept, the plot of the run alone.

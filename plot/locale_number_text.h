@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the user's locale writes them, for the texts of the windows and of the pictures.
 #pragma once
 

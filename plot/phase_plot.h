@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase plane of a run: species 2 against species 1 and, when species 3 takes part, species 3
 // against species 2 beside it, with the model's equilibrium marked. Plain functions on the image
 // they are given, in the conventions of the run plot: no antialiasing, the species' colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plots beyond the window's own bitmap at a scale of 1: a bitmap at the screen's resolution,
 // and the picture with the window's two text lines above it, scaled to a printed page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the pictures. Each species keeps its colour in every plot: its curve, its orbit
 // and its name.
 #pragma once

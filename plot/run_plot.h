@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot of a run: the population curves over the years, the two axes with their ticks and
 // numbers, and the legend of species names. Plain functions that draw with the painter they are
 // given, so they work on any image. Everything is drawn without antialiasing: a line put at a pixel

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts Zorvane with data/ as its working directory, where it finds
 # samples.ini and the help texts.
 set -euo pipefail

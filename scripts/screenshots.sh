@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the built program in a private X server: the main window during
 # a run of the start-up sample, the graph of that run, its phase plane, and the graph of the sample
 # with two kept runs of other g. Needs Xvfb, xdotool and ImageMagick's import; writes

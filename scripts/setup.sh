@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing need on Debian (only what is missing), then configures and
 # builds into build/. Sourced by run.sh and test.sh; quick when nothing has changed.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: first the normal build, then the whole suite again built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, together with the fuzz targets.
 # "--quick" runs the normal build's tests only.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests, the screenshots and the memory benchmark: a virtual X server, the
 # program's main window, and File > Exit.
 

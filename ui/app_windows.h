@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's five windows, created at start in a fixed order and kept until the end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys for buttons that Qt leaves to dialogs: outside a dialog, Return and Enter on a focused
 // push button do nothing unless it is told to take them.
 #pragma once

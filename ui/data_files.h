@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its data files (samples.ini and the help texts): in the working directory
 // first, then in the installed data folder, so that a program started from any folder finds them.
 #pragma once

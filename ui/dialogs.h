@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal message and input boxes, the file and the print dialogs. Everything the program asks or tells goes
 // through here, so that tests can put a recorder in place of the real boxes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's general error report: a failure that escapes a command (a text that is not a
 // number, a file that cannot be opened) ends that command and is shown in an error box; the
 // program goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help texts: reading a help file for the viewer and the first-occurrence replacements that
 // write the initial values with a subscript zero. Plain functions, testable without a window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the plots' context menus that leave the program: the clipboard, the files the
 // user can write and the printer. These are the only places where the program writes a file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one pseudo-random source. Its start is fixed, never taken from the clock, so every
 // program start scatters the same sequence of runs' pictures the same way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A radio button of the sample chooser that stays a Tab stop whether or not it is marked.
 #pragma once
 

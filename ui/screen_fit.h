@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows laid out at a fixed design size stay usable on screens smaller than that design: the
 // content moves into a scroll area and the window takes what the screen's available area allows.
 // A window that fits but would stand partly beyond the screen moves into it; one that lies inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain rectangle: white fill, one-pixel black outline. Stands for the habitat area.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wait cursor over every window while a long computation holds the event loop.
 #pragma once
 

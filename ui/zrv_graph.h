@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window: one whole run as curves, with a title line and the rates line.
 #pragma once
 

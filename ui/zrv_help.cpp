@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zrv_help.h"
 
 #include "button_keys.h"

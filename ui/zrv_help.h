@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: one modeless window that shows the help texts.
 #pragma once
 

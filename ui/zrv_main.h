@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: inputs, status row, habitat, run control and the commands of the menu.
 #pragma once
 

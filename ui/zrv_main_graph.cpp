@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Graph command: the whole run as curves in the graph window.
 #include "zrv_graph.h"
 #include "zrv_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu of the main window: the three help texts in the viewer, and the About box.
 #include "dialogs.h"
 #include "help_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The habitat animation: preparing a run and showing it year by year.
 #include "zrv_main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's samples: loading one sample of the sample file into the inputs, and the
 // File > Samples command.
 #include "zrv_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings menu: the real time of a simulated year, the picture set, the warnings.
 #include "zrv_main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zrv_phase.h"
 
 #include "button_keys.h"

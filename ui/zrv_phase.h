@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase-plane window: the run of the graph window as orbits, with what the equations predict
 // for it in words.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample chooser: a modal dialog that picks one of the ten samples by a radio button.
 #pragma once
 

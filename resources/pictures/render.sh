@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the animal pictures and the program icon from their SVG sources.
 #
 # The animal pictures keep transparent surroundings, so an animal placed over

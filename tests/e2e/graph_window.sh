@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program in a real X server from the data folder, types a run into the inputs,
 # presses Graph, checks that the graph window appears where it is laid out, closes it with its Close
 # button, and ends the program through File > Exit.

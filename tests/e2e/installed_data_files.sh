@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program started from a folder without data files, as a user types `zorvane` in a
 # terminal: it finds the samples in its installed data folder and shows sample 7, the same names and
 # rates as the program started in the data folder itself. A copy of the program outside any

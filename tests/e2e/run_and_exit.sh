@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program in a real X server, sets 50 ms per year, runs a 5-year animation to its
 # end, starts a second run after File > New, and ends the program through File > Exit.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's first command, `bash scripts/run.sh`, in a real X server: the set-up finds everything
 # in place, the program starts in data/ and ends through File > Exit.
 # Usage: run_script.sh SOURCE_DIR

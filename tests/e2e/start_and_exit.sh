@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program in a real X server from the data folder, then ends it through File > Exit.
 set -euo pipefail
 program=$1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of each control: its name, its description and its role, and which
 // label names a field.
 #include "gui_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The habitat animation on the real main window: preparing a run, its ticks, its pictures.
 #include "gui_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long random sequences of what a user can do, on the real windows, from fixed seeds. After every
 // step the run control, the pictures, the status fields and the boxes shown must agree with what
 // the step can lead to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files are looked up in the working directory first, then in the installed data folders.
 #include "gui_fixture.h"
 

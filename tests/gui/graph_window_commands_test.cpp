@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's context menu on the real graph window: its commands, their shortcuts, and the run
 // they work on.
 #include "gui_fixture.h"

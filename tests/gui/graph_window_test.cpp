@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window and the main window's Graph command, on the real widgets.
 #include "gui_fixture.h"
 #include "plot/run_plot.h"

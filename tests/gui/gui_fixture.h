@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program's five windows in a temporary working directory, with the boxes recorded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One application object for the whole test program, on Qt's offscreen platform unless told otherwise.
 // The offscreen screen is 1920 × 1080 pixels, where every window fits; ZRV_TEST_SCREEN set to
 // WIDTHxHEIGHT gives another size (the small-screen tests), and WIDTHxHEIGHT@SCALE a screen of that

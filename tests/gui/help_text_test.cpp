@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading help files and the first-occurrence replacement, without a window.
 #include "help_text.h"
 

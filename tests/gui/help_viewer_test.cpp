@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer and the Help menu on the real windows.
 #include "gui_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program from the keyboard: mnemonics, shortcuts, the start focus, Return on a focused button
 // and Escape in the windows that have a Close button.
 #include "gui_fixture.h"

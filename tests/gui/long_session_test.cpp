@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long sessions on the real windows: a thousand runs with the most pictures a run can have, and a
 // thousand Graph commands, leave as many live widgets as there were after the first few. Memory is
 // measured and printed for the record, not judged here (LeakSanitizer judges it in the sanitizer

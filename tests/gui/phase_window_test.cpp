@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase-plane window on the real widgets: what it shows of a run.
 #include "gui_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, save and export: the clipboard and the files the user asks for, written whole or not at all.
 #include "gui_fixture.h"
 

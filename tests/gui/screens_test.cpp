@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on the screens classrooms have. Pictures: transparent around the animal, at their
 // design sizes. Scale2 (run with QT_SCALE_FACTOR=2 on a 3840 × 2160 screen): the design geometry
 // in logical pixels, the pictures and the plots' bitmaps at twice the resolution. SmallScreen (run
@@ -171,6 +172,7 @@ TEST_F(SmallScreen, TheGraphThePhasePlaneAndTheHelpViewerFitTheScreen) {
     for (const auto& [Window, Controls] : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());
         ASSERT_TRUE(Window->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
         EXPECT_TRUE(Available.contains(Window->frameGeometry()))
             << "window beyond the screen: " << Window->frameGeometry().x() << "," << Window->frameGeometry().y() << " "
             << Window->frameGeometry().width() << "x" << Window->frameGeometry().height();

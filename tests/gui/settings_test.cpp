@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings menu on the real main window, chosen through its menu items.
 #include "gui_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped help texts against the program: formulas against the Euler step, the facts they
 // state against the model, and their lines against the viewer's width.
 #include "gui_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped sample through the real windows: Start accepts it, and the phase plane reads the
 // case its equations put it in.
 #include "gui_fixture.h"

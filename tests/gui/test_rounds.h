@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many rounds the long tests take. Under the sanitizers every step is many times slower, so
 // they take fewer there; an environment variable can ask for any number.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/number_text.h"
 #include "model/run_comparison.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sample the program ships is run through the model as Start would run it, and must show
 // what its caption in the sample chooser promises.
 #include "model/number_text.h"

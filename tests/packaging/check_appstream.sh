@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the AppStream metadata with appstreamcli, without the network: the file in resources/ alone,
 # then the tree of the package that check_package.sh built, where the validator also looks for the desktop
 # entry the metadata names as its launchable. Fails on any error or warning, as appstreamcli itself does

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build with `cmake --install BUILD_DIR --prefix`, as the README shows, into a fresh folder, and
 # checks that the desktop entry there starts the program of that prefix in the data folder of that prefix.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR DATA_FILE...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Debian's own checker, lintian, on the package that check_package.sh built, as a distribution's
 # packager would, and fails on any error or warning it reports. Overrides are not honoured: a tag the
 # package should not have is fixed in the package, not silenced. Lintian reads only the package file.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the manual page with man -l the way lintian does, and fails on any warning of man or of the
 # formatter. The page must also name every data file the program reads and the folder the package puts
 # them in, so it keeps up with the install rules.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in the build folder, as the README tells, and checks what it holds and what it
 # depends on: the program, the data files that exist in data/, the copyright file, changelog and manual
 # page, the AppStream metadata, the desktop entry and the icons, and a Depends line that covers every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package built by check_package.sh with apt-get, starts the installed program in a
 # real X server the way the desktop entry says (its Exec in its Path), ends it through File > Exit and
 # removes the package again.

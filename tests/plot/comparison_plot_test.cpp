@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept runs drawn under the current run on bare bitmaps of the graph and phase windows' sizes.
 #include "phase_test_runs.h"
 #include "plot/comparison_plot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase-plane drawing on bare images.
 #include "plot/phase_plot.h"
 

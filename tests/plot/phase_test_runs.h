@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runs the phase-plane tests draw and show: a two-species cycle and a balanced chain.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot as a bitmap at a device pixel ratio, and the picture with its two lines on a page.
 #include "plot/picture.h"
 #include "plot/run_plot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures without a widget: a bare Gui application on Qt's offscreen platform unless told
 // otherwise, so these tests link nothing of Qt Widgets.
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing steps of the plot on a bare bitmap of the graph window's size.
 #include "plot/run_plot.h"
 

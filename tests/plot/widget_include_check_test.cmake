@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the widget include check on folders made for it: each spelling of a QtWidgets include must
 # stop it with the offending line named, and a source that includes only Gui and Core headers (the
 # QAction that Qt Gui also holds among them) must pass.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the set-up script against stand-ins for dpkg-query, apt-get, sudo, id and cmake, and checks what it
 # tells the user: which packages it installs and why, and why it needs root when it is not root.
 # Nothing is installed or built.
