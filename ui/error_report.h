@@ -4,7 +4,10 @@
 // program goes on.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
+#include <QWidget>
 
 #include <exception>
 #include <utility>
@@ -25,6 +28,19 @@ template <typename TWindow, typename TSender, typename TSignal>
 void ConnectCommand(TSender* Sender, TSignal Signal, TWindow* Window, void (TWindow::*Handler)()) {
     QObject::connect(Sender, Signal, Window,
                      [Window, Handler] { RunCommand([Window, Handler] { (Window->*Handler)(); }); });
+}
+
+// A command of Image's context menu: an action of Window, run through RunCommand, whose shortcut
+// works anywhere in the window.
+template <typename TWindow>
+QAction* AddContextCommand(TWindow* Window, QWidget* Image, const QString& Caption, const QKeySequence& Shortcut,
+                           void (TWindow::*Handler)()) {
+    auto* Action = new QAction(Caption, Window);
+    Action->setShortcut(Shortcut);
+    ConnectCommand(Action, &QAction::triggered, Window, Handler);
+    Image->addAction(Action);
+    Image->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return Action;
 }
 
 // Last line of defence for anything an event handler lets escape.

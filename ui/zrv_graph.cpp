@@ -96,12 +96,7 @@ void TfZRVG::DrawShownRun() {
 void TfZRVG::CreatePlotCommands() {
     const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
                                 void (TfZRVG::*Handler)()) {
-        auto* Action = new QAction(Caption, this);
-        Action->setShortcut(Shortcut);
-        ConnectCommand(Action, &QAction::triggered, this, Handler);
-        // On the image, the actions form its context menu, and their shortcuts work anywhere in the window.
-        imGraph->addAction(Action);
-        return Action;
+        return AddContextCommand(this, imGraph, Caption, Shortcut, Handler);
     };
     mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
                            &TfZRVG::mCopyPictureClick);
@@ -117,7 +112,6 @@ void TfZRVG::CreatePlotCommands() {
     mClearComparison =
         Command(QStringLiteral("Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                 &TfZRVG::mClearComparisonClick);
-    imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TfZRVG::mCopyPictureClick() {

@@ -103,12 +103,7 @@ TTitledPicture TfZRVP::TitledPicture() const {
 void TfZRVP::CreatePictureCommands() {
     const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
                                 void (TfZRVP::*Handler)()) {
-        auto* Action = new QAction(Caption, this);
-        Action->setShortcut(Shortcut);
-        ConnectCommand(Action, &QAction::triggered, this, Handler);
-        // On the image, the actions form its context menu, and their shortcuts work anywhere in the window.
-        imPhase->addAction(Action);
-        return Action;
+        return AddContextCommand(this, imPhase, Caption, Shortcut, Handler);
     };
     mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
                            &TfZRVP::mCopyPictureClick);
@@ -117,7 +112,6 @@ void TfZRVP::CreatePictureCommands() {
     mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVP::mSaveSvgClick);
     mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVP::mSavePdfClick);
     mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVP::mPrintClick);
-    imPhase->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TfZRVP::mCopyPictureClick() {

@@ -2,31 +2,14 @@
 #include "model/number_text.h"
 #include "model/run_comparison.h"
 
+#include "common/chain_inputs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-TModelParameters ChainInputs() {
-    TModelParameters p;
-    p.Name1 = "mouse";
-    p.Name2 = "snake";
-    p.Name3 = "falcon";
-    p.N0 = 150;
-    p.P0 = 20;
-    p.Q0 = 10;
-    p.A = 0.6;
-    p.B = 0.015;
-    p.C = 0.4;
-    p.D = 0.004;
-    p.E = 0.02;
-    p.F = 0.8;
-    p.G = 0.02;
-    p.Years = 50;
-    return p;
-}
 
 // A small stand-in for a run: only its inputs matter to the list.
 TTrajectory RunOf(const TModelParameters& p) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/run_export.h"
 
+#include "common/chain_inputs.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -95,21 +97,7 @@ static std::vector<std::string> CsvFields(const std::string& Line) {
 }
 
 TEST(RunsAsCsv, KeptRunsReadBackBitIdenticalBesideTheCurrentOne) {
-    TModelParameters p;
-    p.Name1 = "mouse";
-    p.Name2 = "snake";
-    p.Name3 = "falcon";
-    p.N0 = 150;
-    p.P0 = 20;
-    p.Q0 = 10;
-    p.A = 0.6;
-    p.B = 0.015;
-    p.C = 0.4;
-    p.D = 0.004;
-    p.E = 0.02;
-    p.F = 0.8;
-    p.G = 0.02;
-    p.Years = 6;
+    const TModelParameters p = ChainInputs(6);
     // One kept run longer than the current one, one shorter, of other inputs.
     TModelParameters Longer = p;
     Longer.G = 0.03;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kept runs drawn under the current run on bare bitmaps of the graph and phase windows' sizes.
+#include "common/chain_inputs.h"
 #include "phase_test_runs.h"
 #include "plot/comparison_plot.h"
 #include "plot/phase_plot.h"
@@ -18,25 +19,6 @@ const TPlotRect Rect{70, 1100, 60, 560};
 const QRgb White = qRgb(255, 255, 255);
 const QRgb SpeciesRgb[] = {qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(255, 0, 0)};
 const QRgb TintRgb[] = {qRgb(127, 127, 255), qRgb(255, 127, 255), qRgb(255, 127, 127)};
-
-TModelParameters Chain(double G) {
-    TModelParameters p;
-    p.Name1 = "mouse";
-    p.Name2 = "snake";
-    p.Name3 = "falcon";
-    p.N0 = 150;
-    p.P0 = 20;
-    p.Q0 = 10;
-    p.A = 0.6;
-    p.B = 0.015;
-    p.C = 0.4;
-    p.D = 0.004;
-    p.E = 0.02;
-    p.F = 0.8;
-    p.G = G;
-    p.Years = 20;
-    return p;
-}
 
 TKeptRun Kept(std::int32_t Number, const TModelParameters& p) {
     return {Number, p, ComputeRun(p)};
@@ -73,7 +55,7 @@ int HighestRowOf(const QImage& Image, QRgb Colour, int FromRow) {
 }
 
 TEST(ComparisonPlot, NothingKeptIsThePlotOfTheRunAlone) {
-    for (const TModelParameters& p : {Chain(0.02), TwoSpecies()}) {
+    for (const TModelParameters& p : {ChainInputs(20, 0.02), TwoSpecies()}) {
         const TTrajectory Run = ComputeRun(p);
         QImage Alone(Width, Height, QImage::Format_RGB32);
         Alone.fill(Qt::green);
@@ -84,9 +66,9 @@ TEST(ComparisonPlot, NothingKeptIsThePlotOfTheRunAlone) {
 
 TEST(ComparisonPlot, KeptRunsLieTintedUnderTheCurrentRunOnItsScale) {
     // A smaller g holds the kept run's populations below the current run's, so the scale stays.
-    const TModelParameters Current = Chain(0.02);
+    const TModelParameters Current = ChainInputs(20, 0.02);
     const TTrajectory Run = ComputeRun(Current);
-    const std::vector<TKeptRun> KeptRuns = {Kept(1, Chain(0.019))};
+    const std::vector<TKeptRun> KeptRuns = {Kept(1, ChainInputs(20, 0.019))};
     ASSERT_EQ(ComparisonScaleMaximum(Run, Current.Years, KeptRuns), ScaleMaximumOf(Run.N, Run.P, Run.Q));
     const QImage Alone = Plot(Current, Run, {});
     const QImage Compared = Plot(Current, Run, KeptRuns);
@@ -113,8 +95,8 @@ TEST(ComparisonPlot, KeptRunsLieTintedUnderTheCurrentRunOnItsScale) {
 }
 
 TEST(ComparisonPlot, EachKeptRunHasALineStyleOfItsOwnWithGaps) {
-    const TModelParameters Current = Chain(0.02);
-    const TModelParameters Other = Chain(0.019);
+    const TModelParameters Current = ChainInputs(20, 0.02);
+    const TModelParameters Other = ChainInputs(20, 0.019);
     const TTrajectory Run = ComputeRun(Current);
     const TTrajectory OtherRun = ComputeRun(Other);
     // The same kept curve drawn solid, one pixel wide, as a reference.
@@ -149,12 +131,12 @@ TEST(ComparisonPlot, EachKeptRunHasALineStyleOfItsOwnWithGaps) {
 }
 
 TEST(ComparisonPlot, TheScaleCoversEveryRunShownAsFarAsThePeriod) {
-    const TModelParameters Current = Chain(0.02);
+    const TModelParameters Current = ChainInputs(20, 0.02);
     const TTrajectory Run = ComputeRun(Current);
     const double RunMaximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
     // A kept run twice as long whose first half peaks above the current run: the scale reaches its
     // peak; its second half, beyond the period, peaks higher still and counts for nothing.
-    TKeptRun Longer{1, Chain(0.02), {}};
+    TKeptRun Longer{1, ChainInputs(20, 0.02), {}};
     Longer.Parameters.Years = 2 * Current.Years;
     const std::size_t Samples = 2 * static_cast<std::size_t>(Current.Years) * SamplesPerYear + 1;
     for (std::size_t i = 0; i < Samples; ++i) {
@@ -180,13 +162,13 @@ TEST(ComparisonPlot, TheScaleCoversEveryRunShownAsFarAsThePeriod) {
 }
 
 TEST(ComparisonPlot, TheLegendHasARowPerKeptRunAndASixthDropsTheOldest) {
-    const TModelParameters Current = Chain(0.02);
+    const TModelParameters Current = ChainInputs(20, 0.02);
     const TTrajectory Run = ComputeRun(Current);
     TRunComparison Comparison;
     std::vector<TKeptRun> Expected;
     for (std::int32_t Number = 1; Number <= 6; ++Number) {
         // The first kept run is the tallest, so it would set the scale if it were still kept.
-        const TModelParameters p = Chain(Number == 1 ? 0.01 : 0.02 + 0.001 * Number);
+        const TModelParameters p = ChainInputs(20, Number == 1 ? 0.01 : 0.02 + 0.001 * Number);
         ASSERT_TRUE(KeepRun(Comparison, p, ComputeRun(p)));
         if (Number > 1) {
             Expected.push_back(Kept(Number, p));
@@ -195,7 +177,7 @@ TEST(ComparisonPlot, TheLegendHasARowPerKeptRunAndASixthDropsTheOldest) {
     const QImage Compared = Plot(Current, Run, Comparison.Runs);
     EXPECT_EQ(Compared, Plot(Current, Run, Expected));
 
-    QImage FirstKept = Plot(Current, Run, {Kept(1, Chain(0.01))});
+    QImage FirstKept = Plot(Current, Run, {Kept(1, ChainInputs(20, 0.01))});
     EXPECT_NE(Compared, Plot(Current, Run, {Comparison.Runs.begin(), Comparison.Runs.end() - 1}));
 
     // Black text on each of the five rows, right of the line samples in their grey.
