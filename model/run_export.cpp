@@ -4,15 +4,21 @@
 #include "parameter_input.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace {
 
-// Quotes a field when it holds a separator, a quote or a line break, as spreadsheets expect.
+// A text cell as spreadsheets read it: quoted when it holds a separator, a quote or a line break.
+// Names come from users and from shared sample files; one that begins like a formula ("=", "+",
+// "-", "@", a tab or a carriage return) would run as one, so it gets a leading apostrophe inside a
+// quoted field and shows as the text it is. Numbers never pass through here.
 std::string CsvField(const std::string& Text) {
-    if (Text.find_first_of(",\"\r\n") == std::string::npos) {
+    const bool LooksLikeFormula =
+        !Text.empty() && std::string_view("=+-@\t\r").find(Text.front()) != std::string_view::npos;
+    if (!LooksLikeFormula && Text.find_first_of(",\"\r\n") == std::string::npos) {
         return Text;
     }
-    std::string Quoted = "\"";
+    std::string Quoted = LooksLikeFormula ? "\"'" : "\"";
     for (char Character : Text) {
         Quoted += Character;
         if (Character == '"') {

@@ -81,6 +81,38 @@ TEST(RunAsCsv, NamesWithSeparatorsAreQuotedAndAbsentOnesNamed) {
     EXPECT_EQ(Line, "t,\"field mouse, grey\",\"say \"\"snake\"\"\",species 3 (absent)");
 }
 
+// A name that a spreadsheet would run as a formula is written as text: an apostrophe first, inside
+// a quoted field. Numbers and harmless names stay as they are.
+TEST(RunAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
+    const struct {
+        const char* Name;
+        const char* Field;
+    } Cases[] = {
+        {"=HYPERLINK(\"http://example.org\",\"mouse\")",
+         "\"'=HYPERLINK(\"\"http://example.org\"\",\"\"mouse\"\")\""},
+        {"+1", "\"'+1\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tcmd", "\"'\tcmd\""},
+        {"\rcmd", "\"'\rcmd\""},
+        {"=1,2", "\"'=1,2\""},
+        {"mouse-deer", "mouse-deer"},
+        {"mouse =1", "mouse =1"},
+    };
+    for (const auto& Case : Cases) {
+        TModelParameters p;
+        p.Name1 = Case.Name;
+        p.N0 = 1;
+        TTrajectory Run{{0}, {1}, {0}, {0}};
+        const std::string Csv = RunAsCsv(p, Run);
+        const std::string Header =
+            "\nt," + std::string(Case.Field) + ",species 2 (absent),species 3 (absent)\n";
+        EXPECT_NE(Csv.find(Header), std::string::npos) << Case.Name << "\n" << Csv;
+        // The rows keep their numbers as numbers.
+        EXPECT_NE(Csv.find("\n0,1,0,0\n"), std::string::npos) << Csv;
+    }
+}
+
 } // namespace
 
 // Fields of a row, the empty ones at its end included.
