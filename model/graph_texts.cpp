@@ -53,7 +53,8 @@ std::string ReadableNumber(double Value, char DecimalSeparator) {
     return Text;
 }
 
-std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Trajectory, char DecimalSeparator) {
+std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                       char DecimalSeparator) {
     std::string Text = "Population curves over " + std::to_string(Parameters.Years) + " years.";
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         const std::string Species = "species " + std::to_string(s + 1);
@@ -63,8 +64,9 @@ std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Tr
             continue;
         }
         const auto [Smallest, Largest] = std::minmax_element(Series.begin(), Series.end());
-        Text += " " + NameOf(Parameters, s) + " (" + Species + ") from " + ReadableNumber(*Smallest, DecimalSeparator) +
-                " to " + ReadableNumber(*Largest, DecimalSeparator) + ".";
+        Text += " " + NameOf(Parameters, s) + " (" + Species + ") from " +
+                ReadableNumber(*Smallest, DecimalSeparator) + " to " +
+                ReadableNumber(*Largest, DecimalSeparator) + ".";
     }
     return Text;
 }

@@ -17,7 +17,8 @@ std::string RatesLine(const TModelParameters& Parameters, char DecimalSeparator)
 // What the curves show: the period, and for each species its name and its smallest and largest
 // population over the run, rounded for reading, or that it is absent. Trajectory holds the run
 // of Parameters.
-std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Trajectory, char DecimalSeparator);
+std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                       char DecimalSeparator);
 
 // A population rounded for reading: three significant digits, whole numbers from 999.5 on.
 std::string ReadableNumber(double Value, char DecimalSeparator);

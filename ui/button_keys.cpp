@@ -36,7 +36,8 @@ protected:
 
 void CloseOnEscape(QWidget* Window, QPushButton* Close) {
     PressOnReturn(Close);
-    QObject::connect(new QShortcut(QKeySequence::Cancel, Window), &QShortcut::activated, Close, &QPushButton::click);
+    QObject::connect(new QShortcut(QKeySequence::Cancel, Window), &QShortcut::activated, Close,
+                     &QPushButton::click);
 }
 
 void PressOnReturn(QAbstractButton* Button) {

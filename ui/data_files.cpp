@@ -26,7 +26,8 @@ QStringList InstalledDataFolders() {
     QStringList Folders;
     // An installation keeps the program in <prefix>/bin and its data in <prefix>/share/zorvane.
     if (QCoreApplication::instance()) {
-        Folders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorvane"));
+        Folders << QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                   QStringLiteral("/../share/zorvane"));
     }
     for (const QString& Base : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         Folders << QDir::cleanPath(Base + QStringLiteral("/zorvane"));

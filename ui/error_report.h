@@ -33,8 +33,8 @@ void ConnectCommand(TSender* Sender, TSignal Signal, TWindow* Window, void (TWin
 // A command of Image's context menu: an action of Window, run through RunCommand, whose shortcut
 // works anywhere in the window.
 template <typename TWindow>
-QAction* AddContextCommand(TWindow* Window, QWidget* Image, const QString& Caption, const QKeySequence& Shortcut,
-                           void (TWindow::*Handler)()) {
+QAction* AddContextCommand(TWindow* Window, QWidget* Image, const QString& Caption,
+                           const QKeySequence& Shortcut, void (TWindow::*Handler)()) {
     auto* Action = new QAction(Caption, Window);
     Action->setShortcut(Shortcut);
     ConnectCommand(Action, &QAction::triggered, Window, Handler);

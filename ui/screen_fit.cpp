@@ -37,8 +37,10 @@ void PlaceOnScreen(QWidget* Window, const QSize& Size) {
     const QRect Available = Window->screen()->availableGeometry();
     const QSize Frame = Window->frameGeometry().size() - Window->geometry().size();
     Window->resize(Size);
-    const int Left = std::max(Available.left(), std::min(Window->x(), Available.right() + 1 - Size.width() - Frame.width()));
-    const int Top = std::max(Available.top(), std::min(Window->y(), Available.bottom() + 1 - Size.height() - Frame.height()));
+    const int Left = std::max(Available.left(),
+                              std::min(Window->x(), Available.right() + 1 - Size.width() - Frame.width()));
+    const int Top = std::max(Available.top(),
+                             std::min(Window->y(), Available.bottom() + 1 - Size.height() - Frame.height()));
     Window->move(Left, Top);
 }
 

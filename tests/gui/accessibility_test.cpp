@@ -61,18 +61,20 @@ TEST_F(Accessibility, EveryInputAndStatusFieldHasANameADescriptionAndItsLabel) {
         {&U::edP0, "Species 2 initial population", "Initial populationsize species 2", nullptr},
         {&U::edName3, "Species 3 name", "Name species 3", nullptr},
         {&U::edQ0, "Species 3 initial population", "Initial populationsize species 3", nullptr},
-        {&U::edA, "Rate a, species 1 natural growth rate", "Natural growth rate of prey in the absence of predation",
-         &U::Label20},
-        {&U::edB, "Rate b, species 1 predation death rate", "Death rate per encounter of prey due to predation",
-         &U::Label22},
+        {&U::edA, "Rate a, species 1 natural growth rate",
+         "Natural growth rate of prey in the absence of predation", &U::Label20},
+        {&U::edB, "Rate b, species 1 predation death rate",
+         "Death rate per encounter of prey due to predation", &U::Label22},
         {&U::edC, "Rate c, species 2 natural death rate",
          "Natural death rate of predator in the absence of food (prey)", &U::Label24},
-        {&U::edD, "Rate d, species 2 predation growth rate", "Predator growth rate per 1 prey eaten", &U::Label26},
-        {&U::edE, "Rate e, species 2 predation death rate", "Death rate per encounter of prey due to predation",
-         &U::Label28},
+        {&U::edD, "Rate d, species 2 predation growth rate", "Predator growth rate per 1 prey eaten",
+         &U::Label26},
+        {&U::edE, "Rate e, species 2 predation death rate",
+         "Death rate per encounter of prey due to predation", &U::Label28},
         {&U::edF, "Rate f, species 3 natural death rate",
          "Natural death rate of predator in the absence of food (prey)", &U::Label30},
-        {&U::edG, "Rate g, species 3 predation growth rate", "Predator growth rate per 1 prey eaten", &U::Label32},
+        {&U::edG, "Rate g, species 3 predation growth rate", "Predator growth rate per 1 prey eaten",
+         &U::Label32},
         {&U::edEndTime, "Time period in years", "Simulation duration (time period to consider)", &U::Label14},
     };
     for (const TSpokenField& Field : Fields) {
@@ -125,11 +127,13 @@ TEST_F(Accessibility, ThePlotsDescribeTheRunTheyShow) {
         {ThreeSpeciesInputs(),
          // An Euler loop written apart from the program gives 100 to 166.3,
          // 16.32 to 20, 5 to 11.09.
-         "Population curves over 5 years. mouse (species 1) from 100 to 166. snake (species 2) from 16.3 to 20. "
+         "Population curves over 5 years. mouse (species 1) from 100 to 166. snake (species 2) from 16.3 to "
+         "20. "
          "falcon (species 3) from 5 to 11.1.",
          "Population curves over 5 years. mouse (species 1)"},
         {{"mouse", "snake", "", "40", "9", "0", "0.1", "0.02", "0.4", "0.01", "", "", "", "20"},
-         nullptr, "Population curves over 20 years. mouse (species 1)"},
+         nullptr,
+         "Population curves over 20 years. mouse (species 1)"},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Inputs.join(' ').toStdString());

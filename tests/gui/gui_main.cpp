@@ -34,8 +34,7 @@ int main(int Argc, char** Argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         const QString ConfigPath = ConfigDir.filePath(QStringLiteral("screens.json"));
         QFile Config(ConfigPath);
-        if (!Config.open(QIODevice::WriteOnly) ||
-            Config.write(OffscreenConfiguration(Screen[0])) < 0) {
+        if (!Config.open(QIODevice::WriteOnly) || Config.write(OffscreenConfiguration(Screen[0])) < 0) {
             return 1;
         }
         Config.close();

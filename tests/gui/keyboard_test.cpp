@@ -20,9 +20,10 @@ class Keyboard : public TGuiTest {
 protected:
     void SetUp() override {
         TGuiTest::SetUp();
-        WriteFile(QStringLiteral("samples.ini"), "[Sample7]\nSpecies1=mouse\nSpecies2=snake\nSpecies3=falcon\n"
-                                                 "N0=100\nP0=20\nQ0=5\na=1\nb=0.05\nc=0.5\nd=0.01\ne=0.1\n"
-                                                 "f=0.2\ng=0.02\ntime=5\n");
+        WriteFile(QStringLiteral("samples.ini"),
+                  "[Sample7]\nSpecies1=mouse\nSpecies2=snake\nSpecies3=falcon\n"
+                  "N0=100\nP0=20\nQ0=5\na=1\nb=0.05\nc=0.5\nd=0.01\ne=0.1\n"
+                  "f=0.2\ng=0.02\ntime=5\n");
         for (const char* Name : {"zrv.txt", "lv3.txt", "help.txt"}) {
             WriteFile(QString::fromLatin1(Name), "help text\n");
         }

@@ -145,7 +145,8 @@ TEST_F(SmallScreen, EveryInputButtonAndTheHabitatStayReachable) {
         Area->ensureWidgetVisible(Control, 0, 0);
         const QRect Shown(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size());
         // The habitat is larger than some screens: its top left corner and as much as fits.
-        const QRect Needed = Control == fZRV->shSimulation ? Shown.intersected(Area->viewport()->rect()) : Shown;
+        const QRect Needed =
+            Control == fZRV->shSimulation ? Shown.intersected(Area->viewport()->rect()) : Shown;
         EXPECT_TRUE(Area->viewport()->rect().contains(Needed));
         EXPECT_FALSE(Needed.isEmpty());
     }
@@ -174,8 +175,9 @@ TEST_F(SmallScreen, TheGraphThePhasePlaneAndTheHelpViewerFitTheScreen) {
         ASSERT_TRUE(Window->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
         EXPECT_TRUE(Available.contains(Window->frameGeometry()))
-            << "window beyond the screen: " << Window->frameGeometry().x() << "," << Window->frameGeometry().y() << " "
-            << Window->frameGeometry().width() << "x" << Window->frameGeometry().height();
+            << "window beyond the screen: " << Window->frameGeometry().x() << ","
+            << Window->frameGeometry().y() << " " << Window->frameGeometry().width() << "x"
+            << Window->frameGeometry().height();
         auto* Area = Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"));
         for (QWidget* Control : Controls) {
             SCOPED_TRACE(Control->objectName().toStdString());
