@@ -19,9 +19,10 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     EXPECT_EQ(fZRVP->pos(), QPoint(151, 40));
     EXPECT_EQ(fZRVP->size(), QSize(1162, 712));
     // A little longer than the small swings' 2π/√(a·c) = 8.89 years, as a wide orbit is.
-    EXPECT_EQ(fZRVP->stReadout->text().toStdString(),
-              "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10); one cycle "
-              "takes 9.04 years; the run shows 2 full cycles.");
+    EXPECT_EQ(
+        fZRVP->stReadout->text().toStdString(),
+        "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10); one cycle "
+        "takes 9.04 years; the run shows 2 full cycles.");
     EXPECT_TRUE(fZRVP->stDrift->text().contains(QStringLiteral("changed by +")));
     QImage Expected(1140, 560, QImage::Format_RGB32);
     DrawPhasePlane(Expected, p, Run, AnalyseRun(p));
