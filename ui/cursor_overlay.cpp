@@ -59,5 +59,6 @@ QString CursorRichText(const TModelParameters& Parameters, const TTrajectory& Ru
                     .arg(s == 0 ? QStringLiteral(" ") : QStringLiteral(", "), SpeciesColour(s).name(),
                          QString::fromStdString(Reading.Species[s]).toHtmlEscaped());
     }
-    return Text;
+    // Names keep their spaces as typed, as everywhere else they are shown.
+    return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(Text);
 }
