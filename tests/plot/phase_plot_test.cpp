@@ -232,3 +232,24 @@ TEST(DrawPhasePlane, ArrowheadsSitOnTheOrbitAtEvenlySpreadSamples) {
         EXPECT_GE(CountPixels(Image, QRect(At - QPoint(4, 4), QSize(9, 9)), qRgb(255, 0, 255)), 25) << i;
     }
 }
+
+// A species left out of the run has no name; its axis calls it by its level, as the graph's
+// legend and the help text do.
+TEST(DrawPhasePlane, AnAbsentSpeciesIsCalledByItsLevel) {
+    TModelParameters p = TwoSpecies();
+    p.Name2.clear();
+    p.P0 = 0;
+    p.B = p.C = p.D = 0;
+    const TTrajectory Run = ComputeRun(p);
+    QImage Unnamed(1140, 560, QImage::Format_RGB32), Named(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Unnamed, p, Run, AnalyseRun(p));
+    TModelParameters WithLevel = p;
+    WithLevel.Name2 = "mid-level species";
+    DrawPhasePlane(Named, WithLevel, Run, AnalyseRun(WithLevel));
+    EXPECT_EQ(Unnamed, Named);
+    TModelParameters OtherName = p;
+    OtherName.Name2 = "species 2";
+    QImage Other(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Other, OtherName, Run, AnalyseRun(OtherName));
+    EXPECT_NE(Unnamed, Other);
+}
