@@ -41,8 +41,10 @@ void TCursorOverlay::Clear() {
 }
 
 void TCursorOverlay::paintEvent(QPaintEvent*) {
+    // Grey and thin, so the curves under it stay readable.
+    const QColor MarkColour(96, 96, 96);
     QPainter Painter(this);
-    Painter.setPen(QPen(QColor(96, 96, 96), 1));
+    Painter.setPen(QPen(MarkColour, 1));
     if (Line) {
         Painter.drawLine(*Line);
     }

@@ -14,9 +14,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 
-#include <cmath>
-#include <optional>
-
 TfZRVP* fZRVP = nullptr;
 
 TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
