@@ -34,8 +34,7 @@ TPhaseReadout AnalyseRun(const TModelParameters& p) {
                            "The top predator dies out: a\u00b7g < b\u00b7f");
         }
         return Readout(TChainOutlook::PreyEscapes,
-                       "The top predator holds the mid-level species down and the prey grows without limit: "
-                       "a\u00b7g > b\u00b7f");
+                       "No balance: the swings grow wider and wider (a\u00b7g > b\u00b7f)");
     }
     if (Has1 && Has2) {
         TPhaseReadout Result = Readout(TChainOutlook::PredatorPreyCycle,

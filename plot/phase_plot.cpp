@@ -4,6 +4,7 @@
 #include "comparison_plot.h"
 #include "locale_number_text.h"
 #include "model/number_text.h"
+#include "model/parameter_input.h"
 #include "plot_colours.h"
 
 #include <QPainter>
@@ -42,8 +43,10 @@ double AxisMaximum(double Largest) {
     return std::ceil(Largest / Step) * Step;
 }
 
+// An absent species has no name; it is called by its level, as in the graph's legend.
 QString SpeciesCaption(const std::string& Name, int Species) {
-    return Name.empty() ? QStringLiteral("species %1").arg(Species) : QString::fromStdString(Name);
+    const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
+    return QString::fromUtf8(Name.empty() ? Levels[Species - 1] : Name.c_str());
 }
 
 void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName, const QString& YName,
@@ -181,6 +184,56 @@ void DrawMarkerLegend(QPainter& Painter, const TPhasePanel& Panel, bool WithEqui
     }
 }
 
+// A small filled arrowhead at each of OrbitArrowCount places spread over the run, pointing the way
+// the orbit goes there.
+void DrawOrbitArrows(QPainter& Painter, const TPhasePanel& Panel, const TSimulationValues& X,
+                     const TSimulationValues& Y, const QColor& Colour) {
+    const std::size_t Count = std::min(X.size(), Y.size());
+    // The direction comes from a stretch of the orbit long enough to span several pixels.
+    const std::size_t Reach = SamplesPerYear / 8;
+    if (Count <= Reach) {
+        return;
+    }
+    Painter.setPen(QPen(Colour, 1));
+    Painter.setBrush(Colour);
+    for (std::size_t i = 1; i <= OrbitArrowCount; ++i) {
+        const std::size_t k = (Count - Reach - 1) * i / (OrbitArrowCount + 1);
+        const QPointF From = PhasePixel(Panel, X[k], Y[k]),
+                      To = PhasePixel(Panel, X[k + Reach], Y[k + Reach]);
+        const QPointF Along = To - From;
+        const double Length = std::hypot(Along.x(), Along.y());
+        if (!(Length >= 2)) {
+            continue; // standing nearly still here: no direction worth showing
+        }
+        const QPointF Unit = Along / Length, Across(-Unit.y(), Unit.x());
+        const QPointF Tip = From + Unit * 5.0;
+        const QPointF Base = From - Unit * 4.0;
+        Painter.drawPolygon(QPolygonF({Tip, Base + Across * 4.0, Base - Across * 4.0}));
+    }
+    Painter.setBrush(Qt::NoBrush);
+}
+
+// The lines of the panel of species 2 against species 1 where a population stops changing, dashed
+// in grey, apart from the black axes and the coloured orbits: the prey where P = a/b; for two
+// species the predator where N = c/d.
+// With the top predator, where the mid-level species stops changing depends on it, so no line.
+void DrawNullclines(QPainter& Painter, const TPhasePanel& Panel, const TModelParameters& p) {
+    const QRect& R = Panel.Plot;
+    const QFontMetrics Metrics = Painter.fontMetrics();
+    if (p.B > 0) {
+        const int y = PhasePixel(Panel, 0, p.A / p.B).y();
+        Painter.setPen(QPen(NullclineColour, 1, Qt::DashLine));
+        Painter.drawLine(R.left() + 1, y, R.right(), y);
+        Painter.drawText(R.left() + 8, y - 4, QStringLiteral("P = a/b"));
+    }
+    if (!TakesPart(p, 2) && p.D > 0) {
+        const int x = PhasePixel(Panel, p.C / p.D, 0).x();
+        Painter.setPen(QPen(NullclineColour, 1, Qt::DashLine));
+        Painter.drawLine(x, R.top(), x, R.bottom() - 1);
+        Painter.drawText(x + 4, R.bottom() - 8 - Metrics.descent(), QStringLiteral("N = c/d"));
+    }
+}
+
 } // namespace
 
 double PhaseTickStep(double Maximum) {
@@ -249,7 +302,13 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
     DrawAxes(Painter, Left, Name1, Name2, 1, 2);
     Painter.setClipRect(Left.Plot.adjusted(0, 0, 1, 1));
     DrawKeptOrbits(Painter, Left, 0, 1, Parameters.Years, Kept);
+    // A balanced chain's line of equilibria is the prey's line already, drawn with its caption below.
+    const bool LineOfEquilibria = Readout.PStar && !Readout.NStar;
+    if (TakesPart(Parameters, 0) && TakesPart(Parameters, 1) && !LineOfEquilibria) {
+        DrawNullclines(Painter, Left, Parameters);
+    }
     DrawOrbit(Painter, Left, Run.N, Run.P, SpeciesColour(1));
+    DrawOrbitArrows(Painter, Left, Run.N, Run.P, SpeciesColour(1));
     DrawMarkerLegend(Painter, Left, Readout.NStar && Readout.PStar);
     if (Readout.NStar && Readout.PStar) {
         DrawEquilibriumPoint(Painter, Left, *Readout.NStar, *Readout.PStar);
@@ -264,6 +323,7 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
         Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
         DrawKeptOrbits(Painter, Right, 1, 2, Parameters.Years, Kept);
         DrawOrbit(Painter, Right, Run.P, Run.Q, SpeciesColour(2));
+        DrawOrbitArrows(Painter, Right, Run.P, Run.Q, SpeciesColour(2));
         DrawMarkerLegend(Painter, Right, false);
         if (Readout.PStar && !Readout.NStar) {
             DrawEquilibriumLine(Painter, Right, *Readout.PStar, false, QStringLiteral("P* = a/b"));

@@ -8,6 +8,7 @@
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -36,12 +37,21 @@ QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y);
 // A round step that divides Maximum into at most about six parts; Maximum > 0.
 double PhaseTickStep(double Maximum);
 
+// The colour of the dashed lines where a population stops changing.
+inline const QColor NullclineColour(96, 96, 96);
+
+// Arrowheads along each orbit of the run, spread evenly over its samples, show its direction.
+constexpr std::size_t OrbitArrowCount = 6;
+
 // The phase plane on Image, in logical pixels: an image with a device pixel ratio gets the same
 // picture at its finer resolution. The kept runs' orbits are drawn under the run's, in the tints and
 // line styles of the run plot, cut at the run's period, and only where both species of a panel take
-// part in them.
+// part in them. The panel of species 2 against species 1 shows, dashed and labelled, where each
+// stops changing: P = a/b for the prey (the line of equilibria of a balanced chain) and, for two
+// species, N = c/d for the predator.
 void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
                     const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept = {});
 // The same on any painter whose picture is Size logical pixels: a vector file, a printed page.
 void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
-                    const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept = {});
+                    const TTrajectory& Run, const TPhaseReadout& Readout,
+                    const std::vector<TKeptRun>& Kept = {});

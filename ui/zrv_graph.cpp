@@ -10,6 +10,7 @@
 #include "screen_fit.h"
 #include "zrv_phase.h"
 
+#include <QMouseEvent>
 #include <QPixmap>
 
 TfZRVG* fZRVG = nullptr;
@@ -31,6 +32,11 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
     imGraph->setAccessibleName(QStringLiteral("Graph of the run"));
+    stCursor->setAccessibleName(QStringLiteral("Values under the cursor"));
+    stCursor->setFocusPolicy(Qt::NoFocus);
+    Overlay = new TCursorOverlay(imGraph);
+    imGraph->setMouseTracking(true);
+    imGraph->installEventFilter(this);
     CreatePlotCommands();
     FormCreate();
 }
@@ -80,6 +86,8 @@ void TfZRVG::DrawShownRun() {
         DrawPlot(Painter);
     }
     imGraph->setPixmap(QPixmap::fromImage(Picture));
+    // What the cursor read belongs to the run drawn before.
+    ClearCursor();
     QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator));
     for (const TKeptRun& Kept : Comparison.Runs) {
         Description += QStringLiteral(" Kept %1.")
@@ -91,6 +99,36 @@ void TfZRVG::DrawShownRun() {
     if (fZRVP && fZRVP->isVisible()) {
         fZRVP->DrawRun(RunParameters, Run, Comparison.Runs);
     }
+}
+
+bool TfZRVG::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == imGraph) {
+        if (Event->type() == QEvent::MouseMove) {
+            ReadCursor(static_cast<QMouseEvent*>(Event)->position().toPoint());
+        } else if (Event->type() == QEvent::Leave) {
+            ClearCursor();
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TfZRVG::ReadCursor(const QPoint& Position) {
+    if (Run.T.empty() || RunParameters.Years <= 0 || Position.x() < PlotLeft || Position.x() > PlotRight ||
+        Position.y() < PlotTop || Position.y() > PlotBottom) {
+        ClearCursor();
+        return;
+    }
+    const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
+    const double Time = double(Position.x() - PlotLeft) / (PlotRight - PlotLeft) * RunParameters.Years;
+    const std::size_t Sample = NearestSample(Run.T, Time);
+    const int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
+    Overlay->ShowLine(QLine(x, PlotTop, x, PlotBottom));
+    stCursor->setText(CursorRichText(RunParameters, Run, Sample));
+}
+
+void TfZRVG::ClearCursor() {
+    Overlay->Clear();
+    stCursor->clear();
 }
 
 void TfZRVG::CreatePlotCommands() {

@@ -2,6 +2,7 @@
 // The graph window: one whole run as curves, with a title line and the rates line.
 #pragma once
 
+#include "cursor_overlay.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 #include "plot/picture.h"
@@ -41,6 +42,11 @@ public:
     const TTrajectory& ShownTrajectory() const { return Run; }
     const QImage& ShownPicture() const { return Picture; }
     const std::vector<TKeptRun>& KeptRuns() const { return Comparison.Runs; }
+    // The mark over the plot that follows the cursor, drawn above imGraph.
+    const TCursorOverlay& CursorMark() const { return *Overlay; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void ApplyDesignFonts();
@@ -60,6 +66,10 @@ private:
     // The plot with the window's two lines, for the vector files and the printer.
     TTitledPicture TitledPicture() const;
 
+    // The values at the sample nearest to the cursor's time, under the plot, and a line over it.
+    void ReadCursor(const QPoint& Position);
+    void ClearCursor();
+
     void mKeepRunClick();
     void mClearComparisonClick();
     // The plot, and an open phase plane, of the run shown and the kept runs.
@@ -75,6 +85,8 @@ private:
 
     // The picture of imGraph: the plot is drawn here at the window's device pixel ratio, then shown.
     QImage Picture;
+
+    TCursorOverlay* Overlay = nullptr;
 
     // The run shown, as the last ShowRun gave it.
     TModelParameters RunParameters;

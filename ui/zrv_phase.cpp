@@ -4,6 +4,7 @@
 #include "button_keys.h"
 #include "error_report.h"
 #include "model/graph_texts.h"
+#include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
@@ -11,32 +12,9 @@
 #include "screen_fit.h"
 
 #include <QLocale>
-
-#include <cmath>
-#include <optional>
+#include <QMouseEvent>
 
 TfZRVP* fZRVP = nullptr;
-
-namespace {
-
-// The equilibrium's numbers after the formulas of the readout.
-QString EquilibriumValues(const TPhaseReadout& Readout) {
-    // Rates near the smallest doubles put the equilibrium beyond any number worth showing.
-    const auto Finite = [](const std::optional<double>& Value) { return !Value || std::isfinite(*Value); };
-    if (!Finite(Readout.NStar) || !Finite(Readout.PStar)) {
-        return {};
-    }
-    if (Readout.NStar && Readout.PStar) {
-        return QStringLiteral(" (N* = %1, P* = %2)")
-            .arg(LocaleNumberText(*Readout.NStar), LocaleNumberText(*Readout.PStar));
-    }
-    if (Readout.PStar) {
-        return QStringLiteral(" (P* = %1)").arg(LocaleNumberText(*Readout.PStar));
-    }
-    return {};
-}
-
-} // namespace
 
 TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
@@ -56,6 +34,10 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
     imPhase->setAccessibleName(QStringLiteral("Phase plane of the run"));
+    stCursor->setAccessibleName(QStringLiteral("Values under the cursor"));
+    Overlay = new TCursorOverlay(imPhase);
+    imPhase->setMouseTracking(true);
+    imPhase->installEventFilter(this);
     CreatePictureCommands();
     FormCreate();
 }
@@ -84,11 +66,51 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
         DrawPicture(Painter);
     }
     imPhase->setPixmap(QPixmap::fromImage(Picture));
-    stReadout->setText(QString::fromStdString(Readout.Text) + EquilibriumValues(Readout) + QLatin1Char('.'));
+    ClearCursor();
+    stReadout->setText(
+        QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator())));
     stDrift->setText(DriftText(RunParameters, Run));
     imPhase->setAccessibleDescription(
         QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())) + QLatin1Char(' ') +
         stReadout->text());
+}
+
+bool TfZRVP::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == imPhase) {
+        if (Event->type() == QEvent::MouseMove) {
+            ReadCursor(static_cast<QMouseEvent*>(Event)->position().toPoint());
+        } else if (Event->type() == QEvent::Leave) {
+            ClearCursor();
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TfZRVP::ReadCursor(const QPoint& Position) {
+    const std::vector<TPhasePanel> Panels =
+        PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns);
+    for (std::size_t i = 0; i < Panels.size() && !Run.T.empty(); ++i) {
+        const QRect& R = Panels[i].Plot;
+        if (!R.contains(Position) || R.width() < 2 || R.height() < 2) {
+            continue;
+        }
+        // The left panel is species 2 against species 1, the right one species 3 against 2.
+        const TSimulationValues& X = i == 0 ? Run.N : Run.P;
+        const TSimulationValues& Y = i == 0 ? Run.P : Run.Q;
+        const double XUnit = (R.right() - R.left()) / Panels[i].XMaximum;
+        const double YUnit = (R.bottom() - R.top()) / Panels[i].YMaximum;
+        const double x = (Position.x() - R.left()) / XUnit, y = (R.bottom() - Position.y()) / YUnit;
+        const std::size_t Sample = NearestOrbitPoint(X, Y, x, y, XUnit, YUnit);
+        Overlay->ShowRing(PhasePixel(Panels[i], X[Sample], Y[Sample]));
+        stCursor->setText(CursorRichText(RunParameters, Run, Sample));
+        return;
+    }
+    ClearCursor();
+}
+
+void TfZRVP::ClearCursor() {
+    Overlay->Clear();
+    stCursor->clear();
 }
 
 void TfZRVP::DrawPicture(QPainter& Painter) const {
@@ -149,7 +171,7 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
         // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
         return QStringLiteral("In the exact equations g\u00b7ln N + b\u00b7ln Q changes at the rate "
                               "a\u00b7g \u2212 b\u00b7f = %1 per year.")
-            .arg(LocaleNumberText(Drift.Value));
+            .arg(QString::fromStdString(PlainNumber(Drift.Value, LocaleDecimalSeparator())));
     case TDriftKind::CycleUndefined:
         return QStringLiteral(
             "A species has died out, so the quantity V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "

@@ -3,6 +3,7 @@
 // for it in words.
 #pragma once
 
+#include "cursor_overlay.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
@@ -36,6 +37,11 @@ public:
 
     // For the tests: the bitmap imPhase shows, drawn at the window's device pixel ratio.
     const QImage& ShownPicture() const { return Picture; }
+    // The ring around the point of an orbit nearest to the cursor, drawn above imPhase.
+    const TCursorOverlay& CursorMark() const { return *Overlay; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void FormCreate();
@@ -47,6 +53,10 @@ private:
     void mSavePdfClick();
     void mPrintClick();
 
+    // The values at the point of the orbit nearest to the cursor, in the panel under it.
+    void ReadCursor(const QPoint& Position);
+    void ClearCursor();
+
     // The shown run's picture in logical pixels on any painter: the bitmap, a file, a page.
     void DrawPicture(QPainter& Painter) const;
     // The picture with the window's two lines, for the vector files and the printer.
@@ -55,6 +65,8 @@ private:
     // Size of the picture, fixed at creation, and the picture that imPhase shows.
     std::int32_t ImageWidth = 0, ImageHeight = 0;
     QImage Picture;
+
+    TCursorOverlay* Overlay = nullptr;
 
     // The run drawn, kept for the commands that draw it again on another device.
     TModelParameters RunParameters;

@@ -5,6 +5,8 @@
 #include "gui_fixture.h"
 
 #include "model/ini_reader.h"
+#include "model/run_reading.h"
+#include "plot/locale_number_text.h"
 #include "plot/run_plot.h"
 #include "test_rounds.h"
 #include "zrv_graph.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -322,7 +325,11 @@ protected:
             return;
         }
         // Keeping comes more often than clearing, so the list also fills up and drops its oldest.
-        const std::size_t Which = Draw(10);
+        const std::size_t Which = Draw(11);
+        if (Which == 10) {
+            ReadTheGraphUnderTheCursor();
+            return;
+        }
         GraphRedrawn = true;
         if (Which >= 6 && Which <= 8) {
             KeepTheShownRun();
@@ -345,6 +352,31 @@ protected:
             (Draw(2) == 0 ? fZRVG->mSavePicture : fZRVG->mExportData)->trigger();
         }
         ExpectNoBox("a command of the graph window");
+    }
+
+    // The mouse over the graph: the line under the plot reads the sample nearest to the cursor's
+    // time, or nothing outside the plot, and the bitmap stays as it was.
+    void ReadTheGraphUnderTheCursor() {
+        const QImage Before = fZRVG->ShownPicture();
+        const QPoint At(static_cast<int>(Draw(1140)), static_cast<int>(Draw(600)));
+        QTest::mouseMove(fZRVG->windowHandle(), fZRVG->imGraph->mapTo(fZRVG, At));
+        const TTrajectory& Run = fZRVG->ShownTrajectory();
+        const std::int32_t Years = fZRVG->ShownParameters().Years;
+        // The plot rectangle of the graph's bitmap.
+        const int Left = 70, Right = 1100, Top = 60, Bottom = 560;
+        const bool OnPlot = At.x() >= Left && At.x() <= Right && At.y() >= Top && At.y() <= Bottom;
+        if (OnPlot && !Run.T.empty()) {
+            const std::size_t Sample = NearestSample(Run.T, double(At.x() - Left) / (Right - Left) * Years);
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(fZRVG->stCursor->text()).toPlainText().toStdString(),
+                      CursorLine(fZRVG->ShownParameters(), Run, Sample, LocaleDecimalSeparator()));
+            ASSERT_TRUE(fZRVG->CursorMark().ShownLine());
+            EXPECT_LE(std::abs(fZRVG->CursorMark().ShownLine()->x1() - At.x()), 1);
+        } else {
+            EXPECT_TRUE(fZRVG->stCursor->text().isEmpty());
+            EXPECT_FALSE(fZRVG->CursorMark().ShownLine());
+        }
+        EXPECT_EQ(fZRVG->ShownPicture(), Before);
+        ExpectNoBox("the mouse over the graph");
     }
 
     static bool SameFields(const TModelParameters& a, const TModelParameters& b) {

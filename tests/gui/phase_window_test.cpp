@@ -2,6 +2,7 @@
 // The phase-plane window on the real widgets: what it shows of a run.
 #include "gui_fixture.h"
 
+#include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/phase_test_runs.h"
 #include "zrv_phase.h"
@@ -18,9 +19,11 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     EXPECT_TRUE(fZRVP->isVisible());
     EXPECT_EQ(fZRVP->pos(), QPoint(151, 40));
     EXPECT_EQ(fZRVP->size(), QSize(1162, 712));
-    EXPECT_EQ(fZRVP->stReadout->text(),
-              QStringLiteral(
-                  "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10)."));
+    // A little longer than the small swings' 2π/√(a·c) = 8.89 years, as a wide orbit is.
+    EXPECT_EQ(
+        fZRVP->stReadout->text().toStdString(),
+        "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10); one cycle "
+        "takes 9.04 years; the run shows 2 full cycles.");
     EXPECT_TRUE(fZRVP->stDrift->text().contains(QStringLiteral("changed by +")));
     QImage Expected(1140, 560, QImage::Format_RGB32);
     DrawPhasePlane(Expected, p, Run, AnalyseRun(p));
@@ -47,6 +50,11 @@ TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
         << Balanced.toStdString();
     Chain.F = 0.8; // a·g − b·f = 0.05 − 0.08
     EXPECT_TRUE(DriftText(Chain, ComputeRun(Chain)).endsWith(QStringLiteral("= -0.03 per year.")));
+    // Rounded for reading: sample 10's 0.6·0.02 − 0.015·0.75 is 0.000750000000000001 in doubles.
+    TModelParameters Widening = ChainInputs(50);
+    Widening.F = 0.75;
+    EXPECT_TRUE(DriftText(Widening, ComputeRun(Widening)).endsWith(QStringLiteral("= 0.00075 per year.")))
+        << DriftText(Widening, ComputeRun(Widening)).toStdString();
     TModelParameters Alone = TwoSpecies();
     Alone.P0 = 0;
     EXPECT_TRUE(DriftText(Alone, ComputeRun(Alone)).isEmpty());

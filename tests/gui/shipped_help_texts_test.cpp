@@ -237,7 +237,7 @@ TEST(ShippedHelpTexts, ThreeSpeciesFactsHoldInTheModel) {
     // The words of each case are those of the phase-plane readout.
     const std::pair<double, const char*> Cases[] = {{0.2, "The top predator can coexist"},
                                                     {0.3, "the top predator dies out"},
-                                                    {0.1, "the prey grows without limit"}};
+                                                    {0.1, "the swings grow wider and wider"}};
     for (const auto& [f, Words] : Cases) {
         TModelParameters p;
         p.N0 = 40, p.P0 = 10, p.Q0 = 5, p.A = 1, p.B = 0.1, p.C = 0.5, p.D = 0.02, p.E = 0.1, p.F = f,

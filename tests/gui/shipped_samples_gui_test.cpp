@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped sample through the real windows: Start accepts it, and the phase plane reads the
-// case its equations put it in.
+// case its equations put it in, with a period only for a run that cycles.
 #include "gui_fixture.h"
 
 #include "model/phase_analysis.h"
@@ -15,19 +15,20 @@ namespace {
 struct TShippedCase {
     std::int32_t Number;
     TChainOutlook Outlook;
+    bool ShowsPeriod; // a run that cycles at least twice and comes back
 };
 
 const TShippedCase ShippedCases[] = {
-    {1, TChainOutlook::PreyAloneGrows},
-    {2, TChainOutlook::MidLevelStarves},
-    {3, TChainOutlook::MidLevelStarves},
-    {4, TChainOutlook::PreyAloneGrows},
-    {5, TChainOutlook::PredatorPreyCycle},
-    {6, TChainOutlook::PredatorPreyCycle},
-    {7, TChainOutlook::Coexist},
-    {8, TChainOutlook::Coexist},
-    {9, TChainOutlook::TopPredatorDiesOut},
-    {10, TChainOutlook::PreyEscapes},
+    {1, TChainOutlook::PreyAloneGrows, false},
+    {2, TChainOutlook::MidLevelStarves, false},
+    {3, TChainOutlook::MidLevelStarves, false},
+    {4, TChainOutlook::PreyAloneGrows, false},
+    {5, TChainOutlook::PredatorPreyCycle, true},
+    {6, TChainOutlook::PredatorPreyCycle, false},
+    {7, TChainOutlook::Coexist, true},
+    {8, TChainOutlook::Coexist, true},
+    {9, TChainOutlook::TopPredatorDiesOut, false},
+    {10, TChainOutlook::PreyEscapes, false},
 };
 
 class ShippedSamplesInWindows : public TGuiTest {
@@ -61,6 +62,8 @@ TEST_F(ShippedSamplesInWindows, StartAcceptsEachAndThePhasePlaneReadsItsCase) {
         EXPECT_EQ(Readout.Outlook, Case.Outlook);
         fZRVP->ShowRun(fZRV->CurrentParameters(), fZRV->CurrentRun().Trajectory);
         EXPECT_TRUE(fZRVP->stReadout->text().startsWith(QString::fromStdString(Readout.Text)));
+        EXPECT_EQ(fZRVP->stReadout->text().contains(QStringLiteral("one cycle takes")), Case.ShowsPeriod)
+            << fZRVP->stReadout->text().toStdString();
     }
 }
 

@@ -17,13 +17,13 @@ namespace {
 // A population of 0.05 or less shows as no animal at all.
 constexpr double NoAnimal = 0.05;
 
-enum class TBehaviour { Presence, Periodic, Extinction, Fluctuation };
+enum class TBehaviour { Presence, Periodic, Extinction, Fluctuation, DiesOutInPeriod, ThrivesThenDeclines };
 
 struct TSampleCase {
     std::int32_t Number;
     std::array<bool, 3> Present;
     TBehaviour Behaviour;
-    int ExtinctSpecies; // 1 to 3 for Extinction, else 0
+    int ExtinctSpecies; // 1 to 3 for Extinction and DiesOutInPeriod, else 0
 };
 
 struct TRun {
@@ -159,6 +159,25 @@ TEST_P(ShippedSample, StartAcceptsItAndItShowsWhatItsCaptionSays) {
             }
         }
         break;
+    case TBehaviour::DiesOutInPeriod: {
+        // The comment says the species dies out: by the end of the period not one whole animal is left.
+        const TSimulationValues& Series = *Run.Series[Case.ExtinctSpecies - 1];
+        EXPECT_EQ(RoundHalfEven(Series.back()), 0) << Series.back() << " left";
+        for (int s = 0; s < 3; ++s) {
+            if (Case.Present[s] && s + 1 != Case.ExtinctSpecies) {
+                EXPECT_GT(Run.Series[s]->back(), Run.Initial[s])
+                    << "species " << s + 1 << " does not multiply";
+            }
+        }
+        break;
+    }
+    case TBehaviour::ThrivesThenDeclines:
+        // The top predator thrives for a while, then both decline below where they started.
+        EXPECT_GT(SeriesMaximum(*Run.Series[2]), Run.Initial[2]);
+        for (int s = 1; s < 3; ++s) {
+            EXPECT_LT(Run.Series[s]->back(), Run.Initial[s]) << "species " << s + 1;
+        }
+        break;
     case TBehaviour::Fluctuation:
         EXPECT_TRUE(Returns(Run, 0.05).empty()) << "the run returns to its start";
         for (int s = 0; s < 3; ++s) {
@@ -175,9 +194,9 @@ const std::array<bool, 3> Lowest = {true, false, false}, Mid = {false, true, fal
 
 INSTANTIATE_TEST_SUITE_P(Samples, ShippedSample,
                          ::testing::Values(TSampleCase{1, Lowest, TBehaviour::Presence, 0},
-                                           TSampleCase{2, Mid, TBehaviour::Presence, 0},
-                                           TSampleCase{3, MidTop, TBehaviour::Presence, 0},
-                                           TSampleCase{4, LowTop, TBehaviour::Presence, 0},
+                                           TSampleCase{2, Mid, TBehaviour::DiesOutInPeriod, 2},
+                                           TSampleCase{3, MidTop, TBehaviour::ThrivesThenDeclines, 0},
+                                           TSampleCase{4, LowTop, TBehaviour::DiesOutInPeriod, 3},
                                            TSampleCase{5, LowMid, TBehaviour::Periodic, 0},
                                            TSampleCase{6, LowMid, TBehaviour::Extinction, 2},
                                            TSampleCase{7, All, TBehaviour::Periodic, 0},

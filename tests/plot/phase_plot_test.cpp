@@ -170,3 +170,86 @@ TEST(DrawPhasePlane, AnEmptyRunDrawsTheAxesAlone) {
     // Below the axis caption at its top, the plot stays empty.
     EXPECT_EQ(CountPixels(Image, Panel.Plot.adjusted(1, 20, 0, -1), qRgb(255, 0, 255)), 0);
 }
+
+namespace {
+
+// Grey pixels of a dashed nullcline in one row or column of the plot, labels aside.
+int NullclinePixels(const QImage& Image, const QRect& Line) {
+    return CountPixels(Image, Line, NullclineColour.rgb());
+}
+
+} // namespace
+
+TEST(DrawPhasePlane, NullclinesOfTheTwoSpeciesModelStandAtNOfCOverDAndPOfAOverB) {
+    const TModelParameters p = TwoSpecies();
+    const TTrajectory Run = ComputeRun(p);
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Image, p, Run, AnalyseRun(p));
+    const TPhasePanel Panel = PhasePanels(p, Run, 1140, 560).front();
+    const QRect& R = Panel.Plot;
+    const int Row = PhasePixel(Panel, 0, p.A / p.B).y(), Column = PhasePixel(Panel, p.C / p.D, 0).x();
+    // Dashed: at least a third of each line is drawn, and the rows and columns beside it hold no dash.
+    EXPECT_GT(NullclinePixels(Image, QRect(R.left(), Row, R.width(), 1)), R.width() / 3);
+    EXPECT_GT(NullclinePixels(Image, QRect(Column, R.top(), 1, R.height())), R.height() / 3);
+    EXPECT_LT(NullclinePixels(Image, QRect(R.left(), Row + 2, R.width(), 1)), R.width() / 10);
+    EXPECT_LT(NullclinePixels(Image, QRect(Column + 2, R.top(), 1, R.height())), R.height() / 10);
+    // Each line's caption is written beside it, where nothing else is drawn.
+    const auto Written = [&Image](const QRect& Area) {
+        return Area.width() * Area.height() - CountPixels(Image, Area, qRgb(255, 255, 255));
+    };
+    EXPECT_GT(Written(QRect(R.left() + 8, Row - 20, 60, 16)), 10);
+    EXPECT_GT(Written(QRect(Column + 4, R.bottom() - 30, 60, 24)), 10);
+}
+
+TEST(DrawPhasePlane, AChainWithoutBalanceShowsOnlyThePreysNullcline) {
+    TModelParameters p = BalancedChain();
+    p.F = 0.8; // a·g < b·f
+    const TTrajectory Run = ComputeRun(p);
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Image, p, Run, AnalyseRun(p));
+    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
+    const QRect& R = Panels.front().Plot;
+    const int Row = PhasePixel(Panels.front(), 0, p.A / p.B).y();
+    EXPECT_GT(NullclinePixels(Image, QRect(R.left(), Row, R.width(), 1)), R.width() / 3);
+    // Where the mid-level species stops changing depends on the top predator: no line for it.
+    const int Column = PhasePixel(Panels.front(), p.C / p.D, 0).x();
+    EXPECT_LT(NullclinePixels(Image, QRect(Column, R.top(), 1, R.height())), R.height() / 10);
+    // Nor in the other panel.
+    EXPECT_EQ(NullclinePixels(Image, Panels.back().Plot), 0);
+}
+
+TEST(DrawPhasePlane, ArrowheadsSitOnTheOrbitAtEvenlySpreadSamples) {
+    const TModelParameters p = TwoSpecies();
+    const TTrajectory Run = ComputeRun(p);
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Image, p, Run, AnalyseRun(p));
+    const TPhasePanel Panel = PhasePanels(p, Run, 1140, 560).front();
+    const std::size_t Reach = SamplesPerYear / 8;
+    for (std::size_t i = 1; i <= OrbitArrowCount; ++i) {
+        const std::size_t k = (Run.N.size() - Reach - 1) * i / (OrbitArrowCount + 1);
+        const QPoint At = PhasePixel(Panel, Run.N[k], Run.P[k]);
+        // A one-pixel line crosses a 9 by 9 square in about 9 to 13 pixels; a filled head covers more.
+        EXPECT_GE(CountPixels(Image, QRect(At - QPoint(4, 4), QSize(9, 9)), qRgb(255, 0, 255)), 25) << i;
+    }
+}
+
+// A species left out of the run has no name; its axis calls it by its level, as the graph's
+// legend and the help text do.
+TEST(DrawPhasePlane, AnAbsentSpeciesIsCalledByItsLevel) {
+    TModelParameters p = TwoSpecies();
+    p.Name2.clear();
+    p.P0 = 0;
+    p.B = p.C = p.D = 0;
+    const TTrajectory Run = ComputeRun(p);
+    QImage Unnamed(1140, 560, QImage::Format_RGB32), Named(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Unnamed, p, Run, AnalyseRun(p));
+    TModelParameters WithLevel = p;
+    WithLevel.Name2 = "mid-level species";
+    DrawPhasePlane(Named, WithLevel, Run, AnalyseRun(WithLevel));
+    EXPECT_EQ(Unnamed, Named);
+    TModelParameters OtherName = p;
+    OtherName.Name2 = "species 2";
+    QImage Other(1140, 560, QImage::Format_RGB32);
+    DrawPhasePlane(Other, OtherName, Run, AnalyseRun(OtherName));
+    EXPECT_NE(Unnamed, Other);
+}

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run_reading.h"
+
+#include "parameter_input.h"
+#include "phase_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+std::string WithSeparator(std::string Text, char DecimalSeparator) {
+    std::replace(Text.begin(), Text.end(), '.', DecimalSeparator);
+    return Text;
+}
+
+std::string Fixed2(double Value, char DecimalSeparator) {
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.2f", Value);
+    return WithSeparator(Buffer, DecimalSeparator);
+}
+
+bool Cycles(const TModelParameters& p) {
+    const TChainOutlook Outlook = AnalyseRun(p).Outlook;
+    return Outlook == TChainOutlook::PredatorPreyCycle || Outlook == TChainOutlook::Coexist;
+}
+
+// A pass of the section: the time and the prey there, both interpolated between two samples.
+struct TSectionPass {
+    double Time, Prey;
+};
+
+std::vector<TSectionPass> SectionPasses(const TTrajectory& Run, double Level) {
+    std::vector<TSectionPass> Passes;
+    for (std::size_t k = 1; k < Run.P.size() && k < Run.N.size() && k < Run.T.size(); ++k) {
+        const double Before = Run.P[k - 1], After = Run.P[k];
+        if (Before < Level && After >= Level) {
+            const double Share = (Level - Before) / (After - Before);
+            Passes.push_back({Run.T[k - 1] + Share * (Run.T[k] - Run.T[k - 1]),
+                              Run.N[k - 1] + Share * (Run.N[k] - Run.N[k - 1])});
+        }
+    }
+    return Passes;
+}
+
+std::string LevelName(const TModelParameters& Parameters, std::size_t Species) {
+    const std::string& Name = NameOf(Parameters, Species);
+    if (!Name.empty()) {
+        return Name;
+    }
+    const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
+    return Levels[Species];
+}
+
+} // namespace
+
+std::size_t NearestSample(const TSimulationValues& Times, double Time) {
+    const auto After = std::lower_bound(Times.begin(), Times.end(), Time);
+    if (After == Times.begin()) {
+        return 0;
+    }
+    if (After == Times.end()) {
+        return Times.size() - 1;
+    }
+    const std::size_t k = static_cast<std::size_t>(After - Times.begin());
+    return Time - Times[k - 1] <= Times[k] - Time ? k - 1 : k;
+}
+
+std::size_t NearestOrbitPoint(const TSimulationValues& X, const TSimulationValues& Y, double x, double y,
+                              double XUnit, double YUnit) {
+    std::size_t Best = 0;
+    double BestDistance = INFINITY;
+    for (std::size_t k = 0; k < X.size() && k < Y.size(); ++k) {
+        const double dx = (X[k] - x) * XUnit, dy = (Y[k] - y) * YUnit;
+        const double Distance = dx * dx + dy * dy;
+        if (Distance < BestDistance) {
+            Best = k;
+            BestDistance = Distance;
+        }
+    }
+    return Best;
+}
+
+std::optional<TCyclePeriod> MeasurePeriod(const TModelParameters& Parameters, const TTrajectory& Run) {
+    if (!Cycles(Parameters) || !(Parameters.B > 0)) {
+        return std::nullopt;
+    }
+    const std::vector<TSectionPass> Passes = SectionPasses(Run, Parameters.A / Parameters.B);
+    if (Passes.size() < 3) {
+        return std::nullopt;
+    }
+    const double FirstPrey = Passes.front().Prey;
+    for (const TSectionPass& Pass : Passes) {
+        if (!(std::fabs(Pass.Prey - FirstPrey) <= ReturnTolerance * FirstPrey)) {
+            return std::nullopt;
+        }
+    }
+    const int FullCycles = static_cast<int>(Passes.size()) - 1;
+    return TCyclePeriod{(Passes.back().Time - Passes.front().Time) / FullCycles, FullCycles};
+}
+
+std::string PlainNumber(double Value, char DecimalSeparator) {
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.6g", Value);
+    return WithSeparator(Buffer, DecimalSeparator);
+}
+
+std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajectory& Run,
+                             char DecimalSeparator) {
+    const TPhaseReadout Readout = AnalyseRun(Parameters);
+    std::string Line = Readout.Text;
+    // Rates near the smallest doubles put the equilibrium beyond any number worth showing.
+    const auto Finite = [](const std::optional<double>& Value) { return !Value || std::isfinite(*Value); };
+    if (Finite(Readout.NStar) && Finite(Readout.PStar)) {
+        if (Readout.NStar && Readout.PStar) {
+            Line += " (N* = " + PlainNumber(*Readout.NStar, DecimalSeparator) +
+                    ", P* = " + PlainNumber(*Readout.PStar, DecimalSeparator) + ")";
+        } else if (Readout.PStar) {
+            Line += " (P* = " + PlainNumber(*Readout.PStar, DecimalSeparator) + ")";
+        }
+    }
+    if (const std::optional<TCyclePeriod> Period = MeasurePeriod(Parameters, Run)) {
+        Line += "; one cycle takes " + Fixed2(Period->Years, DecimalSeparator) + " years; the run shows " +
+                std::to_string(Period->FullCycles) + " full cycles";
+    }
+    return Line + ".";
+}
+
+TCursorReading CursorReading(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t Sample,
+                             char DecimalSeparator) {
+    TCursorReading Reading;
+    Reading.Time = "t = " + Fixed2(Run.T[Sample], DecimalSeparator) + " years";
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        Reading.Species[s] =
+            LevelName(Parameters, s) + " " + Fixed2(SeriesOf(Run, s)[Sample], DecimalSeparator);
+    }
+    return Reading;
+}
+
+std::string CursorLine(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t Sample,
+                       char DecimalSeparator) {
+    const TCursorReading Reading = CursorReading(Parameters, Run, Sample, DecimalSeparator);
+    return Reading.Time + ": " + Reading.Species[0] + ", " + Reading.Species[1] + ", " + Reading.Species[2];
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a run as a learner does: the sample under the cursor, the period of a cycle measured
+// from the run, and the phase plane's readout with its numbers rounded for reading.
+#pragma once
+
+#include "population_model.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// The sample whose time is nearest to Time, of times in increasing order; the first or the last
+// outside them. Times must hold at least one.
+std::size_t NearestSample(const TSimulationValues& Times, double Time);
+
+// The point of the orbit (X[k], Y[k]) nearest to (x, y) when a unit of X spans XUnit and a unit
+// of Y spans YUnit on the screen, so that "nearest" is what the eye sees. X and Y must hold at
+// least one point.
+std::size_t NearestOrbitPoint(const TSimulationValues& X, const TSimulationValues& Y, double x, double y,
+                              double XUnit, double YUnit);
+
+struct TCyclePeriod {
+    double Years = 0;   // the mean time between passes through the section
+    int FullCycles = 0; // passes through the section minus one
+};
+
+// The period of a run that cycles, from the times at which the mid-level species rises through
+// a/b, where the prey has its largest value: the passes are found between samples and placed by
+// linear interpolation. Nothing for a model that does not cycle (only two species, 1 and 2, or all
+// three with a·g = b·f do), for fewer than two full cycles, or for a run that does not return: one
+// whose prey at a pass differs from the first pass by more than ReturnTolerance of it.
+constexpr double ReturnTolerance = 0.01;
+std::optional<TCyclePeriod> MeasurePeriod(const TModelParameters& Parameters, const TTrajectory& Run);
+
+// A number rounded for reading: at most six significant digits, no trailing zeros, no exponent
+// from 0.0001 up to a million ("0.00075", "10.4167", "100").
+std::string PlainNumber(double Value, char DecimalSeparator);
+
+// The phase plane's readout line: what the equations predict, the equilibrium's numbers and, for
+// a run that cycles, its period; ends with a full stop.
+std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajectory& Run,
+                             char DecimalSeparator);
+
+// What the cursor reads at sample Sample of Run: the time, and each species' name with its
+// population, two decimals each; an absent species is named by its level.
+struct TCursorReading {
+    std::string Time;
+    std::string Species[SpeciesCount];
+};
+TCursorReading CursorReading(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t Sample,
+                             char DecimalSeparator);
+// The same in one line: "t = 12.50 years: mouse 152.34, snake 20.10, falcon 9.87".
+std::string CursorLine(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t Sample,
+                       char DecimalSeparator);

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a run: the sample under the cursor, the period measured from the run against one found
+// another way, and the readout's numbers rounded for reading.
+#include "common/chain_inputs.h"
+#include "model/run_reading.h"
+#include "model/sample_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The sample as Start and Graph run it: read, checked, reduced.
+struct TSampleRun {
+    TModelParameters Parameters;
+    TTrajectory Trajectory;
+};
+
+TSampleRun RunSample(std::int32_t Number) {
+    const TIniReader File = TIniReader::FromFile(ZRV_SAMPLES_FILE);
+    TSampleRun Run;
+    TParameterTexts Texts;
+    LoadSampleValues(File, Number, '.', Run.Parameters,
+                     [&Texts](TInputField Field, const std::string& Text) { TextOf(Texts, Field) = Text; });
+    ReadParameterTexts(Texts, '.', Run.Parameters);
+    if (const TReduction* Reduction = ReductionFor(Run.Parameters)) {
+        ApplyReduction(*Reduction, Run.Parameters);
+    }
+    Run.Trajectory = ComputeRun(Run.Parameters);
+    return Run;
+}
+
+// The period another way: the mean time between successive maxima of the prey, each placed by
+// the parabola through the largest sample and its two neighbours.
+std::vector<double> PreyMaxima(const TTrajectory& Run) {
+    std::vector<double> Times;
+    const TSimulationValues& N = Run.N;
+    const double Step = Run.T[1] - Run.T[0];
+    for (std::size_t k = 1; k + 1 < N.size(); ++k) {
+        if (N[k] > N[k - 1] && N[k] >= N[k + 1]) {
+            const double Curvature = N[k - 1] - 2 * N[k] + N[k + 1];
+            Times.push_back(Run.T[k] + Step * 0.5 * (N[k - 1] - N[k + 1]) / Curvature);
+        }
+    }
+    return Times;
+}
+
+double PeriodFromMaxima(const TTrajectory& Run) {
+    const std::vector<double> Times = PreyMaxima(Run);
+    return (Times.back() - Times.front()) / static_cast<double>(Times.size() - 1);
+}
+
+TEST(NearestSample, FindsTheClosestTimeAndTheEndsOutside) {
+    const TSimulationValues Times = {0, 0.5, 1, 1.5, 2};
+    EXPECT_EQ(NearestSample(Times, -3), 0u);
+    EXPECT_EQ(NearestSample(Times, 0.2), 0u);
+    EXPECT_EQ(NearestSample(Times, 0.3), 1u);
+    EXPECT_EQ(NearestSample(Times, 1), 2u);
+    EXPECT_EQ(NearestSample(Times, 1.74), 3u);
+    EXPECT_EQ(NearestSample(Times, 9), 4u);
+    const TTrajectory Run = ComputeRun(ChainInputs(10));
+    EXPECT_EQ(NearestSample(Run.T, 2.5), static_cast<std::size_t>(2.5 * SamplesPerYear));
+}
+
+TEST(NearestOrbitPoint, MeasuresTheDistanceAsTheScreenShowsIt) {
+    const TSimulationValues X = {0, 10, 100}, Y = {0, 1, 0};
+    EXPECT_EQ(NearestOrbitPoint(X, Y, 90, 0, 1, 1), 2u);
+    // A unit of Y spans 100 times the pixels of a unit of X: the point 10 away in X is nearer on
+    // the screen than the one 1 away in Y.
+    EXPECT_EQ(NearestOrbitPoint(X, Y, 10, 0, 1, 100), 0u);
+    EXPECT_EQ(NearestOrbitPoint(X, Y, 10, 0, 100, 1), 1u);
+}
+
+struct TPeriodCase {
+    std::int32_t Sample;
+    double ExpectedYears; // a round figure, for the reader of the test
+};
+
+class CyclingSample : public ::testing::TestWithParam<TPeriodCase> {};
+
+TEST_P(CyclingSample, PeriodAgreesWithTheSpacingOfThePreysMaxima) {
+    const TSampleRun Run = RunSample(GetParam().Sample);
+    const std::optional<TCyclePeriod> Period = MeasurePeriod(Run.Parameters, Run.Trajectory);
+    ASSERT_TRUE(Period);
+    // Passes and maxima are both placed between samples of 1/240 year; a hundredth of a year
+    // leaves room for both placements.
+    EXPECT_NEAR(Period->Years, PeriodFromMaxima(Run.Trajectory), 0.01);
+    EXPECT_NEAR(Period->Years, GetParam().ExpectedYears, 0.01);
+    const double Years = Run.Parameters.Years;
+    EXPECT_EQ(Period->FullCycles, static_cast<int>(PreyMaxima(Run.Trajectory).size()) - 1);
+    EXPECT_LE(Period->FullCycles * Period->Years, Years);
+    EXPECT_GT((Period->FullCycles + 2) * Period->Years, Years);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, CyclingSample,
+                         ::testing::Values(TPeriodCase{5, 10.41}, TPeriodCase{7, 8.70}),
+                         [](const auto& Info) { return "Sample" + std::to_string(Info.param.Sample); });
+
+TEST(MeasurePeriod, ClaimsNoPeriodForARunThatDoesNotReturnOrShowsTooFewCycles) {
+    const TSampleRun Widening = RunSample(10);
+    EXPECT_FALSE(MeasurePeriod(Widening.Parameters, Widening.Trajectory));
+    // Even taken as if it were balanced, its prey comes back higher at every pass.
+    TModelParameters AsIfBalanced = Widening.Parameters;
+    AsIfBalanced.F = AsIfBalanced.A * AsIfBalanced.G / AsIfBalanced.B;
+    EXPECT_FALSE(MeasurePeriod(AsIfBalanced, Widening.Trajectory));
+
+    // Sample 7 over 15 years: one full cycle of 8.7 years, and the start of a second.
+    const TModelParameters Short = ChainInputs(15);
+    EXPECT_FALSE(MeasurePeriod(Short, ComputeRun(Short)));
+    const TModelParameters TwoCycles = ChainInputs(20);
+    const std::optional<TCyclePeriod> Period = MeasurePeriod(TwoCycles, ComputeRun(TwoCycles));
+    ASSERT_TRUE(Period);
+    EXPECT_EQ(Period->FullCycles, 2);
+
+    const TSampleRun SnakesDie = RunSample(6);
+    EXPECT_FALSE(MeasurePeriod(SnakesDie.Parameters, SnakesDie.Trajectory));
+}
+
+TEST(PlainNumber, RoundsToSixSignificantDigitsWithoutTrailingZeros) {
+    EXPECT_EQ(PlainNumber(0.6 * 0.02 - 0.015 * 0.75, '.'), "0.00075");
+    EXPECT_EQ(PlainNumber(0.65 / 0.0065, '.'), "100");
+    EXPECT_EQ(PlainNumber(125.0 / 12, ','), "10,4167");
+    EXPECT_EQ(PlainNumber(-0.1 - 0.2, '.'), "-0.3");
+    EXPECT_EQ(PlainNumber(0, '.'), "0");
+}
+
+TEST(CursorLine, GivesTimeAndPopulationsWithTwoDecimalsAndNamesAbsentSpeciesByLevel) {
+    const TModelParameters Chain = ChainInputs(10);
+    const TTrajectory Run = ComputeRun(Chain);
+    const std::size_t Sample = 3 * SamplesPerYear;
+    char Expected[200];
+    std::snprintf(Expected, sizeof Expected, "t = 3.00 years: mouse %.2f, snake %.2f, falcon %.2f",
+                  Run.N[Sample], Run.P[Sample], Run.Q[Sample]);
+    EXPECT_EQ(CursorLine(Chain, Run, Sample, '.'), Expected);
+
+    const TSampleRun NoSnakes = RunSample(4);
+    EXPECT_EQ(CursorLine(NoSnakes.Parameters, NoSnakes.Trajectory, 0, ','),
+              "t = 0,00 years: mouse 20,00, mid-level species 0,00, falcon 100,00");
+}
+
+struct TReadoutCase {
+    std::int32_t Sample;
+    const char* Line;
+};
+
+class SampleReadout : public ::testing::TestWithParam<TReadoutCase> {};
+
+TEST_P(SampleReadout, SaysWhatTheRunShowsInPlainNumbers) {
+    const TSampleRun Run = RunSample(GetParam().Sample);
+    EXPECT_EQ(PhaseReadoutLine(Run.Parameters, Run.Trajectory, '.'), GetParam().Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, SampleReadout,
+    ::testing::Values(
+        TReadoutCase{1, "Without predators the prey grows without limit."},
+        TReadoutCase{2, "Without prey the mid-level species dies out."},
+        TReadoutCase{3, "Without prey the mid-level species dies out, and the top predator with it."},
+        TReadoutCase{4, "Without the mid-level species the prey grows and the top predator starves."},
+        TReadoutCase{5,
+                     "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 100, P* = 50); "
+                     "one cycle takes 10.41 years; the run shows 4 full cycles."},
+        // The snakes die out before a cycle closes: no period.
+        TReadoutCase{
+            6, "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 1200, P* = 30)."},
+        TReadoutCase{
+            7, "The top predator can coexist: a\u00b7g = b\u00b7f (P* = 40); one cycle takes 8.70 years; "
+               "the run shows 5 full cycles."},
+        TReadoutCase{
+            8, "The top predator can coexist: a\u00b7g = b\u00b7f (P* = 25); one cycle takes 6.61 years; "
+               "the run shows 5 full cycles."},
+        TReadoutCase{9, "The top predator dies out: a\u00b7g < b\u00b7f."},
+        TReadoutCase{10, "No balance: the swings grow wider and wider (a\u00b7g > b\u00b7f)."}),
+    [](const auto& Info) { return "Sample" + std::to_string(Info.param.Sample); });
+
+} // namespace
