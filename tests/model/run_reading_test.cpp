@@ -96,7 +96,7 @@ TEST_P(CyclingSample, PeriodAgreesWithTheSpacingOfThePreysMaxima) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, CyclingSample,
-                         ::testing::Values(TPeriodCase{5, 10.41}, TPeriodCase{7, 8.70}),
+                         ::testing::Values(TPeriodCase{5, 10.41}, TPeriodCase{7, 8.70}, TPeriodCase{8, 6.61}),
                          [](const auto& Info) { return "Sample" + std::to_string(Info.param.Sample); });
 
 TEST(MeasurePeriod, ClaimsNoPeriodForARunThatDoesNotReturnOrShowsTooFewCycles) {
