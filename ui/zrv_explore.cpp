@@ -63,6 +63,7 @@ TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
+    connect(this, &TfZRVE::SamplesArrived, this, &TfZRVE::TakeSamples, Qt::QueuedConnection);
     move(60, 20);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
@@ -215,11 +216,40 @@ void TfZRVE::ValuesChanged() {
     RunComplete = false;
     RunOverflowed = false;
     Worker.Start(Current, [this, This](TTrajectory&& NewSamples, bool Complete) {
-        // Queued: the samples are handed to the window's thread, which alone touches the widgets.
-        QMetaObject::invokeMethod(
-            this, [this, This, NewSamples = std::move(NewSamples), Complete] { ReceiveSamples(This, NewSamples, Complete); },
-            Qt::QueuedConnection);
+        PostSamples(This, std::move(NewSamples), Complete);
     });
+}
+
+void TfZRVE::PostSamples(std::uint64_t From, TTrajectory&& NewSamples, bool Complete) {
+    bool Wake = false;
+    {
+        const std::lock_guard<std::mutex> Lock(MailboxLock);
+        if (Mailbox.Generation != From) {
+            Mailbox = TMailbox();
+            Mailbox.Generation = From;
+        }
+        AppendSamples(Mailbox.Samples, NewSamples);
+        Mailbox.Complete = Complete;
+        Wake = !Mailbox.Waiting;
+        Mailbox.Waiting = true;
+    }
+    // One wake-up for whatever piles up until the window takes it: the queue never floods.
+    if (Wake) {
+        emit SamplesArrived();
+    }
+}
+
+void TfZRVE::TakeSamples() {
+    TMailbox Taken;
+    {
+        const std::lock_guard<std::mutex> Lock(MailboxLock);
+        Taken = std::move(Mailbox);
+        Mailbox = TMailbox();
+        Mailbox.Generation = Taken.Generation;
+    }
+    if (!Taken.Samples.T.empty() || Taken.Complete) {
+        ReceiveSamples(Taken.Generation, Taken.Samples, Taken.Complete);
+    }
 }
 
 void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, bool Complete) {

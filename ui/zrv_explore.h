@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 class QLabel;
 class QPushButton;
@@ -52,6 +53,10 @@ public:
     bool Computing() const { return Worker.Busy(); }
     std::int32_t CompletedRuns() const { return CompletedRunCount; }
 
+signals:
+    // Emitted on the worker's thread when samples wait in the mailbox; queued to the window's thread.
+    void SamplesArrived();
+
 protected:
     void closeEvent(class QCloseEvent* Event) override;
 
@@ -62,6 +67,10 @@ private:
     void btCloseClick();
     // Reads the sliders, writes their values beside them and the text lines, and starts the run.
     void ValuesChanged();
+    // On the worker's thread: puts the samples in the mailbox and wakes the window once.
+    void PostSamples(std::uint64_t Generation, TTrajectory&& NewSamples, bool Complete);
+    // On the window's thread: takes what the mailbox holds.
+    void TakeSamples();
     void ReceiveSamples(std::uint64_t Generation, const TTrajectory& NewSamples, bool Complete);
     void DrawPicture();
 
@@ -83,6 +92,16 @@ private:
     // Each move's number; samples of an earlier one are dropped.
     std::uint64_t Generation = 0;
     QImage Picture;
+    // Samples on their way from the worker to the window. Handed over under a mutex of our own, so the
+    // hand-over is plain to see (and to ThreadSanitizer); the queued signal carries no data.
+    struct TMailbox {
+        std::uint64_t Generation = 0;
+        TTrajectory Samples;
+        bool Complete = false;
+        bool Waiting = false;
+    };
+    std::mutex MailboxLock;
+    TMailbox Mailbox;
     // Last member: destroyed first, so no computation outlives what it reports to.
     TRunWorker Worker;
 };
