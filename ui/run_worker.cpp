@@ -29,7 +29,14 @@ void TRunWorker::Start(const TModelParameters& Parameters, TRunProgress Progress
     Cancel();
     Running = true;
     Thread = std::thread([this, Parameters, Progress = std::move(Progress)] {
-        ComputeRunInPieces(Parameters, SamplesPerPiece, ReportInterval, Progress, CancelFlag);
-        Running = false;
+        // Not busy from the moment the last samples are handed over: whoever receives them sees
+        // no computation left.
+        const auto Report = [this, &Progress](TTrajectory&& NewSamples, bool Complete) {
+            if (Complete) {
+                Running = false;
+            }
+            Progress(std::move(NewSamples), Complete);
+        };
+        ComputeRunInPieces(Parameters, SamplesPerPiece, ReportInterval, Report, CancelFlag);
     });
 }

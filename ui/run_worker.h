@@ -21,7 +21,7 @@ public:
     // Returns once no computation runs: the current one stops at its next piece, well within a
     // millisecond.
     void Cancel();
-    // True from Start until the computation has finished or was cancelled.
+    // True from Start until the computation has handed over its last samples or was cancelled.
     bool Busy() const { return Running.load(); }
 
 private:
