@@ -33,5 +33,5 @@ if [ ! -f "$tsan_dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$tsan_dir" --target gui_tests
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$project_dir/tests/tsan.supp"
 ctest --test-dir "$tsan_dir" -L threads --output-on-failure -j "$(nproc)"

@@ -167,9 +167,14 @@ void TfZRVE::CreateControls() {
     Right->addLayout(Grid);
     Right->addStretch();
     Right->addLayout(Buttons);
-    auto* Whole = new QHBoxLayout(this);
+    // The controls sit on a body of their own, so that on a small screen KeepOnScreen can put the
+    // window's children into its scroll area as it does for the windows of fixed geometry.
+    auto* Body = new QWidget(this);
+    auto* Whole = new QHBoxLayout(Body);
     Whole->addLayout(Left);
     Whole->addLayout(Right);
+    Body->adjustSize();
+    resize(Body->size());
 }
 
 void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
@@ -213,6 +218,17 @@ void TfZRVE::ValuesChanged() {
 
     const std::uint64_t This = ++Generation;
     Run = TTrajectory();
+    DrawnSamples = 0;
+    PreviousMaximum = 0;
+    if (!Previous.T.empty()) {
+        const std::size_t Last = LastSampleWithin(Previous, Current.Years);
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(Previous, Species);
+            if (Series.front() != 0) {
+                PreviousMaximum = std::max(PreviousMaximum, *std::max_element(Series.begin(), Series.begin() + Last + 1));
+            }
+        }
+    }
     RunComplete = false;
     RunOverflowed = false;
     Worker.Start(Current, [this, This](TTrajectory&& NewSamples, bool Complete) {
@@ -279,7 +295,10 @@ void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, b
 
 void TfZRVE::DrawPicture() {
     const char Separator = LocaleDecimalSeparator();
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
+    // A partial run grows on the picture it has; anything else starts afresh.
+    if (RunComplete || DrawnSamples == 0) {
+        Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
+    }
     if (RunOverflowed || (!RunComplete && HasNonFiniteValue(Run))) {
         stOutlook->setText(QStringLiteral("The populations grow beyond what the program can compute."));
         Previous = TTrajectory();
@@ -288,37 +307,62 @@ void TfZRVE::DrawPicture() {
         QPainter Painter(&Picture);
         DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {}, Separator);
         Previous = Run;
-        PreviousParameters = Current;
     } else if (!Run.T.empty()) {
-        QPainter Painter(&Picture);
-        ClearPlot(Painter, ImageWidth, ImageHeight);
-        DrawAxesAndLegend(Painter, PlotRect.Left, PlotRect.Right, PlotRect.Top, PlotRect.Bottom, Current.Name1,
-                          Current.Name2, Current.Name3);
-        double Scale = ScaleMaximumOf(Run.N, Run.P, Run.Q);
-        if (!Previous.T.empty()) {
-            const std::size_t Last = LastSampleWithin(Previous, Current.Years);
-            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-                const TSimulationValues& Series = SeriesOf(Previous, Species);
-                if (Series.front() == 0) {
-                    continue;
-                }
-                Scale = std::max(Scale, *std::max_element(Series.begin(), Series.begin() + Last + 1));
-            }
-            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-                const TSimulationValues& Series = SeriesOf(Previous, Species);
-                if (Series.front() != 0) {
-                    DrawCurve(Painter, PlotRect, Previous.T, Current.Years, Series, Scale, Last,
-                              KeptRunTint(KeptRunTint(SpeciesColour(Species))), KeptRunPenWidth);
-                }
-            }
-        }
-        DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect,
-                                  Run.T, Run.N, Run.P, Run.Q, Scale);
+        DrawPartialRun();
     }
     imExplore->setPixmap(QPixmap::fromImage(Picture));
     if (RunComplete && !RunOverflowed) {
         imExplore->setAccessibleDescription(QString::fromStdString(RunSummary(Current, Run, Separator)));
     }
+}
+
+void TfZRVE::DrawPartialRun() {
+    const double Scale = std::max(ScaleMaximumOf(Run.N, Run.P, Run.Q), PreviousMaximum);
+    if (DrawnSamples > 0 && Scale <= PartialScale) {
+        // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
+        // own samples however long the run has grown.
+        QPainter Painter(&Picture);
+        const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
+        const TSimulationValues T(Run.T.begin() + From, Run.T.end());
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(Run, Species);
+            if (Series.front() != 0) {
+                DrawCurve(Painter, PlotRect, T, Current.Years, TSimulationValues(Series.begin() + From, Series.end()),
+                          PartialScale, T.size() - 1, SpeciesColour(Species), CurvePenWidth);
+            }
+        }
+        DrawnSamples = Run.T.size();
+        return;
+    }
+    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
+    QPainter Painter(&Picture);
+    ClearPlot(Painter, ImageWidth, ImageHeight);
+    DrawAxesAndLegend(Painter, PlotRect.Left, PlotRect.Right, PlotRect.Top, PlotRect.Bottom, Current.Name1,
+                      Current.Name2, Current.Name3);
+    if (!Previous.T.empty()) {
+        // A faint guide needs no more than a few samples per pixel column.
+        const std::size_t Last = LastSampleWithin(Previous, Current.Years);
+        const std::size_t Stride =
+            std::max<std::size_t>(1, (Last + 1) / (4 * static_cast<std::size_t>(PlotRect.Right - PlotRect.Left)));
+        TSimulationValues T;
+        std::array<TSimulationValues, SpeciesCount> Series;
+        for (std::size_t i = 0; i <= Last; i += Stride) {
+            T.push_back(Previous.T[i]);
+            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+                Series[Species].push_back(SeriesOf(Previous, Species)[i]);
+            }
+        }
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            if (Series[Species].front() != 0) {
+                DrawCurve(Painter, PlotRect, T, Current.Years, Series[Species], Scale, T.size() - 1,
+                          KeptRunTint(KeptRunTint(SpeciesColour(Species))), KeptRunPenWidth);
+            }
+        }
+    }
+    DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect, Run.T,
+                              Run.N, Run.P, Run.Q, Scale);
+    PartialScale = Scale;
+    DrawnSamples = Run.T.size();
 }
 
 void TfZRVE::btUseClick() {

@@ -73,6 +73,8 @@ private:
     void TakeSamples();
     void ReceiveSamples(std::uint64_t Generation, const TTrajectory& NewSamples, bool Complete);
     void DrawPicture();
+    // The picture of a run still arriving, over the faint previous run.
+    void DrawPartialRun();
 
     std::array<QSlider*, InputFieldCount> Sliders{};
     std::array<QLabel*, InputFieldCount> ValueLabels{};
@@ -85,9 +87,13 @@ private:
     bool RunComplete = true;
     bool RunOverflowed = false;
     // The run last shown complete, drawn faintly under the new one until that is complete.
-    TModelParameters PreviousParameters;
     TTrajectory Previous;
     bool RedrawQueued = false;
+    // Of the run arriving: the samples already on the picture and the vertical scale they are drawn on.
+    std::size_t DrawnSamples = 0;
+    double PartialScale = 0;
+    // The largest population of the previous run within the current period.
+    double PreviousMaximum = 0;
     std::int32_t CompletedRunCount = 0;
     // Each move's number; samples of an earlier one are dropped.
     std::uint64_t Generation = 0;
