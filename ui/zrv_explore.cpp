@@ -38,8 +38,14 @@ constexpr int ImageHeight = 600;
 constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
 
 const char* SliderCaption(TInputField Field) {
-    static const char* const Captions[] = {"Species 1 initial population", "Species 2 initial population",
-                                           "Species 3 initial population", "a", "b", "c", "d", "e", "f", "g"};
+    static const char* const Captions[] = {"N0 of species 1", "P0 of species 2", "Q0 of species 3",
+                                           "a", "b", "c", "d", "e", "f", "g"};
+    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+}
+
+const char* SliderMnemonicCaption(TInputField Field) {
+    static const char* const Captions[] = {"N0 of species &1", "P0 of species &2", "Q0 of species &3",
+                                           "&a", "&b", "&c", "&d", "&e", "&f", "&g"};
     return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
 }
 
@@ -104,18 +110,19 @@ void TfZRVE::CreateControls() {
         if (!HasSlider(Field)) {
             continue;
         }
-        auto* Caption = new QLabel(QString::fromUtf8(SliderCaption(Field)), this);
+        // The letter of each caption (Alt+1 .. Alt+3, Alt+A .. Alt+G) moves the focus to its slider.
+        auto* Caption = new QLabel(QString::fromUtf8(SliderMnemonicCaption(Field)), this);
         auto* Slider = new QSlider(Qt::Horizontal, this);
         Slider->setRange(0, ExploreSliderSteps);
         Slider->setSingleStep(ExploreSliderSteps / 100);
         Slider->setPageStep(ExploreSliderSteps / 10);
-        Slider->setMinimumWidth(220);
+        Slider->setMinimumWidth(140);
         Slider->setAccessibleName(QString::fromUtf8(SliderCaption(Field)));
         Slider->setAccessibleDescription(IsPopulationField(Field)
                                              ? QStringLiteral("From 0 to ten times the value at opening")
                                              : QStringLiteral("From a tenth to ten times the value at opening"));
         auto* Value = new QLabel(this);
-        Value->setMinimumWidth(90);
+        Value->setMinimumWidth(150);
         Value->setAccessibleName(QStringLiteral("Value of %1").arg(QString::fromUtf8(SliderCaption(Field))));
         Caption->setBuddy(Slider);
         Grid->addWidget(Caption, Row, 0);
@@ -130,7 +137,7 @@ void TfZRVE::CreateControls() {
         });
         ++Row;
     }
-    auto* YearsCaption = new QLabel(QStringLiteral("Time period (years)"), this);
+    auto* YearsCaption = new QLabel(QStringLiteral("&Time period"), this);
     edYears = new QSpinBox(this);
     edYears->setRange(MinimumYears, MaximumYears);
     edYears->setAccessibleName(QStringLiteral("Time period in years"));
@@ -163,7 +170,7 @@ void TfZRVE::CreateControls() {
     Buttons->addWidget(btClose);
 
     auto* Right = new QVBoxLayout;
-    Right->addSpacing(90);
+    Right->addSpacing(60);
     Right->addLayout(Grid);
     Right->addStretch();
     Right->addLayout(Buttons);
