@@ -39,7 +39,7 @@ struct TNoBoxes : TDialogHandler {
 
 // The balanced chain of sample 7.
 void FillInputs(std::int32_t Years) {
-    const char* const Texts[InputFieldCount] = {"mouse", "snake", "falcon", "150", "20",   "10",  "0.6",
+    const char* const Texts[InputFieldCount] = {"mouse", "snake", "falcon", "150",  "20",  "10",   "0.6",
                                                 "0.015", "0.4",   "0.004",  "0.02", "0.8", "0.02", ""};
     for (std::size_t i = 0; i + 1 < InputFieldCount; ++i) {
         fZRV->InputEdit(static_cast<TInputField>(i))->setText(QString::fromUtf8(Texts[i]));
@@ -58,8 +58,8 @@ double ComputeAloneMilliseconds(const TModelParameters& p) {
     for (int Round = 0; Round < 3; ++Round) {
         const auto Start = TClock::now();
         TTrajectory Run;
-        ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
-                          Run);
+        ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear,
+                          p.Years, Run);
         Best = std::min(Best, MillisecondsSince(Start));
     }
     return Best;
@@ -120,8 +120,8 @@ void MeasureDrag(std::int32_t Years) {
     Drag.stop();
     Probe.stop();
     WaitForCompleteRun();
-    std::printf("%5d years: longest wait of the event loop while dragging %6.1f ms (%d moves)\n", Years, Longest,
-                Step);
+    std::printf("%5d years: longest wait of the event loop while dragging %6.1f ms (%d moves)\n", Years,
+                Longest, Step);
 }
 
 } // namespace

@@ -38,14 +38,14 @@ constexpr int ImageHeight = 600;
 constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
 
 const char* SliderCaption(TInputField Field) {
-    static const char* const Captions[] = {"N0 of species 1", "P0 of species 2", "Q0 of species 3",
-                                           "a", "b", "c", "d", "e", "f", "g"};
+    static const char* const Captions[] = {
+        "N0 of species 1", "P0 of species 2", "Q0 of species 3", "a", "b", "c", "d", "e", "f", "g"};
     return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
 }
 
 const char* SliderMnemonicCaption(TInputField Field) {
-    static const char* const Captions[] = {"N0 of species &1", "P0 of species &2", "Q0 of species &3",
-                                           "&a", "&b", "&c", "&d", "&e", "&f", "&g"};
+    static const char* const Captions[] = {
+        "N0 of species &1", "P0 of species &2", "Q0 of species &3", "&a", "&b", "&c", "&d", "&e", "&f", "&g"};
     return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
 }
 
@@ -118,9 +118,9 @@ void TfZRVE::CreateControls() {
         Slider->setPageStep(ExploreSliderSteps / 10);
         Slider->setMinimumWidth(140);
         Slider->setAccessibleName(QString::fromUtf8(SliderCaption(Field)));
-        Slider->setAccessibleDescription(IsPopulationField(Field)
-                                             ? QStringLiteral("From 0 to ten times the value at opening")
-                                             : QStringLiteral("From a tenth to ten times the value at opening"));
+        Slider->setAccessibleDescription(
+            IsPopulationField(Field) ? QStringLiteral("From 0 to ten times the value at opening")
+                                     : QStringLiteral("From a tenth to ten times the value at opening"));
         auto* Value = new QLabel(this);
         Value->setMinimumWidth(150);
         Value->setAccessibleName(QStringLiteral("Value of %1").arg(QString::fromUtf8(SliderCaption(Field))));
@@ -215,8 +215,8 @@ void TfZRVE::ValuesChanged() {
     const char Separator = LocaleDecimalSeparator();
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         if (ValueLabels[i]) {
-            ValueLabels[i]->setText(
-                QString::fromStdString(FormatGeneral(ValueOf(Current, static_cast<TInputField>(i)), Separator)));
+            ValueLabels[i]->setText(QString::fromStdString(
+                FormatGeneral(ValueOf(Current, static_cast<TInputField>(i)), Separator)));
         }
     }
     stTitle->setText(QString::fromStdString(GraphTitle(Current)));
@@ -232,7 +232,8 @@ void TfZRVE::ValuesChanged() {
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Previous, Species);
             if (Series.front() != 0) {
-                PreviousMaximum = std::max(PreviousMaximum, *std::max_element(Series.begin(), Series.begin() + Last + 1));
+                PreviousMaximum =
+                    std::max(PreviousMaximum, *std::max_element(Series.begin(), Series.begin() + Last + 1));
             }
         }
     }
@@ -334,8 +335,9 @@ void TfZRVE::DrawPartialRun() {
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Run, Species);
             if (Series.front() != 0) {
-                DrawCurve(Painter, PlotRect, T, Current.Years, TSimulationValues(Series.begin() + From, Series.end()),
-                          PartialScale, T.size() - 1, SpeciesColour(Species), CurvePenWidth);
+                DrawCurve(Painter, PlotRect, T, Current.Years,
+                          TSimulationValues(Series.begin() + From, Series.end()), PartialScale, T.size() - 1,
+                          SpeciesColour(Species), CurvePenWidth);
             }
         }
         DrawnSamples = Run.T.size();
@@ -349,8 +351,8 @@ void TfZRVE::DrawPartialRun() {
     if (!Previous.T.empty()) {
         // A faint guide needs no more than a few samples per pixel column.
         const std::size_t Last = LastSampleWithin(Previous, Current.Years);
-        const std::size_t Stride =
-            std::max<std::size_t>(1, (Last + 1) / (4 * static_cast<std::size_t>(PlotRect.Right - PlotRect.Left)));
+        const std::size_t Stride = std::max<std::size_t>(
+            1, (Last + 1) / (4 * static_cast<std::size_t>(PlotRect.Right - PlotRect.Left)));
         TSimulationValues T;
         std::array<TSimulationValues, SpeciesCount> Series;
         for (std::size_t i = 0; i <= Last; i += Stride) {
@@ -366,8 +368,8 @@ void TfZRVE::DrawPartialRun() {
             }
         }
     }
-    DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect, Run.T,
-                              Run.N, Run.P, Run.Q, Scale);
+    DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect,
+                              Run.T, Run.N, Run.P, Run.Q, Scale);
     PartialScale = Scale;
     DrawnSamples = Run.T.size();
 }
@@ -377,7 +379,8 @@ void TfZRVE::btUseClick() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
-            fZRV->InputEdit(Field)->setText(QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+            fZRV->InputEdit(Field)->setText(
+                QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
         }
     }
     fZRV->InputEdit(TInputField::EndTime)->setText(QString::number(Current.Years));

@@ -29,10 +29,10 @@ protected:
     }
     // The chain of mouse, snake and falcon in balance, which stays finite over the longest period.
     void OpenOnChain(const QString& Years) {
-        FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"), QStringLiteral("150"),
-                    QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0.6"), QStringLiteral("0.015"),
-                    QStringLiteral("0.4"), QStringLiteral("0.004"), QStringLiteral("0.02"), QStringLiteral("0.8"),
-                    QStringLiteral("0.02"), Years});
+        FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
+                    QStringLiteral("150"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0.6"),
+                    QStringLiteral("0.015"), QStringLiteral("0.4"), QStringLiteral("0.004"),
+                    QStringLiteral("0.02"), QStringLiteral("0.8"), QStringLiteral("0.02"), Years});
         OpenOnInputs();
     }
     void OpenOnInputs() {
@@ -52,7 +52,8 @@ protected:
 };
 
 bool SameBits(const TSimulationValues& A, const TSimulationValues& B, std::size_t Count) {
-    return A.size() >= Count && B.size() >= Count && std::memcmp(A.data(), B.data(), Count * sizeof(double)) == 0;
+    return A.size() >= Count && B.size() >= Count &&
+           std::memcmp(A.data(), B.data(), Count * sizeof(double)) == 0;
 }
 
 bool SamePrefix(const TTrajectory& Part, const TTrajectory& Whole) {
@@ -169,9 +170,10 @@ TEST_F(ExploreWindow, SlidersMoveWithTheArrowAndPageKeys) {
         Qt::Key Key;
         int Change;
     };
-    for (const TCase& Case : {TCase{Qt::Key_Right, Slider->singleStep()}, TCase{Qt::Key_Left, -Slider->singleStep()},
-                              TCase{Qt::Key_PageUp, Slider->pageStep()}, TCase{Qt::Key_PageDown, -Slider->pageStep()},
-                              TCase{Qt::Key_Up, Slider->singleStep()}}) {
+    for (const TCase& Case :
+         {TCase{Qt::Key_Right, Slider->singleStep()}, TCase{Qt::Key_Left, -Slider->singleStep()},
+          TCase{Qt::Key_PageUp, Slider->pageStep()}, TCase{Qt::Key_PageDown, -Slider->pageStep()},
+          TCase{Qt::Key_Up, Slider->singleStep()}}) {
         const int Before = Slider->value();
         QTest::keyClick(Slider, Case.Key);
         EXPECT_EQ(Slider->value(), Before + Case.Change);
