@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "population_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -80,6 +81,47 @@ void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, doub
         Result.Q.push_back(q);
     }
     Trajectory = std::move(Result);
+}
+
+TTrajectoryInProgress BeginTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d,
+                                      double e, double f, double g, std::int32_t Points, std::int32_t Years,
+                                      TTrajectory& Trajectory) {
+    Trajectory = TTrajectory();
+    Trajectory.T.push_back(0);
+    Trajectory.N.push_back(N0);
+    Trajectory.P.push_back(P0);
+    Trajectory.Q.push_back(Q0);
+    TTrajectoryInProgress State;
+    State.N = N0;
+    State.P = P0;
+    State.Q = Q0;
+    State.a = a;
+    State.b = b;
+    State.c = c;
+    State.d = d;
+    State.e = e;
+    State.f = f;
+    State.g = g;
+    // The same expressions as ComputeTrajectory, so the step length is the same double.
+    State.h = static_cast<double>(Years) / static_cast<double>(Points);
+    State.dt = State.h / SubStepsPerSample;
+    State.Points = Points;
+    return State;
+}
+
+bool ContinueTrajectory(TTrajectoryInProgress& s, std::int32_t Samples, TTrajectory& Trajectory) {
+    // In 64 bits, so a piece "as large as it gets" cannot overflow.
+    const auto Last = static_cast<std::int32_t>(std::min<std::int64_t>(
+        s.Points, static_cast<std::int64_t>(s.NextSample) - 1 + std::max<std::int32_t>(Samples, 0)));
+    for (; s.NextSample <= Last; ++s.NextSample) {
+        const double t = static_cast<double>(s.NextSample) * s.h;
+        StepsBetweenSamples(s.N, s.P, s.Q, s.a, s.b, s.c, s.d, s.e, s.f, s.g, s.dt);
+        Trajectory.T.push_back(t);
+        Trajectory.N.push_back(s.N);
+        Trajectory.P.push_back(s.P);
+        Trajectory.Q.push_back(s.Q);
+    }
+    return s.NextSample > s.Points;
 }
 
 TTrajectory ComputeRun(const TModelParameters& p) {

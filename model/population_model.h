@@ -46,6 +46,25 @@ void EulerStep(double& N, double& P, double& Q, double a, double b, double c, do
 void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e, double f,
                        double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory);
 
+// A trajectory computed in pieces, for a computation that shows its run as it goes: the state after
+// the last sample and what ComputeTrajectory would compute from it. Each piece continues this state,
+// so the samples are those of one ComputeTrajectory call, bit for bit.
+struct TTrajectoryInProgress {
+    double N = 0, P = 0, Q = 0;
+    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+    double h = 0, dt = 0;
+    std::int32_t Points = 0;
+    std::int32_t NextSample = 1;
+};
+
+// Fills Trajectory afresh with the initial sample alone and returns the state ComputeTrajectory
+// would start from with the same arguments.
+TTrajectoryInProgress BeginTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d,
+                                      double e, double f, double g, std::int32_t Points, std::int32_t Years,
+                                      TTrajectory& Trajectory);
+// Appends up to Samples further samples to Trajectory; true when the last sample is there.
+bool ContinueTrajectory(TTrajectoryInProgress& State, std::int32_t Samples, TTrajectory& Trajectory);
+
 // The whole run of a parameter set: Years × SamplesPerYear samples after the initial one.
 TTrajectory ComputeRun(const TModelParameters& Parameters);
 

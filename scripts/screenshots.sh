@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the built program in a private X server: the main window during
 # a run of the start-up sample, the graph of that run, its phase plane, and the graph of the sample
-# with two kept runs of other g. Needs Xvfb, xdotool and ImageMagick's import; writes
-# docs/main-window.png, docs/graph.png, docs/phase-plane.png and docs/compare.png.
+# with two kept runs of other g, and the exploration window of the sample with g moved below a·g = b·f.
+# Needs Xvfb, xdotool and ImageMagick's import; writes docs/main-window.png, docs/graph.png,
+# docs/phase-plane.png, docs/compare.png and docs/explore.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -94,3 +95,15 @@ for g in 0.018 0.016; do
     [ "$g" = 0.016 ] || keep_run
 done
 shoot "$graph" "$root/docs/compare.png"
+
+# Sample 7's g again, then Analysis > "Explore with sliders..." and g five steps to the left
+# (0.0159, below b·f / a = 0.02): the falcons die out.
+fill_client 0.02 1280 591
+xdotool windowfocus --sync "$main"
+xdotool key alt+a e
+explore=$(find_window "Explore with sliders")
+sleep 1
+xdotool windowfocus --sync "$explore"
+xdotool key alt+g Left Left Left Left Left
+sleep 2
+shoot "$explore" "$root/docs/explore.png"

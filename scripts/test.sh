@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: first the normal build, then the whole suite again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, together with the fuzz targets.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, together with the fuzz targets, and last the
+# tests that start worker threads built with ThreadSanitizer.
 # "--quick" runs the normal build's tests only.
 set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,3 +23,15 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$project_dir/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir "$sanitize_dir" --output-on-failure -j "$(nproc)"
+
+echo "== tests that start worker threads, under ThreadSanitizer"
+tsan_dir="$project_dir/build-tsan"
+# Only the GUI tests start workers; the rest of the build is not needed here.
+if [ ! -f "$tsan_dir/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S "$project_dir" -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DZRV_TSAN=ON -DZRV_BUILD_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build "$tsan_dir" --target gui_tests
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$project_dir/tests/tsan.supp"
+ctest --test-dir "$tsan_dir" -L threads --output-on-failure -j "$(nproc)"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 
+#include "zrv_explore.h"
 #include "zrv_graph.h"
 #include "zrv_help.h"
 #include "zrv_main.h"
@@ -37,6 +38,7 @@ void CreateApplicationWindows() {
     fZRVS = new TfZRVS();
     fZRVH = new TfZRVH();
     fZRVP = new TfZRVP();
+    fZRVE = new TfZRVE();
 }
 
 bool ShowMainWindow() {
@@ -48,6 +50,9 @@ bool ShowMainWindow() {
 }
 
 void DestroyApplicationWindows() {
+    // First: its computation reports to the window and reads nothing of the others.
+    delete fZRVE;
+    fZRVE = nullptr;
     delete fZRVP;
     fZRVP = nullptr;
     delete fZRVH;

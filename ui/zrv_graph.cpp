@@ -8,6 +8,7 @@
 #include "plot/locale_number_text.h"
 #include "plot_commands.h"
 #include "screen_fit.h"
+#include "zrv_main.h"
 #include "zrv_phase.h"
 
 #include <QMouseEvent>
@@ -150,6 +151,12 @@ void TfZRVG::CreatePlotCommands() {
     mClearComparison =
         Command(QStringLiteral("Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                 &TfZRVG::mClearComparisonClick);
+    mExplore = Command(QStringLiteral("Explore with sliders..."), QKeySequence(), &TfZRVG::mExploreClick);
+}
+
+void TfZRVG::mExploreClick() {
+    // The main window's command: the inputs are read and checked as they are for Graph.
+    fZRV->mAnalysisExplore->trigger();
 }
 
 void TfZRVG::mCopyPictureClick() {

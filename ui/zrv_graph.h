@@ -35,6 +35,7 @@ public:
     QAction* mPrint = nullptr;
     QAction* mKeepRun = nullptr;
     QAction* mClearComparison = nullptr;
+    QAction* mExplore = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
@@ -72,6 +73,7 @@ private:
 
     void mKeepRunClick();
     void mClearComparisonClick();
+    void mExploreClick();
     // The plot, and an open phase plane, of the run shown and the kept runs.
     void DrawShownRun();
 

@@ -208,6 +208,7 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpLV3, &QAction::triggered, &TfZRV::mHelpLV3Click);
     Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
+    Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {

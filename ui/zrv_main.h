@@ -100,6 +100,9 @@ private:
     // The cell sizes of the standard or the alternate pictures.
     void TakeCellSizes(bool Alternate);
 
+    // Analysis menu (zrv_main_analysis.cpp).
+    void mAnalysisExploreClick();
+
     // Help menu (zrv_main_help.cpp).
     void mHelpLVClick();
     void mHelpLV3Click();

@@ -9,6 +9,7 @@
 #include "plot/locale_number_text.h"
 #include "plot/run_plot.h"
 #include "test_rounds.h"
+#include "zrv_explore.h"
 #include "zrv_graph.h"
 #include "zrv_help.h"
 #include "zrv_phase.h"
@@ -16,6 +17,8 @@
 
 #include <QFile>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -385,6 +388,53 @@ protected:
                a.E == b.E && a.F == b.F && a.G == b.G && a.Years == b.Years;
     }
 
+    // The exploration window: opened as Graph reads the inputs; once open, slider moves by value and
+    // by key, the period, "Use these values", "Reset", and closing, often while a run is computed.
+    void Explore() {
+        if (!fZRVE->isVisible()) {
+            const bool Converts = BadFields.empty();
+            fZRV->mAnalysisExplore->trigger();
+            if (CheckCommandBoxes("Explore with sliders", Converts, false)) {
+                EXPECT_FALSE(fZRVE->isVisible()) << "a refused exploration opened the window";
+                return;
+            }
+            EXPECT_TRUE(fZRVE->isVisible());
+            EXPECT_TRUE(SameFields(fZRVE->ShownParameters(), fZRV->CurrentParameters()));
+            return;
+        }
+        const std::size_t Which = Draw(10);
+        const auto Field = static_cast<TInputField>(static_cast<std::size_t>(TInputField::N0) + Draw(10));
+        QSlider* Slider = fZRVE->Slider(Field);
+        if (Which <= 3) {
+            Slider->setValue(static_cast<int>(Draw(ExploreSliderSteps + 1)));
+        } else if (Which == 4) {
+            const Qt::Key Keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown};
+            for (std::size_t Press = Draw(20); Press > 0; --Press) {
+                QTest::keyClick(Slider, Keys[Draw(4)]);
+            }
+        } else if (Which == 5) {
+            fZRVE->edYears->setValue(MinimumYears + static_cast<int>(Draw(60)));
+        } else if (Which == 6) {
+            Click(fZRVE->btUse);
+            for (std::size_t i = 0; i < InputFieldCount; ++i) {
+                if (HasSlider(static_cast<TInputField>(i))) {
+                    EXPECT_EQ(fZRV->InputEdit(static_cast<TInputField>(i))->text(),
+                              fZRVE->ValueLabel(static_cast<TInputField>(i))->text());
+                    BadFields.erase(i);
+                }
+            }
+            BadFields.erase(static_cast<std::size_t>(TInputField::EndTime));
+        } else if (Which == 7) {
+            Click(fZRVE->btReset);
+            EXPECT_EQ(Slider->value(), OpeningPosition(Field));
+        } else {
+            Click(fZRVE->btClose);
+            EXPECT_FALSE(fZRVE->isVisible());
+            EXPECT_FALSE(fZRVE->Computing()) << "a closed exploration window still computes";
+        }
+        ExpectNoBox("a command of the exploration window");
+    }
+
     // Keep for comparison: a run already kept is not kept again; a sixth drops the oldest.
     void KeepTheShownRun() {
         const TModelParameters Shown = fZRVG->ShownParameters();
@@ -632,7 +682,7 @@ protected:
 
     // One step of the user, drawn from the seed's sequence; returns its name for the log.
     const char* Step() {
-        const std::size_t Roll = Draw(100);
+        const std::size_t Roll = Draw(103);
         if (Roll < 28) {
             Tick();
             return "tick";
@@ -685,8 +735,12 @@ protected:
             Graph();
             return "Graph";
         }
-        GraphWindow();
-        return "the graph window";
+        if (Roll < 100) {
+            GraphWindow();
+            return "the graph window";
+        }
+        Explore();
+        return "the exploration window";
     }
 
     // --- the invariants ---
@@ -700,10 +754,26 @@ protected:
             fZRV->PicturesOf(0).size() + fZRV->PicturesOf(1).size() + fZRV->PicturesOf(2).size();
         EXPECT_EQ(LiveWidgets(), WidgetsAtStart + static_cast<qsizetype>(Pictures)) << "live widgets";
         CheckKeptRuns();
+        CheckExploration();
         if (State == TRunControl::Ready) {
             CheckReadyDisplay();
         } else {
             CheckRunDisplay();
+        }
+    }
+
+    // A computation runs only for an open window's pending run; a complete run is the whole period.
+    void CheckExploration() {
+        if (!fZRVE->isVisible()) {
+            EXPECT_FALSE(fZRVE->Computing()) << "a hidden exploration window computes";
+            return;
+        }
+        if (fZRVE->Computing()) {
+            EXPECT_TRUE(fZRVE->RunPending());
+        }
+        if (!fZRVE->RunPending()) {
+            EXPECT_EQ(fZRVE->ShownTrajectory().T.size(),
+                      static_cast<std::size_t>(fZRVE->ShownParameters().Years) * SamplesPerYear + 1);
         }
     }
 

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui_fixture.h"
+#include "model/number_text.h"
+#include "zrv_explore.h"
+#include "zrv_graph.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+class ExploreWindow : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+    }
+
+    void Open(const QString& Years) {
+        FillInputs(ThreeSpeciesInputs(Years));
+        OpenOnInputs();
+    }
+    // The chain of mouse, snake and falcon in balance, which stays finite over the longest period.
+    void OpenOnChain(const QString& Years) {
+        FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
+                    QStringLiteral("150"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0.6"),
+                    QStringLiteral("0.015"), QStringLiteral("0.4"), QStringLiteral("0.004"),
+                    QStringLiteral("0.02"), QStringLiteral("0.8"), QStringLiteral("0.02"), Years});
+        OpenOnInputs();
+    }
+    void OpenOnInputs() {
+        fZRV->mAnalysisExplore->trigger();
+        ASSERT_TRUE(fZRVE->isVisible());
+    }
+
+    // The event loop runs until the run of the sliders' values is complete on screen.
+    static void WaitForRun() {
+        QElapsedTimer Clock;
+        Clock.start();
+        while (fZRVE->RunPending() && Clock.elapsed() < 60000) {
+            QTest::qWait(2);
+        }
+        ASSERT_FALSE(fZRVE->RunPending());
+    }
+};
+
+bool SameBits(const TSimulationValues& A, const TSimulationValues& B, std::size_t Count) {
+    return A.size() >= Count && B.size() >= Count &&
+           std::memcmp(A.data(), B.data(), Count * sizeof(double)) == 0;
+}
+
+bool SamePrefix(const TTrajectory& Part, const TTrajectory& Whole) {
+    const std::size_t Count = Part.T.size();
+    return SameBits(Part.T, Whole.T, Count) && SameBits(Part.N, Whole.N, Count) &&
+           SameBits(Part.P, Whole.P, Count) && SameBits(Part.Q, Whole.Q, Count);
+}
+
+} // namespace
+
+TEST_F(ExploreWindow, OpensOnTheCheckedInputsAndRefusesWhatGraphRefuses) {
+    QStringList Inputs = ThreeSpeciesInputs();
+    Inputs[6] = QStringLiteral("-1");
+    FillInputs(Inputs);
+    fZRV->mAnalysisExplore->trigger();
+    EXPECT_FALSE(fZRVE->isVisible());
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
+
+    Open(QStringLiteral("20"));
+    WaitForRun();
+    EXPECT_EQ(fZRVE->ShownParameters().A, 1);
+    EXPECT_EQ(fZRVE->ShownParameters().Years, 20);
+    EXPECT_EQ(fZRVE->edYears->value(), 20);
+    EXPECT_EQ(fZRVE->ValueLabel(TInputField::B)->text(), QStringLiteral("0.05"));
+    EXPECT_EQ(fZRVE->Slider(TInputField::G)->value(), RateSliderOpening);
+    EXPECT_EQ(fZRVE->Slider(TInputField::N0)->value(), PopulationSliderOpening);
+    EXPECT_FALSE(fZRVE->stOutlook->text().isEmpty());
+}
+
+// The complete picture is the graph window's bitmap of the same values, and its samples those of
+// one computation of the whole run; the same from the graph window's context menu.
+TEST_F(ExploreWindow, CompletePictureIsTheGraphOfTheSameValues) {
+    for (const std::int32_t Position : {RateSliderOpening, 230, 910}) {
+        SCOPED_TRACE(Position);
+        Open(QStringLiteral("30"));
+        fZRVE->Slider(TInputField::G)->setValue(Position);
+        fZRVE->Slider(TInputField::C)->setValue(Position / 2);
+        WaitForRun();
+        const TModelParameters Values = fZRVE->ShownParameters();
+        EXPECT_EQ(Values.G, SliderValue(TInputField::G, 0.02, Position));
+        const TTrajectory Whole = ComputeRun(Values);
+        ASSERT_EQ(fZRVE->ShownTrajectory().T.size(), Whole.T.size());
+        EXPECT_TRUE(SamePrefix(fZRVE->ShownTrajectory(), Whole));
+        fZRVG->ShowRun(Values, Whole);
+        EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+        EXPECT_EQ(fZRVE->stTitle->text(), fZRVG->stTitle->text());
+        EXPECT_EQ(fZRVE->stLV->text(), fZRVG->stLV->text());
+        fZRVE->close();
+    }
+    // At the opening values the window and Graph read the same inputs.
+    fZRV->btGraph->click();
+    fZRVG->mExplore->trigger();
+    WaitForRun();
+    EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+}
+
+TEST_F(ExploreWindow, PopulationAtZeroReducesTheModelWithoutABox) {
+    Open(QStringLiteral("20"));
+    fZRVE->Slider(TInputField::Q0)->setValue(0);
+    WaitForRun();
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    const TModelParameters& p = fZRVE->ShownParameters();
+    EXPECT_EQ(p.Q0, 0);
+    EXPECT_EQ(p.G, 0);
+    EXPECT_TRUE(p.Name3.empty());
+    EXPECT_EQ(fZRVE->ValueLabel(TInputField::Q0)->text(), QStringLiteral("0"));
+    EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0"));
+    fZRVG->ShowRun(p, ComputeRun(p));
+    EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+    EXPECT_EQ(fZRVE->stTitle->text(), fZRVG->stTitle->text());
+    // Back above 0 the top predator returns with its rates.
+    fZRVE->Slider(TInputField::Q0)->setValue(1000);
+    WaitForRun();
+    EXPECT_EQ(fZRVE->ShownParameters().Q0, 50);
+    EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
+    EXPECT_EQ(fZRVE->ShownParameters().Name3, "falcon");
+}
+
+TEST_F(ExploreWindow, UseTheseValuesWritesTheInputsAndResetReturnsToOpening) {
+    Open(QStringLiteral("20"));
+    fZRVE->Slider(TInputField::A)->setValue(1000);
+    fZRVE->Slider(TInputField::P0)->setValue(250);
+    fZRVE->edYears->setValue(40);
+    WaitForRun();
+    const TRunControl Before = fZRV->RunControl();
+    Click(fZRVE->btUse);
+    EXPECT_EQ(fZRV->InputEdit(TInputField::A)->text(), QStringLiteral("10"));
+    EXPECT_EQ(fZRV->InputEdit(TInputField::P0)->text(), QStringLiteral("50"));
+    EXPECT_EQ(fZRV->InputEdit(TInputField::EndTime)->text(), QStringLiteral("40"));
+    EXPECT_EQ(fZRV->InputEdit(TInputField::G)->text(), QStringLiteral("0.02"));
+    EXPECT_EQ(fZRV->InputEdit(TInputField::Name1)->text(), QStringLiteral("mouse"));
+    // Nothing starts.
+    EXPECT_EQ(fZRV->RunControl(), Before);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+
+    Click(fZRVE->btReset);
+    WaitForRun();
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (HasSlider(Field)) {
+            EXPECT_EQ(fZRVE->Slider(Field)->value(), OpeningPosition(Field));
+        }
+    }
+    EXPECT_EQ(fZRVE->ShownParameters().A, 1);
+    EXPECT_EQ(fZRVE->ShownParameters().Years, 20);
+}
+
+TEST_F(ExploreWindow, SlidersMoveWithTheArrowAndPageKeys) {
+    Open(QStringLiteral("20"));
+    QSlider* Slider = fZRVE->Slider(TInputField::G);
+    Slider->setFocus();
+    struct TCase {
+        Qt::Key Key;
+        int Change;
+    };
+    for (const TCase& Case :
+         {TCase{Qt::Key_Right, Slider->singleStep()}, TCase{Qt::Key_Left, -Slider->singleStep()},
+          TCase{Qt::Key_PageUp, Slider->pageStep()}, TCase{Qt::Key_PageDown, -Slider->pageStep()},
+          TCase{Qt::Key_Up, Slider->singleStep()}}) {
+        const int Before = Slider->value();
+        QTest::keyClick(Slider, Case.Key);
+        EXPECT_EQ(Slider->value(), Before + Case.Change);
+        EXPECT_EQ(fZRVE->ShownParameters().G, SliderValue(TInputField::G, 0.02, Slider->value()));
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVE));
+    QTest::keyClick(Slider, Qt::Key_Escape);
+    EXPECT_FALSE(fZRVE->isVisible());
+}
+
+// Samples shown before the run is complete are the first samples of the whole run, from year 0.
+TEST_F(ExploreWindow, PartialRunIsTheStartOfTheWholeRun) {
+    OpenOnChain(QStringLiteral("1000"));
+    const QImage Blank = fZRVE->ShownPicture();
+    QElapsedTimer Clock;
+    Clock.start();
+    while (fZRVE->ShownTrajectory().T.size() < 2 && Clock.elapsed() < 10000) {
+        QTest::qWait(1);
+    }
+    ASSERT_TRUE(fZRVE->RunPending()) << "a 1000-year run completes only after some reports";
+    const TTrajectory Part = fZRVE->ShownTrajectory();
+    EXPECT_GE(Part.T.size(), 2u);
+    EXPECT_EQ(Part.T.front(), 0);
+    WaitForRun();
+    EXPECT_TRUE(SamePrefix(Part, fZRVE->ShownTrajectory()));
+    EXPECT_TRUE(SamePrefix(fZRVE->ShownTrajectory(), ComputeRun(fZRVE->ShownParameters())));
+    EXPECT_NE(fZRVE->ShownPicture(), Blank);
+}
+
+TEST_F(ExploreWindow, HundredQuickMovesLeaveOneComputationTheLast) {
+    OpenOnChain(QStringLiteral("200"));
+    WaitForRun();
+    const std::int32_t Completed = fZRVE->CompletedRuns();
+    QSlider* Slider = fZRVE->Slider(TInputField::G);
+    Slider->setFocus();
+    for (int Move = 0; Move < 100; ++Move) {
+        QTest::keyClick(Slider, Move % 3 == 0 ? Qt::Key_Left : Qt::Key_Right);
+    }
+    EXPECT_TRUE(fZRVE->Computing());
+    WaitForRun();
+    EXPECT_EQ(fZRVE->CompletedRuns(), Completed + 1);
+    EXPECT_FALSE(fZRVE->Computing());
+    const TModelParameters& Last = fZRVE->ShownParameters();
+    EXPECT_EQ(Last.G, SliderValue(TInputField::G, 0.02, Slider->value()));
+    EXPECT_NE(Slider->value(), RateSliderOpening);
+    EXPECT_TRUE(SamePrefix(fZRVE->ShownTrajectory(), ComputeRun(Last)));
+    EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), ComputeRun(Last).T.size());
+}
+
+TEST_F(ExploreWindow, ClosingMidRunStopsTheComputation) {
+    OpenOnChain(QStringLiteral("1000"));
+    fZRVE->Slider(TInputField::E)->setValue(600);
+    QTest::qWait(5);
+    ASSERT_TRUE(fZRVE->Computing());
+    QElapsedTimer Clock;
+    Clock.start();
+    Click(fZRVE->btClose);
+    EXPECT_LT(Clock.elapsed(), 100);
+    EXPECT_FALSE(fZRVE->isVisible());
+    EXPECT_FALSE(fZRVE->Computing());
+    // Reports still queued from before the close are dropped.
+    const std::size_t Samples = fZRVE->ShownTrajectory().T.size();
+    QTest::qWait(50);
+    EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), Samples);
+    // And a window destroyed mid-run (as at the program's end) waits for nothing.
+    fZRV->mAnalysisExplore->trigger();
+    ASSERT_TRUE(fZRVE->Computing());
+}

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/chain_inputs.h"
+#include "model/explore_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Bit for bit, so that -0.0 and 0.0 or two NaNs of other payloads would count as different.
+bool SameBits(const TSimulationValues& A, const TSimulationValues& B) {
+    return A.size() == B.size() && std::memcmp(A.data(), B.data(), A.size() * sizeof(double)) == 0;
+}
+
+void ExpectSameSamples(const TTrajectory& A, const TTrajectory& B) {
+    EXPECT_TRUE(SameBits(A.T, B.T));
+    EXPECT_TRUE(SameBits(A.N, B.N));
+    EXPECT_TRUE(SameBits(A.P, B.P));
+    EXPECT_TRUE(SameBits(A.Q, B.Q));
+}
+
+TTrajectory Whole(const TModelParameters& p) {
+    return ComputeRun(p);
+}
+
+} // namespace
+
+TEST(TrajectoryPieces, AnyCutGivesTheSamplesOfOneComputation) {
+    const TModelParameters p = ChainInputs(50, 0.016);
+    const TTrajectory Expected = Whole(p);
+    for (std::int32_t Piece : {1, 7, 240, 1000, 12000, 12001, 1 << 30}) {
+        SCOPED_TRACE(Piece);
+        TTrajectory Run;
+        TTrajectoryInProgress State = BeginTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
+                                                      p.Years * SamplesPerYear, p.Years, Run);
+        std::int32_t Calls = 0;
+        while (!ContinueTrajectory(State, Piece, Run)) {
+            ++Calls;
+        }
+        EXPECT_EQ(Calls, (p.Years * SamplesPerYear + Piece - 1) / Piece - 1);
+        ExpectSameSamples(Run, Expected);
+        // A finished trajectory stays as it is.
+        EXPECT_TRUE(ContinueTrajectory(State, Piece, Run));
+        EXPECT_EQ(Run.T.size(), Expected.T.size());
+    }
+}
+
+TEST(TrajectoryPieces, ReportedPiecesJoinIntoTheWholeRun) {
+    for (const TModelParameters& p : {ChainInputs(100, 0.02), ChainInputs(5, 0.01)}) {
+        std::atomic<bool> Cancel{false};
+        TTrajectory Joined;
+        std::int32_t Reports = 0, CompleteReports = 0;
+        const bool Finished = ComputeRunInPieces(
+            p, 100, std::chrono::steady_clock::duration::zero(),
+            [&](TTrajectory&& NewSamples, bool Complete) {
+                ++Reports;
+                CompleteReports += Complete ? 1 : 0;
+                AppendSamples(Joined, NewSamples);
+            },
+            Cancel);
+        EXPECT_TRUE(Finished);
+        EXPECT_EQ(CompleteReports, 1);
+        EXPECT_EQ(Reports, (p.Years * SamplesPerYear + 99) / 100);
+        ExpectSameSamples(Joined, Whole(p));
+    }
+}
+
+TEST(TrajectoryPieces, CancelStopsBeforeTheNextPiece) {
+    std::atomic<bool> Cancel{false};
+    std::int32_t Reports = 0;
+    const bool Finished = ComputeRunInPieces(
+        ChainInputs(100), 240, std::chrono::steady_clock::duration::zero(),
+        [&](TTrajectory&&, bool) {
+            if (++Reports == 3) {
+                Cancel = true;
+            }
+        },
+        Cancel);
+    EXPECT_FALSE(Finished);
+    EXPECT_EQ(Reports, 3);
+}
+
+TEST(ExploreSliders, RatesAreLogarithmicOverTwoDecades) {
+    struct TCase {
+        std::int32_t Position;
+        double Factor;
+    };
+    for (const TCase& Case : {TCase{0, 0.1}, TCase{250, std::sqrt(0.1)}, TCase{750, std::sqrt(10.0)},
+                              TCase{1000, 10.0}, TCase{600, std::pow(10.0, 0.2)}}) {
+        SCOPED_TRACE(Case.Position);
+        EXPECT_NEAR(SliderValue(TInputField::G, 0.02, Case.Position), 0.02 * Case.Factor, 1e-15);
+    }
+    // The middle is the rate as typed, exactly.
+    EXPECT_EQ(SliderValue(TInputField::A, 0.6, RateSliderOpening), 0.6);
+    EXPECT_EQ(SliderValue(TInputField::A, 0.1 + 0.2, RateSliderOpening), 0.1 + 0.2);
+}
+
+TEST(ExploreSliders, PopulationsRunFromZeroToTenTimes) {
+    EXPECT_EQ(SliderValue(TInputField::P0, 20, 0), 0);
+    EXPECT_EQ(SliderValue(TInputField::P0, 20, ExploreSliderSteps), 200);
+    EXPECT_EQ(SliderValue(TInputField::P0, 20, 250), 50);
+    EXPECT_EQ(SliderValue(TInputField::N0, 150, PopulationSliderOpening), 150);
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        EXPECT_EQ(HasSlider(Field), Field >= TInputField::N0 && Field <= TInputField::G);
+        if (HasSlider(Field)) {
+            EXPECT_EQ(OpeningPositions()[i], OpeningPosition(Field));
+        }
+    }
+}
+
+TEST(ExploreSliders, ParametersAtOpeningAreTheInputs) {
+    const TModelParameters Opening = ChainInputs(50);
+    const TModelParameters p = ExploredParameters(Opening, OpeningPositions(), 80);
+    EXPECT_EQ(p.N0, Opening.N0);
+    EXPECT_EQ(p.G, Opening.G);
+    EXPECT_EQ(p.Name3, Opening.Name3);
+    EXPECT_EQ(p.Years, 80);
+}
+
+TEST(ExploreSliders, PopulationAtZeroReducesTheModel) {
+    const TModelParameters Opening = ChainInputs(50);
+    TSliderPositions Positions = OpeningPositions();
+    Positions[static_cast<std::size_t>(TInputField::Q0)] = 0;
+    Positions[static_cast<std::size_t>(TInputField::G)] = 700;
+    TModelParameters Expected = Opening;
+    Expected.Q0 = 0;
+    Expected.G = SliderValue(TInputField::G, Opening.G, 700);
+    ApplyReduction(*ReductionFor(Expected), Expected);
+
+    const TModelParameters p = ExploredParameters(Opening, Positions, 50);
+    EXPECT_EQ(p.Q0, 0);
+    EXPECT_EQ(p.E, 0);
+    EXPECT_EQ(p.F, 0);
+    EXPECT_EQ(p.G, 0);
+    EXPECT_TRUE(p.Name3.empty());
+    EXPECT_EQ(p.A, Expected.A);
+    EXPECT_EQ(p.Name1, Expected.Name1);
+
+    // Back above 0, the species returns with its name and rates.
+    Positions[static_cast<std::size_t>(TInputField::Q0)] = 50;
+    const TModelParameters Back = ExploredParameters(Opening, Positions, 50);
+    EXPECT_EQ(Back.Q0, 5);
+    EXPECT_EQ(Back.Name3, "falcon");
+    EXPECT_EQ(Back.F, Opening.F);
+}

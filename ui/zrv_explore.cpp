@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "zrv_explore.h"
+
+#include "button_keys.h"
+#include "error_report.h"
+#include "model/graph_texts.h"
+#include "model/number_text.h"
+#include "model/phase_analysis.h"
+#include "plot/comparison_plot.h"
+#include "plot/locale_number_text.h"
+#include "plot/picture.h"
+#include "plot/run_plot.h"
+#include "screen_fit.h"
+#include "zrv_main.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+TfZRVE* fZRVE = nullptr;
+
+namespace {
+
+// The picture and its plot rectangle are the graph window's, so a complete run looks the same in both.
+constexpr int ImageWidth = 1140;
+constexpr int ImageHeight = 600;
+constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
+
+const char* SliderCaption(TInputField Field) {
+    static const char* const Captions[] = {
+        "N0 of species 1", "P0 of species 2", "Q0 of species 3", "a", "b", "c", "d", "e", "f", "g"};
+    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+}
+
+const char* SliderMnemonicCaption(TInputField Field) {
+    static const char* const Captions[] = {
+        "N0 of species &1", "P0 of species &2", "Q0 of species &3", "&a", "&b", "&c", "&d", "&e", "&f", "&g"};
+    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+}
+
+double ValueOf(const TModelParameters& p, TInputField Field) {
+    const double Values[] = {p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G};
+    return Values[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+}
+
+// The last sample of Run inside a period of Years.
+std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
+    const auto End = std::upper_bound(Run.T.begin(), Run.T.end(), static_cast<double>(Years));
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(End - Run.T.begin() - 1, 0));
+}
+
+} // namespace
+
+TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    setObjectName(QStringLiteral("fZRVE"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Explore with sliders"));
+    CreateControls();
+    connect(this, &TfZRVE::SamplesArrived, this, &TfZRVE::TakeSamples, Qt::QueuedConnection);
+    move(60, 20);
+    CloseOnEscape(this, btClose);
+    KeepOnScreen(this);
+    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
+    imExplore->setPixmap(QPixmap::fromImage(Picture));
+}
+
+TfZRVE::~TfZRVE() {
+    Worker.Cancel();
+}
+
+void TfZRVE::CreateControls() {
+    auto* Left = new QVBoxLayout;
+    QFont Font17 = font();
+    Font17.setPixelSize(17);
+    stLV = new QLabel(this);
+    stLV->setFont(Font17);
+    Font17.setBold(true);
+    stTitle = new QLabel(this);
+    stTitle->setFont(Font17);
+    stOutlook = new QLabel(this);
+    stOutlook->setAccessibleName(QStringLiteral("What the equations predict"));
+    imExplore = new QLabel(this);
+    imExplore->setFixedSize(ImageWidth, ImageHeight);
+    imExplore->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imExplore->setAccessibleName(QStringLiteral("Graph of the explored run"));
+    for (QLabel* Line : {stTitle, stLV, stOutlook}) {
+        Line->setFocusPolicy(Qt::NoFocus);
+        Left->addWidget(Line);
+    }
+    Left->addWidget(imExplore);
+    Left->addStretch();
+
+    auto* Grid = new QGridLayout;
+    int Row = 0;
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (!HasSlider(Field)) {
+            continue;
+        }
+        // The letter of each caption (Alt+1 .. Alt+3, Alt+A .. Alt+G) moves the focus to its slider.
+        auto* Caption = new QLabel(QString::fromUtf8(SliderMnemonicCaption(Field)), this);
+        auto* Slider = new QSlider(Qt::Horizontal, this);
+        Slider->setRange(0, ExploreSliderSteps);
+        Slider->setSingleStep(ExploreSliderSteps / 100);
+        Slider->setPageStep(ExploreSliderSteps / 10);
+        Slider->setMinimumWidth(140);
+        Slider->setAccessibleName(QString::fromUtf8(SliderCaption(Field)));
+        Slider->setAccessibleDescription(
+            IsPopulationField(Field) ? QStringLiteral("From 0 to ten times the value at opening")
+                                     : QStringLiteral("From a tenth to ten times the value at opening"));
+        auto* Value = new QLabel(this);
+        Value->setMinimumWidth(150);
+        Value->setAccessibleName(QStringLiteral("Value of %1").arg(QString::fromUtf8(SliderCaption(Field))));
+        Caption->setBuddy(Slider);
+        Grid->addWidget(Caption, Row, 0);
+        Grid->addWidget(Slider, Row, 1);
+        Grid->addWidget(Value, Row, 2);
+        Sliders[i] = Slider;
+        ValueLabels[i] = Value;
+        connect(Slider, &QSlider::valueChanged, this, [this] {
+            if (!SettingSliders) {
+                ValuesChanged();
+            }
+        });
+        ++Row;
+    }
+    auto* YearsCaption = new QLabel(QStringLiteral("&Time period"), this);
+    edYears = new QSpinBox(this);
+    edYears->setRange(MinimumYears, MaximumYears);
+    edYears->setAccessibleName(QStringLiteral("Time period in years"));
+    edYears->setKeyboardTracking(false);
+    YearsCaption->setBuddy(edYears);
+    Grid->addWidget(YearsCaption, Row, 0);
+    Grid->addWidget(edYears, Row, 1);
+    connect(edYears, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
+        if (!SettingSliders) {
+            ValuesChanged();
+        }
+    });
+
+    btUse = new QPushButton(QStringLiteral("Use these values"), this);
+    btUse->setAccessibleDescription(QStringLiteral("Writes the values into the main window's inputs"));
+    btReset = new QPushButton(QStringLiteral("Reset"), this);
+    btReset->setAccessibleDescription(QStringLiteral("Returns the sliders to the values at opening"));
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    for (QPushButton* Button : {btUse, btReset, btClose}) {
+        Button->setAutoDefault(false);
+        PressOnReturn(Button);
+    }
+    ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVE::btUseClick);
+    ConnectCommand(btReset, &QPushButton::clicked, this, &TfZRVE::btResetClick);
+    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVE::btCloseClick);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addWidget(btUse);
+    Buttons->addWidget(btReset);
+    Buttons->addStretch();
+    Buttons->addWidget(btClose);
+
+    auto* Right = new QVBoxLayout;
+    Right->addSpacing(60);
+    Right->addLayout(Grid);
+    Right->addStretch();
+    Right->addLayout(Buttons);
+    // The controls sit on a body of their own, so that on a small screen KeepOnScreen can put the
+    // window's children into its scroll area as it does for the windows of fixed geometry.
+    auto* Body = new QWidget(this);
+    auto* Whole = new QHBoxLayout(Body);
+    Whole->addLayout(Left);
+    Whole->addLayout(Right);
+    Body->adjustSize();
+    resize(Body->size());
+}
+
+void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
+    Opening = Parameters;
+    Previous = TTrajectory();
+    SettingSliders = true;
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (HasSlider(Field)) {
+            Sliders[i]->setValue(OpeningPosition(Field));
+            // A value of 0 (an absent species, or a rate the reduction set to 0) has no range to move in.
+            Sliders[i]->setEnabled(ValueOf(Opening, Field) != 0);
+        }
+    }
+    edYears->setValue(Opening.Years);
+    SettingSliders = false;
+    ValuesChanged();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfZRVE::ValuesChanged() {
+    TSliderPositions Positions = OpeningPositions();
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        if (Sliders[i]) {
+            Positions[i] = Sliders[i]->value();
+        }
+    }
+    Current = ExploredParameters(Opening, Positions, edYears->value());
+    const char Separator = LocaleDecimalSeparator();
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        if (ValueLabels[i]) {
+            ValueLabels[i]->setText(QString::fromStdString(
+                FormatGeneral(ValueOf(Current, static_cast<TInputField>(i)), Separator)));
+        }
+    }
+    stTitle->setText(QString::fromStdString(GraphTitle(Current)));
+    stLV->setText(QString::fromStdString(RatesLine(Current, Separator)));
+    stOutlook->setText(QString::fromStdString(AnalyseRun(Current).Text));
+
+    const std::uint64_t This = ++Generation;
+    Run = TTrajectory();
+    DrawnSamples = 0;
+    PreviousMaximum = 0;
+    if (!Previous.T.empty()) {
+        const std::size_t Last = LastSampleWithin(Previous, Current.Years);
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(Previous, Species);
+            if (Series.front() != 0) {
+                PreviousMaximum =
+                    std::max(PreviousMaximum, *std::max_element(Series.begin(), Series.begin() + Last + 1));
+            }
+        }
+    }
+    RunComplete = false;
+    RunOverflowed = false;
+    Worker.Start(Current, [this, This](TTrajectory&& NewSamples, bool Complete) {
+        PostSamples(This, std::move(NewSamples), Complete);
+    });
+}
+
+void TfZRVE::PostSamples(std::uint64_t From, TTrajectory&& NewSamples, bool Complete) {
+    bool Wake = false;
+    {
+        const std::lock_guard<std::mutex> Lock(MailboxLock);
+        if (Mailbox.Generation != From) {
+            Mailbox = TMailbox();
+            Mailbox.Generation = From;
+        }
+        AppendSamples(Mailbox.Samples, NewSamples);
+        Mailbox.Complete = Complete;
+        Wake = !Mailbox.Waiting;
+        Mailbox.Waiting = true;
+    }
+    // One wake-up for whatever piles up until the window takes it: the queue never floods.
+    if (Wake) {
+        emit SamplesArrived();
+    }
+}
+
+void TfZRVE::TakeSamples() {
+    TMailbox Taken;
+    {
+        const std::lock_guard<std::mutex> Lock(MailboxLock);
+        Taken = std::move(Mailbox);
+        Mailbox = TMailbox();
+        Mailbox.Generation = Taken.Generation;
+    }
+    if (!Taken.Samples.T.empty() || Taken.Complete) {
+        ReceiveSamples(Taken.Generation, Taken.Samples, Taken.Complete);
+    }
+}
+
+void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, bool Complete) {
+    // Samples of a run the sliders have left behind.
+    if (From != Generation) {
+        return;
+    }
+    AppendSamples(Run, NewSamples);
+    if (Complete) {
+        RunComplete = true;
+        RunOverflowed = HasNonFiniteValue(Run);
+        ++CompletedRunCount;
+        DrawPicture();
+        return;
+    }
+    // Reports that arrive while the picture is being drawn join the next drawing.
+    if (!RedrawQueued) {
+        RedrawQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            RedrawQueued = false;
+            if (!RunComplete) {
+                DrawPicture();
+            }
+        });
+    }
+}
+
+void TfZRVE::DrawPicture() {
+    const char Separator = LocaleDecimalSeparator();
+    // A partial run grows on the picture it has; anything else starts afresh.
+    if (RunComplete || DrawnSamples == 0) {
+        Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
+    }
+    if (RunOverflowed || (!RunComplete && HasNonFiniteValue(Run))) {
+        stOutlook->setText(QStringLiteral("The populations grow beyond what the program can compute."));
+        Previous = TTrajectory();
+    } else if (RunComplete) {
+        // Exactly the graph window's picture of the same run.
+        QPainter Painter(&Picture);
+        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {}, Separator);
+        Previous = Run;
+    } else if (!Run.T.empty()) {
+        DrawPartialRun();
+    }
+    imExplore->setPixmap(QPixmap::fromImage(Picture));
+    if (RunComplete && !RunOverflowed) {
+        imExplore->setAccessibleDescription(QString::fromStdString(RunSummary(Current, Run, Separator)));
+    }
+}
+
+void TfZRVE::DrawPartialRun() {
+    const double Scale = std::max(ScaleMaximumOf(Run.N, Run.P, Run.Q), PreviousMaximum);
+    if (DrawnSamples > 0 && Scale <= PartialScale) {
+        // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
+        // own samples however long the run has grown.
+        QPainter Painter(&Picture);
+        const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
+        const TSimulationValues T(Run.T.begin() + From, Run.T.end());
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(Run, Species);
+            if (Series.front() != 0) {
+                DrawCurve(Painter, PlotRect, T, Current.Years,
+                          TSimulationValues(Series.begin() + From, Series.end()), PartialScale, T.size() - 1,
+                          SpeciesColour(Species), CurvePenWidth);
+            }
+        }
+        DrawnSamples = Run.T.size();
+        return;
+    }
+    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
+    QPainter Painter(&Picture);
+    ClearPlot(Painter, ImageWidth, ImageHeight);
+    DrawAxesAndLegend(Painter, PlotRect.Left, PlotRect.Right, PlotRect.Top, PlotRect.Bottom, Current.Name1,
+                      Current.Name2, Current.Name3);
+    if (!Previous.T.empty()) {
+        // A faint guide needs no more than a few samples per pixel column.
+        const std::size_t Last = LastSampleWithin(Previous, Current.Years);
+        const std::size_t Stride = std::max<std::size_t>(
+            1, (Last + 1) / (4 * static_cast<std::size_t>(PlotRect.Right - PlotRect.Left)));
+        TSimulationValues T;
+        std::array<TSimulationValues, SpeciesCount> Series;
+        for (std::size_t i = 0; i <= Last; i += Stride) {
+            T.push_back(Previous.T[i]);
+            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+                Series[Species].push_back(SeriesOf(Previous, Species)[i]);
+            }
+        }
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            if (Series[Species].front() != 0) {
+                DrawCurve(Painter, PlotRect, T, Current.Years, Series[Species], Scale, T.size() - 1,
+                          KeptRunTint(KeptRunTint(SpeciesColour(Species))), KeptRunPenWidth);
+            }
+        }
+    }
+    DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect,
+                              Run.T, Run.N, Run.P, Run.Q, Scale);
+    PartialScale = Scale;
+    DrawnSamples = Run.T.size();
+}
+
+void TfZRVE::btUseClick() {
+    const char Separator = LocaleDecimalSeparator();
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (HasSlider(Field)) {
+            fZRV->InputEdit(Field)->setText(
+                QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+        }
+    }
+    fZRV->InputEdit(TInputField::EndTime)->setText(QString::number(Current.Years));
+}
+
+void TfZRVE::btResetClick() {
+    SettingSliders = true;
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        if (Sliders[i]) {
+            Sliders[i]->setValue(OpeningPosition(static_cast<TInputField>(i)));
+        }
+    }
+    edYears->setValue(Opening.Years);
+    SettingSliders = false;
+    ValuesChanged();
+}
+
+void TfZRVE::btCloseClick() {
+    close();
+}
+
+void TfZRVE::closeEvent(QCloseEvent* Event) {
+    // A hidden window computes nothing.
+    Worker.Cancel();
+    ++Generation;
+    RunComplete = true;
+    QWidget::closeEvent(Event);
+}

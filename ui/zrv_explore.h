@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exploration window: a slider per rate and initial population, and the run's curves following
+// them. Each move computes the run off the window's thread and draws it as its samples arrive.
+#pragma once
+
+#include "model/explore_run.h"
+#include "model/population_model.h"
+#include "run_worker.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+class TfZRVE : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfZRVE(QWidget* Parent = nullptr);
+    ~TfZRVE() override;
+
+    // Opens the window on a parameter set the input check has accepted and reduced: the sliders
+    // return to their middle, the period to Opening's, and the run is computed.
+    void ShowParameters(const TModelParameters& Opening);
+
+    QLabel* stTitle = nullptr;
+    QLabel* stLV = nullptr;
+    QLabel* stOutlook = nullptr;
+    QLabel* imExplore = nullptr;
+    QSpinBox* edYears = nullptr;
+    QPushButton* btUse = nullptr;
+    QPushButton* btReset = nullptr;
+    QPushButton* btClose = nullptr;
+
+    // The slider of a rate or an initial population (HasSlider), and the label of its value.
+    QSlider* Slider(TInputField Field) const { return Sliders[static_cast<std::size_t>(Field)]; }
+    QLabel* ValueLabel(TInputField Field) const { return ValueLabels[static_cast<std::size_t>(Field)]; }
+
+    // For the tests: the values the sliders give, the samples of their run that have arrived, and
+    // the picture drawn from them.
+    const TModelParameters& ShownParameters() const { return Current; }
+    const TTrajectory& ShownTrajectory() const { return Run; }
+    const QImage& ShownPicture() const { return Picture; }
+    // True from a move until the run of the sliders' values is complete on screen.
+    bool RunPending() const { return !RunComplete; }
+    // How many computations are running now (0 or 1) and how many runs were shown complete.
+    bool Computing() const { return Worker.Busy(); }
+    std::int32_t CompletedRuns() const { return CompletedRunCount; }
+
+signals:
+    // Emitted on the worker's thread when samples wait in the mailbox; queued to the window's thread.
+    void SamplesArrived();
+
+protected:
+    void closeEvent(class QCloseEvent* Event) override;
+
+private:
+    void CreateControls();
+    void btUseClick();
+    void btResetClick();
+    void btCloseClick();
+    // Reads the sliders, writes their values beside them and the text lines, and starts the run.
+    void ValuesChanged();
+    // On the worker's thread: puts the samples in the mailbox and wakes the window once.
+    void PostSamples(std::uint64_t Generation, TTrajectory&& NewSamples, bool Complete);
+    // On the window's thread: takes what the mailbox holds.
+    void TakeSamples();
+    void ReceiveSamples(std::uint64_t Generation, const TTrajectory& NewSamples, bool Complete);
+    void DrawPicture();
+    // The picture of a run still arriving, over the faint previous run.
+    void DrawPartialRun();
+
+    std::array<QSlider*, InputFieldCount> Sliders{};
+    std::array<QLabel*, InputFieldCount> ValueLabels{};
+    // Positions are set in bulk by Reset and at opening; their moves then start one run, not ten.
+    bool SettingSliders = false;
+
+    TModelParameters Opening;
+    TModelParameters Current;
+    TTrajectory Run;
+    bool RunComplete = true;
+    bool RunOverflowed = false;
+    // The run last shown complete, drawn faintly under the new one until that is complete.
+    TTrajectory Previous;
+    bool RedrawQueued = false;
+    // Of the run arriving: the samples already on the picture and the vertical scale they are drawn on.
+    std::size_t DrawnSamples = 0;
+    double PartialScale = 0;
+    // The largest population of the previous run within the current period.
+    double PreviousMaximum = 0;
+    std::int32_t CompletedRunCount = 0;
+    // Each move's number; samples of an earlier one are dropped.
+    std::uint64_t Generation = 0;
+    QImage Picture;
+    // Samples on their way from the worker to the window. Handed over under a mutex of our own, so the
+    // hand-over is plain to see (and to ThreadSanitizer); the queued signal carries no data.
+    struct TMailbox {
+        std::uint64_t Generation = 0;
+        TTrajectory Samples;
+        bool Complete = false;
+        bool Waiting = false;
+    };
+    std::mutex MailboxLock;
+    TMailbox Mailbox;
+    // Last member: destroyed first, so no computation outlives what it reports to.
+    TRunWorker Worker;
+};
+
+extern TfZRVE* fZRVE;
