@@ -81,9 +81,17 @@ for name in "${data_files[@]}"; do
         check "no data file $name, which data/ does not hold yet" test ! -e "$data_dir/$name"
     fi
 done
+# A loop, not "printf | grep -q": under pipefail, grep's early exit can fail the printf with SIGPIPE.
+is_data_file() {
+    local name
+    for name in "${data_files[@]}"; do
+        [ "$name" = "$1" ] && return 0
+    done
+    return 1
+}
 unexpected=$(cd "$data_dir" && for file in *; do
     [ -e "$file" ] || continue
-    printf '%s\n' "${data_files[@]}" | grep -qx "$file" || echo "$file"
+    is_data_file "$file" || echo "$file"
 done)
 check "nothing else in the data folder${unexpected:+: $unexpected}" test -z "$unexpected"
 
