@@ -4,6 +4,7 @@
 #include "model/ensemble.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <chrono>
 #include <cmath>
@@ -117,6 +118,28 @@ TEST(Ensemble, SummariesEqualThoseOfSingleRunsBitForBit) {
     EXPECT_TRUE(SawInfinity);
     EXPECT_TRUE(SawZero);
     EXPECT_TRUE(SawFinite);
+}
+
+// Every instruction set the machine offers, not only the best one, since another machine picks another.
+TEST(Ensemble, EveryInstructionSetGivesTheSameBits) {
+    const std::vector<TEnsembleMember> Members = MixedMembers(120, 99);
+    std::vector<TRunSummary> Expected(Members.size());
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        Expected[i] = ReferenceSummary(Members[i]);
+    }
+    std::vector<std::string> Names;
+    for (const std::int64_t Target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(Target);
+        Names.emplace_back(EnsembleTargetName());
+        EXPECT_EQ(Names.back(), hwy::TargetName(Target));
+        std::vector<TRunSummary> Summaries;
+        ASSERT_TRUE(ComputeEnsemble(Members, Summaries));
+        for (std::size_t i = 0; i < Members.size(); ++i) {
+            ExpectSameBits(Expected[i], Summaries[i], i);
+        }
+    }
+    hwy::SetSupportedTargetsForTest(0);
+    EXPECT_GE(Names.size(), 2u); // at least SSE2 and the emulated 128-bit lanes on x86-64
 }
 
 TEST(Ensemble, WholeRunsOfASampleMatchComputeRun) {
