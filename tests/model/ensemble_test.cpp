@@ -16,7 +16,12 @@
 
 namespace {
 
+// Every bit, except that all NaNs read alike: which operand's payload a NaN result carries depends
+// on the order the compiler gives the operands of a commutative * or +, even within one run.
 std::uint64_t Bits(double Value) {
+    if (std::isnan(Value)) {
+        return 0x7ff8000000000000u;
+    }
     std::uint64_t Result;
     std::memcpy(&Result, &Value, sizeof Result);
     return Result;
