@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/sweep.h"
+
+#include <cmath>
+
+namespace {
+
+struct TInputFacts {
+    const char* Name;
+    TInputField Field;
+    double TModelParameters::*Member;
+};
+
+const TInputFacts Inputs[SweptInputCount] = {
+    {"a", TInputField::A, &TModelParameters::A},    {"b", TInputField::B, &TModelParameters::B},
+    {"c", TInputField::C, &TModelParameters::C},    {"d", TInputField::D, &TModelParameters::D},
+    {"e", TInputField::E, &TModelParameters::E},    {"f", TInputField::F, &TModelParameters::F},
+    {"g", TInputField::G, &TModelParameters::G},    {"N0", TInputField::N0, &TModelParameters::N0},
+    {"P0", TInputField::P0, &TModelParameters::P0}, {"Q0", TInputField::Q0, &TModelParameters::Q0},
+};
+
+const TInputFacts& FactsOf(TSweptInput Input) {
+    return Inputs[static_cast<std::size_t>(Input)];
+}
+
+bool IsPopulation(TSweptInput Input) {
+    return Input == TSweptInput::N0 || Input == TSweptInput::P0 || Input == TSweptInput::Q0;
+}
+
+} // namespace
+
+const char* SweptInputName(TSweptInput Input) {
+    return FactsOf(Input).Name;
+}
+
+TInputField FieldOf(TSweptInput Input) {
+    return FactsOf(Input).Field;
+}
+
+double& ValueOf(TModelParameters& Parameters, TSweptInput Input) {
+    return Parameters.*FactsOf(Input).Member;
+}
+
+double ValueOf(const TModelParameters& Parameters, TSweptInput Input) {
+    return Parameters.*FactsOf(Input).Member;
+}
+
+std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
+                                      const TSweepRange& Range) {
+    const std::string Name = SweptInputName(Input);
+    if (!std::isfinite(Range.From) || !std::isfinite(Range.To)) {
+        return "The range of " + Name + " must have finite ends.";
+    }
+    if (!(Range.From < Range.To)) {
+        return "\"From\" must be smaller than \"To\".";
+    }
+    if (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount) {
+        return "The number of values must be between " + std::to_string(MinimumSweepCount) + " and " +
+               std::to_string(MaximumSweepCount) + ".";
+    }
+    if (Range.From < 0) {
+        return "The values of " + Name + " must not be negative.";
+    }
+    if (Range.Logarithmic && !(Range.From > 0)) {
+        return "Logarithmic steps need a range above 0.";
+    }
+    if (IsPopulation(Input)) {
+        // The model of an absent species was reduced: its rates are gone, so its population cannot return.
+        if (!TakesPart(ValueOf(Parameters, Input))) {
+            return "The species of " + Name + " takes no part in the run; give it an initial population first.";
+        }
+        if (!(Range.From > 0)) {
+            return "An initial population swept must stay above 0.";
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<double> SweepValues(const TSweepRange& Range) {
+    std::vector<double> Values;
+    const std::int32_t Last = Range.Count - 1;
+    for (std::int32_t i = 0; i <= Last; ++i) {
+        const double Fraction = static_cast<double>(i) / static_cast<double>(Last);
+        if (Range.Logarithmic) {
+            Values.push_back(Range.From * std::pow(Range.To / Range.From, Fraction));
+        } else {
+            Values.push_back(Range.From + (Range.To - Range.From) * Fraction);
+        }
+    }
+    // The ends exactly as typed.
+    Values.front() = Range.From;
+    Values.back() = Range.To;
+    return Values;
+}
+
+std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TSweptInput Input,
+                                          const std::vector<double>& Values) {
+    std::vector<TEnsembleMember> Members;
+    Members.reserve(Values.size());
+    TModelParameters p = Parameters;
+    for (double Value : Values) {
+        ValueOf(p, Input) = Value;
+        Members.push_back(MemberOf(p));
+    }
+    return Members;
+}
+
+std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInput Input) {
+    if (!(TakesPart(p.N0) && TakesPart(p.P0) && TakesPart(p.Q0))) {
+        return std::nullopt;
+    }
+    // a·g = b·f solved for the swept rate, the others as they are.
+    double Numerator = 0, Denominator = 0;
+    switch (Input) {
+    case TSweptInput::A: Numerator = p.B * p.F, Denominator = p.G; break;
+    case TSweptInput::B: Numerator = p.A * p.G, Denominator = p.F; break;
+    case TSweptInput::F: Numerator = p.A * p.G, Denominator = p.B; break;
+    case TSweptInput::G: Numerator = p.B * p.F, Denominator = p.A; break;
+    default: return std::nullopt;
+    }
+    const double Value = Numerator / Denominator;
+    if (!(Denominator > 0) || !std::isfinite(Value)) {
+        return std::nullopt;
+    }
+    return Value;
+}
+
+bool TopPredatorSurvivesAbove(TSweptInput Input) {
+    return Input == TSweptInput::A || Input == TSweptInput::G;
+}

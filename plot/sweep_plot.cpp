@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/sweep_plot.h"
+
+#include "plot/locale_number_text.h"
+#include "plot/plot_colours.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int MarginLeft = 80, MarginRight = 30, MarginTop = 40, MarginBottom = 50;
+constexpr int DotSize = 5;
+
+double Scaled(double Value, bool Logarithmic) {
+    return Logarithmic ? std::log10(Value) : Value;
+}
+
+// The populations the picture shows: finite ones, and with a logarithmic axis only those above 0.
+void ExtendRange(double Value, bool Logarithmic, double& Low, double& High) {
+    if (!std::isfinite(Value) || (Logarithmic && !(Value > 0))) {
+        return;
+    }
+    Low = std::min(Low, Value);
+    High = std::max(High, Value);
+}
+
+QString ValueText(double Value) {
+    return LocaleNumberText(Value);
+}
+
+} // namespace
+
+TSweepAxes SweepAxes(QSize Size, const TSweepPicture& Picture) {
+    TSweepAxes Axes;
+    Axes.Rect = {MarginLeft, Size.width() - MarginRight, MarginTop, Size.height() - MarginBottom};
+    Axes.LogarithmicX = Picture.LogarithmicValues;
+    Axes.LogarithmicY = Picture.LogarithmicPopulations;
+    if (!Picture.Values.empty()) {
+        Axes.XMinimum = Picture.Values.front();
+        Axes.XMaximum = Picture.Values.back();
+    }
+    double Low = HUGE_VAL, High = -HUGE_VAL;
+    for (const TRunSummary& Run : Picture.Summaries) {
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            if (!Picture.Present[k]) {
+                continue;
+            }
+            const TSpeciesSummary& s = Run.Species[k];
+            for (double Value : {s.LateMinimum, s.LateMaximum, s.Final}) {
+                ExtendRange(Value, Axes.LogarithmicY, Low, High);
+            }
+        }
+    }
+    if (Axes.LogarithmicY) {
+        Axes.YMinimum = Low <= High ? Low : 1;
+        Axes.YMaximum = Low <= High ? High : 10;
+        if (!(Axes.YMaximum > Axes.YMinimum)) {
+            Axes.YMaximum = Axes.YMinimum * 10;
+        }
+    } else {
+        Axes.YMinimum = 0;
+        Axes.YMaximum = Low <= High && High > 0 ? High * 1.05 : 1;
+    }
+    return Axes;
+}
+
+int SweepX(const TSweepAxes& Axes, double Value) {
+    const double Low = Scaled(Axes.XMinimum, Axes.LogarithmicX), High = Scaled(Axes.XMaximum, Axes.LogarithmicX);
+    const double Fraction = High > Low ? (Scaled(Value, Axes.LogarithmicX) - Low) / (High - Low) : 0.5;
+    return Axes.Rect.Left + static_cast<int>(std::lround(Fraction * (Axes.Rect.Right - Axes.Rect.Left)));
+}
+
+int SweepY(const TSweepAxes& Axes, double Population) {
+    const double Low = Scaled(Axes.YMinimum, Axes.LogarithmicY), High = Scaled(Axes.YMaximum, Axes.LogarithmicY);
+    double Fraction = 0;
+    if (!Axes.LogarithmicY || Population > 0) {
+        Fraction = std::clamp((Scaled(Population, Axes.LogarithmicY) - Low) / (High - Low), 0.0, 1.0);
+    }
+    return Axes.Rect.Bottom - static_cast<int>(std::lround(Fraction * (Axes.Rect.Bottom - Axes.Rect.Top)));
+}
+
+int SpeciesColumn(const TSweepAxes& Axes, double Value, std::size_t Species) {
+    return SweepX(Axes, Value) + 2 * (static_cast<int>(Species) - 1);
+}
+
+std::optional<std::size_t> SweepValueAt(const TSweepAxes& Axes, const TSweepPicture& Picture, int X) {
+    if (Picture.Values.empty() || X < Axes.Rect.Left - 5 || X > Axes.Rect.Right + 5) {
+        return std::nullopt;
+    }
+    std::size_t Best = 0;
+    for (std::size_t i = 1; i < Picture.Values.size(); ++i) {
+        if (std::abs(SweepX(Axes, Picture.Values[i]) - X) < std::abs(SweepX(Axes, Picture.Values[Best]) - X)) {
+            Best = i;
+        }
+    }
+    return Best;
+}
+
+namespace {
+
+void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
+    const TPlotRect& r = Axes.Rect;
+    Line(Painter, r.Left, r.Bottom, r.Right, r.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, r.Left, r.Top, r.Left, r.Bottom, clBlack, AxisPenWidth);
+    // Ticks at both ends and in the middle of each scale; the middle of a logarithmic one is the geometric mean.
+    const auto Middle = [](double Low, double High, bool Logarithmic) {
+        return Logarithmic ? std::sqrt(Low * High) : (Low + High) / 2;
+    };
+    for (double Value : {Axes.XMinimum, Middle(Axes.XMinimum, Axes.XMaximum, Axes.LogarithmicX), Axes.XMaximum}) {
+        const int x = SweepX(Axes, Value);
+        Line(Painter, x, r.Bottom, x, r.Bottom + 5, clBlack, AxisPenWidth);
+        const QString Text = ValueText(Value);
+        TextOut(Painter, x - QFontMetrics(PlotFont()).horizontalAdvance(Text) / 2, r.Bottom + 8, Text, clBlack);
+    }
+    for (double Value : {Axes.YMinimum, Middle(Axes.YMinimum, Axes.YMaximum, Axes.LogarithmicY), Axes.YMaximum}) {
+        const int y = SweepY(Axes, Value);
+        Line(Painter, r.Left - 5, y, r.Left, y, clBlack, AxisPenWidth);
+        const QString Text = ValueText(Value);
+        TextOut(Painter, r.Left - 8 - QFontMetrics(PlotFont()).horizontalAdvance(Text), y - 8, Text, clBlack);
+    }
+    const QString Caption = QString::fromStdString(Picture.InputName) +
+                            (Axes.LogarithmicX ? QStringLiteral(" (logarithmic)") : QString());
+    TextOut(Painter, (r.Left + r.Right) / 2 - 40, r.Bottom + 28, Caption, clBlack);
+    TextOut(Painter, 8, r.Top - 30,
+            Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"), clBlack);
+}
+
+void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
+    const std::size_t Count = std::min(Picture.Values.size(), Picture.Summaries.size());
+    for (std::size_t i = 0; i < Count; ++i) {
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            const TSpeciesSummary& s = Picture.Summaries[i].Species[k];
+            // A run that left the range of a double has nothing to show.
+            if (!Picture.Present[k] || !std::isfinite(s.LateMinimum) || !std::isfinite(s.LateMaximum)) {
+                continue;
+            }
+            const int x = SpeciesColumn(Axes, Picture.Values[i], k);
+            const QColor Colour = SpeciesColour(k);
+            Line(Painter, x, SweepY(Axes, s.LateMaximum), x, SweepY(Axes, s.LateMinimum), Colour, AxisPenWidth);
+            if (std::isfinite(s.Final)) {
+                const int y = SweepY(Axes, s.Final);
+                FillRect(Painter, x - DotSize / 2, y - DotSize / 2, x + DotSize / 2 + 1, y + DotSize / 2 + 1, Colour);
+            }
+        }
+    }
+}
+
+void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
+    const double t = *Picture.Threshold;
+    if (!(t >= Axes.XMinimum && t <= Axes.XMaximum)) {
+        return;
+    }
+    const TPlotRect& r = Axes.Rect;
+    const int x = SweepX(Axes, t);
+    Line(Painter, x, r.Top - 20, x, r.Bottom, clThreshold, CurvePenWidth);
+    const QFontMetrics Metrics(PlotFont());
+    const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
+    TextOut(Painter, x + 6, r.Top - 22, Label, clThreshold);
+    const QString Who = QString::fromStdString(Picture.Names[2].empty() ? "species 3" : Picture.Names[2]);
+    const QString Side = Picture.SurvivesAbove ? Who + QStringLiteral(" survives \u2192")
+                                               : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");
+    const int SideX = Picture.SurvivesAbove ? x + 6 : x - 6 - Metrics.horizontalAdvance(Side);
+    TextOut(Painter, SideX, r.Top - 4, Side, clThreshold);
+}
+
+void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) {
+    if (!(Value >= Axes.XMinimum && Value <= Axes.XMaximum)) {
+        return;
+    }
+    const int x = SweepX(Axes, Value);
+    const int y = Axes.Rect.Bottom;
+    // A small upward triangle under the axis: the value the main window holds now.
+    for (int Row = 0; Row < 7; ++Row) {
+        Line(Painter, x - Row, y + 6 + Row, x + Row, y + 6 + Row, clBlack, AxisPenWidth);
+    }
+}
+
+} // namespace
+
+void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture) {
+    FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
+    const TSweepAxes Axes = SweepAxes(Size, Picture);
+    DrawScales(Painter, Axes, Picture);
+    DrawRuns(Painter, Axes, Picture);
+    if (Picture.Threshold) {
+        DrawThreshold(Painter, Axes, Picture);
+    }
+    if (Picture.Current) {
+        DrawCurrentMarker(Painter, Axes, *Picture.Current);
+    }
+    int LegendY = Axes.Rect.Top;
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (Picture.Present[k]) {
+            TextOut(Painter, Axes.Rect.Right - 150, LegendY, QString::fromStdString(Picture.Names[k]), SpeciesColour(k));
+            LegendY += 15;
+        }
+    }
+}
