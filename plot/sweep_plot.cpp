@@ -10,7 +10,9 @@
 namespace {
 
 constexpr int MarginLeft = 80, MarginRight = 30, MarginTop = 40, MarginBottom = 50;
-constexpr int DotSize = 5;
+// Dots three pixels wide and species columns three apart: no dot covers a neighbour's segment.
+constexpr int DotSize = 3;
+constexpr int SpeciesSpacing = 3;
 
 double Scaled(double Value, bool Logarithmic) {
     return Logarithmic ? std::log10(Value) : Value;
@@ -81,7 +83,7 @@ int SweepY(const TSweepAxes& Axes, double Population) {
 }
 
 int SpeciesColumn(const TSweepAxes& Axes, double Value, std::size_t Species) {
-    return SweepX(Axes, Value) + 2 * (static_cast<int>(Species) - 1);
+    return SweepX(Axes, Value) + SpeciesSpacing * (static_cast<int>(Species) - 1);
 }
 
 std::optional<std::size_t> SweepValueAt(const TSweepAxes& Axes, const TSweepPicture& Picture, int X) {
@@ -109,9 +111,9 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
     };
     for (double Value : {Axes.XMinimum, Middle(Axes.XMinimum, Axes.XMaximum, Axes.LogarithmicX), Axes.XMaximum}) {
         const int x = SweepX(Axes, Value);
-        Line(Painter, x, r.Bottom, x, r.Bottom + 5, clBlack, AxisPenWidth);
+        Line(Painter, x, r.Bottom, x, r.Bottom + 10, clBlack, AxisPenWidth);
         const QString Text = ValueText(Value);
-        TextOut(Painter, x - QFontMetrics(PlotFont()).horizontalAdvance(Text) / 2, r.Bottom + 8, Text, clBlack);
+        TextOut(Painter, x - QFontMetrics(PlotFont()).horizontalAdvance(Text) / 2, r.Bottom + 12, Text, clBlack);
     }
     for (double Value : {Axes.YMinimum, Middle(Axes.YMinimum, Axes.YMaximum, Axes.LogarithmicY), Axes.YMaximum}) {
         const int y = SweepY(Axes, Value);
@@ -121,7 +123,7 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
     }
     const QString Caption = QString::fromStdString(Picture.InputName) +
                             (Axes.LogarithmicX ? QStringLiteral(" (logarithmic)") : QString());
-    TextOut(Painter, (r.Left + r.Right) / 2 - 40, r.Bottom + 28, Caption, clBlack);
+    TextOut(Painter, (r.Left + r.Right) / 2 - 40, r.Bottom + 31, Caption, clBlack);
     TextOut(Painter, 8, r.Top - 30,
             Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"), clBlack);
 }
@@ -172,7 +174,7 @@ void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) 
     const int y = Axes.Rect.Bottom;
     // A small upward triangle under the axis: the value the main window holds now.
     for (int Row = 0; Row < 7; ++Row) {
-        Line(Painter, x - Row, y + 6 + Row, x + Row, y + 6 + Row, clBlack, AxisPenWidth);
+        Line(Painter, x - Row / 2, y + 2 + Row, x + Row / 2, y + 2 + Row, clBlack, AxisPenWidth);
     }
 }
 
