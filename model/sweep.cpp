@@ -2,6 +2,7 @@
 #include "model/sweep.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -127,4 +128,54 @@ std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInpu
 
 bool TopPredatorSurvivesAbove(TSweptInput Input) {
     return Input == TSweptInput::A || Input == TSweptInput::G;
+}
+
+namespace {
+
+std::string FullPrecision(double Value) {
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%.17g", Value);
+    return Text;
+}
+
+// A field as a spreadsheet reads it: quoted when it holds a separator or a quote.
+std::string CsvField(const std::string& Text) {
+    if (Text.find_first_of(",\"\n\r") == std::string::npos) {
+        return Text;
+    }
+    std::string Quoted = "\"";
+    for (char c : Text) {
+        Quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return Quoted + "\"";
+}
+
+} // namespace
+
+std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
+                       const std::vector<TRunSummary>& Summaries, const std::array<std::string, SpeciesCount>& Names,
+                       const std::array<bool, SpeciesCount>& Present) {
+    static const char* const Columns[] = {"late minimum", "late maximum", "mean", "final"};
+    std::string Text = CsvField(InputName);
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (Present[k]) {
+            for (const char* Column : Columns) {
+                Text += "," + CsvField(Names[k] + " " + Column);
+            }
+        }
+    }
+    Text += "\n";
+    for (std::size_t i = 0; i < Values.size() && i < Summaries.size(); ++i) {
+        Text += FullPrecision(Values[i]);
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            if (Present[k]) {
+                const TSpeciesSummary& s = Summaries[i].Species[k];
+                for (double Value : {s.LateMinimum, s.LateMaximum, s.Mean, s.Final}) {
+                    Text += "," + FullPrecision(Value);
+                }
+            }
+        }
+        Text += "\n";
+    }
+    return Text;
 }

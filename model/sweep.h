@@ -44,3 +44,9 @@ std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TS
 std::optional<double> CoexistenceThreshold(const TModelParameters& Parameters, TSweptInput Input);
 // The top predator survives above the threshold when a or g is swept, below it for b or f.
 bool TopPredatorSurvivesAbove(TSweptInput Input);
+
+// One row per swept value: the value, then the late minimum, late maximum, mean and final value of
+// each species that takes part, at full precision; a header row names the columns.
+std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
+                       const std::vector<TRunSummary>& Summaries, const std::array<std::string, SpeciesCount>& Names,
+                       const std::array<bool, SpeciesCount>& Present);

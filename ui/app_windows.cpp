@@ -6,6 +6,7 @@
 #include "zrv_main.h"
 #include "zrv_phase.h"
 #include "zrv_samples.h"
+#include "zrv_sweep.h"
 
 #include <QApplication>
 #include <QFont>
@@ -37,6 +38,7 @@ void CreateApplicationWindows() {
     fZRVS = new TfZRVS();
     fZRVH = new TfZRVH();
     fZRVP = new TfZRVP();
+    fZRVSW = new TfZRVSW();
 }
 
 bool ShowMainWindow() {
@@ -48,6 +50,8 @@ bool ShowMainWindow() {
 }
 
 void DestroyApplicationWindows() {
+    delete fZRVSW;
+    fZRVSW = nullptr;
     delete fZRVP;
     fZRVP = nullptr;
     delete fZRVH;

@@ -9,6 +9,7 @@
 #include "plot_commands.h"
 #include "screen_fit.h"
 #include "zrv_phase.h"
+#include "zrv_sweep.h"
 
 #include <QPixmap>
 
@@ -112,6 +113,11 @@ void TfZRVG::CreatePlotCommands() {
     mClearComparison =
         Command(QStringLiteral("Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                 &TfZRVG::mClearComparisonClick);
+    mSweep = Command(QStringLiteral("Sweep a parameter..."), QKeySequence(), &TfZRVG::mSweepClick);
+}
+
+void TfZRVG::mSweepClick() {
+    fZRVSW->ShowSweep();
 }
 
 void TfZRVG::mCopyPictureClick() {

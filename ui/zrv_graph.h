@@ -34,6 +34,7 @@ public:
     QAction* mPrint = nullptr;
     QAction* mKeepRun = nullptr;
     QAction* mClearComparison = nullptr;
+    QAction* mSweep = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
@@ -62,6 +63,7 @@ private:
 
     void mKeepRunClick();
     void mClearComparisonClick();
+    void mSweepClick();
     // The plot, and an open phase plane, of the run shown and the kept runs.
     void DrawShownRun();
 

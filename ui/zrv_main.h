@@ -101,6 +101,7 @@ private:
     void TakeCellSizes(bool Alternate);
 
     // Help menu (zrv_main_help.cpp).
+    void mAnalysisSweepClick();
     void mHelpLVClick();
     void mHelpLV3Click();
     void mHelpHelpClick();
