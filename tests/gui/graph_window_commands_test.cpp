@@ -159,7 +159,8 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              QStringList{QStringLiteral("Export data as CSV...|"), QStringLiteral("Phase plane...|")} +
              PictureCommands +
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
-                         QStringLiteral("Clear comparison|Ctrl+Shift+K")}},
+                         QStringLiteral("Clear comparison|Ctrl+Shift+K"),
+                         QStringLiteral("Sweep a parameter...|")}},
         {fZRVP->imPhase, CopyAndSave + PictureCommands},
     };
     for (const auto& [Image, Expected] : Cases) {

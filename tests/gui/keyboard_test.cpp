@@ -104,7 +104,7 @@ TEST_F(Keyboard, EveryMenuTitleAndItemHasItsOwnMnemonic) {
             Letters.insert(Item->text()[Mark + 1].toLower());
         }
     }
-    EXPECT_EQ(Titles, (QStringList{"&File", "&Settings", "&Help"}));
+    EXPECT_EQ(Titles, (QStringList{"&File", "&Settings", "&Analysis", "&Help"}));
 }
 
 TEST_F(Keyboard, ShortcutsRunTheirCommands) {

@@ -136,6 +136,8 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Simulation time interval ...",
                                   "Use alternate pictures",
                                   "Do not display warnings",
+                                  "Analysis",
+                                  "Sweep a parameter...",
                                   "Help",
                                   "The (2-species) Lotka-Volterra model",
                                   "3-species Lotka-Volterra extension",
