@@ -102,11 +102,16 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Commands->addWidget(pbProgress, 1);
     Commands->addWidget(cbLogPopulation);
     Commands->addWidget(btClose);
-    auto* Layout = new QVBoxLayout(this);
+    // The controls sit on one panel of the window, as the designed windows' controls do, so that a
+    // small screen can put the panel into a scroll area.
+    auto* Panel = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Panel);
     Layout->addLayout(Inputs);
     Layout->addLayout(Commands);
     Layout->addWidget(stStatus);
     Layout->addWidget(imSweep);
+    Panel->adjustSize();
+    resize(Panel->size());
 
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVSW::btRunClick);
     ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVSW::btCancelClick);
