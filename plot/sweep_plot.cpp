@@ -4,12 +4,17 @@
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int MarginLeft = 80, MarginRight = 30, MarginTop = 40, MarginBottom = 50;
+constexpr int MarginLeft = 90, MarginRight = 30, MarginTop = 60, MarginBottom = 50;
+// A logarithmic scale reaches this far below its largest population; smaller ones, a species that
+// has as good as died out, sit on its bottom line.
+constexpr double LogarithmicDepth = 1e-10;
 // Dots three pixels wide and species columns three apart: no dot covers a neighbour's segment.
 constexpr int DotSize = 3;
 constexpr int SpeciesSpacing = 3;
@@ -27,8 +32,11 @@ void ExtendRange(double Value, bool Logarithmic, double& Low, double& High) {
     High = std::max(High, Value);
 }
 
+// Four digits are enough to read a scale, and keep its numbers inside the margin.
 QString ValueText(double Value) {
-    return LocaleNumberText(Value);
+    QLocale Locale;
+    Locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return Locale.toString(Value, 'g', 4);
 }
 
 } // namespace
@@ -55,7 +63,7 @@ TSweepAxes SweepAxes(QSize Size, const TSweepPicture& Picture) {
         }
     }
     if (Axes.LogarithmicY) {
-        Axes.YMinimum = Low <= High ? Low : 1;
+        Axes.YMinimum = Low <= High ? std::max(Low, High * LogarithmicDepth) : 1;
         Axes.YMaximum = Low <= High ? High : 10;
         if (!(Axes.YMaximum > Axes.YMinimum)) {
             Axes.YMaximum = Axes.YMinimum * 10;
@@ -124,7 +132,7 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
     const QString Caption = QString::fromStdString(Picture.InputName) +
                             (Axes.LogarithmicX ? QStringLiteral(" (logarithmic)") : QString());
     TextOut(Painter, (r.Left + r.Right) / 2 - 40, r.Bottom + 31, Caption, clBlack);
-    TextOut(Painter, 8, r.Top - 30,
+    TextOut(Painter, 8, r.Top - 50,
             Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"), clBlack);
 }
 
@@ -155,15 +163,15 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     }
     const TPlotRect& r = Axes.Rect;
     const int x = SweepX(Axes, t);
-    Line(Painter, x, r.Top - 20, x, r.Bottom, clThreshold, CurvePenWidth);
+    Line(Painter, x, r.Top - 42, x, r.Bottom, clThreshold, CurvePenWidth);
     const QFontMetrics Metrics(PlotFont());
     const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
-    TextOut(Painter, x + 6, r.Top - 22, Label, clThreshold);
+    TextOut(Painter, x + 6, r.Top - 44, Label, clThreshold);
     const QString Who = QString::fromStdString(Picture.Names[2].empty() ? "species 3" : Picture.Names[2]);
     const QString Side = Picture.SurvivesAbove ? Who + QStringLiteral(" survives \u2192")
                                                : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");
     const int SideX = Picture.SurvivesAbove ? x + 6 : x - 6 - Metrics.horizontalAdvance(Side);
-    TextOut(Painter, SideX, r.Top - 4, Side, clThreshold);
+    TextOut(Painter, SideX, r.Top - 26, Side, clThreshold);
 }
 
 void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) {
@@ -191,11 +199,15 @@ void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture) {
     if (Picture.Current) {
         DrawCurrentMarker(Painter, Axes, *Picture.Current);
     }
-    int LegendY = Axes.Rect.Top;
-    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+    // The names in one row above the plot's right end, clear of the runs.
+    const QFontMetrics Metrics(PlotFont());
+    int LegendX = Axes.Rect.Right;
+    for (std::size_t k = SpeciesCount; k-- > 0;) {
         if (Picture.Present[k]) {
-            TextOut(Painter, Axes.Rect.Right - 150, LegendY, QString::fromStdString(Picture.Names[k]), SpeciesColour(k));
-            LegendY += 15;
+            const QString Name = QString::fromStdString(Picture.Names[k]);
+            LegendX -= Metrics.horizontalAdvance(Name);
+            TextOut(Painter, LegendX, Axes.Rect.Top - 50, Name, SpeciesColour(k));
+            LegendX -= 12;
         }
     }
 }

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the built program in a private X server: the main window during
 # a run of the start-up sample, the graph of that run, its phase plane, and the graph of the sample
-# with two kept runs of other g. Needs Xvfb, xdotool and ImageMagick's import; writes
-# docs/main-window.png, docs/graph.png, docs/phase-plane.png and docs/compare.png.
+# with two kept runs of other g, and a sweep of g for that sample. Needs Xvfb, xdotool and
+# ImageMagick's import; writes docs/main-window.png, docs/graph.png, docs/phase-plane.png,
+# docs/compare.png and docs/sweep.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -94,3 +95,23 @@ for g in 0.018 0.016; do
     [ "$g" = 0.016 ] || keep_run
 done
 shoot "$graph" "$root/docs/compare.png"
+
+# Analysis > "Sweep a parameter..." (Alt+A, S); g is the input it offers first. From, To and the
+# number of values follow the input in the Tab order; Return in the last one presses Run.
+xdotool windowfocus --sync "$main"
+xdotool key alt+a
+sleep 0.3
+xdotool key s
+sweep=$(find_window "Sweep a parameter")
+xdotool windowfocus --sync "$sweep"
+sleep 0.5
+for value in 0.005 0.05 101; do
+    xdotool key Tab ctrl+a
+    xdotool type --delay 10 "$value"
+done
+xdotool key Return
+sleep 2
+# "Logarithmic populations" (Alt+G): the runs span many decades.
+xdotool key alt+g
+sleep 1
+shoot "$sweep" "$root/docs/sweep.png"

@@ -61,7 +61,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     rbLinear = new QRadioButton(QStringLiteral("Linear steps"), this);
     rbLogarithmic = new QRadioButton(QStringLiteral("Logarithmic steps"), this);
     rbLinear->setChecked(true);
-    cbLogPopulation = new QCheckBox(QStringLiteral("Logarithmic populations"), this);
+    cbLogPopulation = new QCheckBox(QStringLiteral("Lo&garithmic populations"), this);
     btRun = new QPushButton(QStringLiteral("Run"), this);
     btCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btClose = new QPushButton(QStringLiteral("Close"), this);
@@ -80,7 +80,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     }
     rbLinear->setAccessibleName(rbLinear->text());
     rbLogarithmic->setAccessibleName(rbLogarithmic->text());
-    cbLogPopulation->setAccessibleName(cbLogPopulation->text());
+    cbLogPopulation->setAccessibleName(cbLogPopulation->text().remove(QLatin1Char('&')));
 
     auto* Inputs = new QHBoxLayout;
     const auto Labelled = [&](const QString& Caption, QWidget* Field) {

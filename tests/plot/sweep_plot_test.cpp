@@ -93,9 +93,10 @@ TEST(SweepPlot, ThresholdLineStandsAtItsValueWithTheSurvivorsSide) {
         GreenRows += Image.pixel(x, y) == Green;
     }
     EXPECT_GE(GreenRows, Axes.Rect.Bottom - Axes.Rect.Top - 2);
+    EXPECT_EQ(Image.pixel(x, Axes.Rect.Top - 30), Green); // reaching up to its label
     // The label to the right of the line, the survivors' side after it: green text there.
     int GreenRight = 0, GreenLeft = 0;
-    for (int y = Axes.Rect.Top - 24; y < Axes.Rect.Top + 12; ++y) {
+    for (int y = Axes.Rect.Top - 46; y < Axes.Rect.Top; ++y) {
         for (int dx = 8; dx < 120; ++dx) {
             GreenRight += Image.pixel(x + dx, y) == Green;
             GreenLeft += Image.pixel(x - dx, y) == Green;
@@ -107,7 +108,7 @@ TEST(SweepPlot, ThresholdLineStandsAtItsValueWithTheSurvivorsSide) {
     p.SurvivesAbove = false; // b or f swept: the survivors' side is on the left
     const QImage Left = Drawn(p);
     int GreenLeftNow = 0;
-    for (int y = Axes.Rect.Top - 6; y < Axes.Rect.Top + 12; ++y) {
+    for (int y = Axes.Rect.Top - 26; y < Axes.Rect.Top; ++y) {
         for (int dx = 8; dx < 60; ++dx) {
             GreenLeftNow += Left.pixel(x - dx, y) == Green;
         }
@@ -142,6 +143,11 @@ TEST(SweepPlot, LogarithmicAxesPutDecadesAtEqualDistances) {
     const int x = SpeciesColumn(Axes, 0.001, 0);
     EXPECT_EQ(Image.pixel(x, SweepY(Axes, 1)), Blue);
     EXPECT_EQ(Image.pixel(x, Axes.Rect.Bottom - 1), Blue);
+    // A species dwindling towards the smallest doubles does not stretch the scale over 300 decades.
+    p.Summaries[1].Species[1] = Summary(1e-300, 4, 1e-300);
+    const TSweepAxes Deep = SweepAxes(QSize(Width, Height), p);
+    EXPECT_DOUBLE_EQ(Deep.YMinimum, 1000 * 1e-10);
+    EXPECT_EQ(SweepY(Deep, 1e-300), Deep.Rect.Bottom);
 }
 
 TEST(SweepPlot, CurrentValueMarkerAndRunsThatOverflowed) {
