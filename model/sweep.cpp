@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sweep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -178,4 +179,51 @@ std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& 
         Text += "\n";
     }
     return Text;
+}
+
+std::optional<std::string> CheckSensitivity(double Percent) {
+    if (!(Percent > 0 && Percent < 100)) {
+        return "The change of the rates must be more than 0 and less than 100 %.";
+    }
+    return std::nullopt;
+}
+
+std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent) {
+    std::vector<TEnsembleMember> Members{MemberOf(Parameters)};
+    for (std::size_t r = 0; r < 7; ++r) {
+        const auto Rate = static_cast<TSweptInput>(r);
+        for (double Factor : {1 - Percent / 100, 1 + Percent / 100}) {
+            TModelParameters p = Parameters;
+            ValueOf(p, Rate) = ValueOf(Parameters, Rate) * Factor;
+            Members.push_back(MemberOf(p));
+        }
+    }
+    return Members;
+}
+
+TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summaries) {
+    TSensitivity Result;
+    Result.Percent = Percent;
+    if (Summaries.size() < 15) {
+        return Result;
+    }
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        const double Base = Summaries[0].Species[k].Mean;
+        Result.BaseMean[k] = Base;
+        for (std::size_t r = 0; r < 7; ++r) {
+            TSensitivityBar Bar;
+            Bar.Rate = static_cast<TSweptInput>(r);
+            Bar.Lowered = Summaries[1 + 2 * r].Species[k].Mean - Base;
+            Bar.Raised = Summaries[2 + 2 * r].Species[k].Mean - Base;
+            Result.Bars[k].push_back(Bar);
+        }
+        // NaN sizes (an overflowed run) go last.
+        const auto Size = [](const TSensitivityBar& Bar) {
+            const double s = std::max(std::abs(Bar.Lowered), std::abs(Bar.Raised));
+            return std::isnan(s) ? -1.0 : s;
+        };
+        std::stable_sort(Result.Bars[k].begin(), Result.Bars[k].end(),
+                         [&](const TSensitivityBar& l, const TSensitivityBar& r) { return Size(l) > Size(r); });
+    }
+    return Result;
 }

@@ -211,3 +211,80 @@ void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture) {
         }
     }
 }
+
+std::array<TTornadoPanel, SpeciesCount> TornadoPanels(QSize Size, const TTornadoPicture& Picture) {
+    std::array<TTornadoPanel, SpeciesCount> Panels;
+    const int Count = static_cast<int>(std::count(Picture.Present.begin(), Picture.Present.end(), true));
+    const int Width = Count > 0 ? (Size.width() - 20) / Count : Size.width();
+    int Left = 10;
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (!Picture.Present[k]) {
+            continue;
+        }
+        TTornadoPanel& Panel = Panels[k];
+        Panel.Rect = {Left + 30, Left + Width - 20, 60, Size.height() - 40};
+        double Reach = 0;
+        for (const TSensitivityBar& Bar : Picture.Sensitivity.Bars[k]) {
+            for (double Change : {Bar.Lowered, Bar.Raised}) {
+                if (std::isfinite(Change)) {
+                    Reach = std::max(Reach, std::abs(Change));
+                }
+            }
+        }
+        Panel.Reach = Reach > 0 ? Reach : 1;
+        Left += Width;
+    }
+    return Panels;
+}
+
+int TornadoRowTop(const TTornadoPanel& Panel, std::size_t Bar) {
+    return Panel.Rect.Top + static_cast<int>(Bar) * TornadoRowHeight;
+}
+
+int TornadoX(const TTornadoPanel& Panel, double Change) {
+    const double Middle = (Panel.Rect.Left + Panel.Rect.Right) / 2.0;
+    const double Half = (Panel.Rect.Right - Panel.Rect.Left) / 2.0;
+    return static_cast<int>(std::lround(Middle + std::clamp(Change / Panel.Reach, -1.0, 1.0) * Half));
+}
+
+void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) {
+    FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
+    const auto Panels = TornadoPanels(Size, Picture);
+    TextOut(Painter, 10, 8,
+            QStringLiteral("Change of the mean population when a rate is %1 % lower (light) or higher (full)")
+                .arg(ValueText(Picture.Sensitivity.Percent)),
+            clBlack);
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (!Picture.Present[k]) {
+            continue;
+        }
+        const TTornadoPanel& Panel = Panels[k];
+        const QColor Colour = SpeciesColour(k);
+        const int Zero = TornadoX(Panel, 0);
+        TextOut(Painter, Panel.Rect.Left, 32,
+                QStringLiteral("%1 (mean %2)")
+                    .arg(QString::fromStdString(Picture.Names[k]), ValueText(Picture.Sensitivity.BaseMean[k])),
+                Colour);
+        Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, clBlack, AxisPenWidth);
+        const std::vector<TSensitivityBar>& Bars = Picture.Sensitivity.Bars[k];
+        for (std::size_t i = 0; i < Bars.size(); ++i) {
+            const int Top = TornadoRowTop(Panel, i);
+            TextOut(Painter, Panel.Rect.Left - 24, Top + 4, QString::fromLatin1(SweptInputName(Bars[i].Rate)),
+                    clBlack);
+            const auto Bar = [&](double Change, const QColor& Fill, int Offset) {
+                if (!std::isfinite(Change)) {
+                    return;
+                }
+                const int x = TornadoX(Panel, Change);
+                FillRect(Painter, std::min(x, Zero), Top + Offset, std::max(x, Zero) + 1,
+                         Top + Offset + TornadoBarHeight, Fill);
+            };
+            Bar(Bars[i].Lowered, KeptRunTint(Colour), 0);
+            Bar(Bars[i].Raised, Colour, TornadoBarHeight + 2);
+        }
+        TextOut(Painter, Panel.Rect.Left, Panel.Rect.Bottom + 6, ValueText(-Panel.Reach), clBlack);
+        const QString Right = ValueText(Panel.Reach);
+        TextOut(Painter, Panel.Rect.Right - QFontMetrics(PlotFont()).horizontalAdvance(Right), Panel.Rect.Bottom + 6,
+                Right, clBlack);
+    }
+}

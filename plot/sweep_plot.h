@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/ensemble.h"
+#include "model/sweep.h"
 #include "plot/run_plot.h"
 
 #include <QPainter>
@@ -47,6 +48,26 @@ int SpeciesColumn(const TSweepAxes& Axes, double Value, std::size_t Species);
 constexpr QColor clThreshold(0, 128, 0);
 
 void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture);
+
+// The tornado chart of a sensitivity run: one panel per species that takes part, side by side,
+// each with a row per rate, the largest change on top; from the panel's zero line a bar to the
+// change at the lowered rate (lighter) and one to the change at the raised rate (full colour).
+struct TTornadoPicture {
+    TSensitivity Sensitivity;
+    std::array<bool, SpeciesCount> Present{};
+    std::array<std::string, SpeciesCount> Names;
+};
+// The panel of each species: its rectangle and the largest change its scale reaches either side.
+struct TTornadoPanel {
+    TPlotRect Rect;
+    double Reach = 1;
+};
+std::array<TTornadoPanel, SpeciesCount> TornadoPanels(QSize Size, const TTornadoPicture& Picture);
+// The row of bar i in a panel (its top and bottom pixel rows) and the column of a change.
+int TornadoRowTop(const TTornadoPanel& Panel, std::size_t Bar);
+constexpr int TornadoRowHeight = 40, TornadoBarHeight = 14;
+int TornadoX(const TTornadoPanel& Panel, double Change);
+void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture);
 
 // The swept value nearest to pixel column X, or nothing outside the plot or without values.
 std::optional<std::size_t> SweepValueAt(const TSweepAxes& Axes, const TSweepPicture& Picture, int X);

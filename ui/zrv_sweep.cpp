@@ -62,6 +62,10 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     rbLogarithmic = new QRadioButton(QStringLiteral("Logarithmic steps"), this);
     rbLinear->setChecked(true);
     cbLogPopulation = new QCheckBox(QStringLiteral("Lo&garithmic populations"), this);
+    edPercent = NumberEdit(this, QStringLiteral("Change of the rates in percent"),
+                           QStringLiteral("Sensitivity runs each rate this many percent lower and higher"));
+    edPercent->setText(LocaleNumberText(DefaultSensitivityPercent));
+    btSensitivity = new QPushButton(QStringLiteral("Sensitivity"), this);
     btRun = new QPushButton(QStringLiteral("Run"), this);
     btCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btClose = new QPushButton(QStringLiteral("Close"), this);
@@ -75,7 +79,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     imSweep->setAccessibleDescription(QStringLiteral("Click a value to put it into the main window."));
     imSweep->installEventFilter(this);
     for (QAbstractButton* Button : {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
-                                    static_cast<QAbstractButton*>(btClose)}) {
+                                    static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {
         Button->setAccessibleName(Button->text());
     }
     rbLinear->setAccessibleName(rbLinear->text());
@@ -100,6 +104,11 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Commands->addWidget(btRun);
     Commands->addWidget(btCancel);
     Commands->addWidget(pbProgress, 1);
+    auto* Label = new QLabel(QStringLiteral("&\u00b1 %"), this);
+    Label->setBuddy(edPercent);
+    Commands->addWidget(Label);
+    Commands->addWidget(edPercent);
+    Commands->addWidget(btSensitivity);
     Commands->addWidget(cbLogPopulation);
     Commands->addWidget(btClose);
     // The controls sit on one panel of the window, as the designed windows' controls do, so that a
@@ -115,6 +124,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVSW::btRunClick);
     ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVSW::btCancelClick);
+    ConnectCommand(btSensitivity, &QPushButton::clicked, this, &TfZRVSW::btSensitivityClick);
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVSW::btCloseClick);
     ConnectCommand(cbLogPopulation, &QCheckBox::toggled, this, &TfZRVSW::cbLogPopulationClick);
     for (QLineEdit* Edit : {edFrom, edTo, edCount}) {
@@ -122,6 +132,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     }
     PressOnReturn(btRun);
     PressOnReturn(btCancel);
+    PressOnReturn(btSensitivity);
     PressOnReturn(btClose);
     CloseOnEscape(this, btClose);
 
@@ -195,7 +206,6 @@ void TfZRVSW::btRunClick() {
 
 void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values) {
     StopSweep();
-    const std::uint64_t Id = ++Request;
     Pending = TSweepPicture{};
     Pending.Values = Values;
     Pending.InputName = SweptInputName(Input);
@@ -209,12 +219,48 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input, 
     Pending.SurvivesAbove = TopPredatorSurvivesAbove(Input);
     PendingParameters = Parameters;
     PendingInput = Input;
+    StartWorker(SweepMembers(Parameters, Input, Values), TShownKind::Sweep);
+}
 
+void TfZRVSW::btSensitivityClick() {
+    if (!fZRV->ReadParameters().isEmpty()) {
+        return;
+    }
+    const TModelParameters Parameters = fZRV->CurrentParameters();
+    double Percent = 0;
+    try {
+        Percent = ParseReal(edPercent->text().toStdString(), LocaleDecimalSeparator());
+    } catch (const TConversionError&) {
+        edPercent->setFocus();
+        ShowMessage(QStringLiteral("Invalid sweep"),
+                    QStringLiteral("\"%1\" is not a valid number.").arg(edPercent->text()), TMessageKind::Error);
+        return;
+    }
+    if (const auto Fault = CheckSensitivity(Percent)) {
+        edPercent->setFocus();
+        ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
+        return;
+    }
+    StopSweep();
+    PendingTornado = TTornadoPicture{};
+    PendingTornado.Sensitivity.Percent = Percent;
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        PendingTornado.Present[k] = TakesPart(Parameters, k);
+        PendingTornado.Names[k] = NameOf(Parameters, k);
+    }
+    PendingParameters = Parameters;
+    StartWorker(SensitivityMembers(Parameters, Percent), TShownKind::Sensitivity);
+}
+
+void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
+    StopSweep();
+    const std::uint64_t Id = ++Request;
+    PendingKind = What;
     Cancel = std::make_shared<std::atomic<bool>>(false);
     Running = true;
     pbProgress->setValue(0);
-    stStatus->setText(QStringLiteral("Computing %1 runs...").arg(Values.size()));
-    Worker = std::thread([this, Id, Flag = Cancel, Members = SweepMembers(Parameters, Input, Values)] {
+    stStatus->setText(QStringLiteral("Computing %1 runs...").arg(Members.size()));
+    Worker = std::thread([this, Id, Flag = Cancel, Members = std::move(Members)] {
         TEnsembleControl Control;
         Control.Cancel = Flag.get();
         Control.Progress = [this, Id](std::int64_t Done, std::int64_t Total) {
@@ -263,11 +309,22 @@ void TfZRVSW::SweepFinished(std::uint64_t Id, bool Complete, std::vector<TRunSum
         ShowIdle(QStringLiteral("Cancelled."));
         return;
     }
+    pbProgress->setValue(pbProgress->maximum());
+    if (PendingKind == TShownKind::Sensitivity) {
+        Kind = TShownKind::Sensitivity;
+        Tornado = PendingTornado;
+        Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
+        stStatus->setText(QStringLiteral("Each of the seven rates %1 % lower and higher, over %2 years.")
+                              .arg(LocaleNumberText(Tornado.Sensitivity.Percent))
+                              .arg(PendingParameters.Years));
+        DrawShown();
+        return;
+    }
+    Kind = TShownKind::Sweep;
     Shown = Pending;
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
-    pbProgress->setValue(pbProgress->maximum());
     stStatus->setText(QStringLiteral("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
                           .arg(Shown.Values.size())
                           .arg(QString::fromStdString(Shown.InputName), LocaleNumberText(Shown.Values.front()),
@@ -286,13 +343,17 @@ void TfZRVSW::DrawShown() {
     Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
     {
         QPainter Painter(&Picture);
-        DrawSweep(Painter, QSize(ImageWidth, ImageHeight), Shown);
+        if (Kind == TShownKind::Sensitivity) {
+            DrawTornado(Painter, QSize(ImageWidth, ImageHeight), Tornado);
+        } else {
+            DrawSweep(Painter, QSize(ImageWidth, ImageHeight), Shown);
+        }
     }
     imSweep->setPixmap(QPixmap::fromImage(Picture));
 }
 
 void TfZRVSW::cbLogPopulationClick() {
-    if (!Shown.Values.empty()) {
+    if (Kind == TShownKind::Sweep) {
         DrawShown();
     }
 }
@@ -320,7 +381,7 @@ void TfZRVSW::closeEvent(QCloseEvent* Event) {
 bool TfZRVSW::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == imSweep && Event->type() == QEvent::MouseButtonPress) {
         const auto* Mouse = static_cast<QMouseEvent*>(Event);
-        if (Mouse->button() == Qt::LeftButton && !Shown.Summaries.empty()) {
+        if (Mouse->button() == Qt::LeftButton && Kind == TShownKind::Sweep) {
             const TSweepAxes Axes = SweepAxes(QSize(ImageWidth, ImageHeight), Shown);
             if (const auto Index = SweepValueAt(Axes, Shown, static_cast<int>(Mouse->position().x()))) {
                 // Into the input field only; nothing starts.
@@ -349,7 +410,7 @@ void TfZRVSW::mSavePictureClick() {
 }
 
 void TfZRVSW::mExportDataClick() {
-    if (!Shown.Summaries.empty()) {
+    if (Kind == TShownKind::Sweep) {
         ExportTextAsCsv(SweepAsCsv(Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names, Shown.Present),
                         QStringLiteral("sweep.csv"));
     }

@@ -38,6 +38,8 @@ public:
     QRadioButton* rbLinear = nullptr;
     QRadioButton* rbLogarithmic = nullptr;
     QCheckBox* cbLogPopulation = nullptr;
+    QLineEdit* edPercent = nullptr;
+    QPushButton* btSensitivity = nullptr;
     QPushButton* btRun = nullptr;
     QPushButton* btCancel = nullptr;
     QPushButton* btClose = nullptr;
@@ -53,6 +55,10 @@ public:
     bool SweepRunning() const { return Running; }
     const QImage& ShownPicture() const { return Picture; }
     const TSweepPicture& ShownSweep() const { return Shown; }
+    // What the picture shows: nothing yet, a sweep or a sensitivity run's tornado chart.
+    enum class TShownKind { None, Sweep, Sensitivity };
+    TShownKind ShownKind() const { return Kind; }
+    const TTornadoPicture& ShownTornado() const { return Tornado; }
     // Waits until the running sweep has delivered its result to the window (tests and the screenshot).
     void WaitForSweep();
 
@@ -62,6 +68,7 @@ protected:
 
 private:
     void btRunClick();
+    void btSensitivityClick();
     void btCancelClick();
     void btCloseClick();
     void mCopyPictureClick();
@@ -73,6 +80,7 @@ private:
     // Reads the range boxes; on a fault shows it, moves the focus and returns false.
     bool ReadRange(const TModelParameters& Parameters, TSweepRange& Range);
     void StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values);
+    void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
     // Cancels the running sweep, if any, and waits for its thread.
     void StopSweep();
     void SweepProgress(std::uint64_t Request, std::int64_t Done, std::int64_t Total);
@@ -93,6 +101,8 @@ private:
     bool Running = false;
     std::uint64_t Request = 0;
     TSweepPicture Pending;
+    TShownKind Kind = TShownKind::None, PendingKind = TShownKind::None;
+    TTornadoPicture Tornado, PendingTornado;
     TModelParameters PendingParameters;
     TSweptInput PendingInput = TSweptInput::G;
 };

@@ -165,6 +165,38 @@ TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     EXPECT_FALSE(fZRVG->isVisible());
 }
 
+TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
+    Type(fZRVSW->edPercent, QStringLiteral("150"));
+    Click(fZRVSW->btSensitivity);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
+    EXPECT_FALSE(fZRVSW->SweepRunning());
+    Type(fZRVSW->edPercent, QStringLiteral("10"));
+    Click(fZRVSW->btSensitivity);
+    EXPECT_TRUE(fZRVSW->SweepRunning());
+    fZRVSW->WaitForSweep();
+    ASSERT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
+    const TSensitivity& s = fZRVSW->ShownTornado().Sensitivity;
+    // The base mean and one bar against single runs.
+    TModelParameters p = fZRV->CurrentParameters();
+    EXPECT_EQ(s.BaseMean[2], SummarizeTrajectory(ComputeRun(p)).Species[2].Mean);
+    const double Base = s.BaseMean[0];
+    p.G = 0.02 * 1.1;
+    const double Raised = SummarizeTrajectory(ComputeRun(p)).Species[0].Mean - Base;
+    for (const TSensitivityBar& Bar : s.Bars[0]) {
+        if (Bar.Rate == TSweptInput::G) {
+            EXPECT_EQ(Bar.Raised, Raised);
+        }
+    }
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        ASSERT_EQ(s.Bars[k].size(), 7u);
+        for (std::size_t i = 1; i < 7; ++i) {
+            EXPECT_GE(std::max(std::abs(s.Bars[k][i - 1].Lowered), std::abs(s.Bars[k][i - 1].Raised)),
+                      std::max(std::abs(s.Bars[k][i].Lowered), std::abs(s.Bars[k][i].Raised)));
+        }
+    }
+}
+
 TEST_F(SweepWindow, ExportsOneRowPerValue) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
     fZRVSW->WaitForSweep();

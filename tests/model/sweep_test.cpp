@@ -105,3 +105,43 @@ TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sensitivity, EachRateLoweredAndRaisedAndTheBarsSortedBySize) {
+    const TModelParameters p = Chain();
+    EXPECT_TRUE(CheckSensitivity(0));
+    EXPECT_TRUE(CheckSensitivity(100));
+    EXPECT_TRUE(CheckSensitivity(NAN));
+    EXPECT_FALSE(CheckSensitivity(10));
+    const std::vector<TEnsembleMember> Members = SensitivityMembers(p, 10);
+    ASSERT_EQ(Members.size(), 15u);
+    EXPECT_EQ(Members[0].A, 1);
+    EXPECT_DOUBLE_EQ(Members[1].A, 0.9);
+    EXPECT_DOUBLE_EQ(Members[2].A, 1.1);
+    EXPECT_DOUBLE_EQ(Members[13].G, 0.016 * 0.9);
+    EXPECT_DOUBLE_EQ(Members[14].G, 0.016 * 1.1);
+    EXPECT_EQ(Members[14].A, 1);
+
+    // Made-up summaries: species 1's mean moves by the rate's index, lowered down and raised up.
+    std::vector<TRunSummary> Summaries(15);
+    for (std::size_t r = 0; r < 7; ++r) {
+        Summaries[1 + 2 * r].Species[0].Mean = 50 - static_cast<double>(r);
+        Summaries[2 + 2 * r].Species[0].Mean = 50 + static_cast<double>(r);
+    }
+    Summaries[0].Species[0].Mean = 50;
+    Summaries[2 + 2 * 3].Species[0].Mean = NAN; // d raised overflowed
+    const TSensitivity s = SensitivityOf(10, Summaries);
+    EXPECT_EQ(s.BaseMean[0], 50);
+    ASSERT_EQ(s.Bars[0].size(), 7u);
+    const TSweptInput Order[] = {TSweptInput::G, TSweptInput::F, TSweptInput::E, TSweptInput::D,
+                                 TSweptInput::C, TSweptInput::B, TSweptInput::A};
+    // d's lowered change of 3 still counts; its NaN does not make it the largest.
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(s.Bars[0][i].Rate, Order[i]) << i;
+    }
+    EXPECT_EQ(s.Bars[0][0].Lowered, -6);
+    EXPECT_EQ(s.Bars[0][0].Raised, 6);
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 // line at a·g = b·f, the current value's marker, and both logarithmic axes.
 #include "plot/sweep_plot.h"
 
+#include "plot/plot_colours.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -170,6 +172,45 @@ TEST(SweepPlot, CurrentValueMarkerAndRunsThatOverflowed) {
     // A click finds the nearest value.
     EXPECT_EQ(SweepValueAt(Axes, p, x + 3), std::optional<std::size_t>(1));
     EXPECT_EQ(SweepValueAt(Axes, p, Axes.Rect.Left - 40), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TornadoPlot, BarsReachTheirChangesFromTheZeroLine) {
+    TTornadoPicture p;
+    p.Present = {true, false, true};
+    p.Names = {"mice", "", "falcons"};
+    p.Sensitivity.Bars[0] = {{TSweptInput::G, -40, 20}, {TSweptInput::A, 10, -5}};
+    p.Sensitivity.Bars[2] = {{TSweptInput::F, 3, -1}};
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    {
+        QPainter Painter(&Image);
+        DrawTornado(Painter, QSize(Width, Height), p);
+    }
+    const auto Panels = TornadoPanels(QSize(Width, Height), p);
+    EXPECT_EQ(Panels[0].Reach, 40);
+    EXPECT_EQ(Panels[2].Reach, 3);
+    EXPECT_LT(Panels[0].Rect.Right, Panels[2].Rect.Left); // side by side, species 2 left out
+    const TTornadoPanel& Mice = Panels[0];
+    const int Zero = TornadoX(Mice, 0);
+    EXPECT_EQ(TornadoX(Mice, -40), Mice.Rect.Left);
+    const int LoweredRow = TornadoRowTop(Mice, 0) + TornadoBarHeight / 2;
+    const int RaisedRow = LoweredRow + TornadoBarHeight + 2;
+    const QRgb Light = KeptRunTint(SpeciesColour(0)).rgb();
+    // g lowered: the light bar from the left edge to the zero line; raised: full blue to +20.
+    EXPECT_EQ(Image.pixel(Mice.Rect.Left + 1, LoweredRow), Light);
+    EXPECT_EQ(Image.pixel(Zero - 2, LoweredRow), Light);
+    EXPECT_EQ(Image.pixel(Zero + 2, LoweredRow), White);
+    EXPECT_EQ(Image.pixel(TornadoX(Mice, 20) - 1, RaisedRow), Blue);
+    EXPECT_EQ(Image.pixel(TornadoX(Mice, 20) + 2, RaisedRow), White);
+    EXPECT_EQ(Image.pixel(Zero - 2, RaisedRow), White);
+    // The second row, a: shorter bars, the lowered one to the right this time.
+    const int Second = TornadoRowTop(Mice, 1) + TornadoBarHeight / 2;
+    EXPECT_EQ(Image.pixel(TornadoX(Mice, 10) - 1, Second), Light);
+    EXPECT_EQ(Image.pixel(TornadoX(Mice, 10) + 2, Second), White);
+    EXPECT_EQ(Image.pixel(TornadoX(Panels[2], 3) - 1, TornadoRowTop(Panels[2], 0) + 7), KeptRunTint(SpeciesColour(2)).rgb());
 }
 
 } // namespace
