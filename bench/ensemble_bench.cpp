@@ -33,7 +33,8 @@ template <typename TWork> double BestSeconds(TWork&& Work) {
     for (int Round = 0; Round < 3; ++Round) {
         const auto Start = std::chrono::steady_clock::now();
         Work();
-        Best = std::min(Best, std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+        Best =
+            std::min(Best, std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
     }
     return Best;
 }
@@ -77,7 +78,8 @@ int main() {
     const TModelParameters p = ChainOfThree(Years);
     TTrajectory Run;
     const double SingleSeconds = BestSeconds([&] {
-        ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, Years * SamplesPerYear, Years, Run);
+        ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, Years * SamplesPerYear, Years,
+                          Run);
     });
     const double Single = static_cast<double>(Years) * SamplesPerYear * SubStepsPerSample / SingleSeconds;
     const double OneThread = EnsembleStepsPerSecond(Members(PerBatch * 2, Years), 1);

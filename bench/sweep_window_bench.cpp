@@ -28,7 +28,7 @@ public:
 };
 
 void FillSampleSeven() {
-    const QString Texts[InputFieldCount] = {"mouse", "snake", "falcon", "100", "10", "2",   "1",
+    const QString Texts[InputFieldCount] = {"mouse", "snake", "falcon", "100", "10",  "2",     "1",
                                             "0.1",   "0.5",   "0.02",   "0.1", "0.3", "0.016", "100"};
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         fZRV->InputEdit(static_cast<TInputField>(i))->setText(Texts[i]);
@@ -79,10 +79,10 @@ int main(int Argc, char** Argv) {
         }
         Probe.stop();
         LongestWait = std::max(LongestWait, Since.nsecsElapsed());
-        std::printf("sweep of 101 values over 100 years in the window: %.3f s, longest event-loop wait %.1f ms "
-                    "(goal 30), %d probe calls\n",
-                    static_cast<double>(Clock.nsecsElapsed()) * 1e-9, static_cast<double>(LongestWait) * 1e-6,
-                    Calls);
+        std::printf(
+            "sweep of 101 values over 100 years in the window: %.3f s, longest event-loop wait %.1f ms "
+            "(goal 30), %d probe calls\n",
+            static_cast<double>(Clock.nsecsElapsed()) * 1e-9, static_cast<double>(LongestWait) * 1e-6, Calls);
     }
     SetDialogHandler(nullptr);
     DestroyApplicationWindows();

@@ -40,8 +40,10 @@ TRunSummary SummarizeTrajectory(const TTrajectory& Trajectory) {
             const double v = Series[static_cast<std::size_t>(i)];
             Sum = Sum + v;
             if (i >= FirstLate) {
-                if (i == FirstLate || std::isnan(v) || v < s.LateMinimum) s.LateMinimum = v;
-                if (i == FirstLate || std::isnan(v) || v > s.LateMaximum) s.LateMaximum = v;
+                if (i == FirstLate || std::isnan(v) || v < s.LateMinimum)
+                    s.LateMinimum = v;
+                if (i == FirstLate || std::isnan(v) || v > s.LateMaximum)
+                    s.LateMaximum = v;
             }
         }
         s.Mean = Sum / (static_cast<double>(Points) + 1);
@@ -122,7 +124,8 @@ bool ComputeEnsemble(const std::vector<TEnsembleMember>& Members, std::vector<TR
         WorkerEnded.notify_one();
     };
 
-    unsigned Threads = Control.Threads != 0 ? Control.Threads : std::max(1u, std::thread::hardware_concurrency());
+    unsigned Threads =
+        Control.Threads != 0 ? Control.Threads : std::max(1u, std::thread::hardware_concurrency());
     Threads = static_cast<unsigned>(std::min<std::size_t>(Threads, std::max<std::size_t>(Batches, 1)));
     std::vector<std::thread> Workers;
     Workers.reserve(Threads);

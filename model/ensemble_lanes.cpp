@@ -41,8 +41,19 @@ namespace {
 
 // Per-lane inputs and running summaries, one aligned array of Width entries each.
 enum TLaneArray : std::size_t {
-    LaneA, LaneB, LaneC, LaneD, LaneE, LaneF, LaneG, LaneDt, LanePoints, LaneFirstLate,
-    LaneN, LaneP, LaneQ,
+    LaneA,
+    LaneB,
+    LaneC,
+    LaneD,
+    LaneE,
+    LaneF,
+    LaneG,
+    LaneDt,
+    LanePoints,
+    LaneFirstLate,
+    LaneN,
+    LaneP,
+    LaneQ,
     LaneSummaries, // then 4 summaries × 3 species: late minimum, late maximum, sum, final
     LaneArrayCount = LaneSummaries + 4 * SpeciesCount
 };
@@ -52,10 +63,11 @@ struct TLaneState {
     TVec Minimum[SpeciesCount], Maximum[SpeciesCount], Sum[SpeciesCount], Final[SpeciesCount];
 };
 
-HWY_INLINE void Step(TVec& N, TVec& P, TVec& Q, TVec a, TVec b, TVec c, TVec d, TVec e, TVec f, TVec g, TVec dt,
-                     TVec Zero) {
+HWY_INLINE void Step(TVec& N, TVec& P, TVec& Q, TVec a, TVec b, TVec c, TVec d, TVec e, TVec f, TVec g,
+                     TVec dt, TVec Zero) {
     const TVec dN = hn::Mul(hn::Sub(hn::Mul(a, N), hn::Mul(hn::Mul(b, N), P)), dt);
-    const TVec dP = hn::Mul(hn::Sub(hn::Sub(hn::Mul(hn::Mul(d, N), P), hn::Mul(c, P)), hn::Mul(hn::Mul(e, P), Q)), dt);
+    const TVec dP =
+        hn::Mul(hn::Sub(hn::Sub(hn::Mul(hn::Mul(d, N), P), hn::Mul(c, P)), hn::Mul(hn::Mul(e, P), Q)), dt);
     const TVec dQ = hn::Mul(hn::Sub(hn::Mul(hn::Mul(g, P), Q), hn::Mul(f, Q)), dt);
     N = hn::Add(N, dN);
     N = hn::IfThenZeroElse(hn::Lt(N, Zero), N);
@@ -95,7 +107,9 @@ bool AdvanceBatch(const TEnsembleMember* Members, std::size_t Count, TRunSummary
     const std::size_t Width = L * Interleave;
     auto Lanes = hwy::AllocateAligned<double>(Width * LaneArrayCount);
     std::fill(Lanes.get(), Lanes.get() + Width * LaneArrayCount, 0.0);
-    const auto At = [&](std::size_t Array, std::size_t Lane) -> double& { return Lanes[Array * Width + Lane]; };
+    const auto At = [&](std::size_t Array, std::size_t Lane) -> double& {
+        return Lanes[Array * Width + Lane];
+    };
     std::int32_t MostPoints = 0;
     for (std::size_t j = 0; j < Count; ++j) {
         const TEnsembleMember& m = Members[j];
@@ -142,8 +156,9 @@ bool AdvanceBatch(const TEnsembleMember* Members, std::size_t Count, TRunSummary
     const auto Report = [&](std::int32_t Sample) {
         std::int64_t Steps = 0;
         for (std::size_t j = 0; j < Count; ++j) {
-            Steps += static_cast<std::int64_t>(std::min(Sample, std::max<std::int32_t>(Members[j].Points, 0))) *
-                     SubStepsPerSample;
+            Steps +=
+                static_cast<std::int64_t>(std::min(Sample, std::max<std::int32_t>(Members[j].Points, 0))) *
+                SubStepsPerSample;
         }
         if (StepsDone != nullptr) {
             StepsDone->fetch_add(Steps - Reported, std::memory_order_relaxed);
@@ -157,8 +172,8 @@ bool AdvanceBatch(const TEnsembleMember* Members, std::size_t Count, TRunSummary
         for (std::int32_t k = 0; k < SubStepsPerSample; ++k) {
             for (std::size_t v = 0; v < Interleave; ++v) {
                 const TVec* r = Rate[v];
-                Step(State[v].Population[0], State[v].Population[1], State[v].Population[2], r[0], r[1], r[2], r[3],
-                     r[4], r[5], r[6], Dt[v], Zero);
+                Step(State[v].Population[0], State[v].Population[1], State[v].Population[2], r[0], r[1], r[2],
+                     r[3], r[4], r[5], r[6], Dt[v], Zero);
             }
         }
         const TVec Index = hn::Set(d, static_cast<double>(i));

@@ -69,7 +69,8 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
     if (IsPopulation(Input)) {
         // The model of an absent species was reduced: its rates are gone, so its population cannot return.
         if (!TakesPart(ValueOf(Parameters, Input))) {
-            return "The species of " + Name + " takes no part in the run; give it an initial population first.";
+            return "The species of " + Name +
+                   " takes no part in the run; give it an initial population first.";
         }
         if (!(Range.From > 0)) {
             return "An initial population swept must stay above 0.";
@@ -114,11 +115,20 @@ std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInpu
     // a·g = b·f solved for the swept rate, the others as they are.
     double Numerator = 0, Denominator = 0;
     switch (Input) {
-    case TSweptInput::A: Numerator = p.B * p.F, Denominator = p.G; break;
-    case TSweptInput::B: Numerator = p.A * p.G, Denominator = p.F; break;
-    case TSweptInput::F: Numerator = p.A * p.G, Denominator = p.B; break;
-    case TSweptInput::G: Numerator = p.B * p.F, Denominator = p.A; break;
-    default: return std::nullopt;
+    case TSweptInput::A:
+        Numerator = p.B * p.F, Denominator = p.G;
+        break;
+    case TSweptInput::B:
+        Numerator = p.A * p.G, Denominator = p.F;
+        break;
+    case TSweptInput::F:
+        Numerator = p.A * p.G, Denominator = p.B;
+        break;
+    case TSweptInput::G:
+        Numerator = p.B * p.F, Denominator = p.A;
+        break;
+    default:
+        return std::nullopt;
     }
     const double Value = Numerator / Denominator;
     if (!(Denominator > 0) || !std::isfinite(Value)) {
@@ -154,7 +164,8 @@ std::string CsvField(const std::string& Text) {
 } // namespace
 
 std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
-                       const std::vector<TRunSummary>& Summaries, const std::array<std::string, SpeciesCount>& Names,
+                       const std::vector<TRunSummary>& Summaries,
+                       const std::array<std::string, SpeciesCount>& Names,
                        const std::array<bool, SpeciesCount>& Present) {
     static const char* const Columns[] = {"late minimum", "late maximum", "mean", "final"};
     std::string Text = CsvField(InputName);
@@ -222,8 +233,9 @@ TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summa
             const double s = std::max(std::abs(Bar.Lowered), std::abs(Bar.Raised));
             return std::isnan(s) ? -1.0 : s;
         };
-        std::stable_sort(Result.Bars[k].begin(), Result.Bars[k].end(),
-                         [&](const TSensitivityBar& l, const TSensitivityBar& r) { return Size(l) > Size(r); });
+        std::stable_sort(
+            Result.Bars[k].begin(), Result.Bars[k].end(),
+            [&](const TSensitivityBar& l, const TSensitivityBar& r) { return Size(l) > Size(r); });
     }
     return Result;
 }

@@ -30,7 +30,8 @@ struct TSweepRange {
 };
 
 // Why the range cannot be swept, or nothing when it can; Parameters are the checked inputs.
-std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input, const TSweepRange& Range);
+std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
+                                      const TSweepRange& Range);
 
 // Count values from From to To, both ends included, evenly spaced or evenly on a logarithmic scale.
 std::vector<double> SweepValues(const TSweepRange& Range);
@@ -69,5 +70,6 @@ TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summa
 // One row per swept value: the value, then the late minimum, late maximum, mean and final value of
 // each species that takes part, at full precision; a header row names the columns.
 std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
-                       const std::vector<TRunSummary>& Summaries, const std::array<std::string, SpeciesCount>& Names,
+                       const std::vector<TRunSummary>& Summaries,
+                       const std::array<std::string, SpeciesCount>& Names,
                        const std::array<bool, SpeciesCount>& Present);

@@ -76,13 +76,15 @@ TSweepAxes SweepAxes(QSize Size, const TSweepPicture& Picture) {
 }
 
 int SweepX(const TSweepAxes& Axes, double Value) {
-    const double Low = Scaled(Axes.XMinimum, Axes.LogarithmicX), High = Scaled(Axes.XMaximum, Axes.LogarithmicX);
+    const double Low = Scaled(Axes.XMinimum, Axes.LogarithmicX),
+                 High = Scaled(Axes.XMaximum, Axes.LogarithmicX);
     const double Fraction = High > Low ? (Scaled(Value, Axes.LogarithmicX) - Low) / (High - Low) : 0.5;
     return Axes.Rect.Left + static_cast<int>(std::lround(Fraction * (Axes.Rect.Right - Axes.Rect.Left)));
 }
 
 int SweepY(const TSweepAxes& Axes, double Population) {
-    const double Low = Scaled(Axes.YMinimum, Axes.LogarithmicY), High = Scaled(Axes.YMaximum, Axes.LogarithmicY);
+    const double Low = Scaled(Axes.YMinimum, Axes.LogarithmicY),
+                 High = Scaled(Axes.YMaximum, Axes.LogarithmicY);
     double Fraction = 0;
     if (!Axes.LogarithmicY || Population > 0) {
         Fraction = std::clamp((Scaled(Population, Axes.LogarithmicY) - Low) / (High - Low), 0.0, 1.0);
@@ -100,7 +102,8 @@ std::optional<std::size_t> SweepValueAt(const TSweepAxes& Axes, const TSweepPict
     }
     std::size_t Best = 0;
     for (std::size_t i = 1; i < Picture.Values.size(); ++i) {
-        if (std::abs(SweepX(Axes, Picture.Values[i]) - X) < std::abs(SweepX(Axes, Picture.Values[Best]) - X)) {
+        if (std::abs(SweepX(Axes, Picture.Values[i]) - X) <
+            std::abs(SweepX(Axes, Picture.Values[Best]) - X)) {
             Best = i;
         }
     }
@@ -113,17 +116,21 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
     const TPlotRect& r = Axes.Rect;
     Line(Painter, r.Left, r.Bottom, r.Right, r.Bottom, clBlack, AxisPenWidth);
     Line(Painter, r.Left, r.Top, r.Left, r.Bottom, clBlack, AxisPenWidth);
-    // Ticks at both ends and in the middle of each scale; the middle of a logarithmic one is the geometric mean.
+    // Ticks at both ends and in the middle of each scale; the middle of a logarithmic one is the geometric
+    // mean.
     const auto Middle = [](double Low, double High, bool Logarithmic) {
         return Logarithmic ? std::sqrt(Low * High) : (Low + High) / 2;
     };
-    for (double Value : {Axes.XMinimum, Middle(Axes.XMinimum, Axes.XMaximum, Axes.LogarithmicX), Axes.XMaximum}) {
+    for (double Value :
+         {Axes.XMinimum, Middle(Axes.XMinimum, Axes.XMaximum, Axes.LogarithmicX), Axes.XMaximum}) {
         const int x = SweepX(Axes, Value);
         Line(Painter, x, r.Bottom, x, r.Bottom + 10, clBlack, AxisPenWidth);
         const QString Text = ValueText(Value);
-        TextOut(Painter, x - QFontMetrics(PlotFont()).horizontalAdvance(Text) / 2, r.Bottom + 12, Text, clBlack);
+        TextOut(Painter, x - QFontMetrics(PlotFont()).horizontalAdvance(Text) / 2, r.Bottom + 12, Text,
+                clBlack);
     }
-    for (double Value : {Axes.YMinimum, Middle(Axes.YMinimum, Axes.YMaximum, Axes.LogarithmicY), Axes.YMaximum}) {
+    for (double Value :
+         {Axes.YMinimum, Middle(Axes.YMinimum, Axes.YMaximum, Axes.LogarithmicY), Axes.YMaximum}) {
         const int y = SweepY(Axes, Value);
         Line(Painter, r.Left - 5, y, r.Left, y, clBlack, AxisPenWidth);
         const QString Text = ValueText(Value);
@@ -133,7 +140,8 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
                             (Axes.LogarithmicX ? QStringLiteral(" (logarithmic)") : QString());
     TextOut(Painter, (r.Left + r.Right) / 2 - 40, r.Bottom + 31, Caption, clBlack);
     TextOut(Painter, 8, r.Top - 50,
-            Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"), clBlack);
+            Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"),
+            clBlack);
 }
 
 void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
@@ -147,10 +155,12 @@ void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Pi
             }
             const int x = SpeciesColumn(Axes, Picture.Values[i], k);
             const QColor Colour = SpeciesColour(k);
-            Line(Painter, x, SweepY(Axes, s.LateMaximum), x, SweepY(Axes, s.LateMinimum), Colour, AxisPenWidth);
+            Line(Painter, x, SweepY(Axes, s.LateMaximum), x, SweepY(Axes, s.LateMinimum), Colour,
+                 AxisPenWidth);
             if (std::isfinite(s.Final)) {
                 const int y = SweepY(Axes, s.Final);
-                FillRect(Painter, x - DotSize / 2, y - DotSize / 2, x + DotSize / 2 + 1, y + DotSize / 2 + 1, Colour);
+                FillRect(Painter, x - DotSize / 2, y - DotSize / 2, x + DotSize / 2 + 1, y + DotSize / 2 + 1,
+                         Colour);
             }
         }
     }
@@ -168,8 +178,9 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
     TextOut(Painter, x + 6, r.Top - 44, Label, clThreshold);
     const QString Who = QString::fromStdString(Picture.Names[2].empty() ? "species 3" : Picture.Names[2]);
-    const QString Side = Picture.SurvivesAbove ? Who + QStringLiteral(" survives \u2192")
-                                               : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");
+    const QString Side = Picture.SurvivesAbove
+                             ? Who + QStringLiteral(" survives \u2192")
+                             : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");
     const int SideX = Picture.SurvivesAbove ? x + 6 : x - 6 - Metrics.horizontalAdvance(Side);
     TextOut(Painter, SideX, r.Top - 26, Side, clThreshold);
 }
@@ -261,10 +272,11 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
         const TTornadoPanel& Panel = Panels[k];
         const QColor Colour = SpeciesColour(k);
         const int Zero = TornadoX(Panel, 0);
-        TextOut(Painter, Panel.Rect.Left, 32,
-                QStringLiteral("%1 (mean %2)")
-                    .arg(QString::fromStdString(Picture.Names[k]), ValueText(Picture.Sensitivity.BaseMean[k])),
-                Colour);
+        TextOut(
+            Painter, Panel.Rect.Left, 32,
+            QStringLiteral("%1 (mean %2)")
+                .arg(QString::fromStdString(Picture.Names[k]), ValueText(Picture.Sensitivity.BaseMean[k])),
+            Colour);
         Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, clBlack, AxisPenWidth);
         const std::vector<TSensitivityBar>& Bars = Picture.Sensitivity.Bars[k];
         for (std::size_t i = 0; i < Bars.size(); ++i) {
@@ -284,7 +296,7 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
         }
         TextOut(Painter, Panel.Rect.Left, Panel.Rect.Bottom + 6, ValueText(-Panel.Reach), clBlack);
         const QString Right = ValueText(Panel.Reach);
-        TextOut(Painter, Panel.Rect.Right - QFontMetrics(PlotFont()).horizontalAdvance(Right), Panel.Rect.Bottom + 6,
-                Right, clBlack);
+        TextOut(Painter, Panel.Rect.Right - QFontMetrics(PlotFont()).horizontalAdvance(Right),
+                Panel.Rect.Bottom + 6, Right, clBlack);
     }
 }

@@ -78,8 +78,9 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     imSweep->setAccessibleName(QStringLiteral("Picture of the sweep"));
     imSweep->setAccessibleDescription(QStringLiteral("Click a value to put it into the main window."));
     imSweep->installEventFilter(this);
-    for (QAbstractButton* Button : {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
-                                    static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {
+    for (QAbstractButton* Button :
+         {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
+          static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {
         Button->setAccessibleName(Button->text());
     }
     rbLinear->setAccessibleName(rbLinear->text());
@@ -136,14 +137,16 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     PressOnReturn(btClose);
     CloseOnEscape(this, btClose);
 
-    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut, void (TfZRVSW::*Handler)()) {
+    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
+                                void (TfZRVSW::*Handler)()) {
         return AddContextCommand(this, imSweep, Caption, Shortcut, Handler);
     };
     mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
                            &TfZRVSW::mCopyPictureClick);
     mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                            &TfZRVSW::mSavePictureClick);
-    mExportData = Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVSW::mExportDataClick);
+    mExportData =
+        Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVSW::mExportDataClick);
 
     ImageWidth = PictureWidth;
     ImageHeight = PictureHeight;
@@ -204,7 +207,8 @@ void TfZRVSW::btRunClick() {
     StartSweep(Parameters, ChosenInput(), SweepValues(Range));
 }
 
-void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values) {
+void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
+                         const std::vector<double>& Values) {
     StopSweep();
     Pending = TSweepPicture{};
     Pending.Values = Values;
@@ -233,7 +237,8 @@ void TfZRVSW::btSensitivityClick() {
     } catch (const TConversionError&) {
         edPercent->setFocus();
         ShowMessage(QStringLiteral("Invalid sweep"),
-                    QStringLiteral("\"%1\" is not a valid number.").arg(edPercent->text()), TMessageKind::Error);
+                    QStringLiteral("\"%1\" is not a valid number.").arg(edPercent->text()),
+                    TMessageKind::Error);
         return;
     }
     if (const auto Fault = CheckSensitivity(Percent)) {
@@ -327,8 +332,8 @@ void TfZRVSW::SweepFinished(std::uint64_t Id, bool Complete, std::vector<TRunSum
     ShownInput = PendingInput;
     stStatus->setText(QStringLiteral("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
                           .arg(Shown.Values.size())
-                          .arg(QString::fromStdString(Shown.InputName), LocaleNumberText(Shown.Values.front()),
-                               LocaleNumberText(Shown.Values.back()))
+                          .arg(QString::fromStdString(Shown.InputName),
+                               LocaleNumberText(Shown.Values.front()), LocaleNumberText(Shown.Values.back()))
                           .arg(ShownParameters.Years));
     DrawShown();
 }
@@ -411,7 +416,8 @@ void TfZRVSW::mSavePictureClick() {
 
 void TfZRVSW::mExportDataClick() {
     if (Kind == TShownKind::Sweep) {
-        ExportTextAsCsv(SweepAsCsv(Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names, Shown.Present),
-                        QStringLiteral("sweep.csv"));
+        ExportTextAsCsv(
+            SweepAsCsv(Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names, Shown.Present),
+            QStringLiteral("sweep.csv"));
     }
 }

@@ -64,8 +64,10 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
     };
     const TCase Cases[] = {
         {"g", "0.03", "0.01", "101", false, "\"From\" must be smaller than \"To\".", fZRVSW->edFrom},
-        {"g", "0.01", "0.03", "1", false, "The number of values must be between 2 and 1000.", fZRVSW->edCount},
-        {"g", "0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.", fZRVSW->edCount},
+        {"g", "0.01", "0.03", "1", false, "The number of values must be between 2 and 1000.",
+         fZRVSW->edCount},
+        {"g", "0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.",
+         fZRVSW->edCount},
         {"g", "x", "0.03", "101", false, "\"x\" is not a valid number.", fZRVSW->edFrom},
         {"g", "0.01", "0.03", "many", false, "\"many\" is not a valid number.", fZRVSW->edCount},
         {"a", "0", "2", "10", true, "Logarithmic steps need a range above 0.", fZRVSW->edFrom},
@@ -207,10 +209,12 @@ TEST_F(SweepWindow, ExportsOneRowPerValue) {
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     const QStringList Lines = QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(Lines.size(), 7);
-    EXPECT_TRUE(Lines[0].startsWith(QStringLiteral("g,mouse late minimum,mouse late maximum,mouse mean,mouse final")));
+    EXPECT_TRUE(Lines[0].startsWith(
+        QStringLiteral("g,mouse late minimum,mouse late maximum,mouse mean,mouse final")));
     EXPECT_EQ(Lines[1].split(QLatin1Char(',')).size(), 13);
     EXPECT_EQ(Lines[1].split(QLatin1Char(','))[0].toDouble(), 0.005);
-    EXPECT_EQ(Lines[6].split(QLatin1Char(','))[12].toDouble(), fZRVSW->ShownSweep().Summaries[5].Species[2].Final);
+    EXPECT_EQ(Lines[6].split(QLatin1Char(','))[12].toDouble(),
+              fZRVSW->ShownSweep().Summaries[5].Species[2].Final);
 }
 
 } // namespace

@@ -93,7 +93,8 @@ std::vector<TEnsembleMember> MixedMembers(std::size_t Count, std::uint32_t Seed)
             m.Q0 = -0.0;
             break;
         case 5: // a NaN from the start in one lane
-            if (i % 30 == 5) m.A = std::numeric_limits<double>::quiet_NaN();
+            if (i % 30 == 5)
+                m.A = std::numeric_limits<double>::quiet_NaN();
             break;
         default:
             break;

@@ -93,13 +93,15 @@ TEST(Sweep, ThresholdSolvesAgEqualsBfForTheSweptRate) {
     EXPECT_FALSE(TopPredatorSurvivesAbove(TSweptInput::F));
 }
 
-// The threshold as the runs show it: with g well above it the falcons keep a population, well below it they die out.
+// The threshold as the runs show it: with g well above it the falcons keep a population, well below it they
+// die out.
 TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
     TModelParameters p = Chain();
     p.Years = 200;
     const double Threshold = *CoexistenceThreshold(p, TSweptInput::G);
     std::vector<TRunSummary> Summaries;
-    ASSERT_TRUE(ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries));
+    ASSERT_TRUE(
+        ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries));
     EXPECT_LT(Summaries[0].Species[2].LateMaximum, 1e-3);
     EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
 }

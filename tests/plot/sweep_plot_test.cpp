@@ -66,7 +66,8 @@ TEST(SweepPlot, SegmentsSpanTheLateRangeAndDotsMarkTheFinalValue) {
             // The dot may cover a neighbour's segment; every other row of the segment is the species'.
             for (int y = Top; y <= Bottom; ++y) {
                 if (std::abs(y - SweepY(Axes, s.Final)) > 3) {
-                    EXPECT_EQ(Image.pixel(x, y), Colours[k]) << "value " << i << " species " << k << " row " << y;
+                    EXPECT_EQ(Image.pixel(x, y), Colours[k])
+                        << "value " << i << " species " << k << " row " << y;
                 }
             }
             EXPECT_NE(Image.pixel(x, Top - 3), Colours[k]);
@@ -210,7 +211,8 @@ TEST(TornadoPlot, BarsReachTheirChangesFromTheZeroLine) {
     const int Second = TornadoRowTop(Mice, 1) + TornadoBarHeight / 2;
     EXPECT_EQ(Image.pixel(TornadoX(Mice, 10) - 1, Second), Light);
     EXPECT_EQ(Image.pixel(TornadoX(Mice, 10) + 2, Second), White);
-    EXPECT_EQ(Image.pixel(TornadoX(Panels[2], 3) - 1, TornadoRowTop(Panels[2], 0) + 7), KeptRunTint(SpeciesColour(2)).rgb());
+    EXPECT_EQ(Image.pixel(TornadoX(Panels[2], 3) - 1, TornadoRowTop(Panels[2], 0) + 7),
+              KeptRunTint(SpeciesColour(2)).rgb());
 }
 
 } // namespace
