@@ -8,7 +8,9 @@
 
 #include "plot/locale_number_text.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <cmath>
@@ -197,6 +199,19 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
                       std::max(std::abs(s.Bars[k][i].Lowered), std::abs(s.Bars[k][i].Raised)));
         }
     }
+}
+
+TEST_F(SweepWindow, CopiesAndSavesTheShownPicture) {
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
+    fZRVSW->WaitForSweep();
+    const QImage Shown = fZRVSW->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(fZRVSW, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
+    const QString Path = WorkDir.filePath(QStringLiteral("sweep.png"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVSW->mSavePicture->trigger();
+    EXPECT_EQ(QImage(Path).convertToFormat(QImage::Format_RGB32), Shown);
 }
 
 TEST_F(SweepWindow, ExportsOneRowPerValue) {
