@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the built program in a private X server: the main window during
 # a run of the start-up sample, the graph of that run, its phase plane, and the graph of the sample
-# with two kept runs of other g, and the exploration window of the sample with g moved below a·g = b·f.
-# Needs Xvfb, xdotool and ImageMagick's import; writes docs/main-window.png, docs/graph.png,
-# docs/phase-plane.png, docs/compare.png and docs/explore.png.
+# with two kept runs of other g, a sweep of g for that sample, and the exploration window of the
+# sample with g moved below a·g = b·f. Needs Xvfb, xdotool and ImageMagick's import; writes
+# docs/main-window.png, docs/graph.png, docs/phase-plane.png, docs/compare.png, docs/sweep.png and
+# docs/explore.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -95,6 +96,26 @@ for g in 0.018 0.016; do
     [ "$g" = 0.016 ] || keep_run
 done
 shoot "$graph" "$root/docs/compare.png"
+
+# Analysis > "Sweep a parameter..." (Alt+A, S); g is the input it offers first. From, To and the
+# number of values follow the input in the Tab order; Return in the last one presses Run.
+xdotool windowfocus --sync "$main"
+xdotool key alt+a
+sleep 0.3
+xdotool key s
+sweep=$(find_window "Sweep a parameter")
+xdotool windowfocus --sync "$sweep"
+sleep 0.5
+for value in 0.005 0.05 101; do
+    xdotool key Tab ctrl+a
+    xdotool type --delay 10 "$value"
+done
+xdotool key Return
+sleep 2
+# "Logarithmic populations" (Alt+G): the runs span many decades.
+xdotool key alt+g
+sleep 1
+shoot "$sweep" "$root/docs/sweep.png"
 
 # Sample 7's g again, then Analysis > "Explore with sliders..." and g five steps to the left
 # (0.0159, below b·f / a = 0.02): the falcons die out.

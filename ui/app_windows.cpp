@@ -7,6 +7,7 @@
 #include "zrv_main.h"
 #include "zrv_phase.h"
 #include "zrv_samples.h"
+#include "zrv_sweep.h"
 
 #include <QApplication>
 #include <QFont>
@@ -39,6 +40,7 @@ void CreateApplicationWindows() {
     fZRVH = new TfZRVH();
     fZRVP = new TfZRVP();
     fZRVE = new TfZRVE();
+    fZRVSW = new TfZRVSW();
 }
 
 bool ShowMainWindow() {
@@ -50,7 +52,9 @@ bool ShowMainWindow() {
 }
 
 void DestroyApplicationWindows() {
-    // First: its computation reports to the window and reads nothing of the others.
+    // First: their computations report to the windows and read nothing of the others.
+    delete fZRVSW;
+    fZRVSW = nullptr;
     delete fZRVE;
     fZRVE = nullptr;
     delete fZRVP;

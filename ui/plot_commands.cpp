@@ -137,6 +137,14 @@ void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
     }
 }
 
+void ExportTextAsCsv(const std::string& Text, const QString& DefaultName) {
+    const QString Path =
+        SaveFileName(QStringLiteral("Export data as CSV"), QStringLiteral("CSV files (*.csv)"), DefaultName);
+    if (!Path.isEmpty()) {
+        WriteChosenFile(Path, QByteArray::fromStdString(Text));
+    }
+}
+
 void PrintPicture(const TTitledPicture& Picture) {
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setDocName(Picture.Title);

@@ -38,4 +38,6 @@ void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                      const std::vector<TKeptRun>& Kept = {});
 // Asks through the print dialog, then prints the picture with its two lines above it, scaled to
 // the page; a printer that cannot be started is reported in a box.
+// Asks for a file name and writes Text there whole or not at all.
+void ExportTextAsCsv(const std::string& Text, const QString& DefaultName);
 void PrintPicture(const TTitledPicture& Picture);

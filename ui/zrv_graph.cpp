@@ -10,6 +10,7 @@
 #include "screen_fit.h"
 #include "zrv_main.h"
 #include "zrv_phase.h"
+#include "zrv_sweep.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -151,12 +152,17 @@ void TfZRVG::CreatePlotCommands() {
     mClearComparison =
         Command(QStringLiteral("Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                 &TfZRVG::mClearComparisonClick);
+    mSweep = Command(QStringLiteral("Sweep a parameter..."), QKeySequence(), &TfZRVG::mSweepClick);
     mExplore = Command(QStringLiteral("Explore with sliders..."), QKeySequence(), &TfZRVG::mExploreClick);
 }
 
 void TfZRVG::mExploreClick() {
     // The main window's command: the inputs are read and checked as they are for Graph.
     fZRV->mAnalysisExplore->trigger();
+}
+
+void TfZRVG::mSweepClick() {
+    fZRVSW->ShowSweep();
 }
 
 void TfZRVG::mCopyPictureClick() {

@@ -35,6 +35,7 @@ public:
     QAction* mPrint = nullptr;
     QAction* mKeepRun = nullptr;
     QAction* mClearComparison = nullptr;
+    QAction* mSweep = nullptr;
     QAction* mExplore = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
@@ -73,6 +74,7 @@ private:
 
     void mKeepRunClick();
     void mClearComparisonClick();
+    void mSweepClick();
     void mExploreClick();
     // The plot, and an open phase plane, of the run shown and the kept runs.
     void DrawShownRun();

@@ -204,6 +204,7 @@ void TfZRV::ConnectCommands() {
     Bind(btGraph, &QPushButton::clicked, &TfZRV::btGraphClick);
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
     ConnectSettings();
+    Bind(mAnalysisSweep, &QAction::triggered, &TfZRV::mAnalysisSweepClick);
     Bind(mHelpLV, &QAction::triggered, &TfZRV::mHelpLVClick);
     Bind(mHelpLV3, &QAction::triggered, &TfZRV::mHelpLV3Click);
     Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);

@@ -104,6 +104,7 @@ private:
     void mAnalysisExploreClick();
 
     // Help menu (zrv_main_help.cpp).
+    void mAnalysisSweepClick();
     void mHelpLVClick();
     void mHelpLV3Click();
     void mHelpHelpClick();

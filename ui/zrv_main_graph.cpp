@@ -2,6 +2,7 @@
 // The Graph command: the whole run as curves in the graph window.
 #include "zrv_graph.h"
 #include "zrv_main.h"
+#include "zrv_sweep.h"
 
 void TfZRV::btGraphClick() {
     if (!ReadParameters().isEmpty()) {
@@ -13,4 +14,8 @@ void TfZRV::btGraphClick() {
         return;
     }
     fZRVG->ShowRun(Parameters, Run);
+}
+
+void TfZRV::mAnalysisSweepClick() {
+    fZRVSW->ShowSweep();
 }

@@ -14,6 +14,7 @@
 #include "zrv_help.h"
 #include "zrv_phase.h"
 #include "zrv_samples.h"
+#include "zrv_sweep.h"
 
 #include <QFile>
 #include <QRadioButton>
@@ -319,6 +320,51 @@ protected:
         EXPECT_FALSE(fZRVG->stTitle->text().isEmpty());
         EXPECT_EQ(fZRVG->ShownTrajectory().N.size(),
                   static_cast<std::size_t>(fZRVG->ShownParameters().Years) * SamplesPerYear + 1);
+    }
+
+    // The sweep window: Run over a few values (reading the inputs as Graph does), waiting for it or
+    // not, Cancel, and closing the window while a sweep may be running.
+    void SweepWindow() {
+        const std::size_t Which = Draw(6);
+        if (Which <= 2) {
+            fZRV->mAnalysisSweep->trigger();
+            EXPECT_TRUE(fZRVSW->isVisible());
+            static const char* const Rates[] = {"a", "b", "c", "d", "e", "f", "g"};
+            fZRVSW->cbInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
+            Type(fZRVSW->edFrom, QStringLiteral("0.01"));
+            Type(fZRVSW->edTo, Comma ? QStringLiteral("0,5") : QStringLiteral("0.5"));
+            const int Count = 2 + static_cast<int>(Draw(7));
+            Type(fZRVSW->edCount, QString::number(Count));
+            (Draw(2) == 0 ? fZRVSW->rbLinear : fZRVSW->rbLogarithmic)->setChecked(true);
+            const bool WasRunning = fZRVSW->SweepRunning();
+            Click(fZRVSW->btRun);
+            if (CheckCommandBoxes("Sweep", BadFields.empty(), false)) {
+                // A refused Run leaves the sweep before it as it was.
+                EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sweep";
+                return;
+            }
+            EXPECT_TRUE(fZRVSW->SweepRunning());
+            if (Which == 0) {
+                fZRVSW->WaitForSweep();
+                EXPECT_FALSE(fZRVSW->SweepRunning());
+                EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
+            }
+        } else if (Which == 3) {
+            Click(fZRVSW->btCancel);
+            EXPECT_FALSE(fZRVSW->SweepRunning());
+            ExpectNoBox("the sweep's Cancel");
+        } else if (Which == 4) {
+            fZRVSW->close();
+            EXPECT_FALSE(fZRVSW->SweepRunning()) << "a closed sweep window computes";
+            ExpectNoBox("closing the sweep window");
+        } else {
+            fZRVSW->WaitForSweep();
+            EXPECT_FALSE(fZRVSW->SweepRunning());
+            ExpectNoBox("waiting for a sweep");
+        }
+        if (!fZRVSW->isVisible()) {
+            EXPECT_FALSE(fZRVSW->SweepRunning());
+        }
     }
 
     // The commands of the open graph window: Close, the phase plane, copy, the two files cancelled
@@ -682,7 +728,7 @@ protected:
 
     // One step of the user, drawn from the seed's sequence; returns its name for the log.
     const char* Step() {
-        const std::size_t Roll = Draw(103);
+        const std::size_t Roll = Draw(104);
         if (Roll < 28) {
             Tick();
             return "tick";
@@ -738,6 +784,10 @@ protected:
         if (Roll < 100) {
             GraphWindow();
             return "the graph window";
+        }
+        if (Roll < 101) {
+            SweepWindow();
+            return "the sweep window";
         }
         Explore();
         return "the exploration window";

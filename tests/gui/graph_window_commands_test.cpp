@@ -160,6 +160,7 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              PictureCommands +
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
                          QStringLiteral("Clear comparison|Ctrl+Shift+K"),
+                         QStringLiteral("Sweep a parameter...|"),
                          QStringLiteral("Explore with sliders...|")}},
         {fZRVP->imPhase, CopyAndSave + PictureCommands},
     };

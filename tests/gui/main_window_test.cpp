@@ -137,6 +137,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Use alternate pictures",
                                   "Do not display warnings",
                                   "Analysis",
+                                  "Sweep a parameter...",
                                   "Explore with sliders...",
                                   "Help",
                                   "The (2-species) Lotka-Volterra model",

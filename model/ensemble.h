@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Many runs of the food chain at once, each reduced to a few summaries of its samples. The runs go
+// side by side in SIMD lanes and across threads; each run's samples are bit for bit those of
+// ComputeTrajectory, so a summary here equals SummarizeTrajectory of that run.
+#pragma once
+
+#include "model/population_model.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// One run: initial populations, rates and how many samples after the initial one.
+struct TEnsembleMember {
+    double N0 = 0, P0 = 0, Q0 = 0, A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
+    std::int32_t Points = 0, Years = 0;
+};
+
+// The member of a whole run, as ComputeRun computes it.
+TEnsembleMember MemberOf(const TModelParameters& Parameters);
+
+// Over the samples of one species. A NaN sample makes the late minimum and maximum NaN: a run that
+// left the range of a double should not look like a finite one.
+struct TSpeciesSummary {
+    double LateMinimum = 0; // over the samples of the last half of the period
+    double LateMaximum = 0;
+    double Mean = 0;  // over all samples, summed in their order
+    double Final = 0; // the last sample
+};
+
+struct TRunSummary {
+    std::array<TSpeciesSummary, SpeciesCount> Species;
+};
+
+// The first sample of the last half of a period of Points steps.
+constexpr std::int32_t FirstLateSample(std::int32_t Points) {
+    return Points / 2;
+}
+
+// The summary of a computed trajectory; the reference the engine is held to.
+TRunSummary SummarizeTrajectory(const TTrajectory& Trajectory);
+
+struct TEnsembleControl {
+    // Called on the calling thread about every 10 ms with the Euler steps done and the total.
+    std::function<void(std::int64_t Done, std::int64_t Total)> Progress;
+    // Checked by every worker between samples (well under a millisecond of work).
+    const std::atomic<bool>* Cancel = nullptr;
+    // 0: one per core.
+    unsigned Threads = 0;
+};
+
+// Fills Summaries with one entry per member and returns true, or returns false when cancelled (the
+// summaries are then incomplete). Returns only after every worker has ended.
+bool ComputeEnsemble(const std::vector<TEnsembleMember>& Members, std::vector<TRunSummary>& Summaries,
+                     const TEnsembleControl& Control = {});
+
+// The SIMD instruction set the engine chose on this machine ("AVX2", "AVX3" for AVX-512, "SSE2"...).
+const char* EnsembleTargetName();
+// How many runs one worker advances at once: SIMD lanes × interleaved vectors.
+std::size_t EnsembleRunsPerBatch();

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/sweep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+struct TInputFacts {
+    const char* Name;
+    TInputField Field;
+    double TModelParameters::*Member;
+};
+
+const TInputFacts Inputs[SweptInputCount] = {
+    {"a", TInputField::A, &TModelParameters::A},    {"b", TInputField::B, &TModelParameters::B},
+    {"c", TInputField::C, &TModelParameters::C},    {"d", TInputField::D, &TModelParameters::D},
+    {"e", TInputField::E, &TModelParameters::E},    {"f", TInputField::F, &TModelParameters::F},
+    {"g", TInputField::G, &TModelParameters::G},    {"N0", TInputField::N0, &TModelParameters::N0},
+    {"P0", TInputField::P0, &TModelParameters::P0}, {"Q0", TInputField::Q0, &TModelParameters::Q0},
+};
+
+const TInputFacts& FactsOf(TSweptInput Input) {
+    return Inputs[static_cast<std::size_t>(Input)];
+}
+
+bool IsPopulation(TSweptInput Input) {
+    return Input == TSweptInput::N0 || Input == TSweptInput::P0 || Input == TSweptInput::Q0;
+}
+
+} // namespace
+
+const char* SweptInputName(TSweptInput Input) {
+    return FactsOf(Input).Name;
+}
+
+TInputField FieldOf(TSweptInput Input) {
+    return FactsOf(Input).Field;
+}
+
+double& ValueOf(TModelParameters& Parameters, TSweptInput Input) {
+    return Parameters.*FactsOf(Input).Member;
+}
+
+double ValueOf(const TModelParameters& Parameters, TSweptInput Input) {
+    return Parameters.*FactsOf(Input).Member;
+}
+
+std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
+                                      const TSweepRange& Range) {
+    const std::string Name = SweptInputName(Input);
+    if (!std::isfinite(Range.From) || !std::isfinite(Range.To)) {
+        return "The range of " + Name + " must have finite ends.";
+    }
+    if (!(Range.From < Range.To)) {
+        return "\"From\" must be smaller than \"To\".";
+    }
+    if (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount) {
+        return "The number of values must be between " + std::to_string(MinimumSweepCount) + " and " +
+               std::to_string(MaximumSweepCount) + ".";
+    }
+    if (Range.From < 0) {
+        return "The values of " + Name + " must not be negative.";
+    }
+    if (Range.Logarithmic && !(Range.From > 0)) {
+        return "Logarithmic steps need a range above 0.";
+    }
+    if (IsPopulation(Input)) {
+        // The model of an absent species was reduced: its rates are gone, so its population cannot return.
+        if (!TakesPart(ValueOf(Parameters, Input))) {
+            return "The species of " + Name +
+                   " takes no part in the run; give it an initial population first.";
+        }
+        if (!(Range.From > 0)) {
+            return "An initial population swept must stay above 0.";
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<double> SweepValues(const TSweepRange& Range) {
+    std::vector<double> Values;
+    const std::int32_t Last = Range.Count - 1;
+    for (std::int32_t i = 0; i <= Last; ++i) {
+        const double Fraction = static_cast<double>(i) / static_cast<double>(Last);
+        if (Range.Logarithmic) {
+            Values.push_back(Range.From * std::pow(Range.To / Range.From, Fraction));
+        } else {
+            Values.push_back(Range.From + (Range.To - Range.From) * Fraction);
+        }
+    }
+    // The ends exactly as typed.
+    Values.front() = Range.From;
+    Values.back() = Range.To;
+    return Values;
+}
+
+std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TSweptInput Input,
+                                          const std::vector<double>& Values) {
+    std::vector<TEnsembleMember> Members;
+    Members.reserve(Values.size());
+    TModelParameters p = Parameters;
+    for (double Value : Values) {
+        ValueOf(p, Input) = Value;
+        Members.push_back(MemberOf(p));
+    }
+    return Members;
+}
+
+std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInput Input) {
+    if (!(TakesPart(p.N0) && TakesPart(p.P0) && TakesPart(p.Q0))) {
+        return std::nullopt;
+    }
+    // a·g = b·f solved for the swept rate, the others as they are.
+    double Numerator = 0, Denominator = 0;
+    switch (Input) {
+    case TSweptInput::A:
+        Numerator = p.B * p.F, Denominator = p.G;
+        break;
+    case TSweptInput::B:
+        Numerator = p.A * p.G, Denominator = p.F;
+        break;
+    case TSweptInput::F:
+        Numerator = p.A * p.G, Denominator = p.B;
+        break;
+    case TSweptInput::G:
+        Numerator = p.B * p.F, Denominator = p.A;
+        break;
+    default:
+        return std::nullopt;
+    }
+    const double Value = Numerator / Denominator;
+    if (!(Denominator > 0) || !std::isfinite(Value)) {
+        return std::nullopt;
+    }
+    return Value;
+}
+
+bool TopPredatorSurvivesAbove(TSweptInput Input) {
+    return Input == TSweptInput::A || Input == TSweptInput::G;
+}
+
+namespace {
+
+std::string FullPrecision(double Value) {
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%.17g", Value);
+    return Text;
+}
+
+// A field as a spreadsheet reads it: quoted when it holds a separator or a quote.
+std::string CsvField(const std::string& Text) {
+    if (Text.find_first_of(",\"\n\r") == std::string::npos) {
+        return Text;
+    }
+    std::string Quoted = "\"";
+    for (char c : Text) {
+        Quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return Quoted + "\"";
+}
+
+} // namespace
+
+std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
+                       const std::vector<TRunSummary>& Summaries,
+                       const std::array<std::string, SpeciesCount>& Names,
+                       const std::array<bool, SpeciesCount>& Present) {
+    static const char* const Columns[] = {"late minimum", "late maximum", "mean", "final"};
+    std::string Text = CsvField(InputName);
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (Present[k]) {
+            for (const char* Column : Columns) {
+                Text += "," + CsvField(Names[k] + " " + Column);
+            }
+        }
+    }
+    Text += "\n";
+    for (std::size_t i = 0; i < Values.size() && i < Summaries.size(); ++i) {
+        Text += FullPrecision(Values[i]);
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            if (Present[k]) {
+                const TSpeciesSummary& s = Summaries[i].Species[k];
+                for (double Value : {s.LateMinimum, s.LateMaximum, s.Mean, s.Final}) {
+                    Text += "," + FullPrecision(Value);
+                }
+            }
+        }
+        Text += "\n";
+    }
+    return Text;
+}
+
+std::optional<std::string> CheckSensitivity(double Percent) {
+    if (!(Percent > 0 && Percent < 100)) {
+        return "The change of the rates must be more than 0 and less than 100 %.";
+    }
+    return std::nullopt;
+}
+
+std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent) {
+    std::vector<TEnsembleMember> Members{MemberOf(Parameters)};
+    for (std::size_t r = 0; r < 7; ++r) {
+        const auto Rate = static_cast<TSweptInput>(r);
+        for (double Factor : {1 - Percent / 100, 1 + Percent / 100}) {
+            TModelParameters p = Parameters;
+            ValueOf(p, Rate) = ValueOf(Parameters, Rate) * Factor;
+            Members.push_back(MemberOf(p));
+        }
+    }
+    return Members;
+}
+
+TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summaries) {
+    TSensitivity Result;
+    Result.Percent = Percent;
+    if (Summaries.size() < 15) {
+        return Result;
+    }
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        const double Base = Summaries[0].Species[k].Mean;
+        Result.BaseMean[k] = Base;
+        for (std::size_t r = 0; r < 7; ++r) {
+            TSensitivityBar Bar;
+            Bar.Rate = static_cast<TSweptInput>(r);
+            Bar.Lowered = Summaries[1 + 2 * r].Species[k].Mean - Base;
+            Bar.Raised = Summaries[2 + 2 * r].Species[k].Mean - Base;
+            Result.Bars[k].push_back(Bar);
+        }
+        // NaN sizes (an overflowed run) go last.
+        const auto Size = [](const TSensitivityBar& Bar) {
+            const double s = std::max(std::abs(Bar.Lowered), std::abs(Bar.Raised));
+            return std::isnan(s) ? -1.0 : s;
+        };
+        std::stable_sort(
+            Result.Bars[k].begin(), Result.Bars[k].end(),
+            [&](const TSensitivityBar& l, const TSensitivityBar& r) { return Size(l) > Size(r); });
+    }
+    return Result;
+}

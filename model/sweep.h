@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A sweep: one input of a parameter set stepped over a range, every other input kept, each value
+// one member of an ensemble.
+#pragma once
+
+#include "model/ensemble.h"
+#include "model/parameter_input.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class TSweptInput { A, B, C, D, E, F, G, N0, P0, Q0 };
+constexpr std::size_t SweptInputCount = 10;
+
+// "a" … "g", "N0", "P0", "Q0".
+const char* SweptInputName(TSweptInput Input);
+TInputField FieldOf(TSweptInput Input);
+double& ValueOf(TModelParameters& Parameters, TSweptInput Input);
+double ValueOf(const TModelParameters& Parameters, TSweptInput Input);
+
+constexpr std::int32_t MinimumSweepCount = 2;
+constexpr std::int32_t MaximumSweepCount = 1000;
+constexpr std::int32_t DefaultSweepCount = 101;
+
+struct TSweepRange {
+    double From = 0, To = 0;
+    std::int32_t Count = DefaultSweepCount;
+    bool Logarithmic = false;
+};
+
+// Why the range cannot be swept, or nothing when it can; Parameters are the checked inputs.
+std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
+                                      const TSweepRange& Range);
+
+// Count values from From to To, both ends included, evenly spaced or evenly on a logarithmic scale.
+std::vector<double> SweepValues(const TSweepRange& Range);
+
+// The members of the sweep: Parameters with Input set to each value in turn.
+std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TSweptInput Input,
+                                          const std::vector<double>& Values);
+
+// In a three-species run, the value of a, b, f or g at which a·g = b·f, where the top predator's
+// fate turns; nothing for the other inputs, for a reduced model or where no such value exists.
+std::optional<double> CoexistenceThreshold(const TModelParameters& Parameters, TSweptInput Input);
+// The top predator survives above the threshold when a or g is swept, below it for b or f.
+bool TopPredatorSurvivesAbove(TSweptInput Input);
+
+// Sensitivity: each of the seven rates once at −Percent % and once at +Percent %, the others as
+// they are. The members are the unchanged set first, then a lowered, a raised, b lowered, … g raised.
+constexpr double DefaultSensitivityPercent = 10;
+std::optional<std::string> CheckSensitivity(double Percent);
+std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent);
+
+// One bar of a tornado chart: how much a species' mean population over the period changes when the
+// rate is lowered and when it is raised.
+struct TSensitivityBar {
+    TSweptInput Rate = TSweptInput::A;
+    double Lowered = 0, Raised = 0;
+};
+struct TSensitivity {
+    double Percent = DefaultSensitivityPercent;
+    std::array<double, SpeciesCount> BaseMean{};
+    // Per species, the largest change first.
+    std::array<std::vector<TSensitivityBar>, SpeciesCount> Bars;
+};
+// From the summaries of SensitivityMembers' runs.
+TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summaries);
+
+// One row per swept value: the value, then the late minimum, late maximum, mean and final value of
+// each species that takes part, at full precision; a header row names the columns.
+std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
+                       const std::vector<TRunSummary>& Summaries,
+                       const std::array<std::string, SpeciesCount>& Names,
+                       const std::array<bool, SpeciesCount>& Present);

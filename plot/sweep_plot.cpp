@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/sweep_plot.h"
+
+#include "plot/locale_number_text.h"
+#include "plot/plot_colours.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int MarginLeft = 90, MarginRight = 30, MarginTop = 60, MarginBottom = 50;
+// A logarithmic scale reaches this far below its largest population; smaller ones, a species that
+// has as good as died out, sit on its bottom line.
+constexpr double LogarithmicDepth = 1e-10;
+// Dots three pixels wide and species columns three apart: no dot covers a neighbour's segment.
+constexpr int DotSize = 3;
+constexpr int SpeciesSpacing = 3;
+
+double Scaled(double Value, bool Logarithmic) {
+    return Logarithmic ? std::log10(Value) : Value;
+}
+
+// The populations the picture shows: finite ones, and with a logarithmic axis only those above 0.
+void ExtendRange(double Value, bool Logarithmic, double& Low, double& High) {
+    if (!std::isfinite(Value) || (Logarithmic && !(Value > 0))) {
+        return;
+    }
+    Low = std::min(Low, Value);
+    High = std::max(High, Value);
+}
+
+// Four digits are enough to read a scale, and keep its numbers inside the margin.
+QString ValueText(double Value) {
+    QLocale Locale;
+    Locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return Locale.toString(Value, 'g', 4);
+}
+
+} // namespace
+
+TSweepAxes SweepAxes(QSize Size, const TSweepPicture& Picture) {
+    TSweepAxes Axes;
+    Axes.Rect = {MarginLeft, Size.width() - MarginRight, MarginTop, Size.height() - MarginBottom};
+    Axes.LogarithmicX = Picture.LogarithmicValues;
+    Axes.LogarithmicY = Picture.LogarithmicPopulations;
+    if (!Picture.Values.empty()) {
+        Axes.XMinimum = Picture.Values.front();
+        Axes.XMaximum = Picture.Values.back();
+    }
+    double Low = HUGE_VAL, High = -HUGE_VAL;
+    for (const TRunSummary& Run : Picture.Summaries) {
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            if (!Picture.Present[k]) {
+                continue;
+            }
+            const TSpeciesSummary& s = Run.Species[k];
+            for (double Value : {s.LateMinimum, s.LateMaximum, s.Final}) {
+                ExtendRange(Value, Axes.LogarithmicY, Low, High);
+            }
+        }
+    }
+    if (Axes.LogarithmicY) {
+        Axes.YMinimum = Low <= High ? std::max(Low, High * LogarithmicDepth) : 1;
+        Axes.YMaximum = Low <= High ? High : 10;
+        if (!(Axes.YMaximum > Axes.YMinimum)) {
+            Axes.YMaximum = Axes.YMinimum * 10;
+        }
+    } else {
+        Axes.YMinimum = 0;
+        Axes.YMaximum = Low <= High && High > 0 ? High * 1.05 : 1;
+    }
+    return Axes;
+}
+
+int SweepX(const TSweepAxes& Axes, double Value) {
+    const double Low = Scaled(Axes.XMinimum, Axes.LogarithmicX),
+                 High = Scaled(Axes.XMaximum, Axes.LogarithmicX);
+    const double Fraction = High > Low ? (Scaled(Value, Axes.LogarithmicX) - Low) / (High - Low) : 0.5;
+    return Axes.Rect.Left + static_cast<int>(std::lround(Fraction * (Axes.Rect.Right - Axes.Rect.Left)));
+}
+
+int SweepY(const TSweepAxes& Axes, double Population) {
+    const double Low = Scaled(Axes.YMinimum, Axes.LogarithmicY),
+                 High = Scaled(Axes.YMaximum, Axes.LogarithmicY);
+    double Fraction = 0;
+    if (!Axes.LogarithmicY || Population > 0) {
+        Fraction = std::clamp((Scaled(Population, Axes.LogarithmicY) - Low) / (High - Low), 0.0, 1.0);
+    }
+    return Axes.Rect.Bottom - static_cast<int>(std::lround(Fraction * (Axes.Rect.Bottom - Axes.Rect.Top)));
+}
+
+int SpeciesColumn(const TSweepAxes& Axes, double Value, std::size_t Species) {
+    return SweepX(Axes, Value) + SpeciesSpacing * (static_cast<int>(Species) - 1);
+}
+
+std::optional<std::size_t> SweepValueAt(const TSweepAxes& Axes, const TSweepPicture& Picture, int X) {
+    if (Picture.Values.empty() || X < Axes.Rect.Left - 5 || X > Axes.Rect.Right + 5) {
+        return std::nullopt;
+    }
+    std::size_t Best = 0;
+    for (std::size_t i = 1; i < Picture.Values.size(); ++i) {
+        if (std::abs(SweepX(Axes, Picture.Values[i]) - X) <
+            std::abs(SweepX(Axes, Picture.Values[Best]) - X)) {
+            Best = i;
+        }
+    }
+    return Best;
+}
+
+namespace {
+
+void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
+    const TPlotRect& r = Axes.Rect;
+    Line(Painter, r.Left, r.Bottom, r.Right, r.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, r.Left, r.Top, r.Left, r.Bottom, clBlack, AxisPenWidth);
+    // Ticks at both ends and in the middle of each scale; the middle of a logarithmic one is the geometric
+    // mean.
+    const auto Middle = [](double Low, double High, bool Logarithmic) {
+        return Logarithmic ? std::sqrt(Low * High) : (Low + High) / 2;
+    };
+    for (double Value :
+         {Axes.XMinimum, Middle(Axes.XMinimum, Axes.XMaximum, Axes.LogarithmicX), Axes.XMaximum}) {
+        const int x = SweepX(Axes, Value);
+        Line(Painter, x, r.Bottom, x, r.Bottom + 10, clBlack, AxisPenWidth);
+        const QString Text = ValueText(Value);
+        TextOut(Painter, x - QFontMetrics(PlotFont()).horizontalAdvance(Text) / 2, r.Bottom + 12, Text,
+                clBlack);
+    }
+    for (double Value :
+         {Axes.YMinimum, Middle(Axes.YMinimum, Axes.YMaximum, Axes.LogarithmicY), Axes.YMaximum}) {
+        const int y = SweepY(Axes, Value);
+        Line(Painter, r.Left - 5, y, r.Left, y, clBlack, AxisPenWidth);
+        const QString Text = ValueText(Value);
+        TextOut(Painter, r.Left - 8 - QFontMetrics(PlotFont()).horizontalAdvance(Text), y - 8, Text, clBlack);
+    }
+    const QString Caption = QString::fromStdString(Picture.InputName) +
+                            (Axes.LogarithmicX ? QStringLiteral(" (logarithmic)") : QString());
+    TextOut(Painter, (r.Left + r.Right) / 2 - 40, r.Bottom + 31, Caption, clBlack);
+    TextOut(Painter, 8, r.Top - 50,
+            Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"),
+            clBlack);
+}
+
+void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
+    const std::size_t Count = std::min(Picture.Values.size(), Picture.Summaries.size());
+    for (std::size_t i = 0; i < Count; ++i) {
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            const TSpeciesSummary& s = Picture.Summaries[i].Species[k];
+            // A run that left the range of a double has nothing to show.
+            if (!Picture.Present[k] || !std::isfinite(s.LateMinimum) || !std::isfinite(s.LateMaximum)) {
+                continue;
+            }
+            const int x = SpeciesColumn(Axes, Picture.Values[i], k);
+            const QColor Colour = SpeciesColour(k);
+            Line(Painter, x, SweepY(Axes, s.LateMaximum), x, SweepY(Axes, s.LateMinimum), Colour,
+                 AxisPenWidth);
+            if (std::isfinite(s.Final)) {
+                const int y = SweepY(Axes, s.Final);
+                FillRect(Painter, x - DotSize / 2, y - DotSize / 2, x + DotSize / 2 + 1, y + DotSize / 2 + 1,
+                         Colour);
+            }
+        }
+    }
+}
+
+void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
+    const double t = *Picture.Threshold;
+    if (!(t >= Axes.XMinimum && t <= Axes.XMaximum)) {
+        return;
+    }
+    const TPlotRect& r = Axes.Rect;
+    const int x = SweepX(Axes, t);
+    Line(Painter, x, r.Top - 42, x, r.Bottom, clThreshold, CurvePenWidth);
+    const QFontMetrics Metrics(PlotFont());
+    const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
+    TextOut(Painter, x + 6, r.Top - 44, Label, clThreshold);
+    const QString Who = QString::fromStdString(Picture.Names[2].empty() ? "species 3" : Picture.Names[2]);
+    const QString Side = Picture.SurvivesAbove
+                             ? Who + QStringLiteral(" survives \u2192")
+                             : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");
+    const int SideX = Picture.SurvivesAbove ? x + 6 : x - 6 - Metrics.horizontalAdvance(Side);
+    TextOut(Painter, SideX, r.Top - 26, Side, clThreshold);
+}
+
+void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) {
+    if (!(Value >= Axes.XMinimum && Value <= Axes.XMaximum)) {
+        return;
+    }
+    const int x = SweepX(Axes, Value);
+    const int y = Axes.Rect.Bottom;
+    // A small upward triangle under the axis: the value the main window holds now.
+    for (int Row = 0; Row < 7; ++Row) {
+        Line(Painter, x - Row / 2, y + 2 + Row, x + Row / 2, y + 2 + Row, clBlack, AxisPenWidth);
+    }
+}
+
+} // namespace
+
+void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture) {
+    FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
+    const TSweepAxes Axes = SweepAxes(Size, Picture);
+    DrawScales(Painter, Axes, Picture);
+    DrawRuns(Painter, Axes, Picture);
+    if (Picture.Threshold) {
+        DrawThreshold(Painter, Axes, Picture);
+    }
+    if (Picture.Current) {
+        DrawCurrentMarker(Painter, Axes, *Picture.Current);
+    }
+    // The names in one row above the plot's right end, clear of the runs.
+    const QFontMetrics Metrics(PlotFont());
+    int LegendX = Axes.Rect.Right;
+    for (std::size_t k = SpeciesCount; k-- > 0;) {
+        if (Picture.Present[k]) {
+            const QString Name = QString::fromStdString(Picture.Names[k]);
+            LegendX -= Metrics.horizontalAdvance(Name);
+            TextOut(Painter, LegendX, Axes.Rect.Top - 50, Name, SpeciesColour(k));
+            LegendX -= 12;
+        }
+    }
+}
+
+std::array<TTornadoPanel, SpeciesCount> TornadoPanels(QSize Size, const TTornadoPicture& Picture) {
+    std::array<TTornadoPanel, SpeciesCount> Panels;
+    const int Count = static_cast<int>(std::count(Picture.Present.begin(), Picture.Present.end(), true));
+    const int Width = Count > 0 ? (Size.width() - 20) / Count : Size.width();
+    int Left = 10;
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (!Picture.Present[k]) {
+            continue;
+        }
+        TTornadoPanel& Panel = Panels[k];
+        Panel.Rect = {Left + 30, Left + Width - 20, 60, Size.height() - 40};
+        double Reach = 0;
+        for (const TSensitivityBar& Bar : Picture.Sensitivity.Bars[k]) {
+            for (double Change : {Bar.Lowered, Bar.Raised}) {
+                if (std::isfinite(Change)) {
+                    Reach = std::max(Reach, std::abs(Change));
+                }
+            }
+        }
+        Panel.Reach = Reach > 0 ? Reach : 1;
+        Left += Width;
+    }
+    return Panels;
+}
+
+int TornadoRowTop(const TTornadoPanel& Panel, std::size_t Bar) {
+    return Panel.Rect.Top + static_cast<int>(Bar) * TornadoRowHeight;
+}
+
+int TornadoX(const TTornadoPanel& Panel, double Change) {
+    const double Middle = (Panel.Rect.Left + Panel.Rect.Right) / 2.0;
+    const double Half = (Panel.Rect.Right - Panel.Rect.Left) / 2.0;
+    return static_cast<int>(std::lround(Middle + std::clamp(Change / Panel.Reach, -1.0, 1.0) * Half));
+}
+
+void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) {
+    FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
+    const auto Panels = TornadoPanels(Size, Picture);
+    TextOut(Painter, 10, 8,
+            QStringLiteral("Change of the mean population when a rate is %1 % lower (light) or higher (full)")
+                .arg(ValueText(Picture.Sensitivity.Percent)),
+            clBlack);
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (!Picture.Present[k]) {
+            continue;
+        }
+        const TTornadoPanel& Panel = Panels[k];
+        const QColor Colour = SpeciesColour(k);
+        const int Zero = TornadoX(Panel, 0);
+        TextOut(
+            Painter, Panel.Rect.Left, 32,
+            QStringLiteral("%1 (mean %2)")
+                .arg(QString::fromStdString(Picture.Names[k]), ValueText(Picture.Sensitivity.BaseMean[k])),
+            Colour);
+        Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, clBlack, AxisPenWidth);
+        const std::vector<TSensitivityBar>& Bars = Picture.Sensitivity.Bars[k];
+        for (std::size_t i = 0; i < Bars.size(); ++i) {
+            const int Top = TornadoRowTop(Panel, i);
+            TextOut(Painter, Panel.Rect.Left - 24, Top + 4, QString::fromLatin1(SweptInputName(Bars[i].Rate)),
+                    clBlack);
+            const auto Bar = [&](double Change, const QColor& Fill, int Offset) {
+                if (!std::isfinite(Change)) {
+                    return;
+                }
+                const int x = TornadoX(Panel, Change);
+                FillRect(Painter, std::min(x, Zero), Top + Offset, std::max(x, Zero) + 1,
+                         Top + Offset + TornadoBarHeight, Fill);
+            };
+            Bar(Bars[i].Lowered, KeptRunTint(Colour), 0);
+            Bar(Bars[i].Raised, Colour, TornadoBarHeight + 2);
+        }
+        TextOut(Painter, Panel.Rect.Left, Panel.Rect.Bottom + 6, ValueText(-Panel.Reach), clBlack);
+        const QString Right = ValueText(Panel.Reach);
+        TextOut(Painter, Panel.Rect.Right - QFontMetrics(PlotFont()).horizontalAdvance(Right),
+                Panel.Rect.Bottom + 6, Right, clBlack);
+    }
+}

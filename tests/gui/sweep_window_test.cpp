@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sweep window on the real widgets: its refusals, a sweep that gives the single runs' results,
+// Cancel, a second Run, closing during a sweep, a click that fills the main window's input, and
+// the CSV export.
+#include "gui_fixture.h"
+#include "zrv_graph.h"
+#include "zrv_sweep.h"
+
+#include "plot/locale_number_text.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+class SweepWindow : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+        FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
+        fZRV->mAnalysisSweep->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
+    }
+    void Sweep(const QString& Input, const QString& From, const QString& To, const QString& Count) {
+        fZRVSW->cbInput->setCurrentText(Input);
+        Type(fZRVSW->edFrom, From);
+        Type(fZRVSW->edTo, To);
+        Type(fZRVSW->edCount, Count);
+        Click(fZRVSW->btRun);
+    }
+    // A sweep of many long runs, seconds of work, to be stopped.
+    void StartLongSweep() {
+        Type(fZRV->edEndTime, QStringLiteral("1000"));
+        Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
+        ASSERT_TRUE(fZRVSW->SweepRunning());
+    }
+};
+
+std::uint64_t Bits(double Value) {
+    std::uint64_t Result;
+    std::memcpy(&Result, &Value, sizeof Result);
+    return Result;
+}
+
+TEST_F(SweepWindow, OpensFromTheMenuAndTheGraphsContextMenu) {
+    fZRVSW->close();
+    EXPECT_FALSE(fZRVSW->isVisible());
+    Click(fZRV->btGraph);
+    fZRVG->mSweep->trigger();
+    EXPECT_TRUE(fZRVSW->isVisible());
+    EXPECT_EQ(fZRV->mAnalysis->title(), QStringLiteral("&Analysis"));
+}
+
+TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
+    struct TCase {
+        const char *Input, *From, *To, *Count;
+        bool Logarithmic;
+        const char* Message;
+        QLineEdit* Focus;
+    };
+    const TCase Cases[] = {
+        {"g", "0.03", "0.01", "101", false, "\"From\" must be smaller than \"To\".", fZRVSW->edFrom},
+        {"g", "0.01", "0.03", "1", false, "The number of values must be between 2 and 1000.",
+         fZRVSW->edCount},
+        {"g", "0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.",
+         fZRVSW->edCount},
+        {"g", "x", "0.03", "101", false, "\"x\" is not a valid number.", fZRVSW->edFrom},
+        {"g", "0.01", "0.03", "many", false, "\"many\" is not a valid number.", fZRVSW->edCount},
+        {"a", "0", "2", "10", true, "Logarithmic steps need a range above 0.", fZRVSW->edFrom},
+        {"b", "-1", "2", "10", false, "The values of b must not be negative.", fZRVSW->edFrom},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Message);
+        Dialogs.Messages.clear();
+        (c.Logarithmic ? fZRVSW->rbLogarithmic : fZRVSW->rbLinear)->setChecked(true);
+        Sweep(QString::fromLatin1(c.Input), QString::fromLatin1(c.From), QString::fromLatin1(c.To),
+              QString::fromLatin1(c.Count));
+        ASSERT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
+        EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromUtf8(c.Message));
+        EXPECT_FALSE(fZRVSW->SweepRunning());
+        EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
+        EXPECT_EQ(fZRVSW->focusWidget(), c.Focus);
+    }
+    // The main window's inputs are refused by the same boxes as Graph refuses them.
+    Dialogs.Messages.clear();
+    Type(fZRV->edN0, QStringLiteral("-5"));
+    fZRVSW->rbLinear->setChecked(true);
+    Sweep(QStringLiteral("g"), QStringLiteral("0.01"), QStringLiteral("0.03"), QStringLiteral("11"));
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
+    EXPECT_FALSE(fZRVSW->SweepRunning());
+}
+
+TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
+    EXPECT_TRUE(fZRVSW->SweepRunning());
+    fZRVSW->WaitForSweep();
+    ASSERT_FALSE(fZRVSW->SweepRunning());
+    const TSweepPicture& Shown = fZRVSW->ShownSweep();
+    ASSERT_EQ(Shown.Values.size(), 26u);
+    ASSERT_EQ(Shown.Summaries.size(), 26u);
+    EXPECT_EQ(fZRVSW->pbProgress->value(), fZRVSW->pbProgress->maximum());
+    TModelParameters p = fZRV->CurrentParameters();
+    for (std::size_t i : {0u, 7u, 25u}) {
+        p.G = Shown.Values[i];
+        const TRunSummary Expected = SummarizeTrajectory(ComputeRun(p));
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            EXPECT_EQ(Bits(Expected.Species[k].LateMaximum), Bits(Shown.Summaries[i].Species[k].LateMaximum));
+            EXPECT_EQ(Bits(Expected.Species[k].Final), Bits(Shown.Summaries[i].Species[k].Final));
+        }
+    }
+    // a = 1, b = 0.05, f = 0.2: the falcons survive from g = 0.01 on.
+    ASSERT_TRUE(Shown.Threshold);
+    EXPECT_DOUBLE_EQ(*Shown.Threshold, 0.05 * 0.2 / 1);
+    EXPECT_TRUE(Shown.SurvivesAbove);
+    EXPECT_EQ(*Shown.Current, 0.02);
+    const QImage& Picture = fZRVSW->ShownPicture();
+    EXPECT_EQ(Picture.devicePixelRatio(), fZRVSW->devicePixelRatioF());
+    const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
+    const QImage Logical = Picture.scaled(900, 520);
+    EXPECT_EQ(Logical.pixel(SweepX(Axes, 0.01), (Axes.Rect.Top + Axes.Rect.Bottom) / 2), clThreshold.rgb());
+}
+
+TEST_F(SweepWindow, CancelStopsAtOnceAndASecondRunReplacesTheFirst) {
+    StartLongSweep();
+    Click(fZRVSW->btCancel);
+    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Cancelled."));
+    QTest::qWait(50); // whatever the stopped worker posted is dropped
+    EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
+
+    StartLongSweep();
+    Type(fZRV->edEndTime, QStringLiteral("10"));
+    Sweep(QStringLiteral("f"), QStringLiteral("0.1"), QStringLiteral("0.4"), QStringLiteral("7"));
+    fZRVSW->WaitForSweep();
+    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 7u);
+    EXPECT_EQ(fZRVSW->ShownSweep().InputName, "f");
+    EXPECT_FALSE(fZRVSW->ShownSweep().SurvivesAbove);
+}
+
+TEST_F(SweepWindow, ClosingDuringASweepEndsItAndTheWindowRunsAgain) {
+    StartLongSweep();
+    fZRVSW->close();
+    EXPECT_FALSE(fZRVSW->SweepRunning());
+    fZRV->mAnalysisSweep->trigger();
+    Type(fZRV->edEndTime, QStringLiteral("10"));
+    Sweep(QStringLiteral("a"), QStringLiteral("0.5"), QStringLiteral("2"), QStringLiteral("4"));
+    fZRVSW->WaitForSweep();
+    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 4u);
+}
+
+TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
+    fZRVSW->WaitForSweep();
+    const TSweepPicture& Shown = fZRVSW->ShownSweep();
+    const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
+    const TRunControl Before = fZRV->RunControl();
+    QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[3]) + 2, 200));
+    EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[3]));
+    EXPECT_EQ(fZRV->RunControl(), Before);
+    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVG->isVisible());
+}
+
+TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
+    Type(fZRVSW->edPercent, QStringLiteral("150"));
+    Click(fZRVSW->btSensitivity);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
+    EXPECT_FALSE(fZRVSW->SweepRunning());
+    Type(fZRVSW->edPercent, QStringLiteral("10"));
+    Click(fZRVSW->btSensitivity);
+    EXPECT_TRUE(fZRVSW->SweepRunning());
+    fZRVSW->WaitForSweep();
+    ASSERT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
+    const TSensitivity& s = fZRVSW->ShownTornado().Sensitivity;
+    // The base mean and one bar against single runs.
+    TModelParameters p = fZRV->CurrentParameters();
+    EXPECT_EQ(s.BaseMean[2], SummarizeTrajectory(ComputeRun(p)).Species[2].Mean);
+    const double Base = s.BaseMean[0];
+    p.G = 0.02 * 1.1;
+    const double Raised = SummarizeTrajectory(ComputeRun(p)).Species[0].Mean - Base;
+    for (const TSensitivityBar& Bar : s.Bars[0]) {
+        if (Bar.Rate == TSweptInput::G) {
+            EXPECT_EQ(Bar.Raised, Raised);
+        }
+    }
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        ASSERT_EQ(s.Bars[k].size(), 7u);
+        for (std::size_t i = 1; i < 7; ++i) {
+            EXPECT_GE(std::max(std::abs(s.Bars[k][i - 1].Lowered), std::abs(s.Bars[k][i - 1].Raised)),
+                      std::max(std::abs(s.Bars[k][i].Lowered), std::abs(s.Bars[k][i].Raised)));
+        }
+    }
+}
+
+TEST_F(SweepWindow, CopiesAndSavesTheShownPicture) {
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
+    fZRVSW->WaitForSweep();
+    const QImage Shown = fZRVSW->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(fZRVSW, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
+    const QString Path = WorkDir.filePath(QStringLiteral("sweep.png"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVSW->mSavePicture->trigger();
+    EXPECT_EQ(QImage(Path).convertToFormat(QImage::Format_RGB32), Shown);
+}
+
+TEST_F(SweepWindow, ExportsOneRowPerValue) {
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
+    fZRVSW->WaitForSweep();
+    const QString Path = WorkDir.filePath(QStringLiteral("sweep.csv"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVSW->mExportData->trigger();
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QStringList Lines = QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(Lines.size(), 7);
+    EXPECT_TRUE(Lines[0].startsWith(
+        QStringLiteral("g,mouse late minimum,mouse late maximum,mouse mean,mouse final")));
+    EXPECT_EQ(Lines[1].split(QLatin1Char(',')).size(), 13);
+    EXPECT_EQ(Lines[1].split(QLatin1Char(','))[0].toDouble(), 0.005);
+    EXPECT_EQ(Lines[6].split(QLatin1Char(','))[12].toDouble(),
+              fZRVSW->ShownSweep().Summaries[5].Species[2].Final);
+}
+
+} // namespace

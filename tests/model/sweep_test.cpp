@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sweep's values, its refusals and the threshold where the top predator's fate turns.
+#include "model/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TModelParameters Chain() {
+    TModelParameters p;
+    p.N0 = 100, p.P0 = 10, p.Q0 = 2;
+    p.A = 1, p.B = 0.1, p.C = 0.5, p.D = 0.02, p.E = 0.1, p.F = 0.3, p.G = 0.016;
+    p.Years = 50;
+    return p;
+}
+
+TEST(Sweep, ValuesIncludeBothEndsEvenlyOrLogarithmically) {
+    const std::vector<double> Linear = SweepValues({0.01, 0.03, 5, false});
+    ASSERT_EQ(Linear.size(), 5u);
+    EXPECT_EQ(Linear.front(), 0.01);
+    EXPECT_EQ(Linear.back(), 0.03);
+    EXPECT_NEAR(Linear[2], 0.02, 1e-15);
+    const std::vector<double> Logarithmic = SweepValues({0.001, 10, 5, true});
+    EXPECT_EQ(Logarithmic.front(), 0.001);
+    EXPECT_EQ(Logarithmic.back(), 10);
+    EXPECT_NEAR(Logarithmic[1], 0.01, 1e-15);
+    EXPECT_NEAR(Logarithmic[3], 1, 1e-13);
+    EXPECT_EQ(SweepValues({1, 2, DefaultSweepCount, false}).size(), 101u);
+}
+
+TEST(Sweep, RefusesRangesThatCannotBeSwept) {
+    TModelParameters Reduced = Chain();
+    Reduced.Q0 = 0;
+    struct TCase {
+        TSweptInput Input;
+        TSweepRange Range;
+        bool Reduce;
+        const char* Expected; // a part of the message; nullptr: accepted
+    } const Cases[] = {
+        {TSweptInput::G, {0.01, 0.03, 101, false}, false, nullptr},
+        {TSweptInput::G, {0.03, 0.01, 101, false}, false, "smaller"},
+        {TSweptInput::G, {0.01, 0.01, 101, false}, false, "smaller"},
+        {TSweptInput::G, {0.01, 0.03, 1, false}, false, "between 2 and 1000"},
+        {TSweptInput::G, {0.01, 0.03, 1001, false}, false, "between 2 and 1000"},
+        {TSweptInput::G, {0.01, 0.03, 1000, true}, false, nullptr},
+        {TSweptInput::G, {0, 0.03, 10, true}, false, "Logarithmic"},
+        {TSweptInput::A, {-1, 1, 10, false}, false, "negative"},
+        {TSweptInput::A, {0, INFINITY, 10, false}, false, "finite"},
+        {TSweptInput::A, {NAN, 1, 10, false}, false, "finite"},
+        {TSweptInput::N0, {0, 100, 10, false}, false, "above 0"},
+        {TSweptInput::N0, {1, 100, 10, false}, false, nullptr},
+        {TSweptInput::Q0, {1, 10, 10, false}, true, "takes no part"},
+    };
+    for (const TCase& c : Cases) {
+        const auto Message = CheckSweep(c.Reduce ? Reduced : Chain(), c.Input, c.Range);
+        if (c.Expected == nullptr) {
+            EXPECT_FALSE(Message) << *Message;
+        } else {
+            ASSERT_TRUE(Message) << c.Expected;
+            EXPECT_NE(Message->find(c.Expected), std::string::npos) << *Message;
+        }
+    }
+}
+
+TEST(Sweep, MembersChangeOnlyTheSweptInput) {
+    const std::vector<TEnsembleMember> Members = SweepMembers(Chain(), TSweptInput::E, {0.1, 0.2});
+    ASSERT_EQ(Members.size(), 2u);
+    EXPECT_EQ(Members[1].E, 0.2);
+    EXPECT_EQ(Members[1].G, 0.016);
+    EXPECT_EQ(Members[1].Points, 50 * SamplesPerYear);
+    EXPECT_EQ(Members[1].Years, 50);
+}
+
+TEST(Sweep, ThresholdSolvesAgEqualsBfForTheSweptRate) {
+    const TModelParameters p = Chain();
+    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TSweptInput::G), 0.1 * 0.3 / 1);
+    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TSweptInput::A), 0.1 * 0.3 / 0.016);
+    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TSweptInput::B), 1 * 0.016 / 0.3);
+    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TSweptInput::F), 1 * 0.016 / 0.1);
+    EXPECT_FALSE(CoexistenceThreshold(p, TSweptInput::C));
+    EXPECT_FALSE(CoexistenceThreshold(p, TSweptInput::N0));
+    TModelParameters Two = p;
+    Two.Q0 = 0;
+    EXPECT_FALSE(CoexistenceThreshold(Two, TSweptInput::G));
+    TModelParameters NoGrowth = p;
+    NoGrowth.A = 0;
+    EXPECT_FALSE(CoexistenceThreshold(NoGrowth, TSweptInput::G));
+    EXPECT_TRUE(TopPredatorSurvivesAbove(TSweptInput::G));
+    EXPECT_TRUE(TopPredatorSurvivesAbove(TSweptInput::A));
+    EXPECT_FALSE(TopPredatorSurvivesAbove(TSweptInput::B));
+    EXPECT_FALSE(TopPredatorSurvivesAbove(TSweptInput::F));
+}
+
+// The threshold as the runs show it: with g well above it the falcons keep a population, well below it they
+// die out.
+TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
+    TModelParameters p = Chain();
+    p.Years = 200;
+    const double Threshold = *CoexistenceThreshold(p, TSweptInput::G);
+    std::vector<TRunSummary> Summaries;
+    ASSERT_TRUE(
+        ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries));
+    EXPECT_LT(Summaries[0].Species[2].LateMaximum, 1e-3);
+    EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Sensitivity, EachRateLoweredAndRaisedAndTheBarsSortedBySize) {
+    const TModelParameters p = Chain();
+    EXPECT_TRUE(CheckSensitivity(0));
+    EXPECT_TRUE(CheckSensitivity(100));
+    EXPECT_TRUE(CheckSensitivity(NAN));
+    EXPECT_FALSE(CheckSensitivity(10));
+    const std::vector<TEnsembleMember> Members = SensitivityMembers(p, 10);
+    ASSERT_EQ(Members.size(), 15u);
+    EXPECT_EQ(Members[0].A, 1);
+    EXPECT_DOUBLE_EQ(Members[1].A, 0.9);
+    EXPECT_DOUBLE_EQ(Members[2].A, 1.1);
+    EXPECT_DOUBLE_EQ(Members[13].G, 0.016 * 0.9);
+    EXPECT_DOUBLE_EQ(Members[14].G, 0.016 * 1.1);
+    EXPECT_EQ(Members[14].A, 1);
+
+    // Made-up summaries: species 1's mean moves by the rate's index, lowered down and raised up.
+    std::vector<TRunSummary> Summaries(15);
+    for (std::size_t r = 0; r < 7; ++r) {
+        Summaries[1 + 2 * r].Species[0].Mean = 50 - static_cast<double>(r);
+        Summaries[2 + 2 * r].Species[0].Mean = 50 + static_cast<double>(r);
+    }
+    Summaries[0].Species[0].Mean = 50;
+    Summaries[2 + 2 * 3].Species[0].Mean = NAN; // d raised overflowed
+    const TSensitivity s = SensitivityOf(10, Summaries);
+    EXPECT_EQ(s.BaseMean[0], 50);
+    ASSERT_EQ(s.Bars[0].size(), 7u);
+    const TSweptInput Order[] = {TSweptInput::G, TSweptInput::F, TSweptInput::E, TSweptInput::D,
+                                 TSweptInput::C, TSweptInput::B, TSweptInput::A};
+    // d's lowered change of 3 still counts; its NaN does not make it the largest.
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(s.Bars[0][i].Rate, Order[i]) << i;
+    }
+    EXPECT_EQ(s.Bars[0][0].Lowered, -6);
+    EXPECT_EQ(s.Bars[0][0].Raised, 6);
+}
+
+} // namespace

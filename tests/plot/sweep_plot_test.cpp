@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sweep picture on bare images: segments and dots where the summaries put them, the threshold
+// line at a·g = b·f, the current value's marker, and both logarithmic axes.
+#include "plot/sweep_plot.h"
+
+#include "plot/plot_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int Width = 900, Height = 520;
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Fuchsia = qRgb(255, 0, 255);
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb White = qRgb(255, 255, 255);
+
+TSpeciesSummary Summary(double Minimum, double Maximum, double Final) {
+    TSpeciesSummary s;
+    s.LateMinimum = Minimum;
+    s.LateMaximum = Maximum;
+    s.Mean = (Minimum + Maximum) / 2;
+    s.Final = Final;
+    return s;
+}
+
+// Three values far apart, each species with its own range.
+TSweepPicture ThreeValues() {
+    TSweepPicture p;
+    p.Values = {0.01, 0.02, 0.03};
+    for (std::size_t i = 0; i < 3; ++i) {
+        TRunSummary r;
+        r.Species[0] = Summary(10 + i, 80, 40);
+        r.Species[1] = Summary(5, 20 + i, 10);
+        r.Species[2] = Summary(1, 4, 2);
+        p.Summaries.push_back(r);
+    }
+    p.InputName = "g";
+    p.Present = {true, true, true};
+    p.Names = {"mice", "snakes", "falcons"};
+    return p;
+}
+
+QImage Drawn(const TSweepPicture& p) {
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    Image.fill(qRgb(1, 2, 3));
+    QPainter Painter(&Image);
+    DrawSweep(Painter, QSize(Width, Height), p);
+    return Image;
+}
+
+TEST(SweepPlot, SegmentsSpanTheLateRangeAndDotsMarkTheFinalValue) {
+    const TSweepPicture p = ThreeValues();
+    const QImage Image = Drawn(p);
+    const TSweepAxes Axes = SweepAxes(QSize(Width, Height), p);
+    const QRgb Colours[] = {Blue, Fuchsia, Red};
+    for (std::size_t i = 0; i < p.Values.size(); ++i) {
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            const TSpeciesSummary& s = p.Summaries[i].Species[k];
+            const int x = SpeciesColumn(Axes, p.Values[i], k);
+            const int Top = SweepY(Axes, s.LateMaximum), Bottom = SweepY(Axes, s.LateMinimum);
+            ASSERT_LT(Top, Bottom);
+            // The dot may cover a neighbour's segment; every other row of the segment is the species'.
+            for (int y = Top; y <= Bottom; ++y) {
+                if (std::abs(y - SweepY(Axes, s.Final)) > 3) {
+                    EXPECT_EQ(Image.pixel(x, y), Colours[k])
+                        << "value " << i << " species " << k << " row " << y;
+                }
+            }
+            EXPECT_NE(Image.pixel(x, Top - 3), Colours[k]);
+            const int DotY = SweepY(Axes, s.Final);
+            EXPECT_EQ(Image.pixel(x + 1, DotY), Colours[k]);
+            EXPECT_EQ(Image.pixel(x - 1, DotY + 1), Colours[k]);
+        }
+    }
+    // Linear scales: the first value at the left edge, the last at the right, 0 on the bottom.
+    EXPECT_EQ(SweepX(Axes, 0.01), Axes.Rect.Left);
+    EXPECT_EQ(SweepX(Axes, 0.03), Axes.Rect.Right);
+    EXPECT_EQ(SweepY(Axes, 0), Axes.Rect.Bottom);
+    EXPECT_EQ(SweepX(Axes, 0.02), (Axes.Rect.Left + Axes.Rect.Right + 1) / 2);
+}
+
+TEST(SweepPlot, ThresholdLineStandsAtItsValueWithTheSurvivorsSide) {
+    TSweepPicture p = ThreeValues();
+    p.Threshold = 0.015;
+    const TSweepAxes Axes = SweepAxes(QSize(Width, Height), p);
+    const QImage Image = Drawn(p);
+    const int x = SweepX(Axes, 0.015);
+    EXPECT_EQ(x, Axes.Rect.Left + static_cast<int>(std::lround(0.25 * (Axes.Rect.Right - Axes.Rect.Left))));
+    // Two pixels wide, from above the plot to its bottom, beside no segment.
+    int GreenRows = 0;
+    for (int y = Axes.Rect.Top; y < Axes.Rect.Bottom; ++y) {
+        GreenRows += Image.pixel(x, y) == Green;
+    }
+    EXPECT_GE(GreenRows, Axes.Rect.Bottom - Axes.Rect.Top - 2);
+    EXPECT_EQ(Image.pixel(x, Axes.Rect.Top - 30), Green); // reaching up to its label
+    // The label to the right of the line, the survivors' side after it: green text there.
+    int GreenRight = 0, GreenLeft = 0;
+    for (int y = Axes.Rect.Top - 46; y < Axes.Rect.Top; ++y) {
+        for (int dx = 8; dx < 120; ++dx) {
+            GreenRight += Image.pixel(x + dx, y) == Green;
+            GreenLeft += Image.pixel(x - dx, y) == Green;
+        }
+    }
+    EXPECT_GT(GreenRight, 20);
+    EXPECT_EQ(GreenLeft, 0);
+
+    p.SurvivesAbove = false; // b or f swept: the survivors' side is on the left
+    const QImage Left = Drawn(p);
+    int GreenLeftNow = 0;
+    for (int y = Axes.Rect.Top - 26; y < Axes.Rect.Top; ++y) {
+        for (int dx = 8; dx < 60; ++dx) {
+            GreenLeftNow += Left.pixel(x - dx, y) == Green;
+        }
+    }
+    EXPECT_GT(GreenLeftNow, 5);
+
+    p.Threshold = 0.5; // outside the range: no line
+    const QImage Outside = Drawn(p);
+    for (int y = Axes.Rect.Top; y < Axes.Rect.Bottom; ++y) {
+        for (int Column = 0; Column < Width; ++Column) {
+            ASSERT_NE(Outside.pixel(Column, y), Green);
+        }
+    }
+}
+
+TEST(SweepPlot, LogarithmicAxesPutDecadesAtEqualDistances) {
+    TSweepPicture p = ThreeValues();
+    p.Values = {0.001, 0.01, 0.1};
+    p.LogarithmicValues = true;
+    p.LogarithmicPopulations = true;
+    p.Summaries[0].Species[0] = Summary(0.1, 1000, 0); // a final 0 lands on the bottom of a log scale
+    const TSweepAxes Axes = SweepAxes(QSize(Width, Height), p);
+    EXPECT_EQ(SweepX(Axes, 0.01), (Axes.Rect.Left + Axes.Rect.Right + 1) / 2);
+    EXPECT_DOUBLE_EQ(Axes.YMinimum, 0.1);
+    EXPECT_DOUBLE_EQ(Axes.YMaximum, 1000);
+    EXPECT_EQ(SweepY(Axes, 0.1), Axes.Rect.Bottom);
+    EXPECT_EQ(SweepY(Axes, 1000), Axes.Rect.Top);
+    const int Decade = SweepY(Axes, 1) - SweepY(Axes, 10);
+    EXPECT_NEAR(SweepY(Axes, 10) - SweepY(Axes, 100), Decade, 1);
+    EXPECT_EQ(SweepY(Axes, 0), Axes.Rect.Bottom);
+    const QImage Image = Drawn(p);
+    const int x = SpeciesColumn(Axes, 0.001, 0);
+    EXPECT_EQ(Image.pixel(x, SweepY(Axes, 1)), Blue);
+    EXPECT_EQ(Image.pixel(x, Axes.Rect.Bottom - 1), Blue);
+    // A species dwindling towards the smallest doubles does not stretch the scale over 300 decades.
+    p.Summaries[1].Species[1] = Summary(1e-300, 4, 1e-300);
+    const TSweepAxes Deep = SweepAxes(QSize(Width, Height), p);
+    EXPECT_DOUBLE_EQ(Deep.YMinimum, 1000 * 1e-10);
+    EXPECT_EQ(SweepY(Deep, 1e-300), Deep.Rect.Bottom);
+}
+
+TEST(SweepPlot, CurrentValueMarkerAndRunsThatOverflowed) {
+    TSweepPicture p = ThreeValues();
+    p.Current = 0.02;
+    p.Summaries[2].Species[0] = Summary(NAN, NAN, NAN);
+    const TSweepAxes Axes = SweepAxes(QSize(Width, Height), p);
+    const QImage Image = Drawn(p);
+    const int x = SweepX(Axes, 0.02);
+    EXPECT_EQ(Image.pixel(x - 3, Axes.Rect.Bottom + 8), qRgb(0, 0, 0));
+    EXPECT_EQ(Image.pixel(x - 3, Axes.Rect.Bottom + 3), White);
+    // Without a current value, no triangle.
+    p.Current.reset();
+    EXPECT_EQ(Drawn(p).pixel(x - 3, Axes.Rect.Bottom + 8), White);
+    // The overflowed run draws nothing in its column.
+    const int Column = SpeciesColumn(Axes, 0.03, 0);
+    for (int y = Axes.Rect.Top; y < Axes.Rect.Bottom; ++y) {
+        ASSERT_NE(Image.pixel(Column, y), Blue);
+    }
+    // A click finds the nearest value.
+    EXPECT_EQ(SweepValueAt(Axes, p, x + 3), std::optional<std::size_t>(1));
+    EXPECT_EQ(SweepValueAt(Axes, p, Axes.Rect.Left - 40), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TornadoPlot, BarsReachTheirChangesFromTheZeroLine) {
+    TTornadoPicture p;
+    p.Present = {true, false, true};
+    p.Names = {"mice", "", "falcons"};
+    p.Sensitivity.Bars[0] = {{TSweptInput::G, -40, 20}, {TSweptInput::A, 10, -5}};
+    p.Sensitivity.Bars[2] = {{TSweptInput::F, 3, -1}};
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    {
+        QPainter Painter(&Image);
+        DrawTornado(Painter, QSize(Width, Height), p);
+    }
+    const auto Panels = TornadoPanels(QSize(Width, Height), p);
+    EXPECT_EQ(Panels[0].Reach, 40);
+    EXPECT_EQ(Panels[2].Reach, 3);
+    EXPECT_LT(Panels[0].Rect.Right, Panels[2].Rect.Left); // side by side, species 2 left out
+    const TTornadoPanel& Mice = Panels[0];
+    const int Zero = TornadoX(Mice, 0);
+    EXPECT_EQ(TornadoX(Mice, -40), Mice.Rect.Left);
+    const int LoweredRow = TornadoRowTop(Mice, 0) + TornadoBarHeight / 2;
+    const int RaisedRow = LoweredRow + TornadoBarHeight + 2;
+    const QRgb Light = KeptRunTint(SpeciesColour(0)).rgb();
+    // g lowered: the light bar from the left edge to the zero line; raised: full blue to +20.
+    EXPECT_EQ(Image.pixel(Mice.Rect.Left + 1, LoweredRow), Light);
+    EXPECT_EQ(Image.pixel(Zero - 2, LoweredRow), Light);
+    EXPECT_EQ(Image.pixel(Zero + 2, LoweredRow), White);
+    EXPECT_EQ(Image.pixel(TornadoX(Mice, 20) - 1, RaisedRow), Blue);
+    EXPECT_EQ(Image.pixel(TornadoX(Mice, 20) + 2, RaisedRow), White);
+    EXPECT_EQ(Image.pixel(Zero - 2, RaisedRow), White);
+    // The second row, a: shorter bars, the lowered one to the right this time.
+    const int Second = TornadoRowTop(Mice, 1) + TornadoBarHeight / 2;
+    EXPECT_EQ(Image.pixel(TornadoX(Mice, 10) - 1, Second), Light);
+    EXPECT_EQ(Image.pixel(TornadoX(Mice, 10) + 2, Second), White);
+    EXPECT_EQ(Image.pixel(TornadoX(Panels[2], 3) - 1, TornadoRowTop(Panels[2], 0) + 7),
+              KeptRunTint(SpeciesColour(2)).rgb());
+}
+
+} // namespace
