@@ -365,6 +365,8 @@ protected:
         if (!fZRVSW->isVisible()) {
             EXPECT_FALSE(fZRVSW->SweepRunning());
         }
+        // Waiting for a sweep runs the event loop, where the run's own timer may tick.
+        TakeRealTicks();
     }
 
     // The commands of the open graph window: Close, the phase plane, copy, the two files cancelled
