@@ -43,6 +43,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    connect(this, &TfZRVSW::WorkerReported, this, &TfZRVSW::TakeReports, Qt::QueuedConnection);
     move(120, 60);
 
     cbInput = new QComboBox(this);
@@ -269,18 +270,42 @@ void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What)
         TEnsembleControl Control;
         Control.Cancel = Flag.get();
         Control.Progress = [this, Id](std::int64_t Done, std::int64_t Total) {
-            QMetaObject::invokeMethod(
-                this, [this, Id, Done, Total] { SweepProgress(Id, Done, Total); }, Qt::QueuedConnection);
+            {
+                const std::lock_guard<std::mutex> Lock(MailboxMutex);
+                Mailbox.HasProgress = true;
+                Mailbox.ProgressRequest = Id;
+                Mailbox.Done = Done;
+                Mailbox.Total = Total;
+            }
+            emit WorkerReported();
         };
         std::vector<TRunSummary> Summaries;
         const bool Complete = ComputeEnsemble(Members, Summaries, Control);
-        QMetaObject::invokeMethod(
-            this,
-            [this, Id, Complete, Result = std::move(Summaries)]() mutable {
-                SweepFinished(Id, Complete, std::move(Result));
-            },
-            Qt::QueuedConnection);
+        {
+            const std::lock_guard<std::mutex> Lock(MailboxMutex);
+            Mailbox.HasResult = true;
+            Mailbox.ResultRequest = Id;
+            Mailbox.Complete = Complete;
+            Mailbox.Result = std::move(Summaries);
+        }
+        emit WorkerReported();
     });
+}
+
+void TfZRVSW::TakeReports() {
+    TMailbox Taken;
+    {
+        const std::lock_guard<std::mutex> Lock(MailboxMutex);
+        Taken = std::move(Mailbox);
+        Mailbox = TMailbox();
+    }
+    // Reports of a superseded sweep carry an old number and are dropped there.
+    if (Taken.HasProgress) {
+        SweepProgress(Taken.ProgressRequest, Taken.Done, Taken.Total);
+    }
+    if (Taken.HasResult) {
+        SweepFinished(Taken.ResultRequest, Taken.Complete, std::move(Taken.Result));
+    }
 }
 
 void TfZRVSW::StopSweep() {

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class TfZRVSW : public QWidget {
@@ -62,6 +63,11 @@ public:
     // Waits until the running sweep has delivered its result to the window (tests and the screenshot).
     void WaitForSweep();
 
+signals:
+    // Emitted on the worker's thread when it has left a report in the mailbox; queued to the
+    // window's thread.
+    void WorkerReported();
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -85,6 +91,8 @@ private:
     void StopSweep();
     void SweepProgress(std::uint64_t Request, std::int64_t Done, std::int64_t Total);
     void SweepFinished(std::uint64_t Request, bool Complete, std::vector<TRunSummary> Summaries);
+    // Takes what the worker left in the mailbox, on the window's thread.
+    void TakeReports();
     void ShowIdle(const QString& Status);
     void DrawShown();
 
@@ -105,6 +113,20 @@ private:
     TTornadoPicture Tornado, PendingTornado;
     TModelParameters PendingParameters;
     TSweptInput PendingInput = TSweptInput::G;
+
+    // What the worker hands over, under the mutex: its latest progress and its result. The worker
+    // only writes here and signals; the window reads here on its own thread.
+    struct TMailbox {
+        bool HasProgress = false;
+        std::uint64_t ProgressRequest = 0;
+        std::int64_t Done = 0, Total = 0;
+        bool HasResult = false;
+        std::uint64_t ResultRequest = 0;
+        bool Complete = false;
+        std::vector<TRunSummary> Result;
+    };
+    std::mutex MailboxMutex;
+    TMailbox Mailbox;
 };
 
 extern TfZRVSW* fZRVSW;

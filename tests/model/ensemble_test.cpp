@@ -246,6 +246,8 @@ TEST(EnsembleThreads, CancelAtRandomMomentsStopsSoonAndLeavesNoThread) {
         m.Points = 24000;
         m.Years = 100;
     }
+    // ThreadSanitizer's runtime starts a thread of its own with the first one the process makes.
+    std::thread([] {}).join();
     const std::size_t ThreadsBefore = ThreadsOfThisProcess();
     std::mt19937 Random(5);
     for (int Round = 0; Round < 12; ++Round) {
