@@ -5,9 +5,13 @@
 #include "gui_fixture.h"
 
 #include "model/ini_reader.h"
+#include "model/number_text.h"
+#include "model/parameter_input.h"
 #include "model/run_reading.h"
+#include "model/settings_rules.h"
 #include "plot/locale_number_text.h"
 #include "plot/run_plot.h"
+#include "plot/sweep_plot.h"
 #include "test_rounds.h"
 #include "zrv_explore.h"
 #include "zrv_graph.h"
@@ -16,8 +20,12 @@
 #include "zrv_samples.h"
 #include "zrv_sweep.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -93,8 +101,10 @@ struct TTypedText {
     bool Converts;
 };
 
-const TTypedText NameTexts[] = {{"mouse", true},  {"", true},       {"worm", true}, {"owl", true},
-                                {"falcon", true}, {"Robin ", true}, {"12", true},   {"a,b.c", true}};
+// Names that a spreadsheet would run as a formula among them.
+const TTypedText NameTexts[] = {{"mouse", true},  {"", true},       {"worm", true},     {"owl", true},
+                                {"falcon", true}, {"Robin ", true}, {"12", true},       {"a,b.c", true},
+                                {"=1+2", true},   {"+mouse", true}, {"@SUM(A1)", true}, {"-owl", true}};
 
 // Populations and rates. Some convert only in one of the two locales (see RealConverts).
 const TTypedText RealTexts[] = {
@@ -185,6 +195,7 @@ protected:
         StartWindows();
         QObject::connect(fZRV->tiLV, &QTimer::timeout, [this] { ++RealTicks; });
         WidgetsAtStart = LiveWidgets();
+        ExpectedInputs = InputTexts();
     }
 
     std::size_t Draw(std::size_t Range) { return static_cast<std::size_t>(Random() % Range); }
@@ -210,6 +221,15 @@ protected:
     // may have redrawn its picture.
     std::vector<TModelParameters> ExpectedKept;
     bool GraphRedrawn = false;
+    // The texts the main window's fourteen inputs should hold. They change only by typing, a chosen
+    // sample, "Use these values", a click on a swept value, the picture set's own names, or the
+    // reduction of a command that reads them.
+    QStringList ExpectedInputs;
+    // Windows fitted to a small screen get a scroll area once, the first time they are shown.
+    int FittedWindows = 0;
+    int SavedFiles = 0;
+    // Whether the sweep last started is one of hundreds of values, too long to wait for.
+    bool LongSweep = false;
 
     // The boxes shown by the step that is being checked.
     std::vector<TRecordedMessage> NewMessages() const {
@@ -308,6 +328,7 @@ protected:
         const bool WasOpen = fZRVG->isVisible();
         const QString Title = fZRVG->stTitle->text();
         Click(fZRV->btGraph);
+        InputsReadByACommand();
         const bool Refused = CheckCommandBoxes("Graph", Converts, false);
         if (Refused) {
             EXPECT_EQ(fZRVG->isVisible(), WasOpen) << "a refused Graph changed the graph window";
@@ -322,71 +343,304 @@ protected:
                   static_cast<std::size_t>(fZRVG->ShownParameters().Years) * SamplesPerYear + 1);
     }
 
-    // The sweep window: Run over a few values (reading the inputs as Graph does), waiting for it or
-    // not, Cancel, and closing the window while a sweep may be running.
+    // A command that read the inputs: where the reduction leaves a species out, it clears the rates
+    // that species no longer has.
+    void InputsReadByACommand() {
+        TParameterTexts Texts;
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            Texts[i] = ExpectedInputs[static_cast<int>(i)].toStdString();
+        }
+        TModelParameters Read;
+        try {
+            ReadParameterTexts(Texts, LocaleDecimalSeparator(), Read);
+        } catch (const TConversionError&) {
+            return;
+        }
+        if (CheckParameters(Read)) {
+            return;
+        }
+        if (const TReduction* Reduction = ReductionFor(Read)) {
+            for (TInputField Field : Reduction->ClearedFields) {
+                ExpectedInputs[static_cast<int>(Field)].clear();
+            }
+        }
+    }
+
+    // The period the inputs hold, or 0 when it does not read.
+    std::int32_t ExpectedYears() const {
+        bool Converts = false;
+        const int Years = ExpectedInputs[static_cast<int>(TInputField::EndTime)].trimmed().toInt(&Converts);
+        return Converts ? Years : 0;
+    }
+
+    enum class TFileKind { Png, Csv, Svg, Pdf, Print };
+
+    // A file command, saved to a new file or cancelled in its dialog: a saved file is there and begins
+    // as its kind does, a cancelled one leaves the folder as it was. A CSV file writes no name as a
+    // cell that a spreadsheet would run as a formula.
+    void FileCommand(QAction* Command, TFileKind Kind, const std::string& What) {
+        const bool Save = Draw(2) == 0;
+        const QString Path = WorkDir.filePath(QStringLiteral("saved-%1").arg(++SavedFiles));
+        const QStringList Before = QDir(WorkDir.path()).entryList(QDir::Files);
+        std::deque<QString>& Answers = Kind == TFileKind::Print ? Dialogs.PrintAnswers : Dialogs.FileAnswers;
+        if (Save) {
+            Answers.push_back(Path);
+        }
+        Command->trigger();
+        if (!Answers.empty()) {
+            // The command had nothing to save and asked for no file.
+            Answers.clear();
+            EXPECT_EQ(QDir(WorkDir.path()).entryList(QDir::Files), Before) << What << " without a dialog";
+            ++StepCounts[What + " not asked"];
+            return;
+        }
+        ExpectNoBox(What.c_str());
+        ++StepCounts[What + (Save ? " saved" : " cancelled")];
+        if (!Save) {
+            EXPECT_EQ(QDir(WorkDir.path()).entryList(QDir::Files), Before) << "a cancelled " << What;
+            return;
+        }
+        QFile Saved(Path);
+        ASSERT_TRUE(Saved.open(QIODevice::ReadOnly)) << What << " wrote no file";
+        const QByteArray Content = Saved.readAll();
+        Saved.close();
+        QFile::remove(Path);
+        switch (Kind) {
+        case TFileKind::Png:
+            EXPECT_TRUE(Content.startsWith("\x89PNG\r\n\x1a\n")) << What;
+            break;
+        case TFileKind::Svg:
+            EXPECT_TRUE(Content.contains("<svg")) << What;
+            EXPECT_TRUE(Content.trimmed().endsWith("</svg>")) << What;
+            break;
+        case TFileKind::Pdf:
+        case TFileKind::Print:
+            EXPECT_TRUE(Content.startsWith("%PDF-")) << What;
+            EXPECT_TRUE(Content.trimmed().endsWith("%%EOF")) << What;
+            break;
+        case TFileKind::Csv:
+            ASSERT_TRUE(Content.endsWith('\n')) << What;
+            for (const QByteArray& Line : Content.split('\n')) {
+                for (const QByteArray& Cell : Line.split(',')) {
+                    EXPECT_FALSE(Cell.startsWith('=') || Cell.startsWith('+') || Cell.startsWith('@'))
+                        << What << " wrote the cell " << Cell.toStdString();
+                }
+            }
+            break;
+        }
+    }
+
+    void CopyPicture(QAction* Command, const QImage& Shown, const char* What) {
+        QGuiApplication::clipboard()->clear();
+        Command->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                  Shown.convertToFormat(QImage::Format_RGB32))
+            << What;
+        ExpectNoBox(What);
+    }
+
+    // The sweep window: Run (reading the inputs as Graph does) and waiting for it or not, Run over a
+    // running sweep, Cancel, closing the window while a sweep may be running, sensitivity, a click on
+    // the picture, the population scale, and the picture's commands.
     void SweepWindow() {
-        const std::size_t Which = Draw(6);
+        const std::size_t Which = Draw(15);
         if (Which <= 2) {
-            fZRV->mAnalysisSweep->trigger();
-            EXPECT_TRUE(fZRVSW->isVisible());
-            static const char* const Rates[] = {"a", "b", "c", "d", "e", "f", "g"};
-            fZRVSW->cbInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
-            Type(fZRVSW->edFrom, QStringLiteral("0.01"));
-            Type(fZRVSW->edTo, Comma ? QStringLiteral("0,5") : QStringLiteral("0.5"));
-            const int Count = 2 + static_cast<int>(Draw(7));
-            Type(fZRVSW->edCount, QString::number(Count));
-            (Draw(2) == 0 ? fZRVSW->rbLinear : fZRVSW->rbLogarithmic)->setChecked(true);
-            const bool WasRunning = fZRVSW->SweepRunning();
-            Click(fZRVSW->btRun);
-            if (CheckCommandBoxes("Sweep", BadFields.empty(), false)) {
-                // A refused Run leaves the sweep before it as it was.
-                EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sweep";
+            RunASweep(Which == 0, false);
+        } else if (Which == 3) {
+            // A long sweep, then at once another Run, Cancel or close while it runs, or nothing.
+            const std::size_t Then = Draw(4);
+            if (!RunASweep(false, true)) {
                 return;
             }
-            EXPECT_TRUE(fZRVSW->SweepRunning());
-            if (Which == 0) {
-                fZRVSW->WaitForSweep();
-                EXPECT_FALSE(fZRVSW->SweepRunning());
-                EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
+            // What follows shows boxes of its own.
+            FirstMessage = Dialogs.Messages.size();
+            if (Then == 0) {
+                ++StepCounts["sweep Run during a run"];
+                RunASweep(Draw(2) == 0, false);
+            } else if (Then == 1) {
+                CancelTheSweep();
+            } else if (Then == 2) {
+                CloseTheSweepWindow();
             }
-        } else if (Which == 3) {
-            Click(fZRVSW->btCancel);
-            EXPECT_FALSE(fZRVSW->SweepRunning());
-            ExpectNoBox("the sweep's Cancel");
         } else if (Which == 4) {
-            fZRVSW->close();
-            EXPECT_FALSE(fZRVSW->SweepRunning()) << "a closed sweep window computes";
-            ExpectNoBox("closing the sweep window");
+            CancelTheSweep();
+        } else if (Which == 5) {
+            CloseTheSweepWindow();
+        } else if (Which == 6) {
+            WaitForTheSweep();
+        } else if (Which == 7) {
+            Sensitivity();
+        } else if (Which == 8) {
+            ClickOnTheSweep();
+        } else if (Which == 9) {
+            fZRVSW->cbLogPopulation->click();
+            if (fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep) {
+                EXPECT_EQ(fZRVSW->ShownSweep().LogarithmicPopulations, fZRVSW->cbLogPopulation->isChecked());
+            }
+            ExpectNoBox("the population scale");
+        } else if (Which == 10) {
+            CopyPicture(fZRVSW->mCopyPicture, fZRVSW->ShownPicture(), "the sweep's copy");
+        } else if (Which == 11) {
+            FileCommand(fZRVSW->mSavePicture, TFileKind::Png, "sweep PNG");
+        } else if (Which == 12) {
+            FileCommand(fZRVSW->mExportData, TFileKind::Csv, "sweep CSV");
+        } else if (Which == 13 && fZRVG->isVisible()) {
+            fZRVG->mSweep->trigger();
+            EXPECT_TRUE(fZRVSW->isVisible());
+            ExpectNoBox("the graph's sweep command");
         } else {
-            fZRVSW->WaitForSweep();
-            EXPECT_FALSE(fZRVSW->SweepRunning());
-            ExpectNoBox("waiting for a sweep");
+            WaitForTheSweep();
         }
         if (!fZRVSW->isVisible()) {
-            EXPECT_FALSE(fZRVSW->SweepRunning());
+            EXPECT_FALSE(fZRVSW->SweepRunning()) << "a hidden sweep window computes";
         }
         // Waiting for a sweep runs the event loop, where the run's own timer may tick.
         TakeRealTicks();
     }
 
-    // The commands of the open graph window: Close, the phase plane, copy, the two files cancelled
-    // in their file dialog, keeping the shown run and clearing the kept ones.
+    // Opens the window and runs a sweep of a rate over a few values, or over hundreds when Long, so
+    // that it is still running at the next command; waiting for it when asked to. Returns whether
+    // the sweep started.
+    bool RunASweep(bool Wait, bool Long) {
+        fZRV->mAnalysisSweep->trigger();
+        EXPECT_TRUE(fZRVSW->isVisible());
+        static const char* const Rates[] = {"a", "b", "c", "d", "e", "f", "g"};
+        fZRVSW->cbInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
+        Type(fZRVSW->edFrom, QStringLiteral("0.01"));
+        Type(fZRVSW->edTo, Comma ? QStringLiteral("0,5") : QStringLiteral("0.5"));
+        // A long sweep holds at most 20000 years of runs, so that it does not hold up the test.
+        const std::int32_t Years = std::max(ExpectedYears(), MinimumYears);
+        const int Count = Long ? std::clamp(200 + static_cast<int>(Draw(801)), 2, std::max(2, 20000 / Years))
+                               : 2 + static_cast<int>(Draw(7));
+        Type(fZRVSW->edCount, QString::number(Count));
+        (Draw(2) == 0 ? fZRVSW->rbLinear : fZRVSW->rbLogarithmic)->setChecked(true);
+        const bool WasRunning = fZRVSW->SweepRunning();
+        Click(fZRVSW->btRun);
+        InputsReadByACommand();
+        LongSweep = WasRunning && LongSweep;
+        if (CheckCommandBoxes("Sweep", BadFields.empty(), false)) {
+            // A refused Run leaves the sweep before it as it was.
+            EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sweep";
+            return false;
+        }
+        ++StepCounts["sweep Run"];
+        LongSweep = Long;
+        EXPECT_TRUE(fZRVSW->SweepRunning());
+        if (Wait) {
+            fZRVSW->WaitForSweep();
+            EXPECT_FALSE(fZRVSW->SweepRunning());
+            EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sweep);
+            EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
+        }
+        return true;
+    }
+
+    void CancelTheSweep() {
+        ++StepCounts[fZRVSW->SweepRunning() ? "sweep Cancel during a run" : "sweep Cancel"];
+        Click(fZRVSW->btCancel);
+        EXPECT_FALSE(fZRVSW->SweepRunning());
+        ExpectNoBox("the sweep's Cancel");
+    }
+
+    void CloseTheSweepWindow() {
+        ++StepCounts[fZRVSW->SweepRunning() ? "sweep close during a run" : "sweep close"];
+        if (Draw(2) == 0) {
+            fZRVSW->close();
+        } else {
+            Click(fZRVSW->btClose);
+        }
+        EXPECT_FALSE(fZRVSW->isVisible());
+        EXPECT_FALSE(fZRVSW->SweepRunning()) << "a closed sweep window computes";
+        ExpectNoBox("closing the sweep window");
+    }
+
+    // Waits for a short sweep to end; a long one is given a moment and goes on.
+    void WaitForTheSweep() {
+        if (fZRVSW->SweepRunning() && !LongSweep) {
+            fZRVSW->WaitForSweep();
+        } else {
+            QTest::qWait(static_cast<int>(Draw(20)));
+        }
+        ExpectNoBox("waiting for a sweep");
+    }
+
+    // Each rate lowered and raised by a percentage; the tornado chart once it is complete.
+    void Sensitivity() {
+        fZRV->mAnalysisSweep->trigger();
+        Type(fZRVSW->edPercent, Comma ? QStringLiteral("12,5") : QStringLiteral("12.5"));
+        const bool WasRunning = fZRVSW->SweepRunning();
+        Click(fZRVSW->btSensitivity);
+        InputsReadByACommand();
+        if (CheckCommandBoxes("Sensitivity", BadFields.empty(), false)) {
+            EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sensitivity run";
+            return;
+        }
+        ++StepCounts["sweep sensitivity"];
+        LongSweep = false;
+        EXPECT_TRUE(fZRVSW->SweepRunning());
+        if (Draw(2) == 0) {
+            fZRVSW->WaitForSweep();
+            EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
+            EXPECT_EQ(fZRVSW->ShownTornado().Sensitivity.Percent, 12.5);
+        }
+    }
+
+    // A click on the picture of a sweep puts the value nearest to it into the main window's input of
+    // the swept value, and starts nothing.
+    void ClickOnTheSweep() {
+        if (!fZRVSW->isVisible()) {
+            return;
+        }
+        const TSweepPicture Shown = fZRVSW->ShownSweep();
+        const bool ShowsASweep = fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep;
+        const bool WasRunning = fZRVSW->SweepRunning();
+        const int X = static_cast<int>(Draw(static_cast<std::size_t>(fZRVSW->imSweep->width())));
+        QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(X, 200));
+        EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a click on the sweep started or stopped one";
+        ExpectNoBox("a click on the sweep");
+        if (!ShowsASweep) {
+            return;
+        }
+        const auto Index = SweepValueAt(SweepAxes(fZRVSW->imSweep->size(), Shown), Shown, X);
+        if (!Index) {
+            return;
+        }
+        for (std::size_t i = 0; i < SweptInputCount; ++i) {
+            const auto Input = static_cast<TSweptInput>(i);
+            if (Shown.InputName == SweptInputName(Input)) {
+                ExpectedInputs[static_cast<int>(FieldOf(Input))] = LocaleNumberText(Shown.Values[*Index]);
+                BadFields.erase(static_cast<std::size_t>(FieldOf(Input)));
+            }
+        }
+        ++StepCounts["a click on a swept value"];
+    }
+
+    // The commands of the open graph window: Close, the phase plane and its commands, copy, the
+    // files saved or cancelled in their dialog, printing, keeping the shown run and clearing the kept
+    // ones.
     void GraphWindow() {
         if (!fZRVG->isVisible()) {
             return;
         }
         // Keeping comes more often than clearing, so the list also fills up and drops its oldest.
-        const std::size_t Which = Draw(11);
+        const std::size_t Which = Draw(16);
         if (Which == 10) {
             ReadTheGraphUnderTheCursor();
+            ++StepCounts["the mouse over the graph"];
+            return;
+        }
+        if (Which == 15) {
+            PhasePlaneCommand();
             return;
         }
         GraphRedrawn = true;
         if (Which >= 6 && Which <= 8) {
             KeepTheShownRun();
+            ++StepCounts["graph keep"];
         } else if (Which == 9) {
             fZRVG->mClearComparison->trigger();
             ExpectedKept.clear();
+            ++StepCounts["graph clear"];
         } else if (Which == 0) {
             Click(fZRVG->btClose);
             EXPECT_FALSE(fZRVG->isVisible());
@@ -398,11 +652,40 @@ protected:
             Click(fZRVP->btClose);
             EXPECT_FALSE(fZRVP->isVisible());
         } else if (Which == 4) {
-            fZRVG->mCopyPicture->trigger();
+            CopyPicture(fZRVG->mCopyPicture, fZRVG->ShownPicture(), "the graph's copy");
+        } else if (Which == 5) {
+            FileCommand(fZRVG->mSavePicture, TFileKind::Png, "graph PNG");
+        } else if (Which == 13) {
+            FileCommand(fZRVG->mExportData, TFileKind::Csv, "graph CSV");
+        } else if (Which == 11) {
+            FileCommand(fZRVG->mSaveSvg, TFileKind::Svg, "graph SVG");
+        } else if (Which == 12) {
+            FileCommand(fZRVG->mSavePdf, TFileKind::Pdf, "graph PDF");
         } else {
-            (Draw(2) == 0 ? fZRVG->mSavePicture : fZRVG->mExportData)->trigger();
+            FileCommand(fZRVG->mPrint, TFileKind::Print, "graph Print");
         }
         ExpectNoBox("a command of the graph window");
+    }
+
+    // The picture commands of the open phase plane.
+    void PhasePlaneCommand() {
+        if (!fZRVP->isVisible()) {
+            fZRVG->mPhasePlane->trigger();
+            ASSERT_TRUE(fZRVP->isVisible());
+        }
+        const std::size_t Which = Draw(5);
+        if (Which == 0) {
+            CopyPicture(fZRVP->mCopyPicture, fZRVP->ShownPicture(), "the phase plane's copy");
+            ++StepCounts["phase plane copy"];
+        } else if (Which == 1) {
+            FileCommand(fZRVP->mSavePicture, TFileKind::Png, "phase plane PNG");
+        } else if (Which == 2) {
+            FileCommand(fZRVP->mSaveSvg, TFileKind::Svg, "phase plane SVG");
+        } else if (Which == 3) {
+            FileCommand(fZRVP->mSavePdf, TFileKind::Pdf, "phase plane PDF");
+        } else {
+            FileCommand(fZRVP->mPrint, TFileKind::Print, "phase plane Print");
+        }
     }
 
     // The mouse over the graph: the line under the plot reads the sample nearest to the cursor's
@@ -442,6 +725,7 @@ protected:
         if (!fZRVE->isVisible()) {
             const bool Converts = BadFields.empty();
             fZRV->mAnalysisExplore->trigger();
+            InputsReadByACommand();
             if (CheckCommandBoxes("Explore with sliders", Converts, false)) {
                 EXPECT_FALSE(fZRVE->isVisible()) << "a refused exploration opened the window";
                 return;
@@ -453,6 +737,20 @@ protected:
         const std::size_t Which = Draw(10);
         const auto Field = static_cast<TInputField>(static_cast<std::size_t>(TInputField::N0) + Draw(10));
         QSlider* Slider = fZRVE->Slider(Field);
+        static const char* const Names[] = {"exploration slider moved",
+                                            "exploration slider moved",
+                                            "exploration slider moved",
+                                            "exploration slider moved",
+                                            "exploration slider keys",
+                                            "exploration period",
+                                            "exploration Use these values",
+                                            "exploration Reset",
+                                            "exploration close",
+                                            "exploration close"};
+        ++StepCounts[Names[Which]];
+        if (fZRVE->Computing()) {
+            ++StepCounts["exploration commands during a computation"];
+        }
         if (Which <= 3) {
             Slider->setValue(static_cast<int>(Draw(ExploreSliderSteps + 1)));
         } else if (Which == 4) {
@@ -468,9 +766,12 @@ protected:
                 if (HasSlider(static_cast<TInputField>(i))) {
                     EXPECT_EQ(fZRV->InputEdit(static_cast<TInputField>(i))->text(),
                               fZRVE->ValueLabel(static_cast<TInputField>(i))->text());
+                    ExpectedInputs[static_cast<int>(i)] =
+                        fZRVE->ValueLabel(static_cast<TInputField>(i))->text();
                     BadFields.erase(i);
                 }
             }
+            ExpectedInputs[static_cast<int>(TInputField::EndTime)] = QString::number(fZRVE->edYears->value());
             BadFields.erase(static_cast<std::size_t>(TInputField::EndTime));
         } else if (Which == 7) {
             Click(fZRVE->btReset);
@@ -513,6 +814,7 @@ protected:
             ExpectNoBox("the disabled Start");
             return;
         }
+        InputsReadByACommand();
         const bool Refused = CheckCommandBoxes("Start", Converts, true);
         if (!Refused) {
             Expected = TRunControl::Running;
@@ -562,6 +864,7 @@ protected:
         }
         Type(Edit, QString::fromLatin1(Typed.Text));
         ASSERT_EQ(Edit->text(), QString::fromLatin1(Typed.Text));
+        ExpectedInputs[static_cast<int>(Field)] = Edit->text();
         if (Typed.Converts) {
             BadFields.erase(Field);
         } else {
@@ -627,6 +930,7 @@ protected:
         Expected = TRunControl::Ready;
         BadFields.clear();
         ExpectSampleShown(n);
+        ExpectedInputs = InputTexts();
     }
 
     // The edits hold sample n of the file: the names as written, the numbers with their values.
@@ -663,6 +967,16 @@ protected:
         ASSERT_EQ(Boxes.size(), 1u) << Answer.Text;
         EXPECT_EQ(Boxes[0].Caption, Answer.Box) << Answer.Text;
         EXPECT_EQ(Boxes[0].Kind, TMessageKind::Error);
+    }
+
+    // The other picture set swaps the names that are the default names of a set for the other's.
+    void TogglePictureSet() {
+        ToggleCheckItem(fZRV->mSettingsPics);
+        for (int Species = 1; Species <= static_cast<int>(SpeciesCount); ++Species) {
+            QString& Name = ExpectedInputs[Species - 1];
+            Name = QString::fromStdString(
+                NameForPictureSet(Species, Name.toStdString(), fZRV->mSettingsPics->isChecked()));
+        }
     }
 
     void ToggleCheckItem(QAction* Item) {
@@ -730,7 +1044,7 @@ protected:
 
     // One step of the user, drawn from the seed's sequence; returns its name for the log.
     const char* Step() {
-        const std::size_t Roll = Draw(104);
+        const std::size_t Roll = Draw(108);
         if (Roll < 28) {
             Tick();
             return "tick";
@@ -768,7 +1082,7 @@ protected:
             return "interval";
         }
         if (Roll < 89) {
-            ToggleCheckItem(fZRV->mSettingsPics);
+            TogglePictureSet();
             return "alternate pictures";
         }
         if (Roll < 91) {
@@ -787,7 +1101,7 @@ protected:
             GraphWindow();
             return "the graph window";
         }
-        if (Roll < 101) {
+        if (Roll < 104) {
             SweepWindow();
             return "the sweep window";
         }
@@ -804,14 +1118,35 @@ protected:
         // The windows' own widgets and the pictures of the last run, nothing else.
         const std::size_t Pictures =
             fZRV->PicturesOf(0).size() + fZRV->PicturesOf(1).size() + fZRV->PicturesOf(2).size();
+        const int Fitted = FittedToTheScreen();
+        if (Fitted > FittedWindows) {
+            // A window fitted to a small screen keeps the scroll area it got when it was first shown.
+            FittedWindows = Fitted;
+            WidgetsAtStart = LiveWidgets() - static_cast<qsizetype>(Pictures);
+        }
         EXPECT_EQ(LiveWidgets(), WidgetsAtStart + static_cast<qsizetype>(Pictures)) << "live widgets";
+        EXPECT_EQ(InputTexts().join(QStringLiteral(" | ")).toStdString(),
+                  ExpectedInputs.join(QStringLiteral(" | ")).toStdString())
+            << "the main window's inputs";
         CheckKeptRuns();
         CheckExploration();
+        if (!fZRVSW->isVisible()) {
+            EXPECT_FALSE(fZRVSW->SweepRunning()) << "a hidden sweep window computes";
+        }
         if (State == TRunControl::Ready) {
             CheckReadyDisplay();
         } else {
             CheckRunDisplay();
         }
+    }
+
+    static int FittedToTheScreen() {
+        int Fitted = 0;
+        for (QWidget* Window : QApplication::topLevelWidgets()) {
+            Fitted +=
+                static_cast<int>(Window->findChildren<QScrollArea*>(QStringLiteral("ScreenFit")).size());
+        }
+        return Fitted;
     }
 
     // A computation runs only for an open window's pending run; a complete run is the whole period.
@@ -848,7 +1183,9 @@ protected:
         }
         GraphRedrawn = false;
         QImage Alone = fZRVG->ShownPicture();
-        DrawRunPlot(Alone, {70, Alone.width() - 40, 60, Alone.height() - 40}, fZRVG->ShownParameters(),
+        // The plot's rectangle in logical pixels, whatever the screen's scale.
+        const QSize Logical = Alone.deviceIndependentSize().toSize();
+        DrawRunPlot(Alone, {70, Logical.width() - 40, 60, Logical.height() - 40}, fZRVG->ShownParameters(),
                     fZRVG->ShownTrajectory());
         if (Kept.empty()) {
             EXPECT_EQ(fZRVG->ShownPicture(), Alone) << "the graph with nothing kept";
@@ -1001,5 +1338,9 @@ TEST_P(CommandSequence, EveryStepLeavesTheWindowsConsistent) {
 
 // Odd seeds run under a "." locale, even ones under ",".
 INSTANTIATE_TEST_SUITE_P(Seeds, CommandSequence, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+// The same sequences on a small screen, where the windows scroll, and at a screen scale of 2; the
+// test command runs these on their screens (tests/CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(SmallScreenSeeds, CommandSequence, ::testing::Values(1u));
+INSTANTIATE_TEST_SUITE_P(Scale2Seeds, CommandSequence, ::testing::Values(2u));
 
 } // namespace
