@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Species names come from users and from sample files that people pass around. Names that a
+// spreadsheet would run as a formula, or that look like markup, stay the text they are in every file
+// the program writes and in the one line that shows names as rich text.
+#include "gui_fixture.h"
+#include "zrv_graph.h"
+#include "zrv_sweep.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+namespace {
+
+const QString Link = QStringLiteral("=HYPERLINK(\"http://example.org\",\"mouse\")");
+const QString Sum = QStringLiteral("@SUM(A1:A9)");
+const QString Plus = QStringLiteral("+1-2");
+
+class HostileNames : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+        QStringList Inputs = ThreeSpeciesInputs(QStringLiteral("10"));
+        Inputs[0] = Link;
+        Inputs[1] = Sum;
+        Inputs[2] = Plus;
+        FillInputs(Inputs);
+    }
+
+    // Runs File's export command into a new file and returns its lines.
+    QStringList Export(QAction* Command, const QString& Name) {
+        const QString Path = WorkDir.filePath(Name);
+        Dialogs.FileAnswers.push_back(Path);
+        Command->trigger();
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+        return QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
+
+// A cell as a spreadsheet shows it as text: an apostrophe first, inside quotes, quotes doubled.
+QString AsText(const QString& Name) {
+    QString Quoted = Name;
+    Quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QStringLiteral("\"'") + Quoted + QStringLiteral("\"");
+}
+
+TEST_F(HostileNames, EveryCommaSeparatedFileKeepsNamesAsText) {
+    Click(fZRV->btGraph);
+    const QStringList Run = Export(fZRVG->mExportData, QStringLiteral("run.csv"));
+    const QString RunHeader = QStringLiteral("t,") + AsText(Link) + QLatin1Char(',') + AsText(Sum) +
+                              QLatin1Char(',') + AsText(Plus);
+    EXPECT_TRUE(Run.contains(RunHeader)) << Run.mid(0, 4).join(QLatin1Char('\n')).toStdString();
+
+    fZRV->mAnalysisSweep->trigger();
+    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
+    Type(fZRVSW->edFrom, QStringLiteral("0.01"));
+    Type(fZRVSW->edTo, QStringLiteral("0.03"));
+    Type(fZRVSW->edCount, QStringLiteral("3"));
+    Click(fZRVSW->btRun);
+    fZRVSW->WaitForSweep();
+    const QStringList Sweep = Export(fZRVSW->mExportData, QStringLiteral("sweep.csv"));
+    ASSERT_EQ(Sweep.size(), 4);
+    QString SweepHeader = QStringLiteral("g");
+    for (const QString& Name : {Link, Sum, Plus}) {
+        for (const char* Column : {" late minimum", " late maximum", " mean", " final"}) {
+            SweepHeader += QLatin1Char(',') + AsText(Name + QLatin1String(Column));
+        }
+    }
+    EXPECT_EQ(Sweep[0].toStdString(), SweepHeader.toStdString());
+    // The numbers stay numbers.
+    EXPECT_EQ(Sweep[1].split(QLatin1Char(','))[0], QStringLiteral("0.01"));
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_F(HostileNames, TheCursorLineShowsMarkupInNamesAsText) {
+    QStringList Inputs = ThreeSpeciesInputs(QStringLiteral("10"));
+    Inputs[0] = QStringLiteral("<b>mouse</b>");
+    Inputs[1] = QStringLiteral("snake &amp; co");
+    FillInputs(Inputs);
+    Click(fZRV->btGraph);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
+    QTest::mouseMove(fZRVG->windowHandle(), fZRVG->imGraph->mapTo(fZRVG, QPoint(500, 300)));
+    const QString Shown = QTextDocumentFragment::fromHtml(fZRVG->stCursor->text()).toPlainText();
+    ASSERT_FALSE(Shown.isEmpty());
+    EXPECT_TRUE(Shown.contains(QStringLiteral("<b>mouse</b>"))) << Shown.toStdString();
+    EXPECT_TRUE(Shown.contains(QStringLiteral("snake &amp; co"))) << Shown.toStdString();
+}
+
+} // namespace
