@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sweep.h"
 
+#include "model/csv_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -149,18 +151,6 @@ std::string FullPrecision(double Value) {
     return Text;
 }
 
-// A field as a spreadsheet reads it: quoted when it holds a separator or a quote.
-std::string CsvField(const std::string& Text) {
-    if (Text.find_first_of(",\"\n\r") == std::string::npos) {
-        return Text;
-    }
-    std::string Quoted = "\"";
-    for (char c : Text) {
-        Quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
-    return Quoted + "\"";
-}
-
 } // namespace
 
 std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
@@ -168,11 +158,11 @@ std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& 
                        const std::array<std::string, SpeciesCount>& Names,
                        const std::array<bool, SpeciesCount>& Present) {
     static const char* const Columns[] = {"late minimum", "late maximum", "mean", "final"};
-    std::string Text = CsvField(InputName);
+    std::string Text = CsvTextField(InputName);
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
         if (Present[k]) {
             for (const char* Column : Columns) {
-                Text += "," + CsvField(Names[k] + " " + Column);
+                Text += "," + CsvTextField(Names[k] + " " + Column);
             }
         }
     }

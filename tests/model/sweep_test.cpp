@@ -106,6 +106,40 @@ TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
     EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
 }
 
+// Species' names come from users and from shared sample files: one that begins like a spreadsheet
+// formula must arrive in the sweep's table as text, while the numbers stay numbers.
+TEST(SweepAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
+    // How each cell of the name reads, its last "@" standing for the column's name.
+    const struct {
+        const char* Name;
+        const char* Cell;
+    } Cases[] = {
+        {"=HYPERLINK(\"http://x\",\"m\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"m\"\") @\""},
+        {"+1", "\"'+1 @\""},
+        {"-2", "\"'-2 @\""},
+        {"@SUM(A1)", "\"'@SUM(A1) @\""},
+        {"\tx", "\"'\tx @\""},
+        {"\rx", "\"'\rx @\""},
+        {"field mouse, grey", "\"field mouse, grey @\""},
+        {"say \"mouse\"", "\"say \"\"mouse\"\" @\""},
+        {"mouse =1", "mouse =1 @"},
+    };
+    for (const auto& c : Cases) {
+        std::string Expected = "g";
+        for (const char* Column : {"late minimum", "late maximum", "mean", "final"}) {
+            std::string Cell = c.Cell;
+            Cell.replace(Cell.rfind('@'), 1, Column);
+            Expected += "," + Cell;
+        }
+        Expected += "\n";
+        TRunSummary Summary;
+        Summary.Species[0] = {-2, 3.5, -0.25, 0.125};
+        const std::string Csv =
+            SweepAsCsv("g", {-1.5}, {Summary}, {c.Name, "snake", "falcon"}, {true, false, false});
+        EXPECT_EQ(Csv, Expected + "-1.5,-2,3.5,-0.25,0.125\n") << c.Name;
+    }
+}
+
 } // namespace
 
 namespace {
