@@ -84,13 +84,16 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
 std::vector<double> SweepValues(const TSweepRange& Range) {
     std::vector<double> Values;
     const std::int32_t Last = Range.Count - 1;
+    // Stepped between the logarithms: To / From overflows for wide ranges such as 1e-300 to 1e300,
+    // while each logarithm stays within ±745.
+    const double LogFrom = Range.Logarithmic ? std::log(Range.From) : 0;
+    const double LogTo = Range.Logarithmic ? std::log(Range.To) : 0;
     for (std::int32_t i = 0; i <= Last; ++i) {
         const double Fraction = static_cast<double>(i) / static_cast<double>(Last);
-        if (Range.Logarithmic) {
-            Values.push_back(Range.From * std::pow(Range.To / Range.From, Fraction));
-        } else {
-            Values.push_back(Range.From + (Range.To - Range.From) * Fraction);
-        }
+        const double Value = Range.Logarithmic ? std::exp(LogFrom + (LogTo - LogFrom) * Fraction)
+                                               : Range.From + (Range.To - Range.From) * Fraction;
+        // Rounding, of the logarithms above all, can step a hair outside the range.
+        Values.push_back(std::clamp(Value, Range.From, Range.To));
     }
     // The ends exactly as typed.
     Values.front() = Range.From;

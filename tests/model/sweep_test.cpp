@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <limits>
+#include <sstream>
 
 namespace {
 
@@ -104,6 +107,45 @@ TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
         ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries));
     EXPECT_LT(Summaries[0].Species[2].LateMaximum, 1e-3);
     EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
+}
+
+// What is wrong with the values of a range, or "" when nothing is.
+std::string FaultOfValues(const TSweepRange& r, const std::vector<double>& Values) {
+    std::ostringstream Fault;
+    Fault << std::setprecision(17);
+    if (Values.size() != static_cast<std::size_t>(r.Count)) {
+        Fault << Values.size() << " values";
+    } else if (Values.front() != r.From || Values.back() != r.To) {
+        Fault << "ends " << Values.front() << " and " << Values.back();
+    }
+    for (std::size_t i = 0; i < Values.size() && Fault.str().empty(); ++i) {
+        const double v = Values[i];
+        if (!std::isfinite(v) || v < r.From || v > r.To || (r.Logarithmic && !(v > 0)) ||
+            (i > 0 && !(Values[i - 1] <= v))) {
+            Fault << "value " << i << " is " << v << " after " << (i > 0 ? Values[i - 1] : NAN);
+        }
+    }
+    return Fault.str();
+}
+
+// Every range the window accepts, however wide or narrow: the values must be numbers a run can use.
+TEST(Sweep, ValuesStayInsideRangesOfAnyWidth) {
+    const double Largest = std::numeric_limits<double>::max();
+    const double Smallest = std::numeric_limits<double>::denorm_min();
+    const TSweepRange Ranges[] = {
+        {Smallest, Largest, 1000, true},
+        {Smallest, Largest, 7, false},
+        {1e-300, 1e300, 101, true},
+        {0, Largest, 101, false},
+        {1, std::nextafter(1.0, 2.0), 1000, true},
+        {1, std::nextafter(1.0, 2.0), 1000, false},
+        {0.01, 0.03, 999, true},
+        {0.01, 0.03, 999, false},
+    };
+    for (const TSweepRange& r : Ranges) {
+        EXPECT_EQ(FaultOfValues(r, SweepValues(r)), "")
+            << std::setprecision(17) << r.From << " to " << r.To << (r.Logarithmic ? " log" : " linear");
+    }
 }
 
 // Species' names come from users and from shared sample files: one that begins like a spreadsheet
