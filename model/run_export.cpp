@@ -1,32 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_export.h"
 
+#include "csv_text.h"
 #include "parameter_input.h"
 
 #include <charconv>
-#include <string_view>
 
 namespace {
-
-// A text cell as spreadsheets read it: quoted when it holds a separator, a quote or a line break.
-// Names come from users and from shared sample files; one that begins like a formula ("=", "+",
-// "-", "@", a tab or a carriage return) would run as one, so it gets a leading apostrophe inside a
-// quoted field and shows as the text it is. Numbers never pass through here.
-std::string CsvField(const std::string& Text) {
-    const bool LooksLikeFormula =
-        !Text.empty() && std::string_view("=+-@\t\r").find(Text.front()) != std::string_view::npos;
-    if (!LooksLikeFormula && Text.find_first_of(",\"\r\n") == std::string::npos) {
-        return Text;
-    }
-    std::string Quoted = LooksLikeFormula ? "\"'" : "\"";
-    for (char Character : Text) {
-        Quoted += Character;
-        if (Character == '"') {
-            Quoted += '"';
-        }
-    }
-    return Quoted + "\"";
-}
 
 std::string InputLines(const TModelParameters& p, const std::string& Prefix) {
     return Prefix + "N0=" + ExactNumberText(p.N0) + " P0=" + ExactNumberText(p.P0) +
@@ -41,7 +21,7 @@ std::string SpeciesColumns(const TModelParameters& p, const std::string& Suffix)
     std::string Text;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         const std::string Absent = "species " + std::to_string(s + 1) + " (absent)";
-        Text += "," + CsvField(NameOrDefault(NameOf(p, s), Absent) + Suffix);
+        Text += "," + CsvTextField(NameOrDefault(NameOf(p, s), Absent) + Suffix);
     }
     return Text;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sweep.h"
 
+#include "model/csv_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -82,13 +84,16 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
 std::vector<double> SweepValues(const TSweepRange& Range) {
     std::vector<double> Values;
     const std::int32_t Last = Range.Count - 1;
+    // Stepped between the logarithms: To / From overflows for wide ranges such as 1e-300 to 1e300,
+    // while each logarithm stays within ±745.
+    const double LogFrom = Range.Logarithmic ? std::log(Range.From) : 0;
+    const double LogTo = Range.Logarithmic ? std::log(Range.To) : 0;
     for (std::int32_t i = 0; i <= Last; ++i) {
         const double Fraction = static_cast<double>(i) / static_cast<double>(Last);
-        if (Range.Logarithmic) {
-            Values.push_back(Range.From * std::pow(Range.To / Range.From, Fraction));
-        } else {
-            Values.push_back(Range.From + (Range.To - Range.From) * Fraction);
-        }
+        const double Value = Range.Logarithmic ? std::exp(LogFrom + (LogTo - LogFrom) * Fraction)
+                                               : Range.From + (Range.To - Range.From) * Fraction;
+        // Rounding, of the logarithms above all, can step a hair outside the range.
+        Values.push_back(std::clamp(Value, Range.From, Range.To));
     }
     // The ends exactly as typed.
     Values.front() = Range.From;
@@ -149,18 +154,6 @@ std::string FullPrecision(double Value) {
     return Text;
 }
 
-// A field as a spreadsheet reads it: quoted when it holds a separator or a quote.
-std::string CsvField(const std::string& Text) {
-    if (Text.find_first_of(",\"\n\r") == std::string::npos) {
-        return Text;
-    }
-    std::string Quoted = "\"";
-    for (char c : Text) {
-        Quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
-    return Quoted + "\"";
-}
-
 } // namespace
 
 std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
@@ -168,11 +161,11 @@ std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& 
                        const std::array<std::string, SpeciesCount>& Names,
                        const std::array<bool, SpeciesCount>& Present) {
     static const char* const Columns[] = {"late minimum", "late maximum", "mean", "final"};
-    std::string Text = CsvField(InputName);
+    std::string Text = CsvTextField(InputName);
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
         if (Present[k]) {
             for (const char* Column : Columns) {
-                Text += "," + CsvField(Names[k] + " " + Column);
+                Text += "," + CsvTextField(Names[k] + " " + Column);
             }
         }
     }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <limits>
+#include <sstream>
 
 namespace {
 
@@ -104,6 +107,79 @@ TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
         ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries));
     EXPECT_LT(Summaries[0].Species[2].LateMaximum, 1e-3);
     EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
+}
+
+// What is wrong with the values of a range, or "" when nothing is.
+std::string FaultOfValues(const TSweepRange& r, const std::vector<double>& Values) {
+    std::ostringstream Fault;
+    Fault << std::setprecision(17);
+    if (Values.size() != static_cast<std::size_t>(r.Count)) {
+        Fault << Values.size() << " values";
+    } else if (Values.front() != r.From || Values.back() != r.To) {
+        Fault << "ends " << Values.front() << " and " << Values.back();
+    }
+    for (std::size_t i = 0; i < Values.size() && Fault.str().empty(); ++i) {
+        const double v = Values[i];
+        if (!std::isfinite(v) || v < r.From || v > r.To || (r.Logarithmic && !(v > 0)) ||
+            (i > 0 && !(Values[i - 1] <= v))) {
+            Fault << "value " << i << " is " << v << " after " << (i > 0 ? Values[i - 1] : NAN);
+        }
+    }
+    return Fault.str();
+}
+
+// Every range the window accepts, however wide or narrow: the values must be numbers a run can use.
+TEST(Sweep, ValuesStayInsideRangesOfAnyWidth) {
+    const double Largest = std::numeric_limits<double>::max();
+    const double Smallest = std::numeric_limits<double>::denorm_min();
+    const TSweepRange Ranges[] = {
+        {Smallest, Largest, 1000, true},
+        {Smallest, Largest, 7, false},
+        {1e-300, 1e300, 101, true},
+        {0, Largest, 101, false},
+        {1, std::nextafter(1.0, 2.0), 1000, true},
+        {1, std::nextafter(1.0, 2.0), 1000, false},
+        {0.01, 0.03, 999, true},
+        {0.01, 0.03, 999, false},
+    };
+    for (const TSweepRange& r : Ranges) {
+        EXPECT_EQ(FaultOfValues(r, SweepValues(r)), "")
+            << std::setprecision(17) << r.From << " to " << r.To << (r.Logarithmic ? " log" : " linear");
+    }
+}
+
+// Species' names come from users and from shared sample files: one that begins like a spreadsheet
+// formula must arrive in the sweep's table as text, while the numbers stay numbers.
+TEST(SweepAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
+    // How each cell of the name reads, its last "@" standing for the column's name.
+    const struct {
+        const char* Name;
+        const char* Cell;
+    } Cases[] = {
+        {"=HYPERLINK(\"http://x\",\"m\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"m\"\") @\""},
+        {"+1", "\"'+1 @\""},
+        {"-2", "\"'-2 @\""},
+        {"@SUM(A1)", "\"'@SUM(A1) @\""},
+        {"\tx", "\"'\tx @\""},
+        {"\rx", "\"'\rx @\""},
+        {"field mouse, grey", "\"field mouse, grey @\""},
+        {"say \"mouse\"", "\"say \"\"mouse\"\" @\""},
+        {"mouse =1", "mouse =1 @"},
+    };
+    for (const auto& c : Cases) {
+        std::string Expected = "g";
+        for (const char* Column : {"late minimum", "late maximum", "mean", "final"}) {
+            std::string Cell = c.Cell;
+            Cell.replace(Cell.rfind('@'), 1, Column);
+            Expected += "," + Cell;
+        }
+        Expected += "\n";
+        TRunSummary Summary;
+        Summary.Species[0] = {-2, 3.5, -0.25, 0.125};
+        const std::string Csv =
+            SweepAsCsv("g", {-1.5}, {Summary}, {c.Name, "snake", "falcon"}, {true, false, false});
+        EXPECT_EQ(Csv, Expected + "-1.5,-2,3.5,-0.25,0.125\n") << c.Name;
+    }
 }
 
 } // namespace
