@@ -33,3 +33,12 @@ inline std::size_t WaitForLiveThreads(std::size_t Expected,
     }
     return Count;
 }
+
+// The number of threads once one started and joined here has left the list. Starting it also lets
+// ThreadSanitizer's runtime start the thread of its own that it adds with the first one the process
+// makes, so that the count stays the same afterwards.
+inline std::size_t SettledLiveThreads() {
+    std::size_t During = 0;
+    std::thread([&During] { During = LiveThreads(); }).join();
+    return WaitForLiveThreads(During - 1);
+}

@@ -22,7 +22,6 @@
 #include <array>
 #include <iostream>
 #include <random>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -52,16 +51,13 @@ protected:
     void SetUp() override {
         TGuiTest::SetUp();
         StartWindows();
-        // ThreadSanitizer's runtime starts a thread of its own with the first one the process makes;
-        // it is there before the count at start, as in the program.
-        std::thread([] {}).join();
     }
 
     // Qt keeps the threads of its own pool, which converts and scales large images, for half a minute
     // after their last job; they are ended here, so that the count is of the program's threads.
     static std::size_t ThreadsWithoutQtsPool() {
         QThreadPool::globalInstance()->waitForDone();
-        return LiveThreads();
+        return SettledLiveThreads();
     }
 
     // Waits for the threads to come back to the count at start and notes what the process holds.
