@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <chrono>
 #include <iostream>
 
 namespace {
@@ -77,6 +78,11 @@ protected:
     void ExpectNothingLeft(const char* How, qint64 Milliseconds) {
         EXPECT_EQ(fZRVSW, nullptr);
         EXPECT_EQ(fZRVE, nullptr);
+        // A joined thread leaves the list within moments; one still there a quarter of a second
+        // later outlived the window it reports to. Qt's image pool is not counted.
+        QThreadPool::globalInstance()->waitForDone();
+        const std::size_t ThreadsSoonAfter =
+            WaitForLiveThreads(ThreadsBefore, std::chrono::milliseconds(250));
         TQueuedCallCounter Counter;
         qApp->installEventFilter(&Counter);
         QTest::qWait(200);
@@ -84,10 +90,11 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
         const std::size_t ThreadsAfter = WaitForLiveThreads(ThreadsBefore);
         std::cout << How << ": " << Milliseconds << " ms with a sweep and an exploration computing; threads "
-                  << ThreadsBefore << " before, " << ThreadsAfter << " after; " << Counter.Count
-                  << " queued calls delivered afterwards\n";
+                  << ThreadsBefore << " before, " << ThreadsSoonAfter << " a moment after, " << ThreadsAfter
+                  << " after the event loop ran; " << Counter.Count << " queued calls delivered afterwards\n";
         RecordProperty("ExitMilliseconds", static_cast<int>(Milliseconds));
         EXPECT_LT(Milliseconds, 500);
+        EXPECT_EQ(ThreadsSoonAfter, ThreadsBefore);
         EXPECT_EQ(ThreadsAfter, ThreadsBefore);
         EXPECT_EQ(Counter.Count, 0);
     }
