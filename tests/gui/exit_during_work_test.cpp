@@ -65,12 +65,17 @@ protected:
         ASSERT_TRUE(fZRVE->isVisible());
         ASSERT_EQ(fZRVE->edYears->value(), 1000);
         ASSERT_TRUE(fZRVE->Computing());
-        // Long enough for both to have reported: their wake-ups are on their way.
-        QTest::qWait(60);
-        ASSERT_TRUE(fZRVSW->SweepRunning());
-        ASSERT_TRUE(fZRVE->Computing());
+        // Until both have reported, however busy the machine: their next wake-ups are on their way.
+        QElapsedTimer Clock;
+        Clock.start();
+        while ((fZRVSW->pbProgress->value() == 0 || fZRVE->ShownTrajectory().T.empty()) &&
+               Clock.elapsed() < 5000) {
+            QTest::qWait(5);
+        }
         ASSERT_GT(fZRVSW->pbProgress->value(), 0);
         ASSERT_GT(fZRVE->ShownTrajectory().T.size(), 0u);
+        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(fZRVE->Computing());
     }
 
     // After the windows are gone: the event loop runs a while with the counter installed, and the
