@@ -5,11 +5,11 @@
 // build).
 #include "gui_fixture.h"
 
+#include "session_measures.h"
 #include "test_rounds.h"
 #include "zrv_graph.h"
 #include "zrv_phase.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <iostream>
@@ -21,34 +21,6 @@ namespace {
 const int Cycles = TestRounds("ZRV_SESSION_ROUNDS", 1000, 250);
 constexpr int Warmup = 5;
 const int Halfway = Cycles / 2;
-
-// Resident and peak resident memory of the process in kB, as the kernel reports them.
-struct TMemory {
-    long Resident = 0, Peak = 0;
-};
-
-TMemory MemoryInUse() {
-    TMemory Memory;
-    QFile Status(QStringLiteral("/proc/self/status"));
-    if (!Status.open(QIODevice::ReadOnly)) {
-        return Memory;
-    }
-    for (const QByteArray& Line : Status.readAll().split('\n')) {
-        const QList<QByteArray> Words = Line.simplified().split(' ');
-        if (Words.size() >= 2 && Words[0] == "VmRSS:") {
-            Memory.Resident = Words[1].toLong();
-        } else if (Words.size() >= 2 && Words[0] == "VmHWM:") {
-            Memory.Peak = Words[1].toLong();
-        }
-    }
-    return Memory;
-}
-
-// Live widgets once the deletions that Qt defers have been carried out.
-qsizetype LiveWidgets() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return QApplication::allWidgets().size();
-}
 
 // Maxima 300, 300 and 150.6 (the rates make every species decline from its start): the counts are
 // scaled to 301, 301 and 151, the most pictures a run can have.

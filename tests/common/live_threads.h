@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The threads of this process as the kernel lists them, for tests that start and stop workers.
+#pragma once
+
+#include <dirent.h>
+
+#include <chrono>
+#include <cstddef>
+#include <thread>
+
+// The number of entries of /proc/self/task: every thread of the process, the main one included.
+// 0 when the folder cannot be read.
+inline std::size_t LiveThreads() {
+    std::size_t Count = 0;
+    if (DIR* Tasks = opendir("/proc/self/task")) {
+        while (const dirent* Entry = readdir(Tasks)) {
+            Count += Entry->d_name[0] != '.';
+        }
+        closedir(Tasks);
+    }
+    return Count;
+}
+
+// Waits until the process has Expected threads again, up to Limit, and returns the last count seen.
+// A thread that was joined can still be listed for a moment while the kernel tears it down.
+inline std::size_t WaitForLiveThreads(std::size_t Expected,
+                                      std::chrono::milliseconds Limit = std::chrono::milliseconds(2000)) {
+    const auto End = std::chrono::steady_clock::now() + Limit;
+    std::size_t Count = LiveThreads();
+    while (Count != Expected && std::chrono::steady_clock::now() < End) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Count = LiveThreads();
+    }
+    return Count;
+}
+
+// The number of threads once one started and joined here has left the list. Starting it also lets
+// ThreadSanitizer's runtime start the thread of its own that it adds with the first one the process
+// makes, so that the count stays the same afterwards.
+inline std::size_t SettledLiveThreads() {
+    std::size_t During = 0;
+    std::thread([&During] { During = LiveThreads(); }).join();
+    return WaitForLiveThreads(During - 1);
+}

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program ends while the sweep window and the exploration window compute: through File > Exit
+// and the event loop as the program ends, and by destroying the windows in the middle of their work
+// as the tests' teardown does. Either way the end takes well under half a second, the workers are
+// gone afterwards, and nothing they reported reaches a window once it is destroyed.
+#include "gui_fixture.h"
+
+#include "app_windows.h"
+#include "common/live_threads.h"
+#include "zrv_explore.h"
+#include "zrv_sweep.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSpinBox>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <chrono>
+#include <iostream>
+
+namespace {
+
+// Counts the queued calls the event loop delivers, to any object, while it is installed: the windows'
+// workers report through queued signals, and nothing else in the program crosses threads.
+class TQueuedCallCounter : public QObject {
+public:
+    int Count = 0;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::MetaCall) {
+            ++Count;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+class ExitDuringWork : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+        ThreadsBefore = ThreadsWithoutQtsPool();
+    }
+
+    // Qt's own pool, which converts large images, keeps its threads for a while after their work;
+    // they are ended first, so that the count is of the program's threads.
+    static std::size_t ThreadsWithoutQtsPool() {
+        QThreadPool::globalInstance()->waitForDone();
+        return SettledLiveThreads();
+    }
+
+    // A sweep of 1000 values over 1000 years (ten seconds of work and more) and the exploration of
+    // the same 1000 years (more than a second), both computing and reporting.
+    void StartLongWork() {
+        FillInputs(ThreeSpeciesInputs(QStringLiteral("1000")));
+        fZRV->mAnalysisSweep->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
+        Type(fZRVSW->edFrom, QStringLiteral("0.005"));
+        Type(fZRVSW->edTo, QStringLiteral("0.03"));
+        Type(fZRVSW->edCount, QStringLiteral("1000"));
+        Click(fZRVSW->btRun);
+        ASSERT_TRUE(fZRVSW->SweepRunning());
+        fZRV->mAnalysisExplore->trigger();
+        ASSERT_TRUE(fZRVE->isVisible());
+        ASSERT_EQ(fZRVE->edYears->value(), 1000);
+        ASSERT_TRUE(fZRVE->Computing());
+        // Until both have reported, however busy the machine: their next wake-ups are on their way.
+        QElapsedTimer Clock;
+        Clock.start();
+        while ((fZRVSW->pbProgress->value() == 0 || fZRVE->ShownTrajectory().T.empty()) &&
+               Clock.elapsed() < 5000) {
+            QTest::qWait(5);
+        }
+        ASSERT_GT(fZRVSW->pbProgress->value(), 0);
+        ASSERT_GT(fZRVE->ShownTrajectory().T.size(), 0u);
+        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(fZRVE->Computing());
+    }
+
+    // After the windows are gone: the event loop runs a while with the counter installed, and the
+    // threads come back to the count before.
+    void ExpectNothingLeft(const char* How, qint64 Milliseconds) {
+        EXPECT_EQ(fZRVSW, nullptr);
+        EXPECT_EQ(fZRVE, nullptr);
+        // A joined thread leaves the list within moments; one still there a quarter of a second
+        // later outlived the window it reports to. Qt's image pool is not counted.
+        QThreadPool::globalInstance()->waitForDone();
+        const std::size_t ThreadsSoonAfter =
+            WaitForLiveThreads(ThreadsBefore, std::chrono::milliseconds(250));
+        TQueuedCallCounter Counter;
+        qApp->installEventFilter(&Counter);
+        QTest::qWait(200);
+        qApp->removeEventFilter(&Counter);
+        QThreadPool::globalInstance()->waitForDone();
+        const std::size_t ThreadsAfter = WaitForLiveThreads(ThreadsBefore);
+        std::cout << How << ": " << Milliseconds << " ms with a sweep and an exploration computing; threads "
+                  << ThreadsBefore << " before, " << ThreadsSoonAfter << " a moment after, " << ThreadsAfter
+                  << " after the event loop ran; " << Counter.Count << " queued calls delivered afterwards\n";
+        RecordProperty("ExitMilliseconds", static_cast<int>(Milliseconds));
+        EXPECT_LT(Milliseconds, 500);
+        EXPECT_EQ(ThreadsSoonAfter, ThreadsBefore);
+        EXPECT_EQ(ThreadsAfter, ThreadsBefore);
+        EXPECT_EQ(Counter.Count, 0);
+    }
+
+    std::size_t ThreadsBefore = 0;
+};
+
+TEST_F(ExitDuringWork, FileExitEndsTheEventLoopAndTheWindowsWithinHalfASecond) {
+    StartLongWork();
+    // As the program ends: File > Exit from the running event loop, which returns, and then the
+    // windows are destroyed.
+    QElapsedTimer Clock;
+    QTimer::singleShot(0, fZRV, [&Clock] {
+        Clock.start();
+        fZRV->mFileExit->trigger();
+    });
+    const int ExitCode = QApplication::exec();
+    const qint64 LoopEnded = Clock.elapsed();
+    const bool StillComputing = fZRVSW->SweepRunning() || fZRVE->Computing();
+    DestroyApplicationWindows();
+    WindowsStarted = false;
+    const qint64 Milliseconds = Clock.elapsed();
+    std::cout << "File > Exit: the event loop ended after " << LoopEnded << " ms, "
+              << (StillComputing ? "with a worker still computing"
+                                 : "the windows' closing had stopped the workers")
+              << "\n";
+    EXPECT_EQ(ExitCode, 0);
+    ExpectNothingLeft("File > Exit", Milliseconds);
+}
+
+TEST_F(ExitDuringWork, DestroyingTheComputingWindowsTakesWellUnderHalfASecond) {
+    StartLongWork();
+    // The windows are destroyed with their work in full flight, neither closed nor cancelled first.
+    ASSERT_TRUE(fZRVSW->isVisible());
+    QElapsedTimer Clock;
+    Clock.start();
+    DestroyApplicationWindows();
+    WindowsStarted = false;
+    ExpectNothingLeft("Destroying the windows", Clock.elapsed());
+}
+
+} // namespace

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Long sessions with the windows that compute on worker threads: a thousand sweeps, each stopped at
+// a random moment in one of the ways a user can stop it, and a thousand moves in the exploration
+// window with closes in the middle of a computation. Afterwards the process has as many threads as
+// before and as many live widgets as after the first rounds; memory is printed for the record.
+#include "gui_fixture.h"
+
+#include "common/live_threads.h"
+#include "model/explore_run.h"
+#include "session_measures.h"
+#include "test_rounds.h"
+#include "zrv_explore.h"
+#include "zrv_sweep.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QThreadPool>
+
+#include <array>
+#include <iostream>
+#include <random>
+#include <vector>
+
+namespace {
+
+const int Rounds = TestRounds("ZRV_SESSION_ROUNDS", 1000, 250);
+constexpr int Warmup = 5;
+const int Halfway = Rounds / 2;
+
+// Lets the event loop run for Milliseconds, the worker's reports arriving meanwhile.
+void ProcessEventsFor(int Milliseconds) {
+    QElapsedTimer Clock;
+    Clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    } while (Clock.elapsed() < Milliseconds);
+}
+
+// What the process holds at one moment of the session.
+struct TSnapshot {
+    std::size_t Threads = 0;
+    qsizetype Widgets = 0;
+    TMemory Memory;
+};
+
+class LongSessionWorkers : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+    }
+
+    // Qt keeps the threads of its own pool, which converts and scales large images, for half a minute
+    // after their last job; they are ended here, so that the count is of the program's threads.
+    static std::size_t ThreadsWithoutQtsPool() {
+        QThreadPool::globalInstance()->waitForDone();
+        return SettledLiveThreads();
+    }
+
+    // Waits for the threads to come back to the count at start and notes what the process holds.
+    TSnapshot Take(std::size_t ThreadsAtStart) {
+        QThreadPool::globalInstance()->waitForDone();
+        TSnapshot Now;
+        Now.Threads = WaitForLiveThreads(ThreadsAtStart);
+        Now.Widgets = LiveWidgets();
+        Now.Memory = MemoryInUse();
+        return Now;
+    }
+
+    void Report(const char* What, const TSnapshot& Start, const TSnapshot& AfterWarmup,
+                const TSnapshot& Middle, const TSnapshot& End) {
+        std::cout << What << ": threads " << Start.Threads << " at start, " << AfterWarmup.Threads
+                  << " after " << Warmup << ", " << Middle.Threads << " after " << Halfway << ", "
+                  << End.Threads << " after " << Rounds << "\n"
+                  << What << ": live widgets " << Start.Widgets << " at start, " << AfterWarmup.Widgets
+                  << " after " << Warmup << ", " << Middle.Widgets << " after " << Halfway << ", "
+                  << End.Widgets << " after " << Rounds << "\n"
+                  << What << ": resident memory " << Start.Memory.Resident << " kB at start, "
+                  << AfterWarmup.Memory.Resident << " kB after " << Warmup << ", " << Middle.Memory.Resident
+                  << " kB after " << Halfway << ", " << End.Memory.Resident << " kB after " << Rounds
+                  << " (peak " << End.Memory.Peak << " kB)\n";
+        RecordProperty("ThreadsAtStart", static_cast<int>(Start.Threads));
+        RecordProperty("ThreadsAtEnd", static_cast<int>(End.Threads));
+        RecordProperty("WidgetsAfterWarmup", static_cast<int>(AfterWarmup.Widgets));
+        RecordProperty("WidgetsAtEnd", static_cast<int>(End.Widgets));
+        RecordProperty("ResidentKbAfterWarmup", static_cast<int>(AfterWarmup.Memory.Resident));
+        RecordProperty("ResidentKbHalfway", static_cast<int>(Middle.Memory.Resident));
+        RecordProperty("ResidentKbAtEnd", static_cast<int>(End.Memory.Resident));
+        RecordProperty("PeakKb", static_cast<int>(End.Memory.Peak));
+    }
+};
+
+// ---- Sweeps ----
+
+// The ways a sweep ends in the session.
+enum class TStop { Cancel, Close, RunAgain, Complete };
+constexpr std::array<const char*, 4> StopNames = {"Cancel", "closing the window", "another Run",
+                                                  "waiting for the result"};
+
+TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAndNoWidget) {
+    // Each run of a value covers the period of 20 years: a sweep of 50 to 300 of them takes a
+    // tenth of a second or more, so a stop within the first tens of milliseconds comes mid-run.
+    FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
+    fZRV->mAnalysisSweep->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
+    Type(fZRVSW->edFrom, QStringLiteral("0.005"));
+    Type(fZRVSW->edTo, QStringLiteral("0.03"));
+
+    std::mt19937 Random(20261222);
+    std::uniform_int_distribution<int> CountOf(50, 300), WaitOf(0, 40), WayOf(0, 3);
+    std::array<int, 4> Ways{}, MidRun{};
+    int LatestCount = 0;
+    const std::size_t ThreadsAtStart = ThreadsWithoutQtsPool();
+    const TSnapshot Start = Take(ThreadsAtStart);
+    TSnapshot AfterWarmup, Middle, End;
+    for (int Round = 1; Round <= Rounds; ++Round) {
+        SCOPED_TRACE(Round);
+        if (!fZRVSW->isVisible()) {
+            fZRV->mAnalysisSweep->trigger();
+            ASSERT_TRUE(fZRVSW->isVisible());
+        }
+        LatestCount = CountOf(Random);
+        Type(fZRVSW->edCount, QString::number(LatestCount));
+        Click(fZRVSW->btRun);
+        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ProcessEventsFor(WaitOf(Random));
+        const auto Way = static_cast<TStop>(WayOf(Random));
+        const bool WasRunning = fZRVSW->SweepRunning();
+        ++Ways[static_cast<std::size_t>(Way)];
+        MidRun[static_cast<std::size_t>(Way)] += WasRunning;
+        const std::vector<double> ShownBefore = fZRVSW->ShownSweep().Values;
+        switch (Way) {
+        case TStop::Cancel:
+            Click(fZRVSW->btCancel);
+            ASSERT_FALSE(fZRVSW->SweepRunning());
+            if (WasRunning) {
+                EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Cancelled."));
+                // Whatever the stopped worker had posted is dropped: the picture stays as it was.
+                ProcessEventsFor(2);
+                ASSERT_FALSE(fZRVSW->SweepRunning());
+                EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
+            }
+            break;
+        case TStop::Close:
+            Click(fZRVSW->btClose);
+            ASSERT_FALSE(fZRVSW->isVisible());
+            ASSERT_FALSE(fZRVSW->SweepRunning());
+            if (WasRunning) {
+                ProcessEventsFor(2);
+                ASSERT_FALSE(fZRVSW->SweepRunning());
+                EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
+            }
+            break;
+        case TStop::RunAgain:
+            // The second sweep replaces the first; the next round's Run or the checks below end it.
+            LatestCount = CountOf(Random);
+            Type(fZRVSW->edCount, QString::number(LatestCount));
+            Click(fZRVSW->btRun);
+            ASSERT_TRUE(fZRVSW->SweepRunning());
+            break;
+        case TStop::Complete:
+            fZRVSW->WaitForSweep();
+            ASSERT_FALSE(fZRVSW->SweepRunning());
+            // The result shown is the latest sweep's, however many came before it.
+            ASSERT_EQ(fZRVSW->ShownSweep().Values.size(), static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(fZRVSW->pbProgress->value(), fZRVSW->pbProgress->maximum());
+            break;
+        }
+        if (Round == Warmup || Round == Halfway || Round == Rounds) {
+            // A sweep left running by another Run is waited for, so that its threads are gone.
+            fZRVSW->WaitForSweep();
+            ASSERT_FALSE(fZRVSW->SweepRunning());
+            TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
+            Now = Take(ThreadsAtStart);
+            EXPECT_EQ(Now.Threads, ThreadsAtStart);
+        }
+    }
+    Report("Sweeps", Start, AfterWarmup, Middle, End);
+    for (std::size_t i = 0; i < Ways.size(); ++i) {
+        std::cout << "Sweeps ended by " << StopNames[i] << ": " << Ways[i] << " (" << MidRun[i]
+                  << " of them while the sweep was still computing)\n";
+    }
+    EXPECT_EQ(Middle.Widgets, AfterWarmup.Widgets);
+    EXPECT_EQ(End.Widgets, AfterWarmup.Widgets);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+// ---- Exploration ----
+
+// The value of a slider's field in a parameter set.
+double FieldValue(const TModelParameters& p, TInputField Field) {
+    switch (Field) {
+    case TInputField::N0:
+        return p.N0;
+    case TInputField::P0:
+        return p.P0;
+    case TInputField::Q0:
+        return p.Q0;
+    case TInputField::A:
+        return p.A;
+    case TInputField::B:
+        return p.B;
+    case TInputField::C:
+        return p.C;
+    case TInputField::D:
+        return p.D;
+    case TInputField::E:
+        return p.E;
+    case TInputField::F:
+        return p.F;
+    case TInputField::G:
+        return p.G;
+    default:
+        return 0;
+    }
+}
+
+// The moves of the session.
+enum class TMove { ByValue, ByKey, Period, Reset, CloseAndReopen };
+constexpr std::array<const char*, 5> MoveNames = {"slider moved by value", "slider moved by key",
+                                                  "period changed", "Reset", "closed and reopened"};
+
+TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
+    // The chain of mouse, snake and falcon in balance; at 150 years a run takes a few hundred
+    // milliseconds, so most moves come while the previous one is still computing.
+    FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
+                QStringLiteral("150"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0.6"),
+                QStringLiteral("0.015"), QStringLiteral("0.4"), QStringLiteral("0.004"),
+                QStringLiteral("0.02"), QStringLiteral("0.8"), QStringLiteral("0.02"),
+                QStringLiteral("150")});
+    std::vector<TInputField> Fields;
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        if (HasSlider(static_cast<TInputField>(i))) {
+            Fields.push_back(static_cast<TInputField>(i));
+        }
+    }
+    const std::size_t ThreadsAtStart = ThreadsWithoutQtsPool();
+    const TSnapshot Start = Take(ThreadsAtStart);
+    fZRV->mAnalysisExplore->trigger();
+    ASSERT_TRUE(fZRVE->isVisible());
+    const TModelParameters Opening = fZRV->CurrentParameters();
+
+    std::mt19937 Random(5150);
+    std::uniform_int_distribution<std::size_t> FieldOf(0, Fields.size() - 1);
+    // Positions from 1 up: a population at 0 would reduce the model and change other values too.
+    std::uniform_int_distribution<int> PositionOf(1, ExploreSliderSteps), YearsOf(5, 300), WaitOf(0, 30),
+        MoveOf(0, 99);
+    const Qt::Key Keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                            Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+    std::uniform_int_distribution<std::size_t> KeyOf(0, std::size(Keys) - 1);
+    std::array<int, 5> Moves{};
+    int ClosedMidRun = 0;
+    TSnapshot AfterWarmup, Middle, End;
+    for (int Round = 1; Round <= Rounds; ++Round) {
+        SCOPED_TRACE(Round);
+        const int Pick = MoveOf(Random);
+        // Reset and closing are the rarer moves, as in a real session.
+        const TMove Move = Pick < 40   ? TMove::ByValue
+                           : Pick < 75 ? TMove::ByKey
+                           : Pick < 90 ? TMove::Period
+                           : Pick < 95 ? TMove::Reset
+                                       : TMove::CloseAndReopen;
+        ++Moves[static_cast<std::size_t>(Move)];
+        const TInputField Field = Fields[FieldOf(Random)];
+        QSlider* Slider = fZRVE->Slider(Field);
+        const int Completed = fZRVE->CompletedRuns();
+        // A move to where the control already is changes nothing and starts nothing.
+        bool Changed = true;
+        switch (Move) {
+        case TMove::ByValue: {
+            const int Position = PositionOf(Random);
+            Changed = Position != Slider->value();
+            Slider->setValue(Position);
+            ASSERT_EQ(fZRVE->ShownParameters().Years, fZRVE->edYears->value());
+            EXPECT_EQ(FieldValue(fZRVE->ShownParameters(), Field),
+                      SliderValue(Field, FieldValue(Opening, Field), Position));
+            break;
+        }
+        case TMove::ByKey: {
+            const int Before = Slider->value();
+            const Qt::Key Key = Keys[KeyOf(Random)];
+            QTest::keyClick(Slider, Key);
+            const int Expected =
+                Key == Qt::Key_Home     ? 0
+                : Key == Qt::Key_End    ? ExploreSliderSteps
+                : Key == Qt::Key_Left   ? std::max(0, Before - Slider->singleStep())
+                : Key == Qt::Key_Right  ? std::min(ExploreSliderSteps, Before + Slider->singleStep())
+                : Key == Qt::Key_PageUp ? std::min(ExploreSliderSteps, Before + Slider->pageStep())
+                                        : std::max(0, Before - Slider->pageStep());
+            ASSERT_EQ(Slider->value(), Expected);
+            Changed = Expected != Before;
+            if (Expected == 0 && IsPopulationField(Field)) {
+                // A species at 0 is taken out of the model; its slider comes back at once.
+                Slider->setValue(1);
+                Changed = Before != 1;
+            }
+            EXPECT_EQ(FieldValue(fZRVE->ShownParameters(), Field),
+                      SliderValue(Field, FieldValue(Opening, Field), Slider->value()));
+            break;
+        }
+        case TMove::Period: {
+            const int Years = YearsOf(Random);
+            Changed = Years != fZRVE->edYears->value();
+            fZRVE->edYears->setValue(Years);
+            EXPECT_EQ(fZRVE->ShownParameters().Years, Years);
+            break;
+        }
+        case TMove::Reset:
+            Click(fZRVE->btReset);
+            for (TInputField Each : Fields) {
+                ASSERT_EQ(fZRVE->Slider(Each)->value(), OpeningPosition(Each));
+            }
+            EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
+            break;
+        case TMove::CloseAndReopen:
+            ClosedMidRun += fZRVE->Computing();
+            Click(fZRVE->btClose);
+            ASSERT_FALSE(fZRVE->isVisible());
+            ASSERT_FALSE(fZRVE->Computing());
+            ProcessEventsFor(2);
+            // Nothing that was on its way when the window closed is shown as a complete run.
+            EXPECT_EQ(fZRVE->CompletedRuns(), Completed);
+            fZRV->mAnalysisExplore->trigger();
+            ASSERT_TRUE(fZRVE->isVisible());
+            EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
+            break;
+        }
+        // Every move that changes a value starts the run of the values it gives.
+        if (Changed) {
+            ASSERT_TRUE(fZRVE->RunPending());
+        }
+        ProcessEventsFor(WaitOf(Random));
+        if (Round == Warmup || Round == Halfway || Round == Rounds) {
+            QElapsedTimer Clock;
+            Clock.start();
+            while (fZRVE->RunPending() && Clock.elapsed() < 60000) {
+                ProcessEventsFor(2);
+            }
+            ASSERT_FALSE(fZRVE->Computing());
+            TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
+            Now = Take(ThreadsAtStart);
+            EXPECT_EQ(Now.Threads, ThreadsAtStart);
+        }
+    }
+    // The last run arrived whole: the samples of the sliders' values over the period.
+    EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), ComputeRun(fZRVE->ShownParameters()).T.size());
+    Report("Exploration", Start, AfterWarmup, Middle, End);
+    for (std::size_t i = 0; i < Moves.size(); ++i) {
+        std::cout << "Exploration moves, " << MoveNames[i] << ": " << Moves[i] << "\n";
+    }
+    std::cout << "Exploration: " << ClosedMidRun << " closes came during a computation; "
+              << fZRVE->CompletedRuns() << " runs were shown complete\n";
+    EXPECT_EQ(Middle.Widgets, AfterWarmup.Widgets);
+    EXPECT_EQ(End.Widgets, AfterWarmup.Widgets);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+} // namespace
