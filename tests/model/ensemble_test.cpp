@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ensemble engine against ComputeTrajectory run by run, bit for bit, and its threads: the same
 // result on any number of them, progress that ends at the total, and a cancel that leaves none behind.
+#include "common/live_threads.h"
 #include "model/ensemble.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <dirent.h>
 #include <limits>
 #include <random>
 #include <thread>
@@ -229,26 +229,13 @@ TEST(EnsembleThreads, ProgressRisesToTheTotal) {
     EXPECT_TRUE(std::is_sorted(Seen.begin(), Seen.end()));
 }
 
-std::size_t ThreadsOfThisProcess() {
-    std::size_t Count = 0;
-    if (DIR* Tasks = opendir("/proc/self/task")) {
-        while (const dirent* Entry = readdir(Tasks)) {
-            Count += Entry->d_name[0] != '.';
-        }
-        closedir(Tasks);
-    }
-    return Count;
-}
-
 TEST(EnsembleThreads, CancelAtRandomMomentsStopsSoonAndLeavesNoThread) {
     std::vector<TEnsembleMember> Members = MixedMembers(400, 11);
     for (TEnsembleMember& m : Members) {
         m.Points = 24000;
         m.Years = 100;
     }
-    // ThreadSanitizer's runtime starts a thread of its own with the first one the process makes.
-    std::thread([] {}).join();
-    const std::size_t ThreadsBefore = ThreadsOfThisProcess();
+    const std::size_t ThreadsBefore = SettledLiveThreads();
     std::mt19937 Random(5);
     for (int Round = 0; Round < 12; ++Round) {
         std::atomic<bool> Cancel{false};
@@ -263,7 +250,7 @@ TEST(EnsembleThreads, CancelAtRandomMomentsStopsSoonAndLeavesNoThread) {
         // The whole set takes many seconds; a cancelled one returns false.
         EXPECT_FALSE(ComputeEnsemble(Members, Summaries, Control));
         Canceller.join();
-        EXPECT_EQ(ThreadsOfThisProcess(), ThreadsBefore);
+        EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
     }
 }
 
