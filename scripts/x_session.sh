@@ -21,7 +21,9 @@ end_session() {
 # ZRV_TEST_DISPLAY) and exports DISPLAY; with a folder given, Xvfb keeps its screen there as an XWD
 # file. Sets xvfb_pid.
 start_xvfb() {
-    local options=(-screen 0 1600x900x24 -nolisten tcp)
+    # Without -noreset the server starts over each time its last client leaves, and a client that
+    # connects during that (the program, right after the readiness check below) is turned away.
+    local options=(-screen 0 1600x900x24 -nolisten tcp -noreset)
     if [ -n "${1:-}" ]; then
         mkdir -p "$1"
         options+=(-fbdir "$1")
