@@ -623,13 +623,13 @@ protected:
             return;
         }
         // Keeping comes more often than clearing, so the list also fills up and drops its oldest.
-        const std::size_t Which = Draw(16);
+        const std::size_t Which = Draw(18);
         if (Which == 10) {
             ReadTheGraphUnderTheCursor();
             ++StepCounts["the mouse over the graph"];
             return;
         }
-        if (Which == 15) {
+        if (Which >= 15) {
             PhasePlaneCommand();
             return;
         }
@@ -673,8 +673,10 @@ protected:
             fZRVG->mPhasePlane->trigger();
             ASSERT_TRUE(fZRVP->isVisible());
         }
-        const std::size_t Which = Draw(5);
-        if (Which == 0) {
+        const std::size_t Which = Draw(6);
+        if (Which == 5) {
+            ReadThePhasePlaneUnderTheCursor();
+        } else if (Which == 0) {
             CopyPicture(fZRVP->mCopyPicture, fZRVP->ShownPicture(), "the phase plane's copy");
             ++StepCounts["phase plane copy"];
         } else if (Which == 1) {
@@ -686,6 +688,25 @@ protected:
         } else {
             FileCommand(fZRVP->mPrint, TFileKind::Print, "phase plane Print");
         }
+    }
+
+    // The mouse over the phase plane: a ring marks a point of the orbit exactly when the line under
+    // the picture reads one, and the bitmap stays as it was.
+    void ReadThePhasePlaneUnderTheCursor() {
+        const QImage Before = fZRVP->ShownPicture();
+        const QSize Size = fZRVP->imPhase->size();
+        const QPoint At(static_cast<int>(Draw(static_cast<std::size_t>(Size.width()))),
+                        static_cast<int>(Draw(static_cast<std::size_t>(Size.height()))));
+        QTest::mouseMove(fZRVP->windowHandle(), fZRVP->imPhase->mapTo(fZRVP, At));
+        ++StepCounts["the mouse over the phase plane"];
+        const std::optional<QPoint>& Ring = fZRVP->CursorMark().ShownRing();
+        EXPECT_EQ(Ring.has_value(), !fZRVP->stCursor->text().isEmpty());
+        if (Ring) {
+            EXPECT_TRUE(fZRVP->imPhase->rect().contains(*Ring));
+            ++StepCounts["the mouse over the phase plane: a point read"];
+        }
+        EXPECT_EQ(fZRVP->ShownPicture(), Before);
+        ExpectNoBox("the mouse over the phase plane");
     }
 
     // The mouse over the graph: the line under the plot reads the sample nearest to the cursor's
