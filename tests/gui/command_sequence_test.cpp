@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -422,7 +423,9 @@ protected:
             ASSERT_TRUE(Content.endsWith('\n')) << What;
             for (const QByteArray& Line : Content.split('\n')) {
                 for (const QByteArray& Cell : Line.split(',')) {
-                    EXPECT_FALSE(Cell.startsWith('=') || Cell.startsWith('+') || Cell.startsWith('@'))
+                    // A "-" may begin a number, never a name.
+                    const bool Text = Cell.startsWith('-') && Cell.size() > 1 && !std::isdigit(Cell[1]);
+                    EXPECT_FALSE(Cell.startsWith('=') || Cell.startsWith('+') || Cell.startsWith('@') || Text)
                         << What << " wrote the cell " << Cell.toStdString();
                 }
             }
