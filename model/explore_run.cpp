@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool HasSlider(TInputField Field) {
@@ -20,11 +21,14 @@ double SliderValue(TInputField Field, double Opening, std::int32_t Position) {
     if (Position == OpeningPosition(Field)) {
         return Opening;
     }
+    double Value = 0;
     if (IsPopulationField(Field)) {
-        return Opening * (10.0 * Position / ExploreSliderSteps);
+        Value = Opening * (10.0 * Position / ExploreSliderSteps);
+    } else {
+        const double Decades = 2.0 * (Position - RateSliderOpening) / ExploreSliderSteps;
+        Value = Opening * std::pow(10.0, Decades);
     }
-    const double Decades = 2.0 * (Position - RateSliderOpening) / ExploreSliderSteps;
-    return Opening * std::pow(10.0, Decades);
+    return std::min(Value, LargestSliderValue);
 }
 
 TSliderPositions OpeningPositions() {

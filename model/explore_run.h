@@ -25,8 +25,12 @@ bool IsPopulationField(TInputField Field);
 // The position a field's slider takes at opening.
 std::int32_t OpeningPosition(TInputField Field);
 // The value at Position of a slider whose field held Opening at opening; at the opening position
-// exactly Opening.
+// exactly Opening. Never above LargestSliderValue.
 double SliderValue(TInputField Field, double Opening, std::int32_t Position);
+// Ten times a rate or population near the largest double would be infinity, which no input field
+// can hold. This is the largest number of 15 significant digits below the largest double: its text,
+// as the window shows it and "Use these values" writes it, reads back as a number.
+constexpr double LargestSliderValue = 1.79769313486231e308;
 
 // The slider positions, indexed by TInputField.
 using TSliderPositions = std::array<std::int32_t, InputFieldCount>;

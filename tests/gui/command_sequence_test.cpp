@@ -319,7 +319,8 @@ protected:
         }
         const bool ErrorReport = !Boxes.empty() && Boxes.back().Caption == "Error";
         EXPECT_EQ(ErrorReport, !Converts)
-            << Command << ": a field that does not convert and the error report";
+            << Command << ": a field that does not convert and the error report"
+            << (ErrorReport ? ": " + Boxes.back().Text.toStdString() : std::string());
         return Refused;
     }
 

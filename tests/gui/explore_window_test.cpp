@@ -162,6 +162,24 @@ TEST_F(ExploreWindow, UseTheseValuesWritesTheInputsAndResetReturnsToOpening) {
     EXPECT_EQ(fZRVE->ShownParameters().Years, 20);
 }
 
+// Ten times a rate near the largest double would be infinity: the slider stops below it, so the
+// text "Use these values" writes is one the main window reads.
+TEST_F(ExploreWindow, UseTheseValuesWritesNumbersTheInputsRead) {
+    QStringList Inputs = ThreeSpeciesInputs(QStringLiteral("5"));
+    Inputs[6] = QStringLiteral("1.7e308");
+    FillInputs(Inputs);
+    OpenOnInputs();
+    fZRVE->Slider(TInputField::A)->setValue(ExploreSliderSteps);
+    WaitForRun();
+    Click(fZRVE->btUse);
+    EXPECT_EQ(fZRV->InputEdit(TInputField::A)->text(), QStringLiteral("1.79769313486231e+308"));
+    Dialogs.Messages.clear();
+    // The run overflows: Graph refuses it for that reason, not for a text that is no number.
+    Click(fZRV->btGraph);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
+}
+
 TEST_F(ExploreWindow, SlidersMoveWithTheArrowAndPageKeys) {
     Open(QStringLiteral("20"));
     QSlider* Slider = fZRVE->Slider(TInputField::G);

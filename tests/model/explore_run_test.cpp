@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/chain_inputs.h"
 #include "model/explore_run.h"
+#include "model/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -95,6 +98,28 @@ TEST(ExploreSliders, RatesAreLogarithmicOverTwoDecades) {
     // The middle is the rate as typed, exactly.
     EXPECT_EQ(SliderValue(TInputField::A, 0.6, RateSliderOpening), 0.6);
     EXPECT_EQ(SliderValue(TInputField::A, 0.1 + 0.2, RateSliderOpening), 0.1 + 0.2);
+}
+
+// Ten times a huge value would be infinity: the slider stops at the largest value whose text, as
+// the window shows it and hands it to the main window, reads back as a number.
+TEST(ExploreSliders, ValuesStayNumbersThatTheInputsCanHold) {
+    const double Huge[] = {1e307, 1.7e308, std::numeric_limits<double>::max()};
+    for (const TInputField Field : {TInputField::A, TInputField::G, TInputField::N0, TInputField::Q0}) {
+        for (const double Opening : Huge) {
+            for (const std::int32_t Position : {OpeningPosition(Field) + 1, 900, ExploreSliderSteps}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(Field)) + " " + std::to_string(Opening) + " " +
+                             std::to_string(Position));
+                const double Value = SliderValue(Field, Opening, Position);
+                EXPECT_TRUE(std::isfinite(Value));
+                EXPECT_LE(Value, LargestSliderValue);
+                for (const char Separator : {'.', ','}) {
+                    EXPECT_NO_THROW(ParseReal(FormatGeneral(Value, Separator), Separator));
+                }
+            }
+        }
+    }
+    // Below that bound nothing changes.
+    EXPECT_EQ(SliderValue(TInputField::A, 1e306, ExploreSliderSteps), 1e306 * std::pow(10.0, 1.0));
 }
 
 TEST(ExploreSliders, PopulationsRunFromZeroToTenTimes) {
