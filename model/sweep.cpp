@@ -149,6 +149,12 @@ bool TopPredatorSurvivesAbove(TSweptInput Input) {
 namespace {
 
 std::string FullPrecision(double Value) {
+    // A run that left the range of a double has no mean or range to give: an empty cell, which
+    // spreadsheets and data tools read as a missing value. As "%g" writes it, "-nan" would begin like
+    // a formula.
+    if (std::isnan(Value)) {
+        return "";
+    }
     char Text[32];
     std::snprintf(Text, sizeof Text, "%.17g", Value);
     return Text;

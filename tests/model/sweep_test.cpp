@@ -150,6 +150,17 @@ TEST(Sweep, ValuesStayInsideRangesOfAnyWidth) {
 
 // Species' names come from users and from shared sample files: one that begins like a spreadsheet
 // formula must arrive in the sweep's table as text, while the numbers stay numbers.
+// A run that overflowed has NaN summaries, whatever their sign bit: they are empty cells, while an
+// infinity stays a number a spreadsheet reads.
+TEST(SweepAsCsv, NotANumberIsAnEmptyCell) {
+    TRunSummary Summary;
+    Summary.Species[0] = {-std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(), 0.5};
+    const std::string Csv =
+        SweepAsCsv("g", {0.02}, {Summary}, {"mouse", "snake", "falcon"}, {true, false, false});
+    EXPECT_EQ(Csv, "g,mouse late minimum,mouse late maximum,mouse mean,mouse final\n0.02,,,inf,0.5\n");
+}
+
 TEST(SweepAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
     // How each cell of the name reads, its last "@" standing for the column's name.
     const struct {
