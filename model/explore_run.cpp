@@ -42,12 +42,23 @@ TSliderPositions OpeningPositions() {
 
 namespace {
 
-double& ValueOf(TModelParameters& p, TInputField Field) {
-    double* const Values[] = {&p.N0, &p.P0, &p.Q0, &p.A, &p.B, &p.C, &p.D, &p.E, &p.F, &p.G};
-    return *Values[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+// The member of each field with a slider, in the order of TInputField from N0 on.
+double TModelParameters::*SliderMember(TInputField Field) {
+    using P = TModelParameters;
+    static double P::*const Members[] = {&P::N0, &P::P0, &P::Q0, &P::A, &P::B,
+                                         &P::C,  &P::D,  &P::E,  &P::F, &P::G};
+    return Members[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
 }
 
 } // namespace
+
+double& ValueOf(TModelParameters& p, TInputField Field) {
+    return p.*SliderMember(Field);
+}
+
+double ValueOf(const TModelParameters& p, TInputField Field) {
+    return p.*SliderMember(Field);
+}
 
 TModelParameters ExploredParameters(const TModelParameters& Opening, const TSliderPositions& Positions,
                                     std::int32_t Years) {

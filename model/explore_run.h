@@ -32,6 +32,10 @@ double SliderValue(TInputField Field, double Opening, std::int32_t Position);
 // as the window shows it and "Use these values" writes it, reads back as a number.
 constexpr double LargestSliderValue = 1.79769313486231e308;
 
+// The value of a field that has a slider (HasSlider) in a parameter set.
+double& ValueOf(TModelParameters& Parameters, TInputField Field);
+double ValueOf(const TModelParameters& Parameters, TInputField Field);
+
 // The slider positions, indexed by TInputField.
 using TSliderPositions = std::array<std::int32_t, InputFieldCount>;
 TSliderPositions OpeningPositions();

@@ -49,11 +49,6 @@ const char* SliderMnemonicCaption(TInputField Field) {
     return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
 }
 
-double ValueOf(const TModelParameters& p, TInputField Field) {
-    const double Values[] = {p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G};
-    return Values[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
-}
-
 // The last sample of Run inside a period of Years.
 std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
     const auto End = std::upper_bound(Run.T.begin(), Run.T.end(), static_cast<double>(Years));

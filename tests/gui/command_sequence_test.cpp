@@ -12,6 +12,7 @@
 #include "plot/locale_number_text.h"
 #include "plot/run_plot.h"
 #include "plot/sweep_plot.h"
+#include "session_measures.h"
 #include "test_rounds.h"
 #include "zrv_explore.h"
 #include "zrv_graph.h"
@@ -51,12 +52,6 @@ namespace {
 // (ZRV_SEQUENCE_STEPS asks for another number).
 int StepsPerSeed() {
     return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 3000);
-}
-
-// Live widgets once the deletions that Qt defers have been carried out.
-qsizetype LiveWidgets() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return QApplication::allWidgets().size();
 }
 
 enum class TRunControl { Ready, Running, Paused, Ended, None };

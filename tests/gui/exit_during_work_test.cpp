@@ -6,7 +6,7 @@
 #include "gui_fixture.h"
 
 #include "app_windows.h"
-#include "common/live_threads.h"
+#include "session_measures.h"
 #include "zrv_explore.h"
 #include "zrv_sweep.h"
 
@@ -41,13 +41,6 @@ protected:
         TGuiTest::SetUp();
         StartWindows();
         ThreadsBefore = ThreadsWithoutQtsPool();
-    }
-
-    // Qt's own pool, which converts large images, keeps its threads for a while after their work;
-    // they are ended first, so that the count is of the program's threads.
-    static std::size_t ThreadsWithoutQtsPool() {
-        QThreadPool::globalInstance()->waitForDone();
-        return SettledLiveThreads();
     }
 
     // A sweep of 1000 values over 1000 years (ten seconds of work and more) and the exploration of

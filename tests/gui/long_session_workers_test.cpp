@@ -53,13 +53,6 @@ protected:
         StartWindows();
     }
 
-    // Qt keeps the threads of its own pool, which converts and scales large images, for half a minute
-    // after their last job; they are ended here, so that the count is of the program's threads.
-    static std::size_t ThreadsWithoutQtsPool() {
-        QThreadPool::globalInstance()->waitForDone();
-        return SettledLiveThreads();
-    }
-
     // Waits for the threads to come back to the count at start and notes what the process holds.
     TSnapshot Take(std::size_t ThreadsAtStart) {
         QThreadPool::globalInstance()->waitForDone();
@@ -191,34 +184,6 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
 
 // ---- Exploration ----
 
-// The value of a slider's field in a parameter set.
-double FieldValue(const TModelParameters& p, TInputField Field) {
-    switch (Field) {
-    case TInputField::N0:
-        return p.N0;
-    case TInputField::P0:
-        return p.P0;
-    case TInputField::Q0:
-        return p.Q0;
-    case TInputField::A:
-        return p.A;
-    case TInputField::B:
-        return p.B;
-    case TInputField::C:
-        return p.C;
-    case TInputField::D:
-        return p.D;
-    case TInputField::E:
-        return p.E;
-    case TInputField::F:
-        return p.F;
-    case TInputField::G:
-        return p.G;
-    default:
-        return 0;
-    }
-}
-
 // The moves of the session.
 enum class TMove { ByValue, ByKey, Period, Reset, CloseAndReopen };
 constexpr std::array<const char*, 5> MoveNames = {"slider moved by value", "slider moved by key",
@@ -276,8 +241,8 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             Changed = Position != Slider->value();
             Slider->setValue(Position);
             ASSERT_EQ(fZRVE->ShownParameters().Years, fZRVE->edYears->value());
-            EXPECT_EQ(FieldValue(fZRVE->ShownParameters(), Field),
-                      SliderValue(Field, FieldValue(Opening, Field), Position));
+            EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
+                      SliderValue(Field, ValueOf(Opening, Field), Position));
             break;
         }
         case TMove::ByKey: {
@@ -298,8 +263,8 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
                 Slider->setValue(1);
                 Changed = Before != 1;
             }
-            EXPECT_EQ(FieldValue(fZRVE->ShownParameters(), Field),
-                      SliderValue(Field, FieldValue(Opening, Field), Slider->value()));
+            EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
+                      SliderValue(Field, ValueOf(Opening, Field), Slider->value()));
             break;
         }
         case TMove::Period: {

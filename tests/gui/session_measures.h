@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the long sessions measure between their rounds: resident memory and the live widgets.
+// What the long sessions and the exit tests measure: resident memory, the live widgets and the
+// program's threads.
 #pragma once
+
+#include "common/live_threads.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -8,6 +11,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QList>
+#include <QThreadPool>
 
 // Resident and peak resident memory of the process in kB, as the kernel reports them.
 struct TMemory {
@@ -35,4 +39,11 @@ inline TMemory MemoryInUse() {
 inline qsizetype LiveWidgets() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return QApplication::allWidgets().size();
+}
+
+// Qt's own pool, which converts and scales large images, keeps its threads for a while after their
+// last job; they are ended first, so that the count is of the program's threads.
+inline std::size_t ThreadsWithoutQtsPool() {
+    QThreadPool::globalInstance()->waitForDone();
+    return SettledLiveThreads();
 }
