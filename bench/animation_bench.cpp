@@ -6,8 +6,8 @@
 // year to the next, so most pictures change on every tick ("pictures changed" is the mean per tick);
 // "with paint" also lets the event loop draw the window, as it does after each tick.
 #include "app_windows.h"
-#include "error_report.h"
-#include "zrv_main.h"
+#include "frame/error_report.h"
+#include "windows/zrv_main.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,10 +7,10 @@
 // Goals: first curve under 50 ms; complete picture at most 1.15 × ComputeTrajectory; longest wait
 // under 30 ms.
 #include "app_windows.h"
-#include "dialogs.h"
-#include "error_report.h"
-#include "zrv_explore.h"
-#include "zrv_main.h"
+#include "frame/dialogs.h"
+#include "frame/error_report.h"
+#include "analysis/zrv_explore.h"
+#include "windows/zrv_main.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

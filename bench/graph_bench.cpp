@@ -6,12 +6,12 @@
 // "added" on the GraphCommand rows is the command's time over ComputeRun's, minus 1: the share
 // that reading the inputs, drawing and showing add to the computing.
 #include "app_windows.h"
-#include "dialogs.h"
-#include "error_report.h"
+#include "frame/dialogs.h"
+#include "frame/error_report.h"
 #include "plot/phase_plot.h"
 #include "plot/run_plot.h"
-#include "zrv_graph.h"
-#include "zrv_main.h"
+#include "windows/zrv_graph.h"
+#include "windows/zrv_main.h"
 
 #include <benchmark/benchmark.h>
 

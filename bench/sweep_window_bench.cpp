@@ -4,10 +4,10 @@
 // g over 100 years (offscreen unless QT_QPA_PLATFORM says otherwise). Goal: no wait above 30 ms.
 // Run: build/bench/sweep_window_bench
 #include "app_windows.h"
-#include "dialogs.h"
-#include "error_report.h"
-#include "zrv_main.h"
-#include "zrv_sweep.h"
+#include "frame/dialogs.h"
+#include "frame/error_report.h"
+#include "windows/zrv_main.h"
+#include "analysis/zrv_sweep.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 
-#include "zrv_explore.h"
-#include "zrv_graph.h"
-#include "zrv_help.h"
-#include "zrv_main.h"
-#include "zrv_phase.h"
-#include "zrv_samples.h"
-#include "zrv_sweep.h"
+#include "analysis/zrv_explore.h"
+#include "windows/zrv_graph.h"
+#include "windows/zrv_help.h"
+#include "windows/zrv_main.h"
+#include "analysis/zrv_phase.h"
+#include "windows/zrv_samples.h"
+#include "analysis/zrv_sweep.h"
 
 #include <QApplication>
 #include <QFont>

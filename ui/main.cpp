@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
-#include "error_report.h"
+#include "frame/error_report.h"
 
 int main(int Argc, char** Argv) {
     PrepareDisplay();

@@ -3,8 +3,8 @@
 #include "gui_fixture.h"
 
 #include "app_windows.h"
-#include "random_source.h"
-#include "wait_cursor.h"
+#include "frame/random_source.h"
+#include "frame/wait_cursor.h"
 
 #include <QGuiApplication>
 #include <QPointer>

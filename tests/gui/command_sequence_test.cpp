@@ -14,12 +14,12 @@
 #include "plot/sweep_plot.h"
 #include "session_measures.h"
 #include "test_rounds.h"
-#include "zrv_explore.h"
-#include "zrv_graph.h"
-#include "zrv_help.h"
-#include "zrv_phase.h"
-#include "zrv_samples.h"
-#include "zrv_sweep.h"
+#include "analysis/zrv_explore.h"
+#include "windows/zrv_graph.h"
+#include "windows/zrv_help.h"
+#include "analysis/zrv_phase.h"
+#include "windows/zrv_samples.h"
+#include "analysis/zrv_sweep.h"
 
 #include <QCheckBox>
 #include <QClipboard>

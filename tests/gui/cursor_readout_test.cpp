@@ -10,8 +10,8 @@
 #include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/run_plot.h"
-#include "zrv_graph.h"
-#include "zrv_phase.h"
+#include "windows/zrv_graph.h"
+#include "analysis/zrv_phase.h"
 
 #include <QTest>
 #include <QTextDocumentFragment>

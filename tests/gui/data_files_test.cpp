@@ -2,8 +2,8 @@
 // The data files are looked up in the working directory first, then in the installed data folders.
 #include "gui_fixture.h"
 
-#include "data_files.h"
-#include "zrv_help.h"
+#include "frame/data_files.h"
+#include "windows/zrv_help.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 
 #include "app_windows.h"
 #include "session_measures.h"
-#include "zrv_explore.h"
-#include "zrv_sweep.h"
+#include "analysis/zrv_explore.h"
+#include "analysis/zrv_sweep.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_fixture.h"
 #include "model/number_text.h"
-#include "zrv_explore.h"
-#include "zrv_graph.h"
+#include "analysis/zrv_explore.h"
+#include "windows/zrv_graph.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

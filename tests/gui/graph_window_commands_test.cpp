@@ -5,8 +5,8 @@
 
 #include "model/run_export.h"
 #include "plot/run_plot.h"
-#include "zrv_graph.h"
-#include "zrv_phase.h"
+#include "windows/zrv_graph.h"
+#include "analysis/zrv_phase.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -2,7 +2,7 @@
 // The graph window and the main window's Graph command, on the real widgets.
 #include "gui_fixture.h"
 #include "plot/run_plot.h"
-#include "zrv_graph.h"
+#include "windows/zrv_graph.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "gui_fixture.h"
 
 #include "app_windows.h"
-#include "data_files.h"
-#include "random_source.h"
+#include "frame/data_files.h"
+#include "frame/random_source.h"
 
 #include <QDir>
 #include <QFile>

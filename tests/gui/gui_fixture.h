@@ -2,8 +2,8 @@
 // Starts the program's five windows in a temporary working directory, with the boxes recorded.
 #pragma once
 
-#include "dialogs.h"
-#include "zrv_main.h"
+#include "frame/dialogs.h"
+#include "windows/zrv_main.h"
 
 #include <QLocale>
 #include <QPageLayout>

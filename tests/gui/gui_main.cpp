@@ -4,7 +4,7 @@
 // WIDTHxHEIGHT gives another size (the small-screen tests), and WIDTHxHEIGHT@SCALE a screen of that
 // many device pixels with the desktop's scale (QT_SCALE_FACTOR) set as well.
 #include "app_windows.h"
-#include "error_report.h"
+#include "frame/error_report.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading help files and the first-occurrence replacement, without a window.
-#include "help_text.h"
+#include "frame/help_text.h"
 
 #include <QDir>
 #include <QFile>

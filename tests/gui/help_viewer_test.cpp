@@ -2,8 +2,8 @@
 // The help viewer and the Help menu on the real windows.
 #include "gui_fixture.h"
 
-#include "help_text.h"
-#include "zrv_help.h"
+#include "frame/help_text.h"
+#include "windows/zrv_help.h"
 
 #include <QDir>
 #include <QFile>

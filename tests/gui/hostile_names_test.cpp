@@ -3,8 +3,8 @@
 // spreadsheet would run as a formula, or that look like markup, stay the text they are in every file
 // the program writes and in the one line that shows names as rich text.
 #include "gui_fixture.h"
-#include "zrv_graph.h"
-#include "zrv_sweep.h"
+#include "windows/zrv_graph.h"
+#include "analysis/zrv_sweep.h"
 
 #include <QFile>
 #include <QTest>

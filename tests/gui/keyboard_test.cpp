@@ -3,10 +3,10 @@
 // and Escape in the windows that have a Close button.
 #include "gui_fixture.h"
 
-#include "zrv_graph.h"
-#include "zrv_help.h"
-#include "zrv_phase.h"
-#include "zrv_samples.h"
+#include "windows/zrv_graph.h"
+#include "windows/zrv_help.h"
+#include "analysis/zrv_phase.h"
+#include "windows/zrv_samples.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -7,8 +7,8 @@
 
 #include "session_measures.h"
 #include "test_rounds.h"
-#include "zrv_graph.h"
-#include "zrv_phase.h"
+#include "windows/zrv_graph.h"
+#include "analysis/zrv_phase.h"
 
 #include <QTest>
 

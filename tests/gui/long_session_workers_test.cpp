@@ -9,8 +9,8 @@
 #include "model/explore_run.h"
 #include "session_measures.h"
 #include "test_rounds.h"
-#include "zrv_explore.h"
-#include "zrv_sweep.h"
+#include "analysis/zrv_explore.h"
+#include "analysis/zrv_sweep.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/phase_test_runs.h"
-#include "zrv_phase.h"
+#include "analysis/zrv_phase.h"
 
 #include <QTest>
 

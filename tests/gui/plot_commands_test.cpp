@@ -3,7 +3,7 @@
 #include "gui_fixture.h"
 
 #include "model/run_export.h"
-#include "plot_commands.h"
+#include "frame/plot_commands.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_fixture.h"
 
-#include "zrv_samples.h"
+#include "windows/zrv_samples.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -6,9 +6,9 @@
 // registers each suite with its screen.
 #include "gui_fixture.h"
 
-#include "zrv_graph.h"
-#include "zrv_help.h"
-#include "zrv_phase.h"
+#include "windows/zrv_graph.h"
+#include "windows/zrv_help.h"
+#include "analysis/zrv_phase.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,15 +3,15 @@
 // state against the model, and their lines against the viewer's width.
 #include "gui_fixture.h"
 
-#include "help_text.h"
+#include "frame/help_text.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
-#include "zrv_graph.h"
-#include "zrv_help.h"
-#include "zrv_phase.h"
-#include "zrv_samples.h"
+#include "windows/zrv_graph.h"
+#include "windows/zrv_help.h"
+#include "analysis/zrv_phase.h"
+#include "windows/zrv_samples.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

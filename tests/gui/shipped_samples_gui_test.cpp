@@ -4,7 +4,7 @@
 #include "gui_fixture.h"
 
 #include "model/phase_analysis.h"
-#include "zrv_phase.h"
+#include "analysis/zrv_phase.h"
 
 #include <QFile>
 

@@ -3,8 +3,8 @@
 // Cancel, a second Run, closing during a sweep, a click that fills the main window's input, and
 // the CSV export.
 #include "gui_fixture.h"
-#include "zrv_graph.h"
-#include "zrv_sweep.h"
+#include "windows/zrv_graph.h"
+#include "analysis/zrv_sweep.h"
 
 #include "plot/locale_number_text.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zrv_explore.h"
+#include "analysis/zrv_explore.h"
 
-#include "button_keys.h"
-#include "error_report.h"
+#include "frame/button_keys.h"
+#include "frame/error_report.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -10,8 +10,8 @@
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
-#include "screen_fit.h"
-#include "zrv_main.h"
+#include "frame/screen_fit.h"
+#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

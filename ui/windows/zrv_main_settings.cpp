@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings menu: the real time of a simulated year, the picture set, the warnings.
-#include "zrv_main.h"
+#include "windows/zrv_main.h"
 
-#include "dialogs.h"
-#include "error_report.h"
+#include "frame/dialogs.h"
+#include "frame/error_report.h"
 #include "model/number_text.h"
 #include "model/settings_rules.h"
 #include "plot/locale_number_text.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's samples: loading one sample of the sample file into the inputs, and the
 // File > Samples command.
-#include "zrv_main.h"
+#include "windows/zrv_main.h"
 
 #include "model/sample_file.h"
 #include "plot/locale_number_text.h"
-#include "zrv_samples.h"
+#include "windows/zrv_samples.h"
 
 void TfZRV::LoadSample(std::int32_t n) {
     // After File > Exit has freed the file, every look-up gives its default.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu of the main window: the three help texts in the viewer, and the About box.
-#include "dialogs.h"
-#include "help_text.h"
-#include "zrv_help.h"
-#include "zrv_main.h"
+#include "frame/dialogs.h"
+#include "frame/help_text.h"
+#include "windows/zrv_help.h"
+#include "windows/zrv_main.h"
 
 namespace {
 

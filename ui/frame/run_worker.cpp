@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "run_worker.h"
+#include "frame/run_worker.h"
 
 #include <chrono>
 

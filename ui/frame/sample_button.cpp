@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sample_button.h"
+#include "frame/sample_button.h"
 
 void TSampleButton::KeepGroupTabStops() {
     if (!parentWidget()) {

@@ -2,7 +2,7 @@
 // The graph window: one whole run as curves, with a title line and the rates line.
 #pragma once
 
-#include "cursor_overlay.h"
+#include "frame/cursor_overlay.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 #include "plot/picture.h"

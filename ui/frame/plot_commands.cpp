@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot_commands.h"
+#include "frame/plot_commands.h"
 
-#include "dialogs.h"
+#include "frame/dialogs.h"
 #include "model/run_export.h"
 
 #include <QBuffer>

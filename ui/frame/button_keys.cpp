@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "button_keys.h"
+#include "frame/button_keys.h"
 
 #include <QAbstractButton>
 #include <QEvent>

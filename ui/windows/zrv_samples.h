@@ -2,7 +2,7 @@
 // The sample chooser: a modal dialog that picks one of the ten samples by a radio button.
 #pragma once
 
-#include "sample_button.h"
+#include "frame/sample_button.h"
 #include "ui_zrv_samples.h"
 
 #include <QDialog>

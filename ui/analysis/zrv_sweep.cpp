@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zrv_sweep.h"
+#include "analysis/zrv_sweep.h"
 
-#include "button_keys.h"
-#include "dialogs.h"
-#include "error_report.h"
+#include "frame/button_keys.h"
+#include "frame/dialogs.h"
+#include "frame/error_report.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
-#include "plot_commands.h"
-#include "screen_fit.h"
-#include "zrv_main.h"
+#include "frame/plot_commands.h"
+#include "frame/screen_fit.h"
+#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

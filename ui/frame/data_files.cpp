@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data_files.h"
+#include "frame/data_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

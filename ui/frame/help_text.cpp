@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_text.h"
+#include "frame/help_text.h"
 
-#include "data_files.h"
+#include "frame/data_files.h"
 
 #include <QFile>
 #include <QFileInfo>

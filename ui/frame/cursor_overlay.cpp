@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cursor_overlay.h"
+#include "frame/cursor_overlay.h"
 
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"

@@ -3,7 +3,7 @@
 // for it in words.
 #pragma once
 
-#include "cursor_overlay.h"
+#include "frame/cursor_overlay.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zrv_graph.h"
+#include "windows/zrv_graph.h"
 
-#include "button_keys.h"
-#include "error_report.h"
+#include "frame/button_keys.h"
+#include "frame/error_report.h"
 #include "model/graph_texts.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
-#include "plot_commands.h"
-#include "screen_fit.h"
-#include "zrv_main.h"
-#include "zrv_phase.h"
-#include "zrv_sweep.h"
+#include "frame/plot_commands.h"
+#include "frame/screen_fit.h"
+#include "windows/zrv_main.h"
+#include "analysis/zrv_phase.h"
+#include "analysis/zrv_sweep.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

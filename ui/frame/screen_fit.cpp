@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_fit.h"
+#include "frame/screen_fit.h"
 
 #include <QEvent>
 #include <QMainWindow>

@@ -5,7 +5,7 @@
 
 #include "model/explore_run.h"
 #include "model/population_model.h"
-#include "run_worker.h"
+#include "frame/run_worker.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shape_widget.h"
+#include "frame/shape_widget.h"
 
 #include <QPainter>
 

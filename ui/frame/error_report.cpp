@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "error_report.h"
+#include "frame/error_report.h"
 
-#include "dialogs.h"
+#include "frame/dialogs.h"
 
 void ReportFailure(const std::exception& Failure) {
     ShowMessage(QStringLiteral("Error"), QString::fromStdString(Failure.what()), TMessageKind::Error);

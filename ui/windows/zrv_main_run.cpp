@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The habitat animation: preparing a run and showing it year by year.
-#include "zrv_main.h"
+#include "windows/zrv_main.h"
 
-#include "dialogs.h"
-#include "random_source.h"
-#include "wait_cursor.h"
+#include "frame/dialogs.h"
+#include "frame/random_source.h"
+#include "frame/wait_cursor.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zrv_main.h"
+#include "windows/zrv_main.h"
 
-#include "button_keys.h"
-#include "data_files.h"
-#include "dialogs.h"
-#include "error_report.h"
+#include "frame/button_keys.h"
+#include "frame/data_files.h"
+#include "frame/dialogs.h"
+#include "frame/error_report.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
-#include "screen_fit.h"
+#include "frame/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QLocale>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zrv_help.h"
+#include "windows/zrv_help.h"
 
-#include "button_keys.h"
-#include "error_report.h"
-#include "screen_fit.h"
-#include "help_text.h"
+#include "frame/button_keys.h"
+#include "frame/error_report.h"
+#include "frame/screen_fit.h"
+#include "frame/help_text.h"
 
 
 TfZRVH* fZRVH = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zrv_samples.h"
+#include "windows/zrv_samples.h"
 
-#include "error_report.h"
+#include "frame/error_report.h"
 
 #include <QEvent>
 #include <QFont>

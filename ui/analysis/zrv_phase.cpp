@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zrv_phase.h"
+#include "analysis/zrv_phase.h"
 
-#include "button_keys.h"
-#include "error_report.h"
+#include "frame/button_keys.h"
+#include "frame/error_report.h"
 #include "model/graph_texts.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
-#include "plot_commands.h"
-#include "screen_fit.h"
+#include "frame/plot_commands.h"
+#include "frame/screen_fit.h"
 
 #include <QLocale>
 #include <QMouseEvent>
