@@ -3,6 +3,8 @@
 // species names that go with each picture set.
 #pragma once
 
+#include "text_translation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,10 +20,12 @@ std::string IntervalText(std::int32_t Milliseconds, char DecimalSeparator);
 // Seconds to whole milliseconds (halves to even), or nothing when outside the accepted range.
 std::optional<std::int32_t> IntervalMilliseconds(double Seconds);
 
-// Why an interval was refused, with the accepted range in seconds.
-std::string IntervalRangeText(char DecimalSeparator);
+// Why an interval was refused, with the accepted range in seconds, in the language of Translate.
+std::string IntervalRangeText(char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 
 // The name that species 1, 2 or 3 takes when the alternate picture set is switched on (Alternate)
 // or off. Only the exact name of the set being left changes. Species 3's pair runs the other way
-// round: switching the alternate set on turns "owl" into "falcon".
-std::string NameForPictureSet(int Species, const std::string& Name, bool Alternate);
+// round: switching the alternate set on turns "owl" into "falcon". A name as Translate gives it
+// turns into its partner as Translate gives that.
+std::string NameForPictureSet(int Species, const std::string& Name, bool Alternate,
+                              const TTranslate& Translate = KeepEnglish);

@@ -50,32 +50,38 @@ double ValueOf(const TModelParameters& Parameters, TSweptInput Input) {
 }
 
 std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
-                                      const TSweepRange& Range) {
+                                      const TSweepRange& Range, const TTranslate& Translate) {
     const std::string Name = SweptInputName(Input);
     if (!std::isfinite(Range.From) || !std::isfinite(Range.To)) {
-        return "The range of " + Name + " must have finite ends.";
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The range of %1 must have finite ends.")),
+                      {Name});
     }
     if (!(Range.From < Range.To)) {
-        return "\"From\" must be smaller than \"To\".";
+        return Translate(ZRV_TRANSLATE_NOOP("Model", "\"From\" must be smaller than \"To\"."));
     }
     if (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount) {
-        return "The number of values must be between " + std::to_string(MinimumSweepCount) + " and " +
-               std::to_string(MaximumSweepCount) + ".";
+        return FillIn(
+            Translate(ZRV_TRANSLATE_NOOP("Model", "The number of values must be between %1 and %2.")),
+            {std::to_string(MinimumSweepCount), std::to_string(MaximumSweepCount)});
     }
     if (Range.From < 0) {
-        return "The values of " + Name + " must not be negative.";
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The values of %1 must not be negative.")),
+                      {Name});
     }
     if (Range.Logarithmic && !(Range.From > 0)) {
-        return "Logarithmic steps need a range above 0.";
+        return Translate(ZRV_TRANSLATE_NOOP("Model", "Logarithmic steps need a range above 0."));
     }
     if (IsPopulation(Input)) {
         // The model of an absent species was reduced: its rates are gone, so its population cannot return.
         if (!TakesPart(ValueOf(Parameters, Input))) {
-            return "The species of " + Name +
-                   " takes no part in the run; give it an initial population first.";
+            return FillIn(
+                Translate(ZRV_TRANSLATE_NOOP(
+                    "Model",
+                    "The species of %1 takes no part in the run; give it an initial population first.")),
+                {Name});
         }
         if (!(Range.From > 0)) {
-            return "An initial population swept must stay above 0.";
+            return Translate(ZRV_TRANSLATE_NOOP("Model", "An initial population swept must stay above 0."));
         }
     }
     return std::nullopt;
@@ -191,9 +197,10 @@ std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& 
     return Text;
 }
 
-std::optional<std::string> CheckSensitivity(double Percent) {
+std::optional<std::string> CheckSensitivity(double Percent, const TTranslate& Translate) {
     if (!(Percent > 0 && Percent < 100)) {
-        return "The change of the rates must be more than 0 and less than 100 %.";
+        return Translate(
+            ZRV_TRANSLATE_NOOP("Model", "The change of the rates must be more than 0 and less than 100 %."));
     }
     return std::nullopt;
 }

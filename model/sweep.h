@@ -5,6 +5,7 @@
 
 #include "model/ensemble.h"
 #include "model/parameter_input.h"
+#include "model/text_translation.h"
 
 #include <optional>
 #include <string>
@@ -29,9 +30,10 @@ struct TSweepRange {
     bool Logarithmic = false;
 };
 
-// Why the range cannot be swept, or nothing when it can; Parameters are the checked inputs.
+// Why the range cannot be swept, in the language of Translate, or nothing when it can; Parameters
+// are the checked inputs.
 std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
-                                      const TSweepRange& Range);
+                                      const TSweepRange& Range, const TTranslate& Translate = KeepEnglish);
 
 // Count values from From to To, both ends included, evenly spaced or evenly on a logarithmic scale.
 std::vector<double> SweepValues(const TSweepRange& Range);
@@ -49,7 +51,7 @@ bool TopPredatorSurvivesAbove(TSweptInput Input);
 // Sensitivity: each of the seven rates once at −Percent % and once at +Percent %, the others as
 // they are. The members are the unchanged set first, then a lowered, a raised, b lowered, … g raised.
 constexpr double DefaultSensitivityPercent = 10;
-std::optional<std::string> CheckSensitivity(double Percent);
+std::optional<std::string> CheckSensitivity(double Percent, const TTranslate& Translate = KeepEnglish);
 std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent);
 
 // One bar of a tornado chart: how much a species' mean population over the period changes when the

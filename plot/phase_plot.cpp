@@ -7,6 +7,7 @@
 #include "model/parameter_input.h"
 #include "plot_colours.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygon>
 
@@ -46,7 +47,8 @@ double AxisMaximum(double Largest) {
 // An absent species has no name; it is called by its level, as in the graph's legend.
 QString SpeciesCaption(const std::string& Name, int Species) {
     const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
-    return QString::fromUtf8(Name.empty() ? Levels[Species - 1] : Name.c_str());
+    return Name.empty() ? QCoreApplication::translate(ModelTextContext, Levels[Species - 1])
+                        : QString::fromStdString(Name);
 }
 
 void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName, const QString& YName,
@@ -163,7 +165,8 @@ void DrawEquilibriumLine(QPainter& Painter, const TPhasePanel& Panel, double Lev
 // Top right of the panel: what the dot and the cross stand for.
 void DrawMarkerLegend(QPainter& Painter, const TPhasePanel& Panel, bool WithEquilibrium) {
     const QFontMetrics Metrics = Painter.fontMetrics();
-    const QString Start = QStringLiteral("start of the run"), Equilibrium = QStringLiteral("equilibrium");
+    const QString Start = QCoreApplication::translate("Plot", "start of the run"),
+                  Equilibrium = QCoreApplication::translate("Plot", "equilibrium");
     const int TextLeft = Panel.Plot.right() -
                          std::max(Metrics.horizontalAdvance(Start), Metrics.horizontalAdvance(Equilibrium));
     const int MarkerX = TextLeft - 2 * MarkerRadius;

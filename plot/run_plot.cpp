@@ -3,6 +3,7 @@
 
 #include "model/number_text.h"
 
+#include <QCoreApplication>
 #include <QPen>
 
 #include <algorithm>
@@ -313,7 +314,8 @@ void DrawAxesAndLegend(QPainter& Painter, std::int32_t Left, std::int32_t Right,
                        const std::string& Name3) {
     const TPainterSettings Keep(Painter);
     DrawAxes(Painter, {Left, Right, Top, Bottom});
-    TextOut(Painter, Right - YearsCaptionInset, Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    TextOut(Painter, Right - YearsCaptionInset, Bottom + 7, QCoreApplication::translate("Plot", "[Years]"),
+            clBlack);
     DrawLegend(Painter, LegendLeft, LegendTop, Name1, Name2, Name3);
 }
 

@@ -4,6 +4,8 @@
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
 
+#include <QCoreApplication>
+
 #include <QLocale>
 
 #include <algorithm>
@@ -136,11 +138,13 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
         const QString Text = ValueText(Value);
         TextOut(Painter, r.Left - 8 - QFontMetrics(PlotFont()).horizontalAdvance(Text), y - 8, Text, clBlack);
     }
-    const QString Caption = QString::fromStdString(Picture.InputName) +
-                            (Axes.LogarithmicX ? QStringLiteral(" (logarithmic)") : QString());
+    const QString Caption = Axes.LogarithmicX ? QCoreApplication::translate("Plot", "%1 (logarithmic)")
+                                                    .arg(QString::fromStdString(Picture.InputName))
+                                              : QString::fromStdString(Picture.InputName);
     TextOut(Painter, (r.Left + r.Right) / 2 - 40, r.Bottom + 31, Caption, clBlack);
     TextOut(Painter, 8, r.Top - 50,
-            Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"),
+            Axes.LogarithmicY ? QCoreApplication::translate("Plot", "population (logarithmic)")
+                              : QCoreApplication::translate("Plot", "population"),
             clBlack);
 }
 
@@ -177,10 +181,11 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     const QFontMetrics Metrics(PlotFont());
     const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
     TextOut(Painter, x + 6, r.Top - 44, Label, clThreshold);
-    const QString Who = QString::fromStdString(Picture.Names[2].empty() ? "species 3" : Picture.Names[2]);
+    const QString Who = Picture.Names[2].empty() ? QCoreApplication::translate("Plot", "species 3")
+                                                 : QString::fromStdString(Picture.Names[2]);
     const QString Side = Picture.SurvivesAbove
-                             ? Who + QStringLiteral(" survives \u2192")
-                             : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");
+                             ? QCoreApplication::translate("Plot", "%1 survives →").arg(Who)
+                             : QCoreApplication::translate("Plot", "← %1 survives").arg(Who);
     const int SideX = Picture.SurvivesAbove ? x + 6 : x - 6 - Metrics.horizontalAdvance(Side);
     TextOut(Painter, SideX, r.Top - 26, Side, clThreshold);
 }
@@ -262,7 +267,8 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
     FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
     const auto Panels = TornadoPanels(Size, Picture);
     TextOut(Painter, 10, 8,
-            QStringLiteral("Change of the mean population when a rate is %1 % lower (light) or higher (full)")
+            QCoreApplication::translate(
+                "Plot", "Change of the mean population when a rate is %1 % lower (light) or higher (full)")
                 .arg(ValueText(Picture.Sensitivity.Percent)),
             clBlack);
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
@@ -274,7 +280,7 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
         const int Zero = TornadoX(Panel, 0);
         TextOut(
             Painter, Panel.Rect.Left, 32,
-            QStringLiteral("%1 (mean %2)")
+            QCoreApplication::translate("Plot", "%1 (mean %2)")
                 .arg(QString::fromStdString(Picture.Names[k]), ValueText(Picture.Sensitivity.BaseMean[k])),
             Colour);
         Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, clBlack, AxisPenWidth);

@@ -3,6 +3,8 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
+#include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -10,7 +12,6 @@
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
-#include "frame/screen_fit.h"
 #include "windows/zrv_main.h"
 
 #include <QCloseEvent>
@@ -37,16 +38,32 @@ constexpr int ImageWidth = 1140;
 constexpr int ImageHeight = 600;
 constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
 
-const char* SliderCaption(TInputField Field) {
-    static const char* const Captions[] = {
-        "N0 of species 1", "P0 of species 2", "Q0 of species 3", "a", "b", "c", "d", "e", "f", "g"};
-    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+QString SliderCaption(TInputField Field) {
+    static const char* const Captions[] = {QT_TRANSLATE_NOOP("TfZRVE", "N0 of species 1"),
+                                           QT_TRANSLATE_NOOP("TfZRVE", "P0 of species 2"),
+                                           QT_TRANSLATE_NOOP("TfZRVE", "Q0 of species 3"),
+                                           "a",
+                                           "b",
+                                           "c",
+                                           "d",
+                                           "e",
+                                           "f",
+                                           "g"};
+    return TfZRVE::tr(Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)]);
 }
 
-const char* SliderMnemonicCaption(TInputField Field) {
-    static const char* const Captions[] = {
-        "N0 of species &1", "P0 of species &2", "Q0 of species &3", "&a", "&b", "&c", "&d", "&e", "&f", "&g"};
-    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+QString SliderMnemonicCaption(TInputField Field) {
+    static const char* const Captions[] = {QT_TRANSLATE_NOOP("TfZRVE", "N0 of species &1"),
+                                           QT_TRANSLATE_NOOP("TfZRVE", "P0 of species &2"),
+                                           QT_TRANSLATE_NOOP("TfZRVE", "Q0 of species &3"),
+                                           "&a",
+                                           "&b",
+                                           "&c",
+                                           "&d",
+                                           "&e",
+                                           "&f",
+                                           "&g"};
+    return TfZRVE::tr(Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)]);
 }
 
 // The last sample of Run inside a period of Years.
@@ -62,8 +79,8 @@ TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
+    RetranslateUi();
     connect(this, &TfZRVE::SamplesArrived, this, &TfZRVE::TakeSamples, Qt::QueuedConnection);
     move(60, 20);
     CloseOnEscape(this, btClose);
@@ -86,11 +103,9 @@ void TfZRVE::CreateControls() {
     stTitle = new QLabel(this);
     stTitle->setFont(Font17);
     stOutlook = new QLabel(this);
-    stOutlook->setAccessibleName(QStringLiteral("What the equations predict"));
     imExplore = new QLabel(this);
     imExplore->setFixedSize(ImageWidth, ImageHeight);
     imExplore->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imExplore->setAccessibleName(QStringLiteral("Graph of the explored run"));
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
         Left->addWidget(Line);
@@ -106,25 +121,21 @@ void TfZRVE::CreateControls() {
             continue;
         }
         // The letter of each caption (Alt+1 .. Alt+3, Alt+A .. Alt+G) moves the focus to its slider.
-        auto* Caption = new QLabel(QString::fromUtf8(SliderMnemonicCaption(Field)), this);
+        auto* Caption = new QLabel(this);
         auto* Slider = new QSlider(Qt::Horizontal, this);
         Slider->setRange(0, ExploreSliderSteps);
         Slider->setSingleStep(ExploreSliderSteps / 100);
         Slider->setPageStep(ExploreSliderSteps / 10);
         Slider->setMinimumWidth(140);
-        Slider->setAccessibleName(QString::fromUtf8(SliderCaption(Field)));
-        Slider->setAccessibleDescription(
-            IsPopulationField(Field) ? QStringLiteral("From 0 to ten times the value at opening")
-                                     : QStringLiteral("From a tenth to ten times the value at opening"));
         auto* Value = new QLabel(this);
         Value->setMinimumWidth(150);
-        Value->setAccessibleName(QStringLiteral("Value of %1").arg(QString::fromUtf8(SliderCaption(Field))));
         Caption->setBuddy(Slider);
         Grid->addWidget(Caption, Row, 0);
         Grid->addWidget(Slider, Row, 1);
         Grid->addWidget(Value, Row, 2);
         Sliders[i] = Slider;
         ValueLabels[i] = Value;
+        CaptionLabels[i] = Caption;
         connect(Slider, &QSlider::valueChanged, this, [this] {
             if (!SettingSliders) {
                 ValuesChanged();
@@ -132,10 +143,9 @@ void TfZRVE::CreateControls() {
         });
         ++Row;
     }
-    auto* YearsCaption = new QLabel(QStringLiteral("&Time period"), this);
+    YearsCaption = new QLabel(this);
     edYears = new QSpinBox(this);
     edYears->setRange(MinimumYears, MaximumYears);
-    edYears->setAccessibleName(QStringLiteral("Time period in years"));
     edYears->setKeyboardTracking(false);
     YearsCaption->setBuddy(edYears);
     Grid->addWidget(YearsCaption, Row, 0);
@@ -146,11 +156,9 @@ void TfZRVE::CreateControls() {
         }
     });
 
-    btUse = new QPushButton(QStringLiteral("Use these values"), this);
-    btUse->setAccessibleDescription(QStringLiteral("Writes the values into the main window's inputs"));
-    btReset = new QPushButton(QStringLiteral("Reset"), this);
-    btReset->setAccessibleDescription(QStringLiteral("Returns the sliders to the values at opening"));
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btUse = new QPushButton(this);
+    btReset = new QPushButton(this);
+    btClose = new QPushButton(this);
     for (QPushButton* Button : {btUse, btReset, btClose}) {
         Button->setAutoDefault(false);
         PressOnReturn(Button);
@@ -171,12 +179,57 @@ void TfZRVE::CreateControls() {
     Right->addLayout(Buttons);
     // The controls sit on a body of their own, so that on a small screen KeepOnScreen can put the
     // window's children into its scroll area as it does for the windows of fixed geometry.
-    auto* Body = new QWidget(this);
+    Body = new QWidget(this);
     auto* Whole = new QHBoxLayout(Body);
     Whole->addLayout(Left);
     Whole->addLayout(Right);
+}
+
+void TfZRVE::RetranslateUi() {
+    setWindowTitle(tr("Explore with sliders"));
+    stOutlook->setAccessibleName(tr("What the equations predict"));
+    imExplore->setAccessibleName(tr("Graph of the explored run"));
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (!HasSlider(Field)) {
+            continue;
+        }
+        CaptionLabels[i]->setText(SliderMnemonicCaption(Field));
+        Sliders[i]->setAccessibleName(SliderCaption(Field));
+        Sliders[i]->setAccessibleDescription(IsPopulationField(Field)
+                                                 ? tr("From 0 to ten times the value at opening")
+                                                 : tr("From a tenth to ten times the value at opening"));
+        ValueLabels[i]->setAccessibleName(tr("Value of %1").arg(SliderCaption(Field)));
+    }
+    YearsCaption->setText(tr("&Time period"));
+    edYears->setAccessibleName(tr("Time period in years"));
+    btUse->setText(tr("Use these values"));
+    btUse->setAccessibleDescription(tr("Writes the values into the main window's inputs"));
+    btReset->setText(tr("Reset"));
+    btReset->setAccessibleDescription(tr("Returns the sliders to the values at opening"));
+    btClose->setText(tr("Close"));
+    // The window grows where a language needs more room, and never shrinks below what it had.
     Body->adjustSize();
-    resize(Body->size());
+    resize(Sized ? size().expandedTo(Body->size()) : Body->size());
+    Sized = true;
+}
+
+void TfZRVE::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        if (isVisible()) {
+            ShowTexts();
+            DrawPicture();
+        }
+    }
+    QWidget::changeEvent(Event);
+}
+
+void TfZRVE::ShowTexts() {
+    const TTranslate Translate = ModelTranslation();
+    stTitle->setText(QString::fromStdString(GraphTitle(Current, Translate)));
+    stLV->setText(QString::fromStdString(RatesLine(Current, LocaleDecimalSeparator(), Translate)));
+    stOutlook->setText(ModelText(AnalyseRun(Current).Text.c_str()));
 }
 
 void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
@@ -214,9 +267,7 @@ void TfZRVE::ValuesChanged() {
                 FormatGeneral(ValueOf(Current, static_cast<TInputField>(i)), Separator)));
         }
     }
-    stTitle->setText(QString::fromStdString(GraphTitle(Current)));
-    stLV->setText(QString::fromStdString(RatesLine(Current, Separator)));
-    stOutlook->setText(QString::fromStdString(AnalyseRun(Current).Text));
+    ShowTexts();
 
     const std::uint64_t This = ++Generation;
     Run = TTrajectory();
@@ -303,7 +354,7 @@ void TfZRVE::DrawPicture() {
         Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
     }
     if (RunOverflowed || (!RunComplete && HasNonFiniteValue(Run))) {
-        stOutlook->setText(QStringLiteral("The populations grow beyond what the program can compute."));
+        stOutlook->setText(tr("The populations grow beyond what the program can compute."));
         Previous = TTrajectory();
     } else if (RunComplete) {
         // Exactly the graph window's picture of the same run.
@@ -315,7 +366,8 @@ void TfZRVE::DrawPicture() {
     }
     imExplore->setPixmap(QPixmap::fromImage(Picture));
     if (RunComplete && !RunOverflowed) {
-        imExplore->setAccessibleDescription(QString::fromStdString(RunSummary(Current, Run, Separator)));
+        imExplore->setAccessibleDescription(
+            QString::fromStdString(RunSummary(Current, Run, Separator, ModelTranslation())));
     }
 }
 

@@ -59,9 +59,14 @@ signals:
 
 protected:
     void closeEvent(class QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateControls();
+    // Every text of the window in the language in place.
+    void RetranslateUi();
+    // The lines above the picture, for the values as they are.
+    void ShowTexts();
     void btUseClick();
     void btResetClick();
     void btCloseClick();
@@ -78,6 +83,11 @@ private:
 
     std::array<QSlider*, InputFieldCount> Sliders{};
     std::array<QLabel*, InputFieldCount> ValueLabels{};
+    std::array<QLabel*, InputFieldCount> CaptionLabels{};
+    QLabel* YearsCaption = nullptr;
+    // What holds the controls, sized to their texts.
+    QWidget* Body = nullptr;
+    bool Sized = false;
     // Positions are set in bulk by Reset and at opening; their moves then start one run, not ten.
     bool SettingSliders = false;
 

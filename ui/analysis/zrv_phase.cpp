@@ -3,13 +3,14 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
+#include "frame/plot_commands.h"
+#include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
-#include "frame/plot_commands.h"
-#include "frame/screen_fit.h"
 
 #include <QLocale>
 #include <QMouseEvent>
@@ -33,13 +34,28 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    imPhase->setAccessibleName(QStringLiteral("Phase plane of the run"));
-    stCursor->setAccessibleName(QStringLiteral("Values under the cursor"));
     Overlay = new TCursorOverlay(imPhase);
     imPhase->setMouseTracking(true);
     imPhase->installEventFilter(this);
     CreatePictureCommands();
+    RetranslateUi();
     FormCreate();
+}
+
+void TfZRVP::RetranslateUi() {
+    imPhase->setAccessibleName(tr("Phase plane of the run"));
+    stCursor->setAccessibleName(tr("Values under the cursor"));
+}
+
+void TfZRVP::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        RetranslateUi();
+        if (!Run.T.empty()) {
+            DrawRun(RunParameters, Run, KeptRuns);
+        }
+    }
+    QWidget::changeEvent(Event);
 }
 
 void TfZRVP::FormCreate() {
@@ -67,12 +83,13 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     }
     imPhase->setPixmap(QPixmap::fromImage(Picture));
     ClearCursor();
+    const TTranslate Translate = ModelTranslation();
     stReadout->setText(
-        QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator())));
+        QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator(), Translate)));
     stDrift->setText(DriftText(RunParameters, Run));
     imPhase->setAccessibleDescription(
-        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())) + QLatin1Char(' ') +
-        stReadout->text());
+        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator(), Translate)) +
+        QLatin1Char(' ') + stReadout->text());
 }
 
 bool TfZRVP::eventFilter(QObject* Watched, QEvent* Event) {
@@ -169,18 +186,19 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
     switch (Drift.Kind) {
     case TDriftKind::ChainRate:
         // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
-        return QStringLiteral("In the exact equations g\u00b7ln N + b\u00b7ln Q changes at the rate "
-                              "a\u00b7g \u2212 b\u00b7f = %1 per year.")
+        return QCoreApplication::translate("TfZRVP",
+                                           "In the exact equations g·ln N + b·ln Q changes at the rate "
+                                           "a·g − b·f = %1 per year.")
             .arg(QString::fromStdString(PlainNumber(Drift.Value, LocaleDecimalSeparator())));
     case TDriftKind::CycleUndefined:
-        return QStringLiteral(
-            "A species has died out, so the quantity V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
-            "\u2212 a\u00b7ln P is not defined at the end of the run.");
+        return QCoreApplication::translate("TfZRVP",
+                                           "A species has died out, so the quantity V = d·N − c·ln N + b·P "
+                                           "− a·ln P is not defined at the end of the run.");
     case TDriftKind::CycleDrift: {
         const QString Sign = Drift.Value > 0 ? QStringLiteral("+") : QString();
-        return QStringLiteral(
-                   "The Euler method has moved the orbit: V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
-                   "\u2212 a\u00b7ln P changed by %1% from the first sample to the last.")
+        return QCoreApplication::translate("TfZRVP",
+                                           "The Euler method has moved the orbit: V = d·N − c·ln N + b·P "
+                                           "− a·ln P changed by %1% from the first sample to the last.")
             .arg(Sign + QLocale().toString(Drift.Value, 'g', 3));
     }
     case TDriftKind::None:

@@ -42,8 +42,11 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    // The texts the design does not hold, in the language in place.
+    void RetranslateUi();
     void FormCreate();
     void CreatePictureCommands();
     void btCloseClick();

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/zrv_graph.h"
 
+#include "analysis/zrv_phase.h"
+#include "analysis/zrv_sweep.h"
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
+#include "frame/plot_commands.h"
+#include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
-#include "frame/plot_commands.h"
-#include "frame/screen_fit.h"
 #include "windows/zrv_main.h"
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -23,7 +24,6 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Biology simulation: 3-species predator\u2013prey model"));
     move(131, 20);
     resize(1162, 752);
     ApplyDesignFonts();
@@ -33,14 +33,37 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVG::btCloseClick);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    imGraph->setAccessibleName(QStringLiteral("Graph of the run"));
-    stCursor->setAccessibleName(QStringLiteral("Values under the cursor"));
     stCursor->setFocusPolicy(Qt::NoFocus);
     Overlay = new TCursorOverlay(imGraph);
     imGraph->setMouseTracking(true);
     imGraph->installEventFilter(this);
     CreatePlotCommands();
+    RetranslateUi();
     FormCreate();
+}
+
+void TfZRVG::RetranslateUi() {
+    imGraph->setAccessibleName(tr("Graph of the run"));
+    stCursor->setAccessibleName(tr("Values under the cursor"));
+}
+
+void TfZRVG::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        RetranslateUi();
+        // The run shown speaks the new language too: its two lines, its picture and its description.
+        if (!Run.T.empty()) {
+            ShowTexts();
+            DrawShownRun();
+        }
+    }
+    QWidget::changeEvent(Event);
+}
+
+void TfZRVG::ShowTexts() {
+    const TTranslate Translate = ModelTranslation();
+    stTitle->setText(QString::fromStdString(GraphTitle(RunParameters, Translate)));
+    stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator(), Translate)));
 }
 
 void TfZRVG::ApplyDesignFonts() {
@@ -69,8 +92,7 @@ void TfZRVG::btCloseClick() {
 void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
     RunParameters = Parameters;
     Run = Trajectory;
-    stTitle->setText(QString::fromStdString(GraphTitle(RunParameters)));
-    stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
+    ShowTexts();
     DrawShownRun();
 
     // Modeless: the caller goes on at once, and its window stays usable.
@@ -90,11 +112,13 @@ void TfZRVG::DrawShownRun() {
     imGraph->setPixmap(QPixmap::fromImage(Picture));
     // What the cursor read belongs to the run drawn before.
     ClearCursor();
-    QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator));
+    const TTranslate Translate = ModelTranslation();
+    QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator, Translate));
     for (const TKeptRun& Kept : Comparison.Runs) {
-        Description += QStringLiteral(" Kept %1.")
-                           .arg(QString::fromStdString(
-                               DifferenceText(Kept.Number, Kept.Parameters, RunParameters, Separator)));
+        Description += QLatin1Char(' ') +
+                       tr("Kept %1.")
+                           .arg(QString::fromStdString(DifferenceText(Kept.Number, Kept.Parameters,
+                                                                      RunParameters, Separator, Translate)));
     }
     imGraph->setAccessibleDescription(Description);
     // An open phase plane follows the graph, so the two never show different runs.

@@ -49,8 +49,13 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    // The texts the design does not hold, in the language in place.
+    void RetranslateUi();
+    // The two lines above the picture, for the run shown.
+    void ShowTexts();
     void ApplyDesignFonts();
     void CreatePlotCommands();
     void FormCreate();

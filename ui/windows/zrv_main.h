@@ -64,11 +64,18 @@ public:
     QSize CellSize(std::size_t Species) const { return {CellWidth[Species], CellHeight[Species]}; }
     bool HoldsSampleFile() const { return SampleFile != nullptr; }
 
+    // The Language submenu at the end of Settings, one checkable item per language.
+    QMenu* mSettingsLanguage = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void FormCreate();
+    // The texts the design does not hold, in the language in place; the labels fitted to them.
+    void RetranslateUi();
+    void FitLabels();
     void ApplyDesignFonts();
     void ApplyTabOrder();
     void ApplyKeyboard();
@@ -94,6 +101,7 @@ private:
 
     // Settings menu (zrv_main_settings.cpp).
     void ConnectSettings();
+    void CreateLanguageMenu();
     void mSettingsTimeClick();
     void mSettingsPicsClick();
     void mSettingsWarningsClick();

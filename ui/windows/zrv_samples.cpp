@@ -76,6 +76,13 @@ bool TfZRVS::event(QEvent* Event) {
     return QDialog::event(Event);
 }
 
+void TfZRVS::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+    }
+    QDialog::changeEvent(Event);
+}
+
 void TfZRVS::showEvent(QShowEvent* Event) {
     // Every opening counts as an activation, also where the platform does not activate the dialog.
     FormActivate();
