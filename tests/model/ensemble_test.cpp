@@ -10,10 +10,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -449,6 +452,116 @@ TEST(EnsembleThreads, CancelAtRandomMomentsStopsSoonAndLeavesNoThread) {
         EXPECT_EQ(ComputeEnsemble(Members, Summaries, Control), TEnsembleOutcome::Cancelled);
         Canceller.join();
         EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
+    }
+}
+
+// A thread starter that lets StartsLeft threads start and refuses the rest, as the system refuses
+// a thread: with std::system_error.
+std::atomic<int> StartsLeft{0};
+std::atomic<int> Started{0};
+
+std::thread StartOrRefuse(std::function<void()> Work) {
+    if (StartsLeft.fetch_sub(1) <= 0) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "no thread for you");
+    }
+    ++Started;
+    return std::thread(std::move(Work));
+}
+
+// Puts the refusing starter in place for one test and the standard one back after it.
+class EnsembleThreadStart : public ::testing::Test {
+protected:
+    void SetUp() override { Before = SetEnsembleWorkerStarter(&StartOrRefuse); }
+    void TearDown() override { SetEnsembleWorkerStarter(Before); }
+    static void Allow(int Starts) {
+        StartsLeft = Starts;
+        Started = 0;
+    }
+    TEnsembleWorkerStarter Before = nullptr;
+};
+
+// Runs so long that the call returns soon only by stopping the workers that started.
+std::vector<TEnsembleMember> EndlessMembers(std::size_t Count) {
+    std::vector<TEnsembleMember> Members = MixedMembers(Count, 13);
+    for (TEnsembleMember& m : Members) {
+        m.Years = 8000000;
+        m.Points = m.Years * SamplesPerYear;
+    }
+    return Members;
+}
+
+// Sets Cancel if the call it watches has not returned within a limit far beyond any honest return,
+// so that an engine that waits for its workers' runs fails the test instead of hanging it.
+class TWatchdog {
+public:
+    explicit TWatchdog(std::atomic<bool>& Cancel)
+        : Thread([this, &Cancel] {
+              std::unique_lock<std::mutex> Guard(Lock);
+              if (!Woken.wait_for(Guard, std::chrono::seconds(20), [this] { return Done; })) {
+                  Fired = true;
+                  Cancel = true;
+              }
+          }) {}
+    // Ends the watch; true when the limit was reached.
+    bool Stop() {
+        {
+            const std::lock_guard<std::mutex> Guard(Lock);
+            Done = true;
+        }
+        Woken.notify_one();
+        Thread.join();
+        return Fired;
+    }
+
+private:
+    std::mutex Lock;
+    std::condition_variable Woken;
+    bool Done = false;
+    bool Fired = false;
+    std::thread Thread;
+};
+
+TEST_F(EnsembleThreadStart, ARefusedThreadIsReportedAndTheStartedOnesAreJoined) {
+    const std::vector<TEnsembleMember> Members = EndlessMembers(16 * EnsembleRunsPerBatch());
+    const std::size_t ThreadsBefore = SettledLiveThreads();
+    for (const bool Samples : {false, true}) {
+        for (const int Allowed : {0, 1, 5}) {
+            SCOPED_TRACE(testing::Message()
+                         << (Samples ? "samples, " : "summaries, ") << Allowed << " started");
+            std::atomic<bool> Cancel{false};
+            TEnsembleControl Control;
+            Control.Threads = 8;
+            Control.Cancel = &Cancel;
+            bool Reported = false;
+            Control.Progress = [&](std::int64_t, std::int64_t) { Reported = true; };
+            Allow(Allowed);
+            TWatchdog Watchdog(Cancel);
+            std::vector<TRunSummary> Summaries;
+            std::vector<std::array<double, SpeciesCount>> Taken;
+            const TEnsembleOutcome Outcome =
+                Samples ? ComputeEnsembleSamples(Members, {0, 1000000}, Taken, Control)
+                        : ComputeEnsemble(Members, Summaries, Control);
+            EXPECT_FALSE(Watchdog.Stop()) << "the started workers ran on";
+            EXPECT_EQ(Outcome, TEnsembleOutcome::ThreadStartFailed);
+            EXPECT_EQ(Started, Allowed);
+            EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
+            // A failed start is not a finished run: the progress never claims the total.
+            EXPECT_FALSE(Reported);
+        }
+    }
+}
+
+TEST_F(EnsembleThreadStart, EveryWorkerGoesThroughTheStarter) {
+    const std::vector<TEnsembleMember> Members = MixedMembers(8 * EnsembleRunsPerBatch(), 21);
+    TEnsembleControl Control;
+    Control.Threads = 8;
+    Allow(8);
+    std::vector<TRunSummary> Summaries;
+    ASSERT_EQ(ComputeEnsemble(Members, Summaries, Control), TEnsembleOutcome::Complete);
+    EXPECT_EQ(Started, 8);
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        ExpectSameBits(ReferenceSummary(Members[i]), Summaries[i], i);
     }
 }
 
