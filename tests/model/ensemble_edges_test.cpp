@@ -26,7 +26,7 @@ std::vector<TEnsembleMember> BatchWith(const TEnsembleMember& Edge) {
 
 std::vector<TRunSummary> Computed(const std::vector<TEnsembleMember>& Members) {
     std::vector<TRunSummary> Summaries;
-    EXPECT_TRUE(ComputeEnsemble(Members, Summaries));
+    EXPECT_EQ(ComputeEnsemble(Members, Summaries), TEnsembleOutcome::Complete);
     return Summaries;
 }
 
@@ -93,7 +93,7 @@ TEST(EnsembleEdges, ACancelledComputationStopsItsWork) {
         Cancel = true;
     };
     std::vector<TRunSummary> Summaries;
-    EXPECT_FALSE(ComputeEnsemble(Members, Summaries, Control));
+    EXPECT_EQ(ComputeEnsemble(Members, Summaries, Control), TEnsembleOutcome::Cancelled);
     ASSERT_GT(Total, 0);
     EXPECT_LT(MostDone, Total / 4);
 }
