@@ -280,12 +280,12 @@ void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What)
             emit WorkerReported();
         };
         std::vector<TRunSummary> Summaries;
-        const bool Complete = ComputeEnsemble(Members, Summaries, Control);
+        const TEnsembleOutcome Outcome = ComputeEnsemble(Members, Summaries, Control);
         {
             const std::lock_guard<std::mutex> Lock(MailboxMutex);
             Mailbox.HasResult = true;
             Mailbox.ResultRequest = Id;
-            Mailbox.Complete = Complete;
+            Mailbox.Outcome = Outcome;
             Mailbox.Result = std::move(Summaries);
         }
         emit WorkerReported();
@@ -304,7 +304,7 @@ void TfZRVSW::TakeReports() {
         SweepProgress(Taken.ProgressRequest, Taken.Done, Taken.Total);
     }
     if (Taken.HasResult) {
-        SweepFinished(Taken.ResultRequest, Taken.Complete, std::move(Taken.Result));
+        SweepFinished(Taken.ResultRequest, Taken.Outcome, std::move(Taken.Result));
     }
 }
 
@@ -327,7 +327,7 @@ void TfZRVSW::SweepProgress(std::uint64_t Id, std::int64_t Done, std::int64_t To
     pbProgress->setValue(static_cast<int>(1000.0 * static_cast<double>(Done) / static_cast<double>(Total)));
 }
 
-void TfZRVSW::SweepFinished(std::uint64_t Id, bool Complete, std::vector<TRunSummary> Summaries) {
+void TfZRVSW::SweepFinished(std::uint64_t Id, TEnsembleOutcome Outcome, std::vector<TRunSummary> Summaries) {
     if (Id != Request) {
         return;
     }
@@ -335,7 +335,13 @@ void TfZRVSW::SweepFinished(std::uint64_t Id, bool Complete, std::vector<TRunSum
         Worker.join();
     }
     Running = false;
-    if (!Complete) {
+    if (Outcome == TEnsembleOutcome::ThreadStartFailed) {
+        ShowIdle(QStringLiteral("Not computed."));
+        ShowMessage(QStringLiteral("Sweep not computed"),
+                    QStringLiteral("The system refused to start the threads of the runs."), TMessageKind::Error);
+        return;
+    }
+    if (Outcome != TEnsembleOutcome::Complete) {
         ShowIdle(QStringLiteral("Cancelled."));
         return;
     }

@@ -90,7 +90,7 @@ private:
     // Cancels the running sweep, if any, and waits for its thread.
     void StopSweep();
     void SweepProgress(std::uint64_t Request, std::int64_t Done, std::int64_t Total);
-    void SweepFinished(std::uint64_t Request, bool Complete, std::vector<TRunSummary> Summaries);
+    void SweepFinished(std::uint64_t Request, TEnsembleOutcome Outcome, std::vector<TRunSummary> Summaries);
     // Takes what the worker left in the mailbox, on the window's thread.
     void TakeReports();
     void ShowIdle(const QString& Status);
@@ -122,7 +122,7 @@ private:
         std::int64_t Done = 0, Total = 0;
         bool HasResult = false;
         std::uint64_t ResultRequest = 0;
-        bool Complete = false;
+        TEnsembleOutcome Outcome = TEnsembleOutcome::Cancelled;
         std::vector<TRunSummary> Result;
     };
     std::mutex MailboxMutex;
