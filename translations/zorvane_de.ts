@@ -5,832 +5,832 @@
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangszahl jeder Art muss für die bildliche Simulation &gt;= 1 sein</translation>
     </message>
     <message>
         <source>To many animals for proper graphical simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Tiere für die bildliche Simulation</translation>
     </message>
     <message>
         <source>3-species predator-prey model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Räuber-Beute-Modell mit 3 Arten.</translation>
     </message>
     <message>
         <source>3-species predator-prey model (lowest-level species only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Räuber-Beute-Modell mit 3 Arten (nur unterste Art).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (mid-level species only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Räuber-Beute-Modell mit 3 Arten (nur mittlere Art).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (top-level species only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Räuber-Beute-Modell mit 3 Arten (nur oberste Art).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no lowest-level species).</source>
-        <translation type="unfinished"></translation>
+        <translation>Räuber-Beute-Modell mit 3 Arten (ohne unterste Art).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no mid-level species).</source>
-        <translation type="unfinished"></translation>
+        <translation>Räuber-Beute-Modell mit 3 Arten (ohne mittlere Art).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no top-level species).</source>
-        <translation type="unfinished"></translation>
+        <translation>Räuber-Beute-Modell mit 3 Arten (ohne oberste Art).</translation>
     </message>
     <message>
         <source>Lotka-Volterra values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotka-Volterra-Werte:</translation>
     </message>
     <message>
         <source>Population curves over %1 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Populationskurven über %1 Jahre.</translation>
     </message>
     <message>
         <source>species %1 is absent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Art %1 fehlt.</translation>
     </message>
     <message>
         <source>%1 (species %2) from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Art %2) von %3 bis %4.</translation>
     </message>
     <message>
         <source>lowest-level species</source>
-        <translation type="unfinished"></translation>
+        <translation>unterste Art</translation>
     </message>
     <message>
         <source>mid-level species</source>
-        <translation type="unfinished"></translation>
+        <translation>mittlere Art</translation>
     </message>
     <message>
         <source>top-level species</source>
-        <translation type="unfinished"></translation>
+        <translation>oberste Art</translation>
     </message>
     <message>
         <source>Species 1 initial population must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangspopulation von Art 1 muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 2 initial population must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangspopulation von Art 2 muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 3 initial population must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangspopulation von Art 3 muss größer als 0 sein</translation>
     </message>
     <message>
         <source>At least one species population must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Population muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 1 natural growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die natürliche Wachstumsrate von Art 1 muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 1 predation death rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sterberate von Art 1 durch Fressfeinde muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 2 natural death rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die natürliche Sterberate von Art 2 muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 2 predation growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wachstumsrate von Art 2 durch Beute muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 2 predation death rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sterberate von Art 2 durch Fressfeinde muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 3 natural death rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die natürliche Sterberate von Art 3 muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Species 3 predation growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wachstumsrate von Art 3 durch Beute muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Time period must be greater than or equal to %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum muss mindestens %1 Jahre betragen</translation>
     </message>
     <message>
         <source>Time period must be less than or equal to %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum darf höchstens %1 Jahre betragen</translation>
     </message>
     <message>
         <source>Single species model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell mit einer Art</translation>
     </message>
     <message>
         <source>Parameters A, B, C, D, E, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter A, B, C, D, E, G auf 0 gesetzt!</translation>
     </message>
     <message>
         <source>Parameters A, B, D, E, F, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter A, B, D, E, F, G auf 0 gesetzt!</translation>
     </message>
     <message>
         <source>Parameters B, C, D, E, F, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter B, C, D, E, F, G auf 0 gesetzt!</translation>
     </message>
     <message>
         <source>Two species model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell mit zwei Arten</translation>
     </message>
     <message>
         <source>Parameters A, B, D set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter A, B, D auf 0 gesetzt!</translation>
     </message>
     <message>
         <source>Parameters B, C, D, E, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter B, C, D, E, G auf 0 gesetzt!</translation>
     </message>
     <message>
         <source>Parameters E, F, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter E, F, G auf 0 gesetzt!</translation>
     </message>
     <message>
         <source>The top predator can coexist: a·g = b·f</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spitzenprädator kann bestehen bleiben: a·g = b·f</translation>
     </message>
     <message>
         <source>The top predator dies out: a·g &lt; b·f</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spitzenprädator stirbt aus: a·g &lt; b·f</translation>
     </message>
     <message>
         <source>No balance: the swings grow wider and wider (a·g &gt; b·f)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gleichgewicht: Die Schwankungen werden immer größer (a·g &gt; b·f)</translation>
     </message>
     <message>
         <source>Prey and predator cycle around the equilibrium N* = c/d, P* = a/b</source>
-        <translation type="unfinished"></translation>
+        <translation>Beute und Räuber kreisen um das Gleichgewicht N* = c/d, P* = a/b</translation>
     </message>
     <message>
         <source>Without the mid-level species the prey grows and the top predator starves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne die mittlere Art wächst die Beute, und der Spitzenprädator verhungert</translation>
     </message>
     <message>
         <source>Without predators the prey grows without limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Räuber wächst die Beute unbegrenzt</translation>
     </message>
     <message>
         <source>Without prey the mid-level species dies out, and the top predator with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Beute stirbt die mittlere Art aus und mit ihr der Spitzenprädator</translation>
     </message>
     <message>
         <source>Without prey the mid-level species dies out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Beute stirbt die mittlere Art aus</translation>
     </message>
     <message>
         <source>Without its prey the top predator dies out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne seine Beute stirbt der Spitzenprädator aus</translation>
     </message>
     <message>
         <source>run %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1: </translation>
     </message>
     <message>
         <source>same inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>gleiche Eingaben</translation>
     </message>
     <message>
         <source>%1 = %2 (now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 (jetzt %3)</translation>
     </message>
     <message>
         <source>; one cycle takes %1 years; the run shows %2 full cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>; ein Zyklus dauert %1 Jahre; der Lauf zeigt %2 volle Zyklen</translation>
     </message>
     <message>
         <source>t = %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>t = %1 Jahre</translation>
     </message>
     <message>
         <source>mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>worm</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurm</translation>
     </message>
     <message>
         <source>snake</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlange</translation>
     </message>
     <message>
         <source>robin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotkehlchen</translation>
     </message>
     <message>
         <source>owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Eule</translation>
     </message>
     <message>
         <source>falcon</source>
-        <translation type="unfinished"></translation>
+        <translation>Falke</translation>
     </message>
     <message>
         <source>The simulation time interval must be from %1 to %2 seconds per year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Simulationszeit muss zwischen %1 und %2 Sekunden pro Jahr liegen.</translation>
     </message>
     <message>
         <source>The range of %1 must have finite ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich von %1 muss endliche Grenzen haben.</translation>
     </message>
     <message>
         <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Von“ muss kleiner als „Bis“ sein.</translation>
     </message>
     <message>
         <source>The number of values must be between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Werte muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
         <source>The values of %1 must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte von %1 dürfen nicht negativ sein.</translation>
     </message>
     <message>
         <source>Logarithmic steps need a range above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmische Schritte brauchen einen Bereich über 0.</translation>
     </message>
     <message>
         <source>The species of %1 takes no part in the run; give it an initial population first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Art von %1 nimmt am Lauf nicht teil; gib ihr zuerst eine Anfangspopulation.</translation>
     </message>
     <message>
         <source>An initial population swept must stay above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine durchlaufene Anfangspopulation muss über 0 bleiben.</translation>
     </message>
     <message>
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Raten muss größer als 0 und kleiner als 100 % sein.</translation>
     </message>
 </context>
 <context>
     <name>Plot</name>
     <message>
         <source>start of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn des Laufs</translation>
     </message>
     <message>
         <source>equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichgewicht</translation>
     </message>
     <message>
         <source>[Years]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Jahre]</translation>
     </message>
     <message>
         <source>%1 (logarithmic)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (logarithmisch)</translation>
     </message>
     <message>
         <source>population (logarithmic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Population (logarithmisch)</translation>
     </message>
     <message>
         <source>population</source>
-        <translation type="unfinished"></translation>
+        <translation>Population</translation>
     </message>
     <message>
         <source>species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 3</translation>
     </message>
     <message>
         <source>%1 survives →</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 überlebt →</translation>
     </message>
     <message>
         <source>← %1 survives</source>
-        <translation type="unfinished"></translation>
+        <translation>← %1 überlebt</translation>
     </message>
     <message>
         <source>Change of the mean population when a rate is %1 % lower (light) or higher (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der mittleren Population, wenn eine Rate %1 % niedriger (hell) oder höher (voll) ist</translation>
     </message>
     <message>
         <source>%1 (mean %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Mittel %2)</translation>
     </message>
 </context>
 <context>
     <name>TfZRV</name>
     <message>
         <source>Biology simulation: 3-species predator–prey model</source>
-        <translation type="unfinished"></translation>
+        <translation>Biologie-Simulation: Räuber-Beute-Modell mit 3 Arten</translation>
     </message>
     <message>
         <source>Species1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 1:</translation>
     </message>
     <message>
         <source>Species2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 2:</translation>
     </message>
     <message>
         <source>Species3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 3:</translation>
     </message>
     <message>
         <source>Species (low-mid-top)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arten (unten-Mitte-oben)</translation>
     </message>
     <message>
         <source>Name species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Art 1</translation>
     </message>
     <message>
         <source>Initial populationsize species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgröße der Population von Art 1</translation>
     </message>
     <message>
         <source>Name species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Art 2</translation>
     </message>
     <message>
         <source>Initial populationsize species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgröße der Population von Art 2</translation>
     </message>
     <message>
         <source>Name species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Art 3</translation>
     </message>
     <message>
         <source>Initial populationsize species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgröße der Population von Art 3</translation>
     </message>
     <message>
         <source>Lotka-Volterra parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotka-Volterra-Parameter</translation>
     </message>
     <message>
         <source>Sp. 1 natural growth rate (a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 1 Wachstumsrate (a)</translation>
     </message>
     <message>
         <source>Natural growth rate of prey in the absence of predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Wachstumsrate der Beute ohne Fressfeinde</translation>
     </message>
     <message>
         <source>per year</source>
-        <translation type="unfinished"></translation>
+        <translation>pro Jahr</translation>
     </message>
     <message>
         <source>Sp. 1 predation death rate (b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 1 Sterberate Fraß (b)</translation>
     </message>
     <message>
         <source>Death rate per encounter of prey due to predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterberate der Beute je Begegnung durch Fraß</translation>
     </message>
     <message>
         <source>Sp. 2 natural death rate (c)</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 2 Sterberate (c)</translation>
     </message>
     <message>
         <source>Natural death rate of predator in the absence of food (prey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Sterberate des Räubers ohne Nahrung (Beute)</translation>
     </message>
     <message>
         <source>Sp. 2 predation growth rate (d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 2 Wachstum Fraß (d)</translation>
     </message>
     <message>
         <source>Predator growth rate per 1 prey eaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstumsrate des Räubers je gefressener Beute</translation>
     </message>
     <message>
         <source>Sp. 2 predation death rate (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 2 Sterberate Fraß (e)</translation>
     </message>
     <message>
         <source>Sp. 3 natural death rate (f)</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 3 Sterberate (f)</translation>
     </message>
     <message>
         <source>Sp. 3 predation growth rate (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Art 3 Wachstum Fraß (g)</translation>
     </message>
     <message>
         <source>Time period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>Simulation duration (time period to consider)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der Simulation (betrachteter Zeitraum)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyse</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Samples ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispiele ...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Simulation &amp;time interval ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulations&amp;zeit pro Jahr ...</translation>
     </message>
     <message>
         <source>Use &amp;alternate pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andere Bilder verwenden</translation>
     </message>
     <message>
         <source>Do not display &amp;warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Warnungen nicht anzeigen</translation>
     </message>
     <message>
         <source>&amp;Explore with sliders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Schiebe&amp;reglern erkunden...</translation>
     </message>
     <message>
         <source>The (&amp;2-species) Lotka-Volterra model</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lotka-Volterra-Modell (&amp;2 Arten)</translation>
     </message>
     <message>
         <source>&amp;3-species Lotka-Volterra extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung auf &amp;3 Arten</translation>
     </message>
     <message>
         <source>Application &amp;help</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm&amp;hilfe</translation>
     </message>
     <message>
         <source>&amp;Sweep a parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen &amp;Parameter durchlaufen...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Population of species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Population von Art 1</translation>
     </message>
     <message>
         <source>Change of species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung von Art 1</translation>
     </message>
     <message>
         <source>Population of species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Population von Art 2</translation>
     </message>
     <message>
         <source>Change of species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung von Art 2</translation>
     </message>
     <message>
         <source>Population of species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Population von Art 3</translation>
     </message>
     <message>
         <source>Change of species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung von Art 3</translation>
     </message>
     <message>
         <source>Species 1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von Art 1</translation>
     </message>
     <message>
         <source>Species 1 initial population</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangspopulation von Art 1</translation>
     </message>
     <message>
         <source>Species 2 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von Art 2</translation>
     </message>
     <message>
         <source>Species 2 initial population</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangspopulation von Art 2</translation>
     </message>
     <message>
         <source>Species 3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von Art 3</translation>
     </message>
     <message>
         <source>Species 3 initial population</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangspopulation von Art 3</translation>
     </message>
     <message>
         <source>Rate a, species 1 natural growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate a, natürliche Wachstumsrate von Art 1</translation>
     </message>
     <message>
         <source>Rate b, species 1 predation death rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate b, Sterberate von Art 1 durch Fraß</translation>
     </message>
     <message>
         <source>Rate c, species 2 natural death rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate c, natürliche Sterberate von Art 2</translation>
     </message>
     <message>
         <source>Rate d, species 2 predation growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate d, Wachstumsrate von Art 2 durch Fraß</translation>
     </message>
     <message>
         <source>Rate e, species 2 predation death rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate e, Sterberate von Art 2 durch Fraß</translation>
     </message>
     <message>
         <source>Rate f, species 3 natural death rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate f, natürliche Sterberate von Art 3</translation>
     </message>
     <message>
         <source>Rate g, species 3 predation growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate g, Wachstumsrate von Art 3 durch Fraß</translation>
     </message>
     <message>
         <source>Time period in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum in Jahren</translation>
     </message>
     <message>
         <source>Habitat</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensraum</translation>
     </message>
     <message>
         <source>The animals of the year shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tiere des gezeigten Jahres</translation>
     </message>
     <message>
         <source>Invalid parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Parameter</translation>
     </message>
     <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Populationen wachsen über das hinaus, was das Programm berechnen kann. Wähle einen kürzeren Zeitraum oder kleinere Raten.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>About &quot;Zorvane&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Über „Zorvane“</translation>
     </message>
     <message>
         <source>Graphics problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem mit der Grafik</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulationszeit pro Jahr</translation>
     </message>
     <message>
         <source>Simulation time in sec for 1 year real time</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Zeit in Sekunden für 1 simuliertes Jahr</translation>
     </message>
 </context>
 <context>
     <name>TfZRVE</name>
     <message>
         <source>N0 of species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 von Art 1</translation>
     </message>
     <message>
         <source>P0 of species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>P0 von Art 2</translation>
     </message>
     <message>
         <source>Q0 of species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Q0 von Art 3</translation>
     </message>
     <message>
         <source>N0 of species &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 von Art &amp;1</translation>
     </message>
     <message>
         <source>P0 of species &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>P0 von Art &amp;2</translation>
     </message>
     <message>
         <source>Q0 of species &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Q0 von Art &amp;3</translation>
     </message>
     <message>
         <source>Explore with sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Schiebereglern erkunden</translation>
     </message>
     <message>
         <source>What the equations predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Gleichungen vorhersagen</translation>
     </message>
     <message>
         <source>Graph of the explored run</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm des erkundeten Laufs</translation>
     </message>
     <message>
         <source>From 0 to ten times the value at opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Von 0 bis zum Zehnfachen des Werts beim Öffnen</translation>
     </message>
     <message>
         <source>From a tenth to ten times the value at opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Zehntel bis zum Zehnfachen des Werts beim Öffnen</translation>
     </message>
     <message>
         <source>Value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert von %1</translation>
     </message>
     <message>
         <source>&amp;Time period</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum</translation>
     </message>
     <message>
         <source>Time period in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum in Jahren</translation>
     </message>
     <message>
         <source>Use these values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte übernehmen</translation>
     </message>
     <message>
         <source>Writes the values into the main window&apos;s inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Werte in die Eingabefelder des Hauptfensters</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Returns the sliders to the values at opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Schieberegler auf die Werte beim Öffnen zurück</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The populations grow beyond what the program can compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Populationen wachsen über das hinaus, was das Programm berechnen kann.</translation>
     </message>
 </context>
 <context>
     <name>TfZRVG</name>
     <message>
         <source>Biology simulation: 3-species predator–prey model</source>
-        <translation type="unfinished"></translation>
+        <translation>Biologie-Simulation: Räuber-Beute-Modell mit 3 Arten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Graph of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm des Laufs</translation>
     </message>
     <message>
         <source>Values under the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>Kept %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten: %1.</translation>
     </message>
 </context>
 <context>
     <name>TfZRVH</name>
     <message>
         <source>3-species predator–prey model</source>
-        <translation type="unfinished"></translation>
+        <translation>Räuber-Beute-Modell mit 3 Arten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TfZRVP</name>
     <message>
         <source>Phase plane: 3-species predator–prey model</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenebene: Räuber-Beute-Modell mit 3 Arten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Phase plane of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenebene des Laufs</translation>
     </message>
     <message>
         <source>Values under the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>In the exact equations g·ln N + b·ln Q changes at the rate a·g − b·f = %1 per year.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den exakten Gleichungen ändert sich g·ln N + b·ln Q mit der Rate a·g − b·f = %1 pro Jahr.</translation>
     </message>
     <message>
         <source>A species has died out, so the quantity V = d·N − c·ln N + b·P − a·ln P is not defined at the end of the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Art ist ausgestorben, daher ist die Größe V = d·N − c·ln N + b·P − a·ln P am Ende des Laufs nicht definiert.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Euler-Verfahren hat die Bahn verschoben: V = d·N − c·ln N + b·P − a·ln P hat sich vom ersten bis zum letzten Wert um %1% geändert.</translation>
     </message>
 </context>
 <context>
     <name>TfZRVS</name>
     <message>
         <source>3-species predator-prey samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele zum Räuber-Beute-Modell mit 3 Arten</translation>
     </message>
     <message>
         <source>Please, select one of the application included samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle eines der mitgelieferten Beispiele:</translation>
     </message>
     <message>
         <source> Lowest-level species only</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur die unterste Art</translation>
     </message>
     <message>
         <source> Mid-level species only</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur die mittlere Art</translation>
     </message>
     <message>
         <source> No low-level species</source>
-        <translation type="unfinished"></translation>
+        <translation> Ohne unterste Art</translation>
     </message>
     <message>
         <source> No mid-level species</source>
-        <translation type="unfinished"></translation>
+        <translation> Ohne mittlere Art</translation>
     </message>
     <message>
         <source> No top-level species (periodic oscillation)</source>
-        <translation type="unfinished"></translation>
+        <translation> Ohne oberste Art (periodische Schwingung)</translation>
     </message>
     <message>
         <source> No top-level species (extinction)</source>
-        <translation type="unfinished"></translation>
+        <translation> Ohne oberste Art (Aussterben)</translation>
     </message>
     <message>
         <source> All 3 species (periodic oscillation, ex. 1)</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle 3 Arten (periodische Schwingung, Bsp. 1)</translation>
     </message>
     <message>
         <source> All 3 species (periodic oscillation, ex. 2)</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle 3 Arten (periodische Schwingung, Bsp. 2)</translation>
     </message>
     <message>
         <source> All 3 species (top-level species extinction)</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle 3 Arten (oberste Art stirbt aus)</translation>
     </message>
     <message>
         <source> All 3 species (non-monotonical fluctuations)</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle 3 Arten (unregelmäßige Schwankungen)</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

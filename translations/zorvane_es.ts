@@ -5,832 +5,832 @@
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Para la simulación gráfica, el número inicial de cada especie debe ser &gt;= 1</translation>
     </message>
     <message>
         <source>To many animals for proper graphical simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados animales para la simulación gráfica</translation>
     </message>
     <message>
         <source>3-species predator-prey model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo depredador-presa de 3 especies.</translation>
     </message>
     <message>
         <source>3-species predator-prey model (lowest-level species only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo depredador-presa de 3 especies (solo la especie inferior).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (mid-level species only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo depredador-presa de 3 especies (solo la especie intermedia).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (top-level species only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo depredador-presa de 3 especies (solo la especie superior).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no lowest-level species).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo depredador-presa de 3 especies (sin la especie inferior).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no mid-level species).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo depredador-presa de 3 especies (sin la especie intermedia).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no top-level species).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo depredador-presa de 3 especies (sin la especie superior).</translation>
     </message>
     <message>
         <source>Lotka-Volterra values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de Lotka-Volterra:</translation>
     </message>
     <message>
         <source>Population curves over %1 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas de población a lo largo de %1 años.</translation>
     </message>
     <message>
         <source>species %1 is absent.</source>
-        <translation type="unfinished"></translation>
+        <translation>la especie %1 no está presente.</translation>
     </message>
     <message>
         <source>%1 (species %2) from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (especie %2) de %3 a %4.</translation>
     </message>
     <message>
         <source>lowest-level species</source>
-        <translation type="unfinished"></translation>
+        <translation>especie inferior</translation>
     </message>
     <message>
         <source>mid-level species</source>
-        <translation type="unfinished"></translation>
+        <translation>especie intermedia</translation>
     </message>
     <message>
         <source>top-level species</source>
-        <translation type="unfinished"></translation>
+        <translation>especie superior</translation>
     </message>
     <message>
         <source>Species 1 initial population must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La población inicial de la especie 1 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 2 initial population must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La población inicial de la especie 2 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 3 initial population must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La población inicial de la especie 3 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>At least one species population must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos una población debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 1 natural growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de crecimiento natural de la especie 1 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 1 predation death rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de mortalidad por depredación de la especie 1 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 2 natural death rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de mortalidad natural de la especie 2 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 2 predation growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de crecimiento por depredación de la especie 2 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 2 predation death rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de mortalidad por depredación de la especie 2 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 3 natural death rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de mortalidad natural de la especie 3 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Species 3 predation growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de crecimiento por depredación de la especie 3 debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Time period must be greater than or equal to %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>El periodo debe ser de al menos %1 años</translation>
     </message>
     <message>
         <source>Time period must be less than or equal to %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>El periodo debe ser de como máximo %1 años</translation>
     </message>
     <message>
         <source>Single species model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de una especie</translation>
     </message>
     <message>
         <source>Parameters A, B, C, D, E, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros A, B, C, D, E, G puestos a 0!</translation>
     </message>
     <message>
         <source>Parameters A, B, D, E, F, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros A, B, D, E, F, G puestos a 0!</translation>
     </message>
     <message>
         <source>Parameters B, C, D, E, F, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros B, C, D, E, F, G puestos a 0!</translation>
     </message>
     <message>
         <source>Two species model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de dos especies</translation>
     </message>
     <message>
         <source>Parameters A, B, D set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros A, B, D puestos a 0!</translation>
     </message>
     <message>
         <source>Parameters B, C, D, E, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros B, C, D, E, G puestos a 0!</translation>
     </message>
     <message>
         <source>Parameters E, F, G set to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros E, F, G puestos a 0!</translation>
     </message>
     <message>
         <source>The top predator can coexist: a·g = b·f</source>
-        <translation type="unfinished"></translation>
+        <translation>El superdepredador puede coexistir: a·g = b·f</translation>
     </message>
     <message>
         <source>The top predator dies out: a·g &lt; b·f</source>
-        <translation type="unfinished"></translation>
+        <translation>El superdepredador se extingue: a·g &lt; b·f</translation>
     </message>
     <message>
         <source>No balance: the swings grow wider and wider (a·g &gt; b·f)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin equilibrio: las oscilaciones son cada vez mayores (a·g &gt; b·f)</translation>
     </message>
     <message>
         <source>Prey and predator cycle around the equilibrium N* = c/d, P* = a/b</source>
-        <translation type="unfinished"></translation>
+        <translation>Presa y depredador oscilan en torno al equilibrio N* = c/d, P* = a/b</translation>
     </message>
     <message>
         <source>Without the mid-level species the prey grows and the top predator starves</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin la especie intermedia, la presa crece y el superdepredador muere de hambre</translation>
     </message>
     <message>
         <source>Without predators the prey grows without limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin depredadores, la presa crece sin límite</translation>
     </message>
     <message>
         <source>Without prey the mid-level species dies out, and the top predator with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin presas, la especie intermedia se extingue, y con ella el superdepredador</translation>
     </message>
     <message>
         <source>Without prey the mid-level species dies out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin presas, la especie intermedia se extingue</translation>
     </message>
     <message>
         <source>Without its prey the top predator dies out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sus presas, el superdepredador se extingue</translation>
     </message>
     <message>
         <source>run %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>simulación %1: </translation>
     </message>
     <message>
         <source>same inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>mismos datos</translation>
     </message>
     <message>
         <source>%1 = %2 (now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 (ahora %3)</translation>
     </message>
     <message>
         <source>; one cycle takes %1 years; the run shows %2 full cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>; un ciclo dura %1 años; la simulación muestra %2 ciclos completos</translation>
     </message>
     <message>
         <source>t = %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>t = %1 años</translation>
     </message>
     <message>
         <source>mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>ratón</translation>
     </message>
     <message>
         <source>worm</source>
-        <translation type="unfinished"></translation>
+        <translation>gusano</translation>
     </message>
     <message>
         <source>snake</source>
-        <translation type="unfinished"></translation>
+        <translation>serpiente</translation>
     </message>
     <message>
         <source>robin</source>
-        <translation type="unfinished"></translation>
+        <translation>petirrojo</translation>
     </message>
     <message>
         <source>owl</source>
-        <translation type="unfinished"></translation>
+        <translation>búho</translation>
     </message>
     <message>
         <source>falcon</source>
-        <translation type="unfinished"></translation>
+        <translation>halcón</translation>
     </message>
     <message>
         <source>The simulation time interval must be from %1 to %2 seconds per year.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de simulación debe estar entre %1 y %2 segundos por año.</translation>
     </message>
     <message>
         <source>The range of %1 must have finite ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de %1 debe tener extremos finitos.</translation>
     </message>
     <message>
         <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Desde» debe ser menor que «Hasta».</translation>
     </message>
     <message>
         <source>The number of values must be between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de valores debe estar entre %1 y %2.</translation>
     </message>
     <message>
         <source>The values of %1 must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores de %1 no pueden ser negativos.</translation>
     </message>
     <message>
         <source>Logarithmic steps need a range above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos logarítmicos necesitan un intervalo por encima de 0.</translation>
     </message>
     <message>
         <source>The species of %1 takes no part in the run; give it an initial population first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La especie de %1 no participa en la simulación; dale primero una población inicial.</translation>
     </message>
     <message>
         <source>An initial population swept must stay above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una población inicial recorrida debe seguir por encima de 0.</translation>
     </message>
     <message>
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio de las tasas debe ser mayor que 0 y menor que el 100 %.</translation>
     </message>
 </context>
 <context>
     <name>Plot</name>
     <message>
         <source>start of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio de la simulación</translation>
     </message>
     <message>
         <source>equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrio</translation>
     </message>
     <message>
         <source>[Years]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Años]</translation>
     </message>
     <message>
         <source>%1 (logarithmic)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (logarítmica)</translation>
     </message>
     <message>
         <source>population (logarithmic)</source>
-        <translation type="unfinished"></translation>
+        <translation>población (logarítmica)</translation>
     </message>
     <message>
         <source>population</source>
-        <translation type="unfinished"></translation>
+        <translation>población</translation>
     </message>
     <message>
         <source>species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>especie 3</translation>
     </message>
     <message>
         <source>%1 survives →</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sobrevive →</translation>
     </message>
     <message>
         <source>← %1 survives</source>
-        <translation type="unfinished"></translation>
+        <translation>← %1 sobrevive</translation>
     </message>
     <message>
         <source>Change of the mean population when a rate is %1 % lower (light) or higher (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de la población media cuando una tasa es un %1 % menor (claro) o mayor (lleno)</translation>
     </message>
     <message>
         <source>%1 (mean %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (media %2)</translation>
     </message>
 </context>
 <context>
     <name>TfZRV</name>
     <message>
         <source>Biology simulation: 3-species predator–prey model</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación biológica: modelo depredador–presa de 3 especies</translation>
     </message>
     <message>
         <source>Species1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie 1:</translation>
     </message>
     <message>
         <source>Species2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie 2:</translation>
     </message>
     <message>
         <source>Species3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie 3:</translation>
     </message>
     <message>
         <source>Species (low-mid-top)</source>
-        <translation type="unfinished"></translation>
+        <translation>Especies (baja-media-alta)</translation>
     </message>
     <message>
         <source>Name species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la especie 1</translation>
     </message>
     <message>
         <source>Initial populationsize species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño inicial de la población de la especie 1</translation>
     </message>
     <message>
         <source>Name species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la especie 2</translation>
     </message>
     <message>
         <source>Initial populationsize species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño inicial de la población de la especie 2</translation>
     </message>
     <message>
         <source>Name species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la especie 3</translation>
     </message>
     <message>
         <source>Initial populationsize species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño inicial de la población de la especie 3</translation>
     </message>
     <message>
         <source>Lotka-Volterra parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de Lotka-Volterra</translation>
     </message>
     <message>
         <source>Sp. 1 natural growth rate (a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp. 1 crecimiento natural (a)</translation>
     </message>
     <message>
         <source>Natural growth rate of prey in the absence of predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de crecimiento natural de la presa sin depredación</translation>
     </message>
     <message>
         <source>per year</source>
-        <translation type="unfinished"></translation>
+        <translation>por año</translation>
     </message>
     <message>
         <source>Sp. 1 predation death rate (b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp. 1 mortalidad depredación (b)</translation>
     </message>
     <message>
         <source>Death rate per encounter of prey due to predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de mortalidad de la presa por encuentro, debida a la depredación</translation>
     </message>
     <message>
         <source>Sp. 2 natural death rate (c)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp. 2 mortalidad natural (c)</translation>
     </message>
     <message>
         <source>Natural death rate of predator in the absence of food (prey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de mortalidad natural del depredador sin alimento (presas)</translation>
     </message>
     <message>
         <source>Sp. 2 predation growth rate (d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp. 2 crecimiento depredación (d)</translation>
     </message>
     <message>
         <source>Predator growth rate per 1 prey eaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de crecimiento del depredador por presa comida</translation>
     </message>
     <message>
         <source>Sp. 2 predation death rate (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp. 2 mortalidad depredación (e)</translation>
     </message>
     <message>
         <source>Sp. 3 natural death rate (f)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp. 3 mortalidad natural (f)</translation>
     </message>
     <message>
         <source>Sp. 3 predation growth rate (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp. 3 crecimiento depredación (g)</translation>
     </message>
     <message>
         <source>Time period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo:</translation>
     </message>
     <message>
         <source>Simulation duration (time period to consider)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la simulación (periodo estudiado)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nálisis</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Samples ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejemplos ...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Simulation &amp;time interval ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiempo de simulación por año ...</translation>
     </message>
     <message>
         <source>Use &amp;alternate pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar las imágenes &amp;alternativas</translation>
     </message>
     <message>
         <source>Do not display &amp;warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar los a&amp;visos</translation>
     </message>
     <message>
         <source>&amp;Explore with sliders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Explorar con deslizadores...</translation>
     </message>
     <message>
         <source>The (&amp;2-species) Lotka-Volterra model</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo de Lotka-Volterra (&amp;2 especies)</translation>
     </message>
     <message>
         <source>&amp;3-species Lotka-Volterra extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliación a &amp;3 especies</translation>
     </message>
     <message>
         <source>Application &amp;help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del &amp;programa</translation>
     </message>
     <message>
         <source>&amp;Sweep a parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recorrer un parámetro...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cerca de</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Population of species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Población de la especie 1</translation>
     </message>
     <message>
         <source>Change of species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de la especie 1</translation>
     </message>
     <message>
         <source>Population of species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Población de la especie 2</translation>
     </message>
     <message>
         <source>Change of species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de la especie 2</translation>
     </message>
     <message>
         <source>Population of species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Población de la especie 3</translation>
     </message>
     <message>
         <source>Change of species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de la especie 3</translation>
     </message>
     <message>
         <source>Species 1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la especie 1</translation>
     </message>
     <message>
         <source>Species 1 initial population</source>
-        <translation type="unfinished"></translation>
+        <translation>Población inicial de la especie 1</translation>
     </message>
     <message>
         <source>Species 2 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la especie 2</translation>
     </message>
     <message>
         <source>Species 2 initial population</source>
-        <translation type="unfinished"></translation>
+        <translation>Población inicial de la especie 2</translation>
     </message>
     <message>
         <source>Species 3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la especie 3</translation>
     </message>
     <message>
         <source>Species 3 initial population</source>
-        <translation type="unfinished"></translation>
+        <translation>Población inicial de la especie 3</translation>
     </message>
     <message>
         <source>Rate a, species 1 natural growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa a, tasa de crecimiento natural de la especie 1</translation>
     </message>
     <message>
         <source>Rate b, species 1 predation death rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa b, tasa de mortalidad por depredación de la especie 1</translation>
     </message>
     <message>
         <source>Rate c, species 2 natural death rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa c, tasa de mortalidad natural de la especie 2</translation>
     </message>
     <message>
         <source>Rate d, species 2 predation growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa d, tasa de crecimiento por depredación de la especie 2</translation>
     </message>
     <message>
         <source>Rate e, species 2 predation death rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa e, tasa de mortalidad por depredación de la especie 2</translation>
     </message>
     <message>
         <source>Rate f, species 3 natural death rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa f, tasa de mortalidad natural de la especie 3</translation>
     </message>
     <message>
         <source>Rate g, species 3 predation growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa g, tasa de crecimiento por depredación de la especie 3</translation>
     </message>
     <message>
         <source>Time period in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo en años</translation>
     </message>
     <message>
         <source>Habitat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hábitat</translation>
     </message>
     <message>
         <source>The animals of the year shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Los animales del año mostrado</translation>
     </message>
     <message>
         <source>Invalid parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros no válidos</translation>
     </message>
     <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las poblaciones crecen más allá de lo que el programa puede calcular. Elige un periodo más corto o tasas más pequeñas.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>About &quot;Zorvane&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de «Zorvane»</translation>
     </message>
     <message>
         <source>Graphics problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema gráfico</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de simulación por año</translation>
     </message>
     <message>
         <source>Simulation time in sec for 1 year real time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo real en segundos para 1 año simulado</translation>
     </message>
 </context>
 <context>
     <name>TfZRVE</name>
     <message>
         <source>N0 of species 1</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 de la especie 1</translation>
     </message>
     <message>
         <source>P0 of species 2</source>
-        <translation type="unfinished"></translation>
+        <translation>P0 de la especie 2</translation>
     </message>
     <message>
         <source>Q0 of species 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Q0 de la especie 3</translation>
     </message>
     <message>
         <source>N0 of species &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 de la especie &amp;1</translation>
     </message>
     <message>
         <source>P0 of species &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>P0 de la especie &amp;2</translation>
     </message>
     <message>
         <source>Q0 of species &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Q0 de la especie &amp;3</translation>
     </message>
     <message>
         <source>Explore with sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar con deslizadores</translation>
     </message>
     <message>
         <source>What the equations predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que predicen las ecuaciones</translation>
     </message>
     <message>
         <source>Graph of the explored run</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de la simulación explorada</translation>
     </message>
     <message>
         <source>From 0 to ten times the value at opening</source>
-        <translation type="unfinished"></translation>
+        <translation>De 0 a diez veces el valor al abrir</translation>
     </message>
     <message>
         <source>From a tenth to ten times the value at opening</source>
-        <translation type="unfinished"></translation>
+        <translation>De una décima parte a diez veces el valor al abrir</translation>
     </message>
     <message>
         <source>Value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de %1</translation>
     </message>
     <message>
         <source>&amp;Time period</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodo</translation>
     </message>
     <message>
         <source>Time period in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo en años</translation>
     </message>
     <message>
         <source>Use these values</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar estos valores</translation>
     </message>
     <message>
         <source>Writes the values into the main window&apos;s inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe los valores en los campos de la ventana principal</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Returns the sliders to the values at opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve los deslizadores a los valores al abrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The populations grow beyond what the program can compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las poblaciones crecen más allá de lo que el programa puede calcular.</translation>
     </message>
 </context>
 <context>
     <name>TfZRVG</name>
     <message>
         <source>Biology simulation: 3-species predator–prey model</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación biológica: modelo depredador–presa de 3 especies</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Graph of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de la simulación</translation>
     </message>
     <message>
         <source>Values under the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores bajo el cursor</translation>
     </message>
     <message>
         <source>Kept %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada: %1.</translation>
     </message>
 </context>
 <context>
     <name>TfZRVH</name>
     <message>
         <source>3-species predator–prey model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo depredador–presa de 3 especies</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TfZRVP</name>
     <message>
         <source>Phase plane: 3-species predator–prey model</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de fase: modelo depredador–presa de 3 especies</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Phase plane of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de fase de la simulación</translation>
     </message>
     <message>
         <source>Values under the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores bajo el cursor</translation>
     </message>
     <message>
         <source>In the exact equations g·ln N + b·ln Q changes at the rate a·g − b·f = %1 per year.</source>
-        <translation type="unfinished"></translation>
+        <translation>En las ecuaciones exactas, g·ln N + b·ln Q cambia a la tasa a·g − b·f = %1 por año.</translation>
     </message>
     <message>
         <source>A species has died out, so the quantity V = d·N − c·ln N + b·P − a·ln P is not defined at the end of the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una especie se ha extinguido, así que la magnitud V = d·N − c·ln N + b·P − a·ln P no está definida al final de la simulación.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>El método de Euler ha desplazado la órbita: V = d·N − c·ln N + b·P − a·ln P ha cambiado un %1% del primer punto al último.</translation>
     </message>
 </context>
 <context>
     <name>TfZRVS</name>
     <message>
         <source>3-species predator-prey samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos del modelo depredador-presa de 3 especies</translation>
     </message>
     <message>
         <source>Please, select one of the application included samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige uno de los ejemplos incluidos en el programa:</translation>
     </message>
     <message>
         <source> Lowest-level species only</source>
-        <translation type="unfinished"></translation>
+        <translation> Solo la especie inferior</translation>
     </message>
     <message>
         <source> Mid-level species only</source>
-        <translation type="unfinished"></translation>
+        <translation> Solo la especie intermedia</translation>
     </message>
     <message>
         <source> No low-level species</source>
-        <translation type="unfinished"></translation>
+        <translation> Sin la especie inferior</translation>
     </message>
     <message>
         <source> No mid-level species</source>
-        <translation type="unfinished"></translation>
+        <translation> Sin la especie intermedia</translation>
     </message>
     <message>
         <source> No top-level species (periodic oscillation)</source>
-        <translation type="unfinished"></translation>
+        <translation> Sin la especie superior (oscilación periódica)</translation>
     </message>
     <message>
         <source> No top-level species (extinction)</source>
-        <translation type="unfinished"></translation>
+        <translation> Sin la especie superior (extinción)</translation>
     </message>
     <message>
         <source> All 3 species (periodic oscillation, ex. 1)</source>
-        <translation type="unfinished"></translation>
+        <translation> Las 3 especies (oscilación periódica, ej. 1)</translation>
     </message>
     <message>
         <source> All 3 species (periodic oscillation, ex. 2)</source>
-        <translation type="unfinished"></translation>
+        <translation> Las 3 especies (oscilación periódica, ej. 2)</translation>
     </message>
     <message>
         <source> All 3 species (top-level species extinction)</source>
-        <translation type="unfinished"></translation>
+        <translation> Las 3 especies (extinción de la especie superior)</translation>
     </message>
     <message>
         <source> All 3 species (non-monotonical fluctuations)</source>
-        <translation type="unfinished"></translation>
+        <translation> Las 3 especies (fluctuaciones no monótonas)</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>
