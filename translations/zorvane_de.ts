@@ -240,7 +240,7 @@
         <translation>Der Bereich von %1 muss endliche Grenzen haben.</translation>
     </message>
     <message>
-        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <source>"From" must be smaller than "To".</source>
         <translation>„Von“ muss kleiner als „Bis“ sein.</translation>
     </message>
     <message>
@@ -266,6 +266,93 @@
     <message>
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
         <translation>Die Änderung der Raten muss größer als 0 und kleiner als 100 % sein.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG...</source>
+        <translation>Bild als PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG...</source>
+        <translation>Bild als SVG speichern...</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF...</source>
+        <translation>Bild als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Export data as CSV...</source>
+        <translation>Daten als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Phase plane...</source>
+        <translation>Phasenebene...</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Zum Vergleich behalten</translation>
+    </message>
+    <message>
+        <source>Clear comparison</source>
+        <translation>Vergleich löschen</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter...</source>
+        <translation>Einen Parameter durchlaufen...</translation>
+    </message>
+    <message>
+        <source>Explore with sliders...</source>
+        <translation>Mit Schiebereglern erkunden...</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Datei nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be written: %2.
+Nothing has been saved.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.
+Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG</source>
+        <translation>Bild als PNG speichern</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG</source>
+        <translation>Bild als SVG speichern</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF</source>
+        <translation>Bild als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Export data as CSV</source>
+        <translation>Daten als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing to "%1" could not begin.
+Nothing has been printed.</source>
+        <translation>Der Druck auf „%1“ konnte nicht beginnen.
+Es wurde nichts gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +400,13 @@
     <message>
         <source>%1 (mean %2)</source>
         <translation>%1 (Mittel %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TZrvApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -427,7 +521,7 @@
     </message>
     <message>
         <source>Graph</source>
-        <translation>Diagramm</translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -610,7 +704,7 @@
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>About &quot;Zorvane&quot;</source>
+        <source>About "Zorvane"</source>
         <translation>Über „Zorvane“</translation>
     </message>
     <message>
@@ -689,7 +783,7 @@
         <translation>Diese Werte übernehmen</translation>
     </message>
     <message>
-        <source>Writes the values into the main window&apos;s inputs</source>
+        <source>Writes the values into the main window's inputs</source>
         <translation>Schreibt die Werte in die Eingabefelder des Hauptfensters</translation>
     </message>
     <message>
@@ -831,6 +925,145 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVSW</name>
+    <message>
+        <source>Choose an input and a range, then press Run.</source>
+        <translation>Wähle eine Eingabe und einen Bereich, dann drücke „Rechnen“.</translation>
+    </message>
+    <message>
+        <source>Invalid sweep</source>
+        <translation>Ungültiger Durchlauf</translation>
+    </message>
+    <message>
+        <source>"%1" is not a valid number.</source>
+        <translation>„%1“ ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>%1 Läufe werden berechnet...</translation>
+    </message>
+    <message>
+        <source>Not computed.</source>
+        <translation>Nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>Sweep not computed</source>
+        <translation>Durchlauf nicht berechnet</translation>
+    </message>
+    <message>
+        <source>The system refused to start the threads of the runs.</source>
+        <translation>Das System hat die Threads der Läufe nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Jede der sieben Raten %1 % niedriger und höher, über %2 Jahre.</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 Läufe von %2 von %3 bis %4 über %5 Jahre. Klicke auf einen Wert, um ihn zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter</source>
+        <translation>Einen Parameter durchlaufen</translation>
+    </message>
+    <message>
+        <source>Input to sweep</source>
+        <translation>Zu durchlaufende Eingabe</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>The first value of the sweep</source>
+        <translation>Der erste Wert des Durchlaufs</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>The last value of the sweep</source>
+        <translation>Der letzte Wert des Durchlaufs</translation>
+    </message>
+    <message>
+        <source>Number of values</source>
+        <translation>Anzahl der Werte</translation>
+    </message>
+    <message>
+        <source>From 2 to 1000</source>
+        <translation>Von 2 bis 1000</translation>
+    </message>
+    <message>
+        <source>Change of the rates in percent</source>
+        <translation>Änderung der Raten in Prozent</translation>
+    </message>
+    <message>
+        <source>Sensitivity runs each rate this many percent lower and higher</source>
+        <translation>Die Empfindlichkeit rechnet jede Rate um so viel Prozent niedriger und höher</translation>
+    </message>
+    <message>
+        <source>Linear steps</source>
+        <translation>Lineare Schritte</translation>
+    </message>
+    <message>
+        <source>Logarithmic steps</source>
+        <translation>Logarithmische Schritte</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic populations</source>
+        <translation>Lo&amp;garithmische Populationen</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Progress of the sweep</source>
+        <translation>Fortschritt des Durchlaufs</translation>
+    </message>
+    <message>
+        <source>Picture of the sweep</source>
+        <translation>Bild des Durchlaufs</translation>
+    </message>
+    <message>
+        <source>Click a value to put it into the main window.</source>
+        <translation>Klicke auf einen Wert, um ihn ins Hauptfenster zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Eingabe</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Werte</translation>
     </message>
 </context>
 </TS>

@@ -240,7 +240,7 @@
         <translation>El intervalo de %1 debe tener extremos finitos.</translation>
     </message>
     <message>
-        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <source>"From" must be smaller than "To".</source>
         <translation>«Desde» debe ser menor que «Hasta».</translation>
     </message>
     <message>
@@ -266,6 +266,93 @@
     <message>
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
         <translation>El cambio de las tasas debe ser mayor que 0 y menor que el 100 %.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar la imagen</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG...</source>
+        <translation>Guardar la imagen como PNG...</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG...</source>
+        <translation>Guardar la imagen como SVG...</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF...</source>
+        <translation>Guardar la imagen como PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export data as CSV...</source>
+        <translation>Exportar los datos como CSV...</translation>
+    </message>
+    <message>
+        <source>Phase plane...</source>
+        <translation>Plano de fase...</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Guardar para comparar</translation>
+    </message>
+    <message>
+        <source>Clear comparison</source>
+        <translation>Borrar la comparación</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter...</source>
+        <translation>Recorrer un parámetro...</translation>
+    </message>
+    <message>
+        <source>Explore with sliders...</source>
+        <translation>Explorar con deslizadores...</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Archivo no guardado</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be written: %2.
+Nothing has been saved.</source>
+        <translation>No se pudo escribir el archivo «%1»: %2.
+No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG</source>
+        <translation>Guardar la imagen como PNG</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG</source>
+        <translation>Guardar la imagen como SVG</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF</source>
+        <translation>Guardar la imagen como PDF</translation>
+    </message>
+    <message>
+        <source>Export data as CSV</source>
+        <translation>Exportar los datos como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>No impreso</translation>
+    </message>
+    <message>
+        <source>Printing to "%1" could not begin.
+Nothing has been printed.</source>
+        <translation>No se pudo empezar a imprimir en «%1».
+No se ha impreso nada.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +400,13 @@
     <message>
         <source>%1 (mean %2)</source>
         <translation>%1 (media %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TZrvApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -610,7 +704,7 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>About &quot;Zorvane&quot;</source>
+        <source>About "Zorvane"</source>
         <translation>Acerca de «Zorvane»</translation>
     </message>
     <message>
@@ -689,7 +783,7 @@
         <translation>Usar estos valores</translation>
     </message>
     <message>
-        <source>Writes the values into the main window&apos;s inputs</source>
+        <source>Writes the values into the main window's inputs</source>
         <translation>Escribe los valores en los campos de la ventana principal</translation>
     </message>
     <message>
@@ -831,6 +925,145 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVSW</name>
+    <message>
+        <source>Choose an input and a range, then press Run.</source>
+        <translation>Elige un dato y un intervalo y pulsa «Calcular».</translation>
+    </message>
+    <message>
+        <source>Invalid sweep</source>
+        <translation>Recorrido no válido</translation>
+    </message>
+    <message>
+        <source>"%1" is not a valid number.</source>
+        <translation>«%1» no es un número válido.</translation>
+    </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>Calculando %1 simulaciones...</translation>
+    </message>
+    <message>
+        <source>Not computed.</source>
+        <translation>No calculado.</translation>
+    </message>
+    <message>
+        <source>Sweep not computed</source>
+        <translation>Recorrido no calculado</translation>
+    </message>
+    <message>
+        <source>The system refused to start the threads of the runs.</source>
+        <translation>El sistema se negó a iniciar los hilos de las simulaciones.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Cada una de las siete tasas un %1 % menor y mayor, durante %2 años.</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 simulaciones de %2 de %3 a %4 durante %5 años. Haz clic en un valor para usarlo.</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter</source>
+        <translation>Recorrer un parámetro</translation>
+    </message>
+    <message>
+        <source>Input to sweep</source>
+        <translation>Dato que se recorre</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>The first value of the sweep</source>
+        <translation>El primer valor del recorrido</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>The last value of the sweep</source>
+        <translation>El último valor del recorrido</translation>
+    </message>
+    <message>
+        <source>Number of values</source>
+        <translation>Número de valores</translation>
+    </message>
+    <message>
+        <source>From 2 to 1000</source>
+        <translation>De 2 a 1000</translation>
+    </message>
+    <message>
+        <source>Change of the rates in percent</source>
+        <translation>Cambio de las tasas en porcentaje</translation>
+    </message>
+    <message>
+        <source>Sensitivity runs each rate this many percent lower and higher</source>
+        <translation>La sensibilidad calcula cada tasa este porcentaje más baja y más alta</translation>
+    </message>
+    <message>
+        <source>Linear steps</source>
+        <translation>Pasos lineales</translation>
+    </message>
+    <message>
+        <source>Logarithmic steps</source>
+        <translation>Pasos logarítmicos</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic populations</source>
+        <translation>Poblaciones lo&amp;garítmicas</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensibilidad</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress of the sweep</source>
+        <translation>Avance del recorrido</translation>
+    </message>
+    <message>
+        <source>Picture of the sweep</source>
+        <translation>Imagen del recorrido</translation>
+    </message>
+    <message>
+        <source>Click a value to put it into the main window.</source>
+        <translation>Haz clic en un valor para llevarlo a la ventana principal.</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Dato</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Valores</translation>
     </message>
 </context>
 </TS>

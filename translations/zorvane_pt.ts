@@ -240,7 +240,7 @@
         <translation>O intervalo de %1 tem de ter extremos finitos.</translation>
     </message>
     <message>
-        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <source>"From" must be smaller than "To".</source>
         <translation>«De» tem de ser menor do que «Até».</translation>
     </message>
     <message>
@@ -266,6 +266,93 @@
     <message>
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
         <translation>A variação das taxas tem de ser maior do que 0 e menor do que 100 %.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar a imagem</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG...</source>
+        <translation>Guardar a imagem como PNG...</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG...</source>
+        <translation>Guardar a imagem como SVG...</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF...</source>
+        <translation>Guardar a imagem como PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export data as CSV...</source>
+        <translation>Exportar os dados como CSV...</translation>
+    </message>
+    <message>
+        <source>Phase plane...</source>
+        <translation>Plano de fase...</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Guardar para comparar</translation>
+    </message>
+    <message>
+        <source>Clear comparison</source>
+        <translation>Limpar a comparação</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter...</source>
+        <translation>Percorrer um parâmetro...</translation>
+    </message>
+    <message>
+        <source>Explore with sliders...</source>
+        <translation>Explorar com cursores...</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Ficheiro não guardado</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be written: %2.
+Nothing has been saved.</source>
+        <translation>Não foi possível escrever o ficheiro «%1»: %2.
+Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG</source>
+        <translation>Guardar a imagem como PNG</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG</source>
+        <translation>Guardar a imagem como SVG</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF</source>
+        <translation>Guardar a imagem como PDF</translation>
+    </message>
+    <message>
+        <source>Export data as CSV</source>
+        <translation>Exportar os dados como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Não impresso</translation>
+    </message>
+    <message>
+        <source>Printing to "%1" could not begin.
+Nothing has been printed.</source>
+        <translation>Não foi possível começar a imprimir em «%1».
+Nada foi impresso.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +400,13 @@
     <message>
         <source>%1 (mean %2)</source>
         <translation>%1 (média %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TZrvApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -610,7 +704,7 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>About &quot;Zorvane&quot;</source>
+        <source>About "Zorvane"</source>
         <translation>Sobre o «Zorvane»</translation>
     </message>
     <message>
@@ -689,7 +783,7 @@
         <translation>Usar estes valores</translation>
     </message>
     <message>
-        <source>Writes the values into the main window&apos;s inputs</source>
+        <source>Writes the values into the main window's inputs</source>
         <translation>Escreve os valores nos campos da janela principal</translation>
     </message>
     <message>
@@ -831,6 +925,145 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVSW</name>
+    <message>
+        <source>Choose an input and a range, then press Run.</source>
+        <translation>Escolhe um dado e um intervalo e carrega em «Calcular».</translation>
+    </message>
+    <message>
+        <source>Invalid sweep</source>
+        <translation>Varrimento inválido</translation>
+    </message>
+    <message>
+        <source>"%1" is not a valid number.</source>
+        <translation>«%1» não é um número válido.</translation>
+    </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>A calcular %1 simulações...</translation>
+    </message>
+    <message>
+        <source>Not computed.</source>
+        <translation>Não calculado.</translation>
+    </message>
+    <message>
+        <source>Sweep not computed</source>
+        <translation>Varrimento não calculado</translation>
+    </message>
+    <message>
+        <source>The system refused to start the threads of the runs.</source>
+        <translation>O sistema recusou-se a iniciar as threads das simulações.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Cada uma das sete taxas %1 % mais baixa e mais alta, ao longo de %2 anos.</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 simulações de %2 de %3 a %4 ao longo de %5 anos. Clica num valor para o usar.</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter</source>
+        <translation>Percorrer um parâmetro</translation>
+    </message>
+    <message>
+        <source>Input to sweep</source>
+        <translation>Dado a percorrer</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>The first value of the sweep</source>
+        <translation>O primeiro valor do varrimento</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>The last value of the sweep</source>
+        <translation>O último valor do varrimento</translation>
+    </message>
+    <message>
+        <source>Number of values</source>
+        <translation>Número de valores</translation>
+    </message>
+    <message>
+        <source>From 2 to 1000</source>
+        <translation>De 2 a 1000</translation>
+    </message>
+    <message>
+        <source>Change of the rates in percent</source>
+        <translation>Variação das taxas em percentagem</translation>
+    </message>
+    <message>
+        <source>Sensitivity runs each rate this many percent lower and higher</source>
+        <translation>A sensibilidade calcula cada taxa esta percentagem mais baixa e mais alta</translation>
+    </message>
+    <message>
+        <source>Linear steps</source>
+        <translation>Passos lineares</translation>
+    </message>
+    <message>
+        <source>Logarithmic steps</source>
+        <translation>Passos logarítmicos</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic populations</source>
+        <translation>Populações lo&amp;garítmicas</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensibilidade</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Progress of the sweep</source>
+        <translation>Progresso do varrimento</translation>
+    </message>
+    <message>
+        <source>Picture of the sweep</source>
+        <translation>Imagem do varrimento</translation>
+    </message>
+    <message>
+        <source>Click a value to put it into the main window.</source>
+        <translation>Clica num valor para o passar para a janela principal.</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Dado</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;De</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Até</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Valores</translation>
     </message>
 </context>
 </TS>

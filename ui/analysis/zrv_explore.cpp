@@ -208,16 +208,28 @@ void TfZRVE::RetranslateUi() {
     btReset->setText(tr("Reset"));
     btReset->setAccessibleDescription(tr("Returns the sliders to the values at opening"));
     btClose->setText(tr("Close"));
-    // The window grows where a language needs more room, and never shrinks below what it had.
-    Body->adjustSize();
-    resize(Sized ? size().expandedTo(Body->size()) : Body->size());
-    Sized = true;
+    if (!BodyDesign.isValid()) {
+        Body->adjustSize();
+        BodyDesign = Body->size();
+        resize(BodyDesign);
+    } else {
+        // Once the new texts' measures have reached the layout, which they do through posted events.
+        QTimer::singleShot(0, this, &TfZRVE::FitBody);
+    }
+}
+
+void TfZRVE::FitBody() {
+    // The controls keep the room of the opening's language and get more where another language
+    // needs it, so that the language of the opening looks as it did.
+    Body->resize(BodyDesign.expandedTo(Body->sizeHint()));
+    resize(Body->size());
 }
 
 void TfZRVE::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::LanguageChange) {
         RetranslateUi();
-        if (isVisible()) {
+        // The run on the picture, complete or in part, speaks the new language too.
+        if (!Run.T.empty()) {
             ShowTexts();
             DrawPicture();
         }

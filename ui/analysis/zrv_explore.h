@@ -65,6 +65,7 @@ private:
     void CreateControls();
     // Every text of the window in the language in place.
     void RetranslateUi();
+    void FitBody();
     // The lines above the picture, for the values as they are.
     void ShowTexts();
     void btUseClick();
@@ -87,7 +88,7 @@ private:
     QLabel* YearsCaption = nullptr;
     // What holds the controls, sized to their texts.
     QWidget* Body = nullptr;
-    bool Sized = false;
+    QSize BodyDesign;
     // Positions are set in bulk by Reset and at opening; their moves then start one run, not ten.
     bool SettingSliders = false;
 

@@ -45,6 +45,7 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 void TfZRVP::RetranslateUi() {
     imPhase->setAccessibleName(tr("Phase plane of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
+    RetranslateContextCommands(imPhase);
 }
 
 void TfZRVP::changeEvent(QEvent* Event) {
@@ -140,17 +141,17 @@ TTitledPicture TfZRVP::TitledPicture() const {
 }
 
 void TfZRVP::CreatePictureCommands() {
-    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
+    const auto Command = [this](const char* Caption, const QKeySequence& Shortcut,
                                 void (TfZRVP::*Handler)()) {
         return AddContextCommand(this, imPhase, Caption, Shortcut, Handler);
     };
-    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    mCopyPicture = Command(QT_TRANSLATE_NOOP("PictureCommands", "Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
                            &TfZRVP::mCopyPictureClick);
-    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+    mSavePicture = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                            &TfZRVP::mSavePictureClick);
-    mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVP::mSaveSvgClick);
-    mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVP::mSavePdfClick);
-    mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVP::mPrintClick);
+    mSaveSvg = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as SVG..."), QKeySequence(), &TfZRVP::mSaveSvgClick);
+    mSavePdf = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PDF..."), QKeySequence(), &TfZRVP::mSavePdfClick);
+    mPrint = Command(QT_TRANSLATE_NOOP("PictureCommands", "Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVP::mPrintClick);
 }
 
 void TfZRVP::mCopyPictureClick() {

@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
@@ -27,10 +28,8 @@ namespace {
 
 constexpr int PictureWidth = 900, PictureHeight = 520;
 
-QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Description) {
+QLineEdit* NumberEdit(QWidget* Parent) {
     auto* Edit = new QLineEdit(Parent);
-    Edit->setAccessibleName(Name);
-    Edit->setAccessibleDescription(Description);
     Edit->setMaximumWidth(110);
     return Edit;
 }
@@ -39,7 +38,6 @@ QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Descr
 
 TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVSW"));
-    setWindowTitle(QStringLiteral("Sweep a parameter"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -52,53 +50,41 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         cbInput->addItem(QString::fromLatin1(SweptInputName(static_cast<TSweptInput>(i))));
     }
     cbInput->setCurrentIndex(static_cast<int>(TSweptInput::G));
-    cbInput->setAccessibleName(QStringLiteral("Input to sweep"));
-    edFrom = NumberEdit(this, QStringLiteral("From"), QStringLiteral("The first value of the sweep"));
-    edTo = NumberEdit(this, QStringLiteral("To"), QStringLiteral("The last value of the sweep"));
-    edCount = NumberEdit(this, QStringLiteral("Number of values"), QStringLiteral("From 2 to 1000"));
+    edFrom = NumberEdit(this);
+    edTo = NumberEdit(this);
+    edCount = NumberEdit(this);
     edFrom->setText(LocaleNumberText(0.01));
     edTo->setText(LocaleNumberText(0.03));
     edCount->setText(QString::number(DefaultSweepCount));
-    rbLinear = new QRadioButton(QStringLiteral("Linear steps"), this);
-    rbLogarithmic = new QRadioButton(QStringLiteral("Logarithmic steps"), this);
+    rbLinear = new QRadioButton(this);
+    rbLogarithmic = new QRadioButton(this);
     rbLinear->setChecked(true);
-    cbLogPopulation = new QCheckBox(QStringLiteral("Lo&garithmic populations"), this);
-    edPercent = NumberEdit(this, QStringLiteral("Change of the rates in percent"),
-                           QStringLiteral("Sensitivity runs each rate this many percent lower and higher"));
+    cbLogPopulation = new QCheckBox(this);
+    edPercent = NumberEdit(this);
     edPercent->setText(LocaleNumberText(DefaultSensitivityPercent));
-    btSensitivity = new QPushButton(QStringLiteral("Sensitivity"), this);
-    btRun = new QPushButton(QStringLiteral("Run"), this);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btSensitivity = new QPushButton(this);
+    btRun = new QPushButton(this);
+    btCancel = new QPushButton(this);
+    btClose = new QPushButton(this);
     pbProgress = new QProgressBar(this);
     pbProgress->setRange(0, 1000);
-    pbProgress->setAccessibleName(QStringLiteral("Progress of the sweep"));
     stStatus = new QLabel(this);
     imSweep = new QLabel(this);
     imSweep->setFixedSize(PictureWidth, PictureHeight);
-    imSweep->setAccessibleName(QStringLiteral("Picture of the sweep"));
-    imSweep->setAccessibleDescription(QStringLiteral("Click a value to put it into the main window."));
     imSweep->installEventFilter(this);
-    for (QAbstractButton* Button :
-         {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
-          static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {
-        Button->setAccessibleName(Button->text());
-    }
-    rbLinear->setAccessibleName(rbLinear->text());
-    rbLogarithmic->setAccessibleName(rbLogarithmic->text());
-    cbLogPopulation->setAccessibleName(cbLogPopulation->text().remove(QLatin1Char('&')));
 
     auto* Inputs = new QHBoxLayout;
-    const auto Labelled = [&](const QString& Caption, QWidget* Field) {
-        auto* Label = new QLabel(Caption, this);
+    const auto Labelled = [&](QWidget* Field) {
+        auto* Label = new QLabel(this);
         Label->setBuddy(Field);
         Inputs->addWidget(Label);
         Inputs->addWidget(Field);
+        return Label;
     };
-    Labelled(QStringLiteral("&Input"), cbInput);
-    Labelled(QStringLiteral("&From"), edFrom);
-    Labelled(QStringLiteral("&To"), edTo);
-    Labelled(QStringLiteral("&Values"), edCount);
+    lbInput = Labelled(cbInput);
+    lbFrom = Labelled(edFrom);
+    lbTo = Labelled(edTo);
+    lbCount = Labelled(edCount);
     Inputs->addWidget(rbLinear);
     Inputs->addWidget(rbLogarithmic);
     Inputs->addStretch();
@@ -121,6 +107,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addLayout(Commands);
     Layout->addWidget(stStatus);
     Layout->addWidget(imSweep);
+    RetranslateUi();
     Panel->adjustSize();
     resize(Panel->size());
 
@@ -138,22 +125,22 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     PressOnReturn(btClose);
     CloseOnEscape(this, btClose);
 
-    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
+    const auto Command = [this](const char* Caption, const QKeySequence& Shortcut,
                                 void (TfZRVSW::*Handler)()) {
         return AddContextCommand(this, imSweep, Caption, Shortcut, Handler);
     };
-    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    mCopyPicture = Command(QT_TRANSLATE_NOOP("PictureCommands", "Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
                            &TfZRVSW::mCopyPictureClick);
-    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+    mSavePicture = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                            &TfZRVSW::mSavePictureClick);
     mExportData =
-        Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVSW::mExportDataClick);
+        Command(QT_TRANSLATE_NOOP("PictureCommands", "Export data as CSV..."), QKeySequence(), &TfZRVSW::mExportDataClick);
 
     ImageWidth = PictureWidth;
     ImageHeight = PictureHeight;
     Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
     imSweep->setPixmap(QPixmap::fromImage(Picture));
-    ShowIdle(QStringLiteral("Choose an input and a range, then press Run."));
+    ShowIdle(QT_TR_NOOP("Choose an input and a range, then press Run."));
     KeepOnScreen(this);
 }
 
@@ -182,14 +169,13 @@ bool TfZRVSW::ReadRange(const TModelParameters& Parameters, TSweepRange& Range) 
         Range.Count = ParseInteger32(edCount->text().toStdString());
     } catch (const TConversionError&) {
         Field->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"),
-                    QStringLiteral("\"%1\" is not a valid number.").arg(Field->text()), TMessageKind::Error);
+        ShowMessage(tr("Invalid sweep"), tr("\"%1\" is not a valid number.").arg(Field->text()), TMessageKind::Error);
         return false;
     }
     Range.Logarithmic = rbLogarithmic->isChecked();
-    if (const auto Fault = CheckSweep(Parameters, ChosenInput(), Range)) {
+    if (const auto Fault = CheckSweep(Parameters, ChosenInput(), Range, ModelTranslation())) {
         (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount ? edCount : edFrom)->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
+        ShowMessage(tr("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
         return false;
     }
     return true;
@@ -237,14 +223,13 @@ void TfZRVSW::btSensitivityClick() {
         Percent = ParseReal(edPercent->text().toStdString(), LocaleDecimalSeparator());
     } catch (const TConversionError&) {
         edPercent->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"),
-                    QStringLiteral("\"%1\" is not a valid number.").arg(edPercent->text()),
+        ShowMessage(tr("Invalid sweep"), tr("\"%1\" is not a valid number.").arg(edPercent->text()),
                     TMessageKind::Error);
         return;
     }
-    if (const auto Fault = CheckSensitivity(Percent)) {
+    if (const auto Fault = CheckSensitivity(Percent, ModelTranslation())) {
         edPercent->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
+        ShowMessage(tr("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
         return;
     }
     StopSweep();
@@ -265,7 +250,7 @@ void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What)
     Cancel = std::make_shared<std::atomic<bool>>(false);
     Running = true;
     pbProgress->setValue(0);
-    stStatus->setText(QStringLiteral("Computing %1 runs...").arg(Members.size()));
+    SetStatus([Count = Members.size()] { return tr("Computing %1 runs...").arg(Count); });
     Worker = std::thread([this, Id, Flag = Cancel, Members = std::move(Members)] {
         TEnsembleControl Control;
         Control.Cancel = Flag.get();
@@ -336,13 +321,13 @@ void TfZRVSW::SweepFinished(std::uint64_t Id, TEnsembleOutcome Outcome, std::vec
     }
     Running = false;
     if (Outcome == TEnsembleOutcome::ThreadStartFailed) {
-        ShowIdle(QStringLiteral("Not computed."));
-        ShowMessage(QStringLiteral("Sweep not computed"),
-                    QStringLiteral("The system refused to start the threads of the runs."), TMessageKind::Error);
+        ShowIdle(QT_TR_NOOP("Not computed."));
+        ShowMessage(tr("Sweep not computed"), tr("The system refused to start the threads of the runs."),
+                    TMessageKind::Error);
         return;
     }
     if (Outcome != TEnsembleOutcome::Complete) {
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(QT_TR_NOOP("Cancelled."));
         return;
     }
     pbProgress->setValue(pbProgress->maximum());
@@ -350,9 +335,11 @@ void TfZRVSW::SweepFinished(std::uint64_t Id, TEnsembleOutcome Outcome, std::vec
         Kind = TShownKind::Sensitivity;
         Tornado = PendingTornado;
         Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
-        stStatus->setText(QStringLiteral("Each of the seven rates %1 % lower and higher, over %2 years.")
-                              .arg(LocaleNumberText(Tornado.Sensitivity.Percent))
-                              .arg(PendingParameters.Years));
+        SetStatus([Percent = Tornado.Sensitivity.Percent, Years = PendingParameters.Years] {
+            return tr("Each of the seven rates %1 % lower and higher, over %2 years.")
+                .arg(LocaleNumberText(Percent))
+                .arg(Years);
+        });
         DrawShown();
         return;
     }
@@ -361,17 +348,84 @@ void TfZRVSW::SweepFinished(std::uint64_t Id, TEnsembleOutcome Outcome, std::vec
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
-    stStatus->setText(QStringLiteral("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
-                          .arg(Shown.Values.size())
-                          .arg(QString::fromStdString(Shown.InputName),
-                               LocaleNumberText(Shown.Values.front()), LocaleNumberText(Shown.Values.back()))
-                          .arg(ShownParameters.Years));
+    SetStatus([Count = Shown.Values.size(), Name = QString::fromStdString(Shown.InputName),
+               From = Shown.Values.front(), To = Shown.Values.back(), Years = ShownParameters.Years] {
+        return tr("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
+            .arg(Count)
+            .arg(Name, LocaleNumberText(From), LocaleNumberText(To))
+            .arg(Years);
+    });
     DrawShown();
 }
 
-void TfZRVSW::ShowIdle(const QString& Status) {
+void TfZRVSW::ShowIdle(const char* Status) {
     pbProgress->setValue(0);
-    stStatus->setText(Status);
+    SetStatus([Status] { return tr(Status); });
+}
+
+void TfZRVSW::SetStatus(std::function<QString()> Text) {
+    StatusText = std::move(Text);
+    stStatus->setText(StatusText());
+}
+
+void TfZRVSW::RetranslateUi() {
+    setWindowTitle(tr("Sweep a parameter"));
+    cbInput->setAccessibleName(tr("Input to sweep"));
+    const std::pair<QLineEdit*, std::pair<QString, QString>> Edits[] = {
+        {edFrom, {tr("From"), tr("The first value of the sweep")}},
+        {edTo, {tr("To"), tr("The last value of the sweep")}},
+        {edCount, {tr("Number of values"), tr("From 2 to 1000")}},
+        {edPercent, {tr("Change of the rates in percent"), tr("Sensitivity runs each rate this many percent lower and higher")}},
+    };
+    for (const auto& [Edit, Texts] : Edits) {
+        Edit->setAccessibleName(Texts.first);
+        Edit->setAccessibleDescription(Texts.second);
+    }
+    rbLinear->setText(tr("Linear steps"));
+    rbLogarithmic->setText(tr("Logarithmic steps"));
+    cbLogPopulation->setText(tr("Lo&garithmic populations"));
+    btSensitivity->setText(tr("Sensitivity"));
+    btRun->setText(tr("Run"));
+    btCancel->setText(tr("Cancel"));
+    btClose->setText(tr("Close"));
+    pbProgress->setAccessibleName(tr("Progress of the sweep"));
+    imSweep->setAccessibleName(tr("Picture of the sweep"));
+    imSweep->setAccessibleDescription(tr("Click a value to put it into the main window."));
+    for (QAbstractButton* Button :
+         {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
+          static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {
+        Button->setAccessibleName(Button->text());
+    }
+    rbLinear->setAccessibleName(rbLinear->text());
+    rbLogarithmic->setAccessibleName(rbLogarithmic->text());
+    cbLogPopulation->setAccessibleName(cbLogPopulation->text().remove(QLatin1Char('&')));
+    lbInput->setText(tr("&Input"));
+    lbFrom->setText(tr("&From"));
+    lbTo->setText(tr("&To"));
+    lbCount->setText(tr("&Values"));
+    RetranslateContextCommands(imSweep);
+    if (StatusText) {
+        stStatus->setText(StatusText());
+    }
+}
+
+void TfZRVSW::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        // The controls keep the room they had at opening and get more where a language needs it.
+        if (QWidget* Panel = imSweep->parentWidget(); Panel != this) {
+            if (!PanelDesign.isValid()) {
+                PanelDesign = Panel->size();
+            }
+            Panel->layout()->invalidate();
+            Panel->resize(PanelDesign.expandedTo(Panel->sizeHint()));
+            resize(Panel->size());
+        }
+        if (Kind != TShownKind::None) {
+            DrawShown();
+        }
+    }
+    QWidget::changeEvent(Event);
 }
 
 void TfZRVSW::DrawShown() {
@@ -397,7 +451,7 @@ void TfZRVSW::cbLogPopulationClick() {
 void TfZRVSW::btCancelClick() {
     if (Running) {
         StopSweep();
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(QT_TR_NOOP("Cancelled."));
     }
 }
 
@@ -409,7 +463,7 @@ void TfZRVSW::closeEvent(QCloseEvent* Event) {
     // A closed window computes nothing: its sweep ends with it.
     if (Running) {
         StopSweep();
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(QT_TR_NOOP("Cancelled."));
     }
     Event->accept();
 }

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,13 @@ public:
     QPushButton* btClose = nullptr;
     QProgressBar* pbProgress = nullptr;
     QLabel* stStatus = nullptr;
+    // The captions of the range's inputs.
+    QLabel* lbInput = nullptr;
+    QLabel* lbFrom = nullptr;
+    QLabel* lbTo = nullptr;
+    QLabel* lbCount = nullptr;
+    // The size of the controls' panel in the language of the opening.
+    QSize PanelDesign;
     QLabel* imSweep = nullptr;
 
     QAction* mCopyPicture = nullptr;
@@ -70,6 +78,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -93,7 +102,12 @@ private:
     void SweepFinished(std::uint64_t Request, TEnsembleOutcome Outcome, std::vector<TRunSummary> Summaries);
     // Takes what the worker left in the mailbox, on the window's thread.
     void TakeReports();
-    void ShowIdle(const QString& Status);
+    // Status is English, marked for translation.
+    void ShowIdle(const char* Status);
+    std::function<QString()> StatusText;
+    // Shows the status line and keeps how it is written, so that a change of language rewrites it.
+    void SetStatus(std::function<QString()> Text);
+    void RetranslateUi();
     void DrawShown();
 
     std::int32_t ImageWidth = 0, ImageHeight = 0;

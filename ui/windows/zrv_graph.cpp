@@ -45,6 +45,7 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 void TfZRVG::RetranslateUi() {
     imGraph->setAccessibleName(tr("Graph of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
+    RetranslateContextCommands(imGraph);
 }
 
 void TfZRVG::changeEvent(QEvent* Event) {
@@ -158,26 +159,26 @@ void TfZRVG::ClearCursor() {
 }
 
 void TfZRVG::CreatePlotCommands() {
-    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
+    const auto Command = [this](const char* Caption, const QKeySequence& Shortcut,
                                 void (TfZRVG::*Handler)()) {
         return AddContextCommand(this, imGraph, Caption, Shortcut, Handler);
     };
-    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    mCopyPicture = Command(QT_TRANSLATE_NOOP("PictureCommands", "Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
                            &TfZRVG::mCopyPictureClick);
-    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+    mSavePicture = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                            &TfZRVG::mSavePictureClick);
-    mExportData = Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVG::mExportDataClick);
-    mPhasePlane = Command(QStringLiteral("Phase plane..."), QKeySequence(), &TfZRVG::mPhasePlaneClick);
-    mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVG::mSaveSvgClick);
-    mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVG::mSavePdfClick);
-    mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVG::mPrintClick);
-    mKeepRun = Command(QStringLiteral("Keep for comparison"), QKeySequence(Qt::CTRL | Qt::Key_K),
+    mExportData = Command(QT_TRANSLATE_NOOP("PictureCommands", "Export data as CSV..."), QKeySequence(), &TfZRVG::mExportDataClick);
+    mPhasePlane = Command(QT_TRANSLATE_NOOP("PictureCommands", "Phase plane..."), QKeySequence(), &TfZRVG::mPhasePlaneClick);
+    mSaveSvg = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as SVG..."), QKeySequence(), &TfZRVG::mSaveSvgClick);
+    mSavePdf = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PDF..."), QKeySequence(), &TfZRVG::mSavePdfClick);
+    mPrint = Command(QT_TRANSLATE_NOOP("PictureCommands", "Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVG::mPrintClick);
+    mKeepRun = Command(QT_TRANSLATE_NOOP("PictureCommands", "Keep for comparison"), QKeySequence(Qt::CTRL | Qt::Key_K),
                        &TfZRVG::mKeepRunClick);
     mClearComparison =
-        Command(QStringLiteral("Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+        Command(QT_TRANSLATE_NOOP("PictureCommands", "Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                 &TfZRVG::mClearComparisonClick);
-    mSweep = Command(QStringLiteral("Sweep a parameter..."), QKeySequence(), &TfZRVG::mSweepClick);
-    mExplore = Command(QStringLiteral("Explore with sliders..."), QKeySequence(), &TfZRVG::mExploreClick);
+    mSweep = Command(QT_TRANSLATE_NOOP("PictureCommands", "Sweep a parameter..."), QKeySequence(), &TfZRVG::mSweepClick);
+    mExplore = Command(QT_TRANSLATE_NOOP("PictureCommands", "Explore with sliders..."), QKeySequence(), &TfZRVG::mExploreClick);
 }
 
 void TfZRVG::mExploreClick() {

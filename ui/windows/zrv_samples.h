@@ -6,6 +6,7 @@
 #include "ui_zrv_samples.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -42,9 +43,16 @@ private:
     void FormActivate();
     void btSelectClick();
     void btCancelClick();
+    // Places the samples' columns so that each caption has the room it needs: in English the design's
+    // places; in another language columns moved right and the dialog widened where a caption needs it.
+    void FitSampleButtons();
 
     // The marks of the buttons when the dialog last became active.
     std::array<bool, SampleCount + 1> SavedChecks{};
+    // The design's places of the buttons and the dialog's size, from which every fitting starts.
+    std::array<QRect, SampleCount + 1> DesignPlaces{};
+    QRect DesignSelect, DesignCancel;
+    QSize DesignSize;
 };
 
 extern TfZRVS* fZRVS;
