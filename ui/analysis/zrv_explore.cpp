@@ -11,7 +11,6 @@
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
-#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -27,8 +26,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-
-TfZRVE* fZRVE = nullptr;
 
 namespace {
 
@@ -354,11 +351,11 @@ void TfZRVE::btUseClick() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
-            fZRV->InputEdit(Field)->setText(
-                QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+            emit InputChosen(Field,
+                             QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
         }
     }
-    fZRV->InputEdit(TInputField::EndTime)->setText(QString::number(Current.Years));
+    emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
 }
 
 void TfZRVE::btResetClick() {

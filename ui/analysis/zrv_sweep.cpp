@@ -7,7 +7,6 @@
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
-#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -15,8 +14,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-TfZRVSW* fZRVSW = nullptr;
 
 namespace {
 
@@ -187,15 +184,15 @@ bool TfZRVSW::ReadRange(const TModelParameters& Parameters, TSweepRange& Range) 
 
 void TfZRVSW::btRunClick() {
     // The other inputs are read, checked and reduced as Graph reads them, with the same messages.
-    if (!fZRV->ReadParameters().isEmpty()) {
+    const std::optional<TModelParameters> Parameters = ReadInputs();
+    if (!Parameters) {
         return;
     }
-    const TModelParameters Parameters = fZRV->CurrentParameters();
     TSweepRange Range;
-    if (!ReadRange(Parameters, Range)) {
+    if (!ReadRange(*Parameters, Range)) {
         return;
     }
-    StartSweep(Parameters, ChosenInput(), SweepValues(Range));
+    StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
 }
 
 void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
@@ -218,10 +215,11 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
 }
 
 void TfZRVSW::btSensitivityClick() {
-    if (!fZRV->ReadParameters().isEmpty()) {
+    const std::optional<TModelParameters> Read = ReadInputs();
+    if (!Read) {
         return;
     }
-    const TModelParameters Parameters = fZRV->CurrentParameters();
+    const TModelParameters& Parameters = *Read;
     double Percent = 0;
     try {
         Percent = ParseReal(edPercent->text().toStdString(), LocaleDecimalSeparator());
@@ -370,6 +368,6 @@ void TfZRVSW::imSweepPressed(const QPoint& Position) {
     const TSweepAxes Axes = SweepAxes(imSweep->PictureSize(), Shown);
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
-        fZRV->InputEdit(FieldOf(ShownInput))->setText(LocaleNumberText(Shown.Values[*Index]));
+        emit InputChosen(FieldOf(ShownInput), LocaleNumberText(Shown.Values[*Index]));
     }
 }
