@@ -77,5 +77,6 @@ TEnsembleWorkerStarter SetEnsembleWorkerStarter(TEnsembleWorkerStarter Starter);
 
 // The SIMD instruction set the engine chose on this machine ("AVX2", "AVX3" for AVX-512, "SSE2"...).
 const char* EnsembleTargetName();
-// How many runs one worker advances at once: SIMD lanes × interleaved vectors.
+// The most runs one worker advances at once: SIMD lanes × interleaved vectors. A set of few runs goes
+// in narrower batches, so that every thread gets one.
 std::size_t EnsembleRunsPerBatch();
