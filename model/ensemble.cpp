@@ -7,12 +7,12 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <limits>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 
 TEnsembleMember MemberOf(const TModelParameters& p) {
@@ -171,8 +171,9 @@ TEnsembleOutcome RunBatches(std::size_t Batches, std::int64_t Total, const TEnse
         }
         try {
             Workers.push_back(Start(Work));
-        } catch (const std::system_error&) {
-            // Those already started leave their batches within a sample and are joined below.
+        } catch (const std::exception&) {
+            // No thread (std::system_error) or no memory for its start. Those already started leave
+            // their batches within a sample and are joined below.
             StartFailed = true;
             Stop = true;
             const std::lock_guard<std::mutex> Guard(Lock);
