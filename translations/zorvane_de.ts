@@ -240,7 +240,7 @@
         <translation>Der Bereich von %1 muss endliche Grenzen haben.</translation>
     </message>
     <message>
-        <source>"From" must be smaller than "To".</source>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
         <translation>„Von“ muss kleiner als „Bis“ sein.</translation>
     </message>
     <message>
@@ -319,7 +319,7 @@
         <translation>Datei nicht gespeichert</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.
 Es wurde nichts gespeichert.</translation>
@@ -349,10 +349,22 @@ Es wurde nichts gespeichert.</translation>
         <translation>Nicht gedruckt</translation>
     </message>
     <message>
-        <source>Printing to "%1" could not begin.
+        <source>Printing to &quot;%1&quot; could not begin.
 Nothing has been printed.</source>
         <translation>Der Druck auf „%1“ konnte nicht beginnen.
 Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -704,7 +716,7 @@ Es wurde nichts gedruckt.</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>About "Zorvane"</source>
+        <source>About &quot;Zorvane&quot;</source>
         <translation>Über „Zorvane“</translation>
     </message>
     <message>
@@ -783,7 +795,7 @@ Es wurde nichts gedruckt.</translation>
         <translation>Diese Werte übernehmen</translation>
     </message>
     <message>
-        <source>Writes the values into the main window's inputs</source>
+        <source>Writes the values into the main window&apos;s inputs</source>
         <translation>Schreibt die Werte in die Eingabefelder des Hauptfensters</translation>
     </message>
     <message>
@@ -938,7 +950,7 @@ Es wurde nichts gedruckt.</translation>
         <translation>Ungültiger Durchlauf</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
+        <source>&quot;%1&quot; is not a valid number.</source>
         <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>

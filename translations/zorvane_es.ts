@@ -240,7 +240,7 @@
         <translation>El intervalo de %1 debe tener extremos finitos.</translation>
     </message>
     <message>
-        <source>"From" must be smaller than "To".</source>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
         <translation>«Desde» debe ser menor que «Hasta».</translation>
     </message>
     <message>
@@ -319,7 +319,7 @@
         <translation>Archivo no guardado</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>No se pudo escribir el archivo «%1»: %2.
 No se ha guardado nada.</translation>
@@ -349,10 +349,22 @@ No se ha guardado nada.</translation>
         <translation>No impreso</translation>
     </message>
     <message>
-        <source>Printing to "%1" could not begin.
+        <source>Printing to &quot;%1&quot; could not begin.
 Nothing has been printed.</source>
         <translation>No se pudo empezar a imprimir en «%1».
 No se ha impreso nada.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -704,7 +716,7 @@ No se ha impreso nada.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>About "Zorvane"</source>
+        <source>About &quot;Zorvane&quot;</source>
         <translation>Acerca de «Zorvane»</translation>
     </message>
     <message>
@@ -783,7 +795,7 @@ No se ha impreso nada.</translation>
         <translation>Usar estos valores</translation>
     </message>
     <message>
-        <source>Writes the values into the main window's inputs</source>
+        <source>Writes the values into the main window&apos;s inputs</source>
         <translation>Escribe los valores en los campos de la ventana principal</translation>
     </message>
     <message>
@@ -938,7 +950,7 @@ No se ha impreso nada.</translation>
         <translation>Recorrido no válido</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
+        <source>&quot;%1&quot; is not a valid number.</source>
         <translation>«%1» no es un número válido.</translation>
     </message>
     <message>

@@ -240,7 +240,7 @@
         <translation>O intervalo de %1 tem de ter extremos finitos.</translation>
     </message>
     <message>
-        <source>"From" must be smaller than "To".</source>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
         <translation>«De» tem de ser menor do que «Até».</translation>
     </message>
     <message>
@@ -319,7 +319,7 @@
         <translation>Ficheiro não guardado</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>Não foi possível escrever o ficheiro «%1»: %2.
 Nada foi guardado.</translation>
@@ -349,10 +349,22 @@ Nada foi guardado.</translation>
         <translation>Não impresso</translation>
     </message>
     <message>
-        <source>Printing to "%1" could not begin.
+        <source>Printing to &quot;%1&quot; could not begin.
 Nothing has been printed.</source>
         <translation>Não foi possível começar a imprimir em «%1».
 Nada foi impresso.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imagens SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -704,7 +716,7 @@ Nada foi impresso.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>About "Zorvane"</source>
+        <source>About &quot;Zorvane&quot;</source>
         <translation>Sobre o «Zorvane»</translation>
     </message>
     <message>
@@ -783,7 +795,7 @@ Nada foi impresso.</translation>
         <translation>Usar estes valores</translation>
     </message>
     <message>
-        <source>Writes the values into the main window's inputs</source>
+        <source>Writes the values into the main window&apos;s inputs</source>
         <translation>Escreve os valores nos campos da janela principal</translation>
     </message>
     <message>
@@ -938,7 +950,7 @@ Nada foi impresso.</translation>
         <translation>Varrimento inválido</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
+        <source>&quot;%1&quot; is not a valid number.</source>
         <translation>«%1» não é um número válido.</translation>
     </message>
     <message>

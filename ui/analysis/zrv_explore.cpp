@@ -12,14 +12,12 @@
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
-#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -27,9 +25,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-
-TfZRVE* fZRVE = nullptr;
 
 namespace {
 
@@ -66,6 +63,11 @@ QString SliderMnemonicCaption(TInputField Field) {
     return TfZRVE::tr(Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)]);
 }
 
+// About a third of a millisecond of Euler steps: how long a cancel waits at most.
+constexpr std::int32_t SamplesPerPiece = 48;
+// Often enough for the curves to grow smoothly, seldom enough for the window to draw each report.
+constexpr auto ReportInterval = std::chrono::milliseconds(20);
+
 // The last sample of Run inside a period of Years.
 std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
     const auto End = std::upper_bound(Run.T.begin(), Run.T.end(), static_cast<double>(Years));
@@ -81,17 +83,12 @@ TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     CreateControls();
     RetranslateUi();
-    connect(this, &TfZRVE::SamplesArrived, this, &TfZRVE::TakeSamples, Qt::QueuedConnection);
     move(60, 20);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    imExplore->setPixmap(QPixmap::fromImage(Picture));
 }
 
-TfZRVE::~TfZRVE() {
-    Worker.Cancel();
-}
+TfZRVE::~TfZRVE() = default;
 
 void TfZRVE::CreateControls() {
     auto* Left = new QVBoxLayout;
@@ -103,9 +100,9 @@ void TfZRVE::CreateControls() {
     stTitle = new QLabel(this);
     stTitle->setFont(Font17);
     stOutlook = new QLabel(this);
-    imExplore = new QLabel(this);
-    imExplore->setFixedSize(ImageWidth, ImageHeight);
-    imExplore->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imExplore = new TPictureFrame(this);
+    // Before the body takes its size, which the picture's size is part of.
+    imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
         Left->addWidget(Line);
@@ -281,7 +278,6 @@ void TfZRVE::ValuesChanged() {
     }
     ShowTexts();
 
-    const std::uint64_t This = ++Generation;
     Run = TTrajectory();
     DrawnSamples = 0;
     PreviousMaximum = 0;
@@ -297,50 +293,25 @@ void TfZRVE::ValuesChanged() {
     }
     RunComplete = false;
     RunOverflowed = false;
-    Worker.Start(Current, [this, This](TTrajectory&& NewSamples, bool Complete) {
-        PostSamples(This, std::move(NewSamples), Complete);
+    Job.Start([Parameters = Current](TBackgroundJob<TSamplesMail>::TWork& Work) {
+        const auto Report = [&Work](TTrajectory&& NewSamples, bool Complete) {
+            const auto Fill = [&NewSamples, Complete](TSamplesMail& Mail) {
+                AppendSamples(Mail.Samples, NewSamples);
+                Mail.Complete = Complete;
+            };
+            if (Complete) {
+                Work.PostLast(Fill);
+            } else {
+                Work.Post(Fill);
+            }
+        };
+        ComputeRunInPieces(Parameters, SamplesPerPiece, ReportInterval, Report, Work.CancelFlag());
     });
 }
 
-void TfZRVE::PostSamples(std::uint64_t From, TTrajectory&& NewSamples, bool Complete) {
-    bool Wake = false;
-    {
-        const std::lock_guard<std::mutex> Lock(MailboxLock);
-        if (Mailbox.Generation != From) {
-            Mailbox = TMailbox();
-            Mailbox.Generation = From;
-        }
-        AppendSamples(Mailbox.Samples, NewSamples);
-        Mailbox.Complete = Complete;
-        Wake = !Mailbox.Waiting;
-        Mailbox.Waiting = true;
-    }
-    // One wake-up for whatever piles up until the window takes it: the queue never floods.
-    if (Wake) {
-        emit SamplesArrived();
-    }
-}
-
-void TfZRVE::TakeSamples() {
-    TMailbox Taken;
-    {
-        const std::lock_guard<std::mutex> Lock(MailboxLock);
-        Taken = std::move(Mailbox);
-        Mailbox = TMailbox();
-        Mailbox.Generation = Taken.Generation;
-    }
-    if (!Taken.Samples.T.empty() || Taken.Complete) {
-        ReceiveSamples(Taken.Generation, Taken.Samples, Taken.Complete);
-    }
-}
-
-void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, bool Complete) {
-    // Samples of a run the sliders have left behind.
-    if (From != Generation) {
-        return;
-    }
-    AppendSamples(Run, NewSamples);
-    if (Complete) {
+void TfZRVE::ReceiveSamples(const TSamplesMail& Mail) {
+    AppendSamples(Run, Mail.Samples);
+    if (Mail.Complete) {
         RunComplete = true;
         RunOverflowed = HasNonFiniteValue(Run);
         ++CompletedRunCount;
@@ -362,21 +333,25 @@ void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, b
 void TfZRVE::DrawPicture() {
     const char Separator = LocaleDecimalSeparator();
     // A partial run grows on the picture it has; anything else starts afresh.
-    if (RunComplete || DrawnSamples == 0) {
-        Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    }
+    const bool Afresh = RunComplete || DrawnSamples == 0;
     if (RunOverflowed || (!RunComplete && HasNonFiniteValue(Run))) {
         stOutlook->setText(tr("The populations grow beyond what the program can compute."));
         Previous = TTrajectory();
+        if (Afresh) {
+            imExplore->DrawPicture([](QPainter&) {});
+        }
     } else if (RunComplete) {
         // Exactly the graph window's picture of the same run.
-        QPainter Painter(&Picture);
-        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {}, Separator);
+        imExplore->DrawPicture([this, Separator](QPainter& Painter) {
+            DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {},
+                               Separator);
+        });
         Previous = Run;
     } else if (!Run.T.empty()) {
         DrawPartialRun();
+    } else if (Afresh) {
+        imExplore->DrawPicture([](QPainter&) {});
     }
-    imExplore->setPixmap(QPixmap::fromImage(Picture));
     if (RunComplete && !RunOverflowed) {
         imExplore->setAccessibleDescription(
             QString::fromStdString(RunSummary(Current, Run, Separator, ModelTranslation())));
@@ -388,22 +363,27 @@ void TfZRVE::DrawPartialRun() {
     if (DrawnSamples > 0 && Scale <= PartialScale) {
         // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
         // own samples however long the run has grown.
-        QPainter Painter(&Picture);
-        const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
-        const TSimulationValues T(Run.T.begin() + From, Run.T.end());
-        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-            const TSimulationValues& Series = SeriesOf(Run, Species);
-            if (Series.front() != 0) {
-                DrawCurve(Painter, PlotRect, T, Current.Years,
-                          TSimulationValues(Series.begin() + From, Series.end()), PartialScale, T.size() - 1,
-                          SpeciesColour(Species), CurvePenWidth);
+        imExplore->DrawOverPicture([this](QPainter& Painter) {
+            const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
+            const TSimulationValues T(Run.T.begin() + From, Run.T.end());
+            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+                const TSimulationValues& Series = SeriesOf(Run, Species);
+                if (Series.front() != 0) {
+                    DrawCurve(Painter, PlotRect, T, Current.Years,
+                              TSimulationValues(Series.begin() + From, Series.end()), PartialScale,
+                              T.size() - 1, SpeciesColour(Species), CurvePenWidth);
+                }
             }
-        }
+        });
         DrawnSamples = Run.T.size();
         return;
     }
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    QPainter Painter(&Picture);
+    imExplore->DrawPicture([this, Scale](QPainter& Painter) { DrawPartialRunAfresh(Painter, Scale); });
+    PartialScale = Scale;
+    DrawnSamples = Run.T.size();
+}
+
+void TfZRVE::DrawPartialRunAfresh(QPainter& Painter, double Scale) const {
     ClearPlot(Painter, ImageWidth, ImageHeight);
     DrawAxesAndLegend(Painter, PlotRect.Left, PlotRect.Right, PlotRect.Top, PlotRect.Bottom, Current.Name1,
                       Current.Name2, Current.Name3);
@@ -429,8 +409,6 @@ void TfZRVE::DrawPartialRun() {
     }
     DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect,
                               Run.T, Run.N, Run.P, Run.Q, Scale);
-    PartialScale = Scale;
-    DrawnSamples = Run.T.size();
 }
 
 void TfZRVE::btUseClick() {
@@ -438,11 +416,11 @@ void TfZRVE::btUseClick() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
-            fZRV->InputEdit(Field)->setText(
-                QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+            emit InputChosen(Field,
+                             QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
         }
     }
-    fZRV->InputEdit(TInputField::EndTime)->setText(QString::number(Current.Years));
+    emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
 }
 
 void TfZRVE::btResetClick() {
@@ -463,8 +441,7 @@ void TfZRVE::btCloseClick() {
 
 void TfZRVE::closeEvent(QCloseEvent* Event) {
     // A hidden window computes nothing.
-    Worker.Cancel();
-    ++Generation;
+    Job.Cancel();
     RunComplete = true;
     QWidget::closeEvent(Event);
 }

@@ -4,7 +4,6 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
-#include "frame/plot_commands.h"
 #include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/run_reading.h"
@@ -13,9 +12,6 @@
 #include "plot/plot_colours.h"
 
 #include <QLocale>
-#include <QMouseEvent>
-
-TfZRVP* fZRVP = nullptr;
 
 TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
@@ -34,9 +30,8 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    Overlay = new TCursorOverlay(imPhase);
-    imPhase->setMouseTracking(true);
-    imPhase->installEventFilter(this);
+    connect(imPhase, &TPictureFrame::CursorMoved, this, &TfZRVP::ReadCursor);
+    connect(imPhase, &TPictureFrame::CursorLeft, this, &TfZRVP::ClearCursor);
     CreatePictureCommands();
     RetranslateUi();
     FormCreate();
@@ -45,7 +40,6 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 void TfZRVP::RetranslateUi() {
     imPhase->setAccessibleName(tr("Phase plane of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
-    RetranslateContextCommands(imPhase);
 }
 
 void TfZRVP::changeEvent(QEvent* Event) {
@@ -62,8 +56,7 @@ void TfZRVP::changeEvent(QEvent* Event) {
 void TfZRVP::FormCreate() {
     ImageWidth = imPhase->width();
     ImageHeight = imPhase->height();
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    imPhase->setPixmap(QPixmap::fromImage(Picture));
+    imPhase->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
 void TfZRVP::btCloseClick() {
@@ -76,13 +69,7 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     Run = Trajectory;
     KeptRuns = Kept;
     Readout = AnalyseRun(RunParameters);
-    // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    {
-        QPainter Painter(&Picture);
-        DrawPicture(Painter);
-    }
-    imPhase->setPixmap(QPixmap::fromImage(Picture));
+    imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
     ClearCursor();
     const TTranslate Translate = ModelTranslation();
     stReadout->setText(
@@ -91,17 +78,6 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     imPhase->setAccessibleDescription(
         QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator(), Translate)) +
         QLatin1Char(' ') + stReadout->text());
-}
-
-bool TfZRVP::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == imPhase) {
-        if (Event->type() == QEvent::MouseMove) {
-            ReadCursor(static_cast<QMouseEvent*>(Event)->position().toPoint());
-        } else if (Event->type() == QEvent::Leave) {
-            ClearCursor();
-        }
-    }
-    return QWidget::eventFilter(Watched, Event);
 }
 
 void TfZRVP::ReadCursor(const QPoint& Position) {
@@ -119,7 +95,7 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
         const double YUnit = (R.bottom() - R.top()) / Panels[i].YMaximum;
         const double x = (Position.x() - R.left()) / XUnit, y = (R.bottom() - Position.y()) / YUnit;
         const std::size_t Sample = NearestOrbitPoint(X, Y, x, y, XUnit, YUnit);
-        Overlay->ShowRing(PhasePixel(Panels[i], X[Sample], Y[Sample]));
+        imPhase->CursorMark().ShowRing(PhasePixel(Panels[i], X[Sample], Y[Sample]));
         stCursor->setText(CursorRichText(RunParameters, Run, Sample));
         return;
     }
@@ -127,7 +103,7 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
 }
 
 void TfZRVP::ClearCursor() {
-    Overlay->Clear();
+    imPhase->CursorMark().Clear();
     stCursor->clear();
 }
 
@@ -141,37 +117,12 @@ TTitledPicture TfZRVP::TitledPicture() const {
 }
 
 void TfZRVP::CreatePictureCommands() {
-    const auto Command = [this](const char* Caption, const QKeySequence& Shortcut,
-                                void (TfZRVP::*Handler)()) {
-        return AddContextCommand(this, imPhase, Caption, Shortcut, Handler);
-    };
-    mCopyPicture = Command(QT_TRANSLATE_NOOP("PictureCommands", "Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                           &TfZRVP::mCopyPictureClick);
-    mSavePicture = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                           &TfZRVP::mSavePictureClick);
-    mSaveSvg = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as SVG..."), QKeySequence(), &TfZRVP::mSaveSvgClick);
-    mSavePdf = Command(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PDF..."), QKeySequence(), &TfZRVP::mSavePdfClick);
-    mPrint = Command(QT_TRANSLATE_NOOP("PictureCommands", "Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVP::mPrintClick);
-}
-
-void TfZRVP::mCopyPictureClick() {
-    CopyPicture(Picture);
-}
-
-void TfZRVP::mSavePictureClick() {
-    SavePictureAsPng(Picture, QStringLiteral("phase-plane"));
-}
-
-void TfZRVP::mSaveSvgClick() {
-    SavePictureAsSvg(TitledPicture(), QStringLiteral("phase-plane"));
-}
-
-void TfZRVP::mSavePdfClick() {
-    SavePictureAsPdf(TitledPicture(), QStringLiteral("phase-plane"));
-}
-
-void TfZRVP::mPrintClick() {
-    PrintPicture(TitledPicture());
+    mCopyPicture = imPhase->AddCopyCommand();
+    mSavePicture = imPhase->AddPngCommand(QStringLiteral("phase-plane"));
+    mSaveSvg = imPhase->AddSvgCommand(QStringLiteral("phase-plane"));
+    mSavePdf = imPhase->AddPdfCommand(QStringLiteral("phase-plane"));
+    mPrint = imPhase->AddPrintCommand();
+    imPhase->SetTitledPicture([this] { return TitledPicture(); });
 }
 
 void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
@@ -182,24 +133,28 @@ void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     activateWindow();
 }
 
+void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                       const std::vector<TKeptRun>& Kept) {
+    if (isVisible()) {
+        DrawRun(Parameters, Trajectory, Kept);
+    }
+}
+
 QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
     const TRunDrift Drift = RunDrift(Parameters, Run);
     switch (Drift.Kind) {
     case TDriftKind::ChainRate:
         // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
-        return QCoreApplication::translate("TfZRVP",
-                                           "In the exact equations g·ln N + b·ln Q changes at the rate "
-                                           "a·g − b·f = %1 per year.")
+        return QCoreApplication::translate("TfZRVP", "In the exact equations g·ln N + b·ln Q changes at the rate "
+                                                     "a·g − b·f = %1 per year.")
             .arg(QString::fromStdString(PlainNumber(Drift.Value, LocaleDecimalSeparator())));
     case TDriftKind::CycleUndefined:
-        return QCoreApplication::translate("TfZRVP",
-                                           "A species has died out, so the quantity V = d·N − c·ln N + b·P "
-                                           "− a·ln P is not defined at the end of the run.");
+        return QCoreApplication::translate("TfZRVP", "A species has died out, so the quantity V = d·N − c·ln N + b·P "
+                                                     "− a·ln P is not defined at the end of the run.");
     case TDriftKind::CycleDrift: {
         const QString Sign = Drift.Value > 0 ? QStringLiteral("+") : QString();
-        return QCoreApplication::translate("TfZRVP",
-                                           "The Euler method has moved the orbit: V = d·N − c·ln N + b·P "
-                                           "− a·ln P changed by %1% from the first sample to the last.")
+        return QCoreApplication::translate("TfZRVP", "The Euler method has moved the orbit: V = d·N − c·ln N + b·P "
+                                                     "− a·ln P changed by %1% from the first sample to the last.")
             .arg(Sign + QLocale().toString(Drift.Value, 'g', 3));
     }
     case TDriftKind::None:

@@ -3,15 +3,6 @@
 
 #include "frame/dialogs.h"
 
-void RetranslateContextCommands(QWidget* Image) {
-    for (QAction* Action : Image->actions()) {
-        const QByteArray English = Action->property("EnglishCaption").toByteArray();
-        if (!English.isEmpty()) {
-            Action->setText(QCoreApplication::translate(PictureCommandsContext, English.constData()));
-        }
-    }
-}
-
 void ReportFailure(const std::exception& Failure) {
     ShowMessage(QCoreApplication::translate("TZrvApplication", "Error"), QString::fromStdString(Failure.what()), TMessageKind::Error);
 }

@@ -30,27 +30,6 @@ void ConnectCommand(TSender* Sender, TSignal Signal, TWindow* Window, void (TWin
                      [Window, Handler] { RunCommand([Window, Handler] { (Window->*Handler)(); }); });
 }
 
-// The context of the picture commands' captions, shared by every picture window.
-constexpr const char* PictureCommandsContext = "PictureCommands";
-
-// A command of Image's context menu: an action of Window, run through RunCommand, whose shortcut
-// works anywhere in the window. Caption is English, marked under PictureCommandsContext; the action
-// keeps it, so that RetranslateContextCommands can show it in another language.
-template <typename TWindow>
-QAction* AddContextCommand(TWindow* Window, QWidget* Image, const char* Caption, const QKeySequence& Shortcut,
-                           void (TWindow::*Handler)()) {
-    auto* Action = new QAction(QCoreApplication::translate(PictureCommandsContext, Caption), Window);
-    Action->setProperty("EnglishCaption", QByteArray(Caption));
-    Action->setShortcut(Shortcut);
-    ConnectCommand(Action, &QAction::triggered, Window, Handler);
-    Image->addAction(Action);
-    Image->setContextMenuPolicy(Qt::ActionsContextMenu);
-    return Action;
-}
-
-// The captions of Image's context commands in the language in place.
-void RetranslateContextCommands(QWidget* Image);
-
 // Last line of defence for anything an event handler lets escape.
 class TZrvApplication : public QApplication {
 public:

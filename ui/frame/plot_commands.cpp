@@ -2,8 +2,6 @@
 #include "frame/plot_commands.h"
 
 #include "frame/dialogs.h"
-#include "frame/error_report.h"
-#include "model/run_export.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -116,32 +114,23 @@ void CopyPicture(const QImage& Picture) {
 }
 
 void SavePictureAsPng(const QImage& Picture, const QString& BaseName) {
-    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as PNG"), QCoreApplication::translate(PictureCommandsContext, "PNG pictures (*.png)"),
+    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as PNG"), QCoreApplication::translate("PictureCommands", "PNG pictures (*.png)"),
                    BaseName + QStringLiteral(".png"), [&Picture] { return PngBytes(Picture); });
 }
 
 void SavePictureAsSvg(const TTitledPicture& Picture, const QString& BaseName) {
-    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as SVG"), QCoreApplication::translate(PictureCommandsContext, "SVG pictures (*.svg)"),
+    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as SVG"), QCoreApplication::translate("PictureCommands", "SVG pictures (*.svg)"),
                    BaseName + QStringLiteral(".svg"), [&Picture] { return SvgBytes(Picture); });
 }
 
 void SavePictureAsPdf(const TTitledPicture& Picture, const QString& BaseName) {
-    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as PDF"), QCoreApplication::translate(PictureCommandsContext, "PDF documents (*.pdf)"),
+    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as PDF"), QCoreApplication::translate("PictureCommands", "PDF documents (*.pdf)"),
                    BaseName + QStringLiteral(".pdf"), [&Picture] { return PdfBytes(Picture); });
-}
-
-void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
-                     const std::vector<TKeptRun>& Kept) {
-    const QString Path = SaveFileName(QCoreApplication::translate("PictureCommands", "Export data as CSV"),
-                                      QCoreApplication::translate("PictureCommands", "CSV files (*.csv)"), QStringLiteral("run.csv"));
-    if (!Path.isEmpty()) {
-        WriteChosenFile(Path, QByteArray::fromStdString(RunsAsCsv(Parameters, Run, Kept)));
-    }
 }
 
 void ExportTextAsCsv(const std::string& Text, const QString& DefaultName) {
     const QString Path =
-        SaveFileName(QCoreApplication::translate("PictureCommands", "Export data as CSV"), QCoreApplication::translate(PictureCommandsContext, "CSV files (*.csv)"), DefaultName);
+        SaveFileName(QCoreApplication::translate("PictureCommands", "Export data as CSV"), QCoreApplication::translate("PictureCommands", "CSV files (*.csv)"), DefaultName);
     if (!Path.isEmpty()) {
         WriteChosenFile(Path, QByteArray::fromStdString(Text));
     }

@@ -20,5 +20,3 @@ protected:
 private:
     void btCloseClick();
 };
-
-extern TfZRVH* fZRVH;

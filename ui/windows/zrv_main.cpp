@@ -14,12 +14,10 @@
 #include <QCloseEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QShortcut>
+#include <QSvgRenderer>
 
 #include <utility>
-
-TfZRV* fZRV = nullptr;
 
 namespace {
 
@@ -157,7 +155,8 @@ void TfZRV::ApplyKeyboard() {
     };
     for (const auto& [Button, Key] : ButtonKeys) {
         // animateClick does nothing on a disabled button, as a click does nothing.
-        connect(new QShortcut(Key, this), &QShortcut::activated, Button, [Button = Button] { Button->animateClick(); });
+        connect(new QShortcut(Key, this), &QShortcut::activated, Button,
+                [Button = Button] { Button->animateClick(); });
         PressOnReturn(Button);
     }
 }
@@ -213,7 +212,8 @@ void TfZRV::ApplyPictureResolution() {
         {imgSpecies1b, "worm"}, {imgSpecies2b, "robin"}, {imgSpecies3b, "kestrel"},
     };
     for (const auto& [Label, Name] : Sources) {
-        Label->setPixmap(SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
+        Label->setPixmap(
+            SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
     }
 }
 
@@ -278,6 +278,13 @@ QString TfZRV::ReadParameters() {
         }
     }
     return QString();
+}
+
+std::optional<TModelParameters> TfZRV::CheckedParameters() {
+    if (!ReadParameters().isEmpty()) {
+        return std::nullopt;
+    }
+    return Parameters;
 }
 
 bool TfZRV::RefuseNonFiniteRun(const TTrajectory& Run) {

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-TfZRVS* fZRVS = nullptr;
-
 TfZRVS::TfZRVS(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("fZRVS"));
     setupUi(this);

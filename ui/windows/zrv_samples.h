@@ -54,5 +54,3 @@ private:
     QRect DesignSelect, DesignCancel;
     QSize DesignSize;
 };
-
-extern TfZRVS* fZRVS;
