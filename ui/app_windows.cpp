@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 
+#include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
@@ -33,6 +34,32 @@ void ApplyApplicationIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZRV_APP_ID));
 }
 
+namespace {
+
+// The chance window reads the inputs as Graph does, with Graph's refusals, and plays a run in the
+// main window's habitat; it opens from the Analysis menu and from the graph's context menu.
+void ConnectChanceWindow() {
+    fZRVC->ReadInputs = []() -> std::optional<TfZRVC::TInputs> {
+        if (!fZRV->ReadParameters().isEmpty()) {
+            return std::nullopt;
+        }
+        TfZRVC::TInputs Inputs;
+        Inputs.Parameters = fZRV->CurrentParameters();
+        Inputs.Deterministic = ComputeRun(Inputs.Parameters);
+        if (fZRV->RefuseNonFiniteRun(Inputs.Deterministic)) {
+            return std::nullopt;
+        }
+        return Inputs;
+    };
+    fZRVC->PlayInHabitat = [](const TModelParameters& Parameters, TTrajectory Run) {
+        return fZRV->PlayRun(Parameters, std::move(Run));
+    };
+    QObject::connect(fZRV->mAnalysisChance, &QAction::triggered, fZRVC, &TfZRVC::ShowChance);
+    QObject::connect(fZRVG->mChance, &QAction::triggered, fZRV->mAnalysisChance, &QAction::trigger);
+}
+
+} // namespace
+
 void CreateApplicationWindows() {
     fZRV = new TfZRV();
     fZRVG = new TfZRVG();
@@ -41,6 +68,8 @@ void CreateApplicationWindows() {
     fZRVP = new TfZRVP();
     fZRVE = new TfZRVE();
     fZRVSW = new TfZRVSW();
+    fZRVC = new TfZRVC();
+    ConnectChanceWindow();
 }
 
 bool ShowMainWindow() {
@@ -53,6 +82,8 @@ bool ShowMainWindow() {
 
 void DestroyApplicationWindows() {
     // First: their computations report to the windows and read nothing of the others.
+    delete fZRVC;
+    fZRVC = nullptr;
     delete fZRVSW;
     fZRVSW = nullptr;
     delete fZRVE;

@@ -154,6 +154,8 @@ void TfZRVG::CreatePlotCommands() {
                 &TfZRVG::mClearComparisonClick);
     mSweep = Command(QStringLiteral("Sweep a parameter..."), QKeySequence(), &TfZRVG::mSweepClick);
     mExplore = Command(QStringLiteral("Explore with sliders..."), QKeySequence(), &TfZRVG::mExploreClick);
+    mChance = new QAction(QStringLiteral("Chance..."), this);
+    imGraph->addAction(mChance);
 }
 
 void TfZRVG::mExploreClick() {

@@ -37,6 +37,8 @@ public:
     QAction* mClearComparison = nullptr;
     QAction* mSweep = nullptr;
     QAction* mExplore = nullptr;
+    // Opens the chance window; the composition root connects it.
+    QAction* mChance = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
