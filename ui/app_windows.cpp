@@ -55,7 +55,7 @@ void ConnectChanceWindow() {
         return fZRV->PlayRun(Parameters, std::move(Run));
     };
     QObject::connect(fZRV->mAnalysisChance, &QAction::triggered, fZRVC, &TfZRVC::ShowChance);
-    QObject::connect(fZRVG->mChance, &QAction::triggered, fZRV->mAnalysisChance, &QAction::trigger);
+    QObject::connect(fZRVG, &TfZRVG::ChanceRequested, fZRV->mAnalysisChance, &QAction::trigger);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -19,6 +20,15 @@
 #include <chrono>
 
 namespace {
+
+// Until the runs in progress have reached the window, at most a minute.
+void WaitForRuns() {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
 
 QStringList Sample7Inputs(const QString& Years = QStringLiteral("50")) {
     return {QStringLiteral("mouse"),  QStringLiteral("snake"),
@@ -113,7 +123,7 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
 TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     Run(QStringLiteral("60"), QStringLiteral("42"));
     EXPECT_TRUE(fZRVC->Computing());
-    fZRVC->WaitForRuns();
+    WaitForRuns();
     ASSERT_FALSE(fZRVC->Computing());
     ASSERT_NE(fZRVC->ShownResults(), nullptr);
 
@@ -141,17 +151,17 @@ TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
 
     const QImage First = fZRVC->ShownPicture();
     Click(fZRVC->btRun);
-    fZRVC->WaitForRuns();
+    WaitForRuns();
     EXPECT_EQ(fZRVC->ShownPicture(), First);
     Run(QStringLiteral("60"), QStringLiteral("43"));
-    fZRVC->WaitForRuns();
+    WaitForRuns();
     EXPECT_NE(fZRVC->ShownPicture(), First);
     EXPECT_EQ(fZRVC->ShownRequest().Seed, 43u);
 }
 
 TEST_F(ChanceWindow, CancelStopsTheRunsAndKeepsWhatWasShown) {
     Run(QStringLiteral("5"), QStringLiteral("1"));
-    fZRVC->WaitForRuns();
+    WaitForRuns();
     const QImage Before = fZRVC->ShownPicture();
     const std::size_t Threads = SettledLiveThreads();
     StartLongRuns();
@@ -178,7 +188,7 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
     fZRV->mAnalysisChance->trigger();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Run(QStringLiteral("4"), QStringLiteral("1"));
-    fZRVC->WaitForRuns();
+    WaitForRuns();
     ASSERT_NE(fZRVC->ShownResults(), nullptr);
     EXPECT_EQ(fZRVC->ShownResults()->size(), 4u);
 }
@@ -187,7 +197,7 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
 // Running with Start's captions, and each tick shows the run's own whole animals.
 TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     Run(QStringLiteral("20"), QStringLiteral("7"));
-    fZRVC->WaitForRuns();
+    WaitForRuns();
     fZRVC->edShowRun->setValue(5);
     EXPECT_EQ(fZRVC->btShowRun->text(), QStringLiteral("Show run 5 in the habitat"));
     Click(fZRVC->btShowRun);
@@ -242,7 +252,7 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
 
 TEST_F(ChanceWindow, ExportsTheFractionsAndOnRequestEveryRun) {
     Run(QStringLiteral("3"), QStringLiteral("5"));
-    fZRVC->WaitForRuns();
+    WaitForRuns();
     const QString Fractions = WorkDir.filePath(QStringLiteral("fractions.csv"));
     const QString Every = WorkDir.filePath(QStringLiteral("every.csv"));
     Dialogs.FileAnswers.push_back(Fractions);

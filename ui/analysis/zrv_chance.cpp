@@ -12,13 +12,12 @@
 #include "plot/picture.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
 
 #include <charconv>
+#include <limits>
 
 TfZRVC* fZRVC = nullptr;
 
@@ -58,7 +57,6 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    connect(this, &TfZRVC::WorkerReported, this, &TfZRVC::TakeReports, Qt::QueuedConnection);
     move(140, 50);
 
     edRuns = NumberEdit(this, QStringLiteral("Number of runs"), QStringLiteral("From 1 to 10000"));
@@ -74,8 +72,8 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     pbProgress->setAccessibleName(QStringLiteral("Progress of the chance runs"));
     stStatus = new QLabel(this);
     stStatus->setWordWrap(true);
-    imChance = new QLabel(this);
-    imChance->setFixedSize(PictureWidth, PictureHeight);
+    imChance = new TPictureFrame(this);
+    imChance->SetPictureSize(QSize(PictureWidth, PictureHeight));
     imChance->setAccessibleName(QStringLiteral("Picture of the chance runs"));
     imChance->setAccessibleDescription(QStringLiteral(
         "Above, every chance run faintly and the run of the equations in full colour; below, the "
@@ -137,20 +135,25 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     }
     CloseOnEscape(this, btClose);
 
-    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
-                                void (TfZRVC::*Handler)()) {
-        return AddContextCommand(this, imChance, Caption, Shortcut, Handler);
-    };
-    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                           &TfZRVC::mCopyPictureClick);
-    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                           &TfZRVC::mSavePictureClick);
-    mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVC::mSaveSvgClick);
-    mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVC::mSavePdfClick);
-    mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVC::mPrintClick);
-    mExportData = Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVC::mExportDataClick);
-    mExportRuns =
-        Command(QStringLiteral("Export every run as CSV..."), QKeySequence(), &TfZRVC::mExportRunsClick);
+    mCopyPicture = imChance->AddCopyCommand();
+    mSavePicture = imChance->AddPngCommand(QStringLiteral("chance"));
+    mSaveSvg = imChance->AddSvgCommand(QStringLiteral("chance"));
+    mSavePdf = imChance->AddPdfCommand(QStringLiteral("chance"));
+    mPrint = imChance->AddPrintCommand();
+    mExportData = imChance->AddCsvCommand(
+        [this]() -> std::optional<std::string> {
+            if (!Shown.Runs) {
+                return std::nullopt;
+            }
+            return ChanceRunsAsCsv(ShownRuns, *Shown.Runs, false);
+        },
+        QStringLiteral("chance.csv"));
+    mExportRuns = imChance->AddCommand(QStringLiteral("Export every run as CSV..."), QKeySequence(), [this] {
+        if (Shown.Runs) {
+            ExportTextAsCsv(ChanceRunsAsCsv(ShownRuns, *Shown.Runs, true), QStringLiteral("chance-runs.csv"));
+        }
+    });
+    imChance->SetTitledPicture([this] { return TitledPicture(); });
 
     UpdateShowRunCaption();
     DrawShown();
@@ -158,9 +161,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     KeepOnScreen(this);
 }
 
-TfZRVC::~TfZRVC() {
-    StopRuns();
-}
+TfZRVC::~TfZRVC() = default;
 
 void TfZRVC::ShowChance() {
     show();
@@ -215,7 +216,7 @@ void TfZRVC::btRunClick() {
 }
 
 void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed) {
-    StopRuns();
+    Job.Cancel();
     PendingRuns = TChanceRequest();
     PendingRuns.Parameters = Inputs.Parameters;
     PendingRuns.Seed = Seed;
@@ -227,83 +228,40 @@ void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t S
     Pending.Deterministic = Inputs.Deterministic;
     Pending.PictureStride = PendingRuns.PictureStride;
 
-    const std::uint64_t Id = ++Request;
-    Cancel = std::make_shared<std::atomic<bool>>(false);
-    Running = true;
     pbProgress->setValue(0);
     stStatus->setText(QStringLiteral("Computing %1 chance runs...").arg(Runs));
-    Worker = std::thread([this, Id, Flag = Cancel, Job = PendingRuns] {
-        const auto Post = [this](const std::function<void(TMailbox&)>& Write) {
-            bool Wake = false;
-            {
-                const std::lock_guard<std::mutex> Lock(MailboxMutex);
-                Write(Mailbox);
-                Wake = !Mailbox.Posted;
-                Mailbox.Posted = true;
-            }
-            if (Wake) {
-                emit WorkerReported();
-            }
-        };
+    Job.Start([Request = PendingRuns](TBackgroundJob<TChanceMail>::TWork& Work) {
         TChanceControl Control;
-        Control.Cancel = Flag.get();
-        Control.Progress = [&](std::int32_t Done, std::int32_t Total) {
-            Post([&](TMailbox& m) {
-                m.Request = Id;
-                m.Done = Done;
-                m.Total = Total;
+        Control.Cancel = &Work.CancelFlag();
+        Control.Progress = [&Work](std::int32_t Done, std::int32_t Total) {
+            Work.Post([Done, Total](TChanceMail& Mail) {
+                Mail.Done = Done;
+                Mail.Total = Total;
             });
         };
         std::vector<TChanceRunSummary> Results;
-        const TChanceOutcome Outcome = ComputeChanceRuns(Job, Results, Control);
-        Post([&](TMailbox& m) {
-            m.Request = Id;
-            m.HasResult = true;
-            m.Outcome = Outcome;
-            m.Result = std::move(Results);
-        });
+        const TChanceOutcome Outcome = ComputeChanceRuns(Request, Results, Control);
+        // Cancelled runs hand over nothing: whoever cancelled them has moved on.
+        if (Outcome != TChanceOutcome::Cancelled) {
+            Work.PostLast([Outcome, &Results](TChanceMail& Mail) {
+                Mail.HasResult = true;
+                Mail.Outcome = Outcome;
+                Mail.Result = std::move(Results);
+            });
+        }
     });
 }
 
-void TfZRVC::TakeReports() {
-    TMailbox Taken;
-    {
-        const std::lock_guard<std::mutex> Lock(MailboxMutex);
-        Taken = std::move(Mailbox);
-        Mailbox = TMailbox();
+void TfZRVC::TakeMail(TChanceMail&& Mail) {
+    if (Mail.Total > 0) {
+        pbProgress->setValue(static_cast<int>(1000.0 * Mail.Done / Mail.Total));
     }
-    // Reports of stopped runs carry an old number.
-    if (Taken.Request != Request || !Running) {
-        return;
+    if (Mail.HasResult) {
+        RunsFinished(Mail.Outcome, std::move(Mail.Result));
     }
-    if (Taken.Total > 0) {
-        pbProgress->setValue(static_cast<int>(1000.0 * Taken.Done / Taken.Total));
-    }
-    if (Taken.HasResult) {
-        RunsFinished(Taken.Outcome, std::move(Taken.Result));
-    }
-}
-
-void TfZRVC::StopRuns() {
-    if (Cancel) {
-        *Cancel = true;
-    }
-    if (Worker.joinable()) {
-        Worker.join();
-    }
-    ++Request;
-    Running = false;
 }
 
 void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
-    if (Worker.joinable()) {
-        Worker.join();
-    }
-    Running = false;
-    if (Outcome == TChanceOutcome::Cancelled) {
-        ShowIdle(QStringLiteral("Cancelled."));
-        return;
-    }
     if (Outcome == TChanceOutcome::TooManyEvents) {
         ShowIdle(QString());
         ShowMessage(InvalidCaption, QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
@@ -360,12 +318,7 @@ TTitledPicture TfZRVC::TitledPicture() const {
 }
 
 void TfZRVC::DrawShown() {
-    Picture = PictureImage(QSize(PictureWidth, PictureHeight), devicePixelRatioF());
-    {
-        QPainter Painter(&Picture);
-        DrawChance(Painter, QSize(PictureWidth, PictureHeight), Shown);
-    }
-    imChance->setPixmap(QPixmap::fromImage(Picture));
+    imChance->DrawPicture([this](QPainter& Painter) { DrawChance(Painter, imChance->PictureSize(), Shown); });
 }
 
 void TfZRVC::btShowRunClick() {
@@ -388,8 +341,8 @@ void TfZRVC::btShowRunClick() {
 }
 
 void TfZRVC::btCancelClick() {
-    if (Running) {
-        StopRuns();
+    if (Job.Busy()) {
+        Job.Cancel();
         ShowIdle(QStringLiteral("Cancelled."));
     }
 }
@@ -400,49 +353,9 @@ void TfZRVC::btCloseClick() {
 
 void TfZRVC::closeEvent(QCloseEvent* Event) {
     // A closed window computes nothing: its runs end with it.
-    if (Running) {
-        StopRuns();
+    if (Job.Busy()) {
+        Job.Cancel();
         ShowIdle(QStringLiteral("Cancelled."));
     }
     Event->accept();
-}
-
-void TfZRVC::WaitForRuns() {
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Running && Clock.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
-void TfZRVC::mCopyPictureClick() {
-    CopyPicture(Picture);
-}
-
-void TfZRVC::mSavePictureClick() {
-    SavePictureAsPng(Picture, QStringLiteral("chance"));
-}
-
-void TfZRVC::mSaveSvgClick() {
-    SavePictureAsSvg(TitledPicture(), QStringLiteral("chance"));
-}
-
-void TfZRVC::mSavePdfClick() {
-    SavePictureAsPdf(TitledPicture(), QStringLiteral("chance"));
-}
-
-void TfZRVC::mPrintClick() {
-    PrintPicture(TitledPicture());
-}
-
-void TfZRVC::mExportDataClick() {
-    if (Shown.Runs) {
-        ExportTextAsCsv(ChanceRunsAsCsv(ShownRuns, *Shown.Runs, false), QStringLiteral("chance.csv"));
-    }
-}
-
-void TfZRVC::mExportRunsClick() {
-    if (Shown.Runs) {
-        ExportTextAsCsv(ChanceRunsAsCsv(ShownRuns, *Shown.Runs, true), QStringLiteral("chance-runs.csv"));
-    }
 }

@@ -4,6 +4,8 @@
 // equations; how often and how soon each species died out; one run played in the habitat.
 #pragma once
 
+#include "frame/background_job.h"
+#include "frame/picture_frame.h"
 #include "model/chance_model.h"
 #include "plot/chance_plot.h"
 #include "plot/picture.h"
@@ -17,13 +19,10 @@
 #include <QSpinBox>
 #include <QWidget>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 class TfZRVC : public QWidget {
     Q_OBJECT
@@ -50,7 +49,7 @@ public:
     QPushButton* btClose = nullptr;
     QProgressBar* pbProgress = nullptr;
     QLabel* stStatus = nullptr;
-    QLabel* imChance = nullptr;
+    TPictureFrame* imChance = nullptr;
     QLabel* stExtinction = nullptr;
     QSpinBox* edShowRun = nullptr;
     QPushButton* btShowRun = nullptr;
@@ -64,17 +63,10 @@ public:
     QAction* mExportRuns = nullptr;
 
     // For the tests: whether runs are being computed, and what the window shows.
-    bool Computing() const { return Running; }
+    bool Computing() const { return Job.Busy(); }
     const TChanceRequest& ShownRequest() const { return ShownRuns; }
     const std::vector<TChanceRunSummary>* ShownResults() const { return Shown.Runs.get(); }
-    const QImage& ShownPicture() const { return Picture; }
-    // Waits until the runs in progress have reached the window (tests and the screenshot).
-    void WaitForRuns();
-
-signals:
-    // Emitted on the worker's thread when its report is the first in an empty mailbox; queued to
-    // the window's thread, so a burst of reports wakes the window once.
-    void WorkerReported();
+    const QImage& ShownPicture() const { return imChance->Picture(); }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -84,51 +76,31 @@ private:
     void btCancelClick();
     void btCloseClick();
     void btShowRunClick();
-    void mCopyPictureClick();
-    void mSavePictureClick();
-    void mSaveSvgClick();
-    void mSavePdfClick();
-    void mPrintClick();
-    void mExportDataClick();
-    void mExportRunsClick();
 
     // Reads the count of runs and the seed; on a fault shows it, moves the focus and returns false.
     bool ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed);
     void StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed);
-    // Cancels the runs in progress, if any, and waits for their thread.
-    void StopRuns();
-    void TakeReports();
     void RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results);
     void ShowIdle(const QString& Status);
     void UpdateShowRunCaption();
     void DrawShown();
     TTitledPicture TitledPicture() const;
 
-    QImage Picture;
     TChancePicture Shown;
     TChanceRequest ShownRuns;
     TChancePicture Pending;
     TChanceRequest PendingRuns;
 
-    // The runs in progress: their thread, their own cancel flag, and their number; what a stopped
-    // worker still hands over carries an old number and is dropped.
-    std::thread Worker;
-    std::shared_ptr<std::atomic<bool>> Cancel;
-    bool Running = false;
-    std::uint64_t Request = 0;
-
-    // What the worker hands over, under the mutex. The worker only writes here and signals when it
-    // finds the mailbox empty; the window takes everything at once on its own thread.
-    struct TMailbox {
-        bool Posted = false;
-        std::uint64_t Request = 0;
+    // What the runs hand over: their latest progress, and how they ended with their results.
+    struct TChanceMail {
         std::int32_t Done = 0, Total = 0;
         bool HasResult = false;
         TChanceOutcome Outcome = TChanceOutcome::Cancelled;
         std::vector<TChanceRunSummary> Result;
     };
-    std::mutex MailboxMutex;
-    TMailbox Mailbox;
+    void TakeMail(TChanceMail&& Mail);
+    // Last member: destroyed first, so no computation outlives what it reports to.
+    TBackgroundJob<TChanceMail> Job{[this](TChanceMail&& Mail) { TakeMail(std::move(Mail)); }};
 };
 
 extern TfZRVC* fZRVC;
