@@ -118,6 +118,11 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addWidget(imChance);
     Layout->addWidget(stExtinction);
     Layout->addLayout(Habitat);
+    // Room for two lines in each text, so that the panel's size, fixed here, holds them later.
+    for (QLabel* Text : {stStatus, stExtinction}) {
+        Text->setMinimumHeight(2 * Text->fontMetrics().lineSpacing() + 2);
+        Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     Panel->setFixedWidth(PictureWidth + 24);
     Panel->adjustSize();
     resize(Panel->size());
