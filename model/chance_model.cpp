@@ -129,6 +129,16 @@ private:
 
 enum class TRunEnd { Done, Cancelled, TooManyEvents };
 
+// The caller's cancel, and the stop that one run passing the limit gives the others.
+struct TStopFlags {
+    const std::atomic<bool>* Cancel = nullptr;
+    const std::atomic<bool>* Stop = nullptr;
+    bool Raised() const {
+        return (Cancel != nullptr && Cancel->load(std::memory_order_relaxed)) ||
+               (Stop != nullptr && Stop->load(std::memory_order_relaxed));
+    }
+};
+
 // One run of the seven events. A species at 0 stays there: every event that adds an animal has a
 // rate proportional to its own count. Once the mid-level predator is gone the prey can neither die
 // nor feed anyone: it is then a pure birth process on its own, and its count is carried from sample
@@ -145,7 +155,7 @@ public:
         FreePrey = !(P > 0);
     }
 
-    TRunEnd AdvanceTo(double Until, const std::atomic<bool>* Cancel) {
+    TRunEnd AdvanceTo(double Until, const TStopFlags& Flags) {
         for (;;) {
             const double Rates[7] = {
                 FreePrey ? 0 : a * N, b * N * P, d * N * P, c * P, e * P * Q, g * P * Q, f * Q};
@@ -171,7 +181,7 @@ public:
             if (Events > ChanceEventLimit) {
                 return TRunEnd::TooManyEvents;
             }
-            if ((Events & 4095) == 0 && Cancel != nullptr && Cancel->load(std::memory_order_relaxed)) {
+            if ((Events & 4095) == 0 && Flags.Raised()) {
                 return TRunEnd::Cancelled;
             }
         }
@@ -261,7 +271,7 @@ private:
 
 // Runs a run sample by sample, handing each sample's index and counts to Sink.
 template <typename TSink>
-TRunEnd RunSamples(const TModelParameters& p, const std::atomic<bool>* Cancel, TChanceProcess& Process,
+TRunEnd RunSamples(const TModelParameters& p, const TStopFlags& Flags, TChanceProcess& Process,
                    TSink&& Sink) {
     const std::int32_t Points = p.Years * SamplesPerYear;
     // The same sample times as ComputeTrajectory's.
@@ -269,11 +279,11 @@ TRunEnd RunSamples(const TModelParameters& p, const std::atomic<bool>* Cancel, T
     Sink(0, 0.0, Process.Counts());
     for (std::int32_t i = 1; i <= Points; ++i) {
         const double Time = static_cast<double>(i) * h;
-        const TRunEnd End = Process.AdvanceTo(Time, Cancel);
+        const TRunEnd End = Process.AdvanceTo(Time, Flags);
         if (End != TRunEnd::Done) {
             return End;
         }
-        if (Cancel != nullptr && Cancel->load(std::memory_order_relaxed)) {
+        if (Flags.Raised()) {
             return TRunEnd::Cancelled;
         }
         Sink(i, Time, Process.Counts());
@@ -281,7 +291,7 @@ TRunEnd RunSamples(const TModelParameters& p, const std::atomic<bool>* Cancel, T
     return TRunEnd::Done;
 }
 
-TRunEnd SummarizeRun(const TChanceRequest& Request, std::int32_t Run, const std::atomic<bool>* Cancel,
+TRunEnd SummarizeRun(const TChanceRequest& Request, std::int32_t Run, const TStopFlags& Flags,
                      TChanceRunSummary& Summary) {
     const std::int32_t Stride = std::max<std::int32_t>(Request.PictureStride, 1);
     const std::int32_t Points = Request.Parameters.Years * SamplesPerYear;
@@ -290,7 +300,7 @@ TRunEnd SummarizeRun(const TChanceRequest& Request, std::int32_t Run, const std:
     Summary.Picture.reserve(static_cast<std::size_t>(Points / Stride) + 1);
     TChanceProcess Process(Request.Parameters, Request.Seed, Run);
     const TRunEnd End = RunSamples(
-        Request.Parameters, Cancel, Process,
+        Request.Parameters, Flags, Process,
         [&](std::int32_t i, double, const std::array<double, SpeciesCount>& Counts) {
             if (i % SamplesPerYear == 0) {
                 Summary.Yearly.push_back(Counts);
@@ -343,14 +353,14 @@ TChanceOutcome ComputeChanceRuns(const TChanceRequest& Request, std::vector<TCha
     std::condition_variable WorkerEnded;
     std::size_t Running = 0;
 
+    const TStopFlags Flags{Control.Cancel, &Stop};
     const auto Work = [&] {
         for (;;) {
             const std::int32_t Run = NextRun.fetch_add(1);
             if (Run >= Runs || Stop.load(std::memory_order_relaxed)) {
                 break;
             }
-            const TRunEnd End =
-                SummarizeRun(Request, Run, Control.Cancel, Results[static_cast<std::size_t>(Run)]);
+            const TRunEnd End = SummarizeRun(Request, Run, Flags, Results[static_cast<std::size_t>(Run)]);
             if (End != TRunEnd::Done) {
                 if (End == TRunEnd::TooManyEvents) {
                     TooMany = true;
@@ -425,7 +435,7 @@ std::optional<TTrajectory> ComputeChanceRun(const TModelParameters& Parameters, 
     }
     TChanceProcess Process(Parameters, Seed, Run);
     const TRunEnd End =
-        RunSamples(Parameters, nullptr, Process,
+        RunSamples(Parameters, TStopFlags{}, Process,
                    [&](std::int32_t, double Time, const std::array<double, SpeciesCount>& Counts) {
                        Result.T.push_back(Time);
                        Result.N.push_back(Counts[0]);

@@ -12,9 +12,11 @@
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <chrono>
@@ -269,6 +271,63 @@ TEST_F(ChanceWindow, ExportsTheFractionsAndOnRequestEveryRun) {
     // Cancelled: nothing written.
     fZRVC->mExportData->trigger();
     EXPECT_FALSE(QFile::exists(WorkDir.filePath(QStringLiteral("chance.csv"))));
+}
+
+// The picture's menu in its order, Copy and PNG giving the bitmap shown, and the SVG file the
+// picture drawn again with the window's title line.
+TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
+    Run(QStringLiteral("10"), QStringLiteral("2"));
+    WaitForRuns();
+    QStringList Offered;
+    for (QAction* Command : fZRVC->imChance->actions()) {
+        Offered << Command->text() + QLatin1Char('|') + Command->shortcut().toString();
+    }
+    EXPECT_EQ(
+        Offered,
+        (QStringList{QStringLiteral("Copy picture|Ctrl+C"), QStringLiteral("Save picture as PNG...|Ctrl+S"),
+                     QStringLiteral("Save picture as SVG...|"), QStringLiteral("Save picture as PDF...|"),
+                     QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
+                     QStringLiteral("Export every run as CSV...|")}));
+    const QImage Shown = fZRVC->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(fZRVC, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
+    const QString Png = WorkDir.filePath(QStringLiteral("chance.png"));
+    Dialogs.FileAnswers.push_back(Png);
+    fZRVC->mSavePicture->trigger();
+    EXPECT_EQ(QImage(Png).convertToFormat(QImage::Format_RGB32), Shown);
+    const QString Svg = WorkDir.filePath(QStringLiteral("chance.svg"));
+    Dialogs.FileAnswers.push_back(Svg);
+    fZRVC->mSaveSvg->trigger();
+    QFile File(Svg);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QByteArray Content = File.readAll();
+    EXPECT_TRUE(Content.contains("<svg"));
+    EXPECT_TRUE(Content.contains("10 chance runs of seed 2 and the run of the equations"));
+    EXPECT_TRUE(Content.contains("<image"));
+}
+
+// A run that grows past the limit of events while it is computed ends the computation with the
+// refusal's box; what was shown before stays.
+TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
+    Run(QStringLiteral("3"), QStringLiteral("1"));
+    WaitForRuns();
+    const QImage Before = fZRVC->ShownPicture();
+    // Mice that breed fast beside snakes that hardly eat them, live long and are hardly eaten:
+    // e^(5·t) mice, one birth an event, and the snakes they feed, within the period.
+    Type(fZRV->edA, QStringLiteral("5"));
+    Type(fZRV->edB, QStringLiteral("0.0000001"));
+    Type(fZRV->edC, QStringLiteral("0.0000001"));
+    Type(fZRV->edE, QStringLiteral("0.0000001"));
+    Type(fZRV->edEndTime, QStringLiteral("10"));
+    Dialogs.Messages.clear();
+    Run(QStringLiteral("50"), QStringLiteral("1"));
+    WaitForRuns();
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
+    EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(), TooManyEventsMessage());
+    EXPECT_EQ(fZRVC->ShownPicture(), Before);
+    EXPECT_EQ(fZRVC->ShownRequest().Runs, 3);
 }
 
 } // namespace
