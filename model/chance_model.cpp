@@ -250,14 +250,21 @@ private:
     }
 
     // A pure birth process of rate a per animal from Count animals over a time with a·time = Growth
-    // ends at Count + a negative binomial number: a Poisson count of a Gamma(Count) mean.
+    // ends at Count + a negative binomial number: a Poisson count of a Gamma(Count) mean. Beyond
+    // WholeAnimalLimit a double no longer holds every whole number and the spread of that growth,
+    // a fraction 1/√Count of it, is below what a double or a picture shows: the count then grows by
+    // its mean, which also keeps an overflowing count from reaching the samplers.
     double PureBirth(double Count, double Growth) {
         const double Scale = std::expm1(Growth);
         if (!(Scale > 0)) {
             return Count;
         }
+        if (!(Count < WholeAnimalLimit)) {
+            return Count * std::exp(Growth);
+        }
         return Count + Random.Poisson(Random.Gamma(Count) * Scale);
     }
+    static constexpr double WholeAnimalLimit = 0x1p53;
 
     double a, b, c, d, e, f, g;
     TRandomStream Random;
@@ -555,7 +562,8 @@ std::string ChanceRunsAsCsv(const TChanceRequest& Request, const std::vector<TCh
             for (const TChanceRunSummary& Run : Runs) {
                 for (std::size_t s = 0; s < SpeciesCount; ++s) {
                     Text += ',';
-                    if (y < Run.Yearly.size()) {
+                    // A count that overflowed leaves its cell empty, as a spreadsheet cannot read "inf".
+                    if (y < Run.Yearly.size() && std::isfinite(Run.Yearly[y][s])) {
                         Text += ExactNumberText(Run.Yearly[y][s]);
                     }
                 }

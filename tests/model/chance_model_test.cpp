@@ -214,6 +214,23 @@ TEST(ChanceModel, CountsAreWholeNeverNegativeAndStayAtZero) {
     }
 }
 
+// A prey alone grows past every whole number a double holds and on to infinity over a long period:
+// the run ends, its counts never fall and never become NaN, and they stay whole while a double can
+// hold them.
+TEST(ChanceModel, APreyGrowingBeyondEveryNumberEndsItsRun) {
+    const TModelParameters p = OneSpecies(0, 10, 1, 1000);
+    const std::optional<TTrajectory> r = ComputeChanceRun(p, 3, 0);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(std::isinf(r->N.back()));
+    for (std::size_t i = 1; i < r->N.size(); ++i) {
+        ASSERT_FALSE(std::isnan(r->N[i])) << i;
+        ASSERT_GE(r->N[i], r->N[i - 1]) << i;
+        if (r->N[i] < 0x1p53) {
+            ASSERT_EQ(r->N[i], std::floor(r->N[i])) << i;
+        }
+    }
+}
+
 void ExpectSameRuns(const std::vector<TChanceRunSummary>& Expected,
                     const std::vector<TChanceRunSummary>& Actual) {
     ASSERT_EQ(Expected.size(), Actual.size());
