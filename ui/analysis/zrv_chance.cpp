@@ -19,8 +19,6 @@
 #include <charconv>
 #include <limits>
 
-TfZRVC* fZRVC = nullptr;
-
 namespace {
 
 constexpr int PictureWidth = 900, PictureHeight = 600;

@@ -102,5 +102,3 @@ private:
     // Last member: destroyed first, so no computation outlives what it reports to.
     TBackgroundJob<TChanceMail> Job{[this](TChanceMail&& Mail) { TakeMail(std::move(Mail)); }};
 };
-
-extern TfZRVC* fZRVC;

@@ -12,8 +12,6 @@
 
 #include <QLocale>
 
-TfZRVP* fZRVP = nullptr;
-
 TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVP"));
@@ -116,6 +114,13 @@ void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     show();
     raise();
     activateWindow();
+}
+
+void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                       const std::vector<TKeptRun>& Kept) {
+    if (isVisible()) {
+        DrawRun(Parameters, Trajectory, Kept);
+    }
 }
 
 QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
