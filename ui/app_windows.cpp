@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 
+#include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
@@ -22,6 +23,7 @@ TfZRVH* fZRVH = nullptr;
 TfZRVP* fZRVP = nullptr;
 TfZRVE* fZRVE = nullptr;
 TfZRVSW* fZRVSW = nullptr;
+TfZRVC* fZRVC = nullptr;
 
 namespace {
 
@@ -34,6 +36,7 @@ struct TApplicationWindows {
     std::unique_ptr<TfZRVP> Phase = std::make_unique<TfZRVP>();
     std::unique_ptr<TfZRVE> Explore = std::make_unique<TfZRVE>();
     std::unique_ptr<TfZRVSW> Sweep = std::make_unique<TfZRVSW>();
+    std::unique_ptr<TfZRVC> Chance = std::make_unique<TfZRVC>();
 };
 
 std::unique_ptr<TApplicationWindows> Windows;
@@ -45,6 +48,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     TfZRVP* Phase = W.Phase.get();
     TfZRVE* Explore = W.Explore.get();
     TfZRVSW* Sweep = W.Sweep.get();
+    TfZRVC* Chance = W.Chance.get();
 
     // The main window's commands that end in another window.
     QObject::connect(Main, &TfZRV::GraphRequested, Graph, &TfZRVG::ShowRun);
@@ -75,6 +79,25 @@ void ConnectWindows(const TApplicationWindows& W) {
     };
     QObject::connect(Sweep, &TfZRVSW::InputChosen, Main, IntoInputField);
     QObject::connect(Explore, &TfZRVE::InputChosen, Main, IntoInputField);
+
+    // The chance window: the inputs as Graph reads them with the run of the equations, refused as
+    // Graph refuses an overflowing run; a chance run played in the habitat as Start plays a run.
+    QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowChance);
+    QObject::connect(Graph, &TfZRVG::ChanceRequested, Main->mAnalysisChance, &QAction::trigger);
+    Chance->ReadInputs = [Main]() -> std::optional<TfZRVC::TInputs> {
+        const std::optional<TModelParameters> Parameters = Main->CheckedParameters();
+        if (!Parameters) {
+            return std::nullopt;
+        }
+        TfZRVC::TInputs Inputs{*Parameters, ComputeRun(*Parameters)};
+        if (Main->RefuseNonFiniteRun(Inputs.Deterministic)) {
+            return std::nullopt;
+        }
+        return Inputs;
+    };
+    Chance->PlayInHabitat = [Main](const TModelParameters& Parameters, TTrajectory Run) {
+        return Main->PlayRun(Parameters, std::move(Run));
+    };
 }
 
 } // namespace
@@ -108,6 +131,7 @@ void CreateApplicationWindows() {
     fZRVP = Windows->Phase.get();
     fZRVE = Windows->Explore.get();
     fZRVSW = Windows->Sweep.get();
+    fZRVC = Windows->Chance.get();
     ConnectWindows(*Windows);
 }
 
@@ -127,6 +151,7 @@ void DestroyApplicationWindows() {
     fZRVP = nullptr;
     fZRVE = nullptr;
     fZRVSW = nullptr;
+    fZRVC = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

@@ -123,6 +123,8 @@ void TfZRVG::CreatePlotCommands() {
                                  [this] { mSweepClick(); });
     mExplore = imGraph->AddCommand(QStringLiteral("Explore with sliders..."), QKeySequence(),
                                    [this] { mExploreClick(); });
+    mChance =
+        imGraph->AddCommand(QStringLiteral("Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 

@@ -57,6 +57,12 @@ public:
     // does not convert ends the load there with TConversionError.
     void LoadSample(std::int32_t n);
 
+    // Plays Run in the habitat as Start plays a computed run (the same states, captions, status
+    // fields and pictures), after clearing what was shown as File > New does. Run has Parameters'
+    // Years × SamplesPerYear samples after the initial one. Refused with the box of Start when the
+    // pictures cannot show it; returns whether it plays.
+    bool PlayRun(const TModelParameters& Played, TTrajectory Run);
+
     // The timer's tick: one simulated year. Public so that tests advance a run without waiting.
     void tiLVTimer();
 
