@@ -1,6 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 #include "frame/error_report.h"
+#include "windows/zrv_main.h"
+
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+// The lesson file named on the command line (a double click in a file manager names one), or
+// nothing. Qt has taken out the options it handles; any other option is ignored.
+QString LessonFileArgument() {
+    const QStringList Arguments = TZrvApplication::arguments();
+    for (qsizetype i = 1; i < Arguments.size(); ++i) {
+        if (!Arguments[i].startsWith(QLatin1Char('-'))) {
+            return Arguments[i];
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 int main(int Argc, char** Argv) {
     PrepareDisplay();
@@ -10,6 +30,12 @@ int main(int Argc, char** Argv) {
     int ExitCode = 0;
     RunCommand([] { CreateApplicationWindows(); });
     if (ShowMainWindow()) {
+        // Over the shown window, with sample 7 already in place: a file that cannot be read leaves it
+        // there after its message, and a lesson of several samples opens the chooser above the window.
+        if (const QString Lesson = LessonFileArgument(); !Lesson.isEmpty()) {
+            QTimer::singleShot(0, fZRV,
+                               [Lesson] { RunCommand([&Lesson] { fZRV->OpenLessonFile(Lesson); }); });
+        }
         ExitCode = TZrvApplication::exec();
     }
     DestroyApplicationWindows();

@@ -5,15 +5,15 @@
 #include "frame/data_files.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
-#include "frame/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QShortcut>
+#include <QSvgRenderer>
 
 #include <utility>
 
@@ -119,6 +119,9 @@ void TfZRV::ApplyKeyboard() {
     // their captions and so carry no mnemonic.
     mFileNew->setShortcut(QKeySequence::New);
     mFileSample->setShortcut(QKeySequence::Open);
+    // Open's own key belongs to the samples; Shift added keeps it beside them.
+    mFileOpenLesson->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    mFileSaveLesson->setShortcut(QKeySequence::Save);
     // Ctrl+Q by name: the standard Quit key is empty in the Windows keyboard scheme that some
     // platform themes report.
     mFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -132,7 +135,8 @@ void TfZRV::ApplyKeyboard() {
     };
     for (const auto& [Button, Key] : ButtonKeys) {
         // animateClick does nothing on a disabled button, as a click does nothing.
-        connect(new QShortcut(Key, this), &QShortcut::activated, Button, [Button = Button] { Button->animateClick(); });
+        connect(new QShortcut(Key, this), &QShortcut::activated, Button,
+                [Button = Button] { Button->animateClick(); });
         PressOnReturn(Button);
     }
 }
@@ -188,7 +192,8 @@ void TfZRV::ApplyPictureResolution() {
         {imgSpecies1b, "worm"}, {imgSpecies2b, "robin"}, {imgSpecies3b, "kestrel"},
     };
     for (const auto& [Label, Name] : Sources) {
-        Label->setPixmap(SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
+        Label->setPixmap(
+            SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
     }
 }
 
@@ -198,6 +203,8 @@ void TfZRV::ConnectCommands() {
     };
     Bind(mFileNew, &QAction::triggered, &TfZRV::mFileNewClick);
     Bind(mFileSample, &QAction::triggered, &TfZRV::mFileSampleClick);
+    Bind(mFileOpenLesson, &QAction::triggered, &TfZRV::mFileOpenLessonClick);
+    Bind(mFileSaveLesson, &QAction::triggered, &TfZRV::mFileSaveLessonClick);
     Bind(mFileExit, &QAction::triggered, &TfZRV::mFileExitClick);
     Bind(btStart, &QPushButton::clicked, &TfZRV::btStartClick);
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,16 @@ public:
     // does not convert ends the load there with TConversionError.
     void LoadSample(std::int32_t n);
 
+    // Opens a lesson file as File > "Open lesson file..." does once the file is chosen: one sample is
+    // loaded as a chosen sample is (File > New, then the sample loader), several are offered in the
+    // sample chooser. A file that cannot be used is reported and changes nothing.
+    void OpenLessonFile(const QString& Path);
+    // Where the observations open at the moment are, for a lesson saved now to name them; empty
+    // when none are open. Unset, a lesson names none.
+    void SetObservationsPathSource(std::function<QString()> Source) {
+        ObservationsPathSource = std::move(Source);
+    }
+
     // The timer's tick: one simulated year. Public so that tests advance a run without waiting.
     void tiLVTimer();
 
@@ -63,6 +74,10 @@ public:
     std::int32_t TimeIntervalMilliseconds() const { return TimeInterval; }
     QSize CellSize(std::size_t Species) const { return {CellWidth[Species], CellHeight[Species]}; }
     bool HoldsSampleFile() const { return SampleFile != nullptr; }
+
+signals:
+    // A lesson that names observations has been loaded; Path is resolved against the lesson's folder.
+    void LessonObservationsNamed(const QString& Path);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -81,6 +96,9 @@ private:
     void mFileNewClick();
     void mFileSampleClick();
     void mFileExitClick();
+    // Lesson files (zrv_main_lesson.cpp).
+    void mFileOpenLessonClick();
+    void mFileSaveLessonClick();
     void btStartClick();
     void btPauseClick();
     void btGraphClick();
@@ -119,6 +137,7 @@ private:
     std::unique_ptr<TIniReader> SampleFile;
     // The run in progress or last shown, with its own copy of what PrepareRun read and computed.
     TRunState RunState;
+    std::function<QString()> ObservationsPathSource;
     // Children of the window's client area, created by PrepareRun above every other control.
     std::array<TAnimalImages, SpeciesCount> Pictures;
 };

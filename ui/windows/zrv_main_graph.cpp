@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Graph command: the whole run as curves in the graph window.
+#include "analysis/zrv_sweep.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_main.h"
-#include "analysis/zrv_sweep.h"
 
 void TfZRV::btGraphClick() {
     if (!ReadParameters().isEmpty()) {

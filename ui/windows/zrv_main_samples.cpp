@@ -17,6 +17,8 @@ void TfZRV::LoadSample(std::int32_t n) {
 }
 
 void TfZRV::mFileSampleClick() {
+    // A lesson's samples were offered once; the menu's command offers the shipped ones again.
+    fZRVS->ShowChoices({});
     fZRVS->exec();
     if (fZRVS->SampleResult == QStringLiteral("select")) {
         const std::int32_t n = fZRVS->SampleNumber;

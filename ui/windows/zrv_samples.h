@@ -10,8 +10,17 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+class QLabel;
 class QRadioButton;
+
+// A sample the chooser offers in place of a shipped one: its caption and the comment shown beside
+// the choice.
+struct TSampleChoice {
+    QString Caption;
+    QString Comment;
+};
 
 class TfZRVS : public QDialog, public Ui::TfZRVS {
     Q_OBJECT
@@ -28,6 +37,13 @@ public:
     // "select" or "cancel" after the dialog closed; empty until first used.
     QString SampleResult;
 
+    // The next openings offer these (one to SampleCount) in place of the shipped samples, the first
+    // one marked; SampleNumber is then the position in Choices, from 1. An empty list brings the
+    // shipped samples back, with the mark they had.
+    void ShowChoices(const std::vector<TSampleChoice>& Choices);
+    // The comment of the marked choice, shown under the choices; empty for the shipped samples.
+    QLabel* stComment = nullptr;
+
     // Escape and the window manager's close end the dialog as Cancel does, so a stale "select"
     // from an earlier opening never loads a sample the user did not choose.
     void reject() override;
@@ -42,8 +58,15 @@ private:
     void btSelectClick();
     void btCancelClick();
 
+    void ShowMarkedComment();
+
     // The marks of the buttons when the dialog last became active.
     std::array<bool, SampleCount + 1> SavedChecks{};
+    // The shipped samples as designed, and their marks while other choices are shown.
+    std::array<QString, SampleCount + 1> ShippedCaptions;
+    std::array<int, SampleCount + 1> ShippedWidths{};
+    std::array<bool, SampleCount + 1> ShippedChecks{};
+    std::vector<TSampleChoice> Shown;
 };
 
 extern TfZRVS* fZRVS;
