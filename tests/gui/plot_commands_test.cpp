@@ -2,8 +2,8 @@
 // Copy, save and export: the clipboard and the files the user asks for, written whole or not at all.
 #include "gui_fixture.h"
 
-#include "model/run_export.h"
 #include "frame/plot_commands.h"
+#include "model/run_export.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -143,7 +143,8 @@ TEST_F(PlotCommands, VectorFilesAreWrittenWholeOrNotAtAll) {
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("File not saved"));
         EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Vanished)));
     }
-    const QStringList Left = QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    const QStringList Left =
+        QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
     EXPECT_TRUE(Left.isEmpty());
 }
 
@@ -180,22 +181,26 @@ private:
     void (*PreviousHandler)(int) = nullptr;
 };
 
+enum class TFullDiskFile { Png, Csv, Lesson };
+
 struct TFullDiskCase {
     const char* Title;
     // The PNG (about 13 KB, like a real graph) sits whole in one write buffer, where a buffered
     // writer would fail only at its flush; the CSV goes beyond one, where the write itself fails.
-    bool Csv;
+    // The lesson file, a few hundred bytes, is written by the main window's File > "Save inputs as...".
+    TFullDiskFile File;
     bool EarlierFile;
 };
 
 const TFullDiskCase FullDiskCases[] = {
-    {"PngNewFile", false, false},
-    {"PngOverEarlier", false, true},
-    {"CsvNewFile", true, false},
-    {"CsvOverEarlier", true, true},
+    {"PngNewFile", TFullDiskFile::Png, false},       {"PngOverEarlier", TFullDiskFile::Png, true},
+    {"CsvNewFile", TFullDiskFile::Csv, false},       {"CsvOverEarlier", TFullDiskFile::Csv, true},
+    {"LessonNewFile", TFullDiskFile::Lesson, false}, {"LessonOverEarlier", TFullDiskFile::Lesson, true},
 };
 
-void PrintTo(const TFullDiskCase& Case, std::ostream* Stream) { *Stream << Case.Title; }
+void PrintTo(const TFullDiskCase& Case, std::ostream* Stream) {
+    *Stream << Case.Title;
+}
 
 class PlotCommandsOnAFullDisk : public TGuiTest, public ::testing::WithParamInterface<TFullDiskCase> {};
 
@@ -203,22 +208,30 @@ class PlotCommandsOnAFullDisk : public TGuiTest, public ::testing::WithParamInte
 
 TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
     const TFullDiskCase& Case = GetParam();
+    const bool Csv = Case.File == TFullDiskFile::Csv;
+    const bool Lesson = Case.File == TFullDiskFile::Lesson;
     TModelParameters p;
     const TTrajectory Run = SampleRun(p);
     const QImage Picture = SamplePicture();
-    const QByteArray Content = Case.Csv ? QByteArray::fromStdString(RunAsCsv(p, Run)) : PngBytes(Picture);
     const QByteArray Earlier(3000, 'e');
-    constexpr rlim_t Free = 1024;
-    // The case must be what it says: beyond the free space, and within or beyond one buffer.
-    ASSERT_GT(Content.size(), static_cast<qsizetype>(Free));
-    constexpr qsizetype WriteBuffer = 16384;
-    if (Case.Csv) {
-        ASSERT_GT(Content.size(), WriteBuffer);
+    const rlim_t Free = Lesson ? 64 : 1024;
+    if (Lesson) {
+        StartWindows();
+        FillInputs(ThreeSpeciesInputs());
+        Dialogs.InputAnswers = {QStringLiteral("A lesson"), QStringLiteral("Its comment")};
     } else {
-        ASSERT_LT(Content.size(), WriteBuffer);
+        const QByteArray Content = Csv ? QByteArray::fromStdString(RunAsCsv(p, Run)) : PngBytes(Picture);
+        // The case must be what it says: beyond the free space, and within or beyond one buffer.
+        ASSERT_GT(Content.size(), static_cast<qsizetype>(Free));
+        constexpr qsizetype WriteBuffer = 16384;
+        if (Csv) {
+            ASSERT_GT(Content.size(), WriteBuffer);
+        } else {
+            ASSERT_LT(Content.size(), WriteBuffer);
+        }
     }
 
-    const QString Name = QString::fromLatin1(Case.Csv ? "run.csv" : "graph.png");
+    const QString Name = QString::fromLatin1(Lesson ? "lesson.zorvane" : Csv ? "run.csv" : "graph.png");
     const QString Path = WorkDir.filePath(Name);
     if (Case.EarlierFile) {
         WriteFile(Name, Earlier);
@@ -227,11 +240,22 @@ TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
     {
         TFileSizeLimit Full(Free);
         ASSERT_TRUE(Full.Active);
-        if (Case.Csv) {
+        if (Lesson) {
+            fZRV->mFileSaveLesson->trigger();
+        } else if (Csv) {
             ExportDataAsCsv(p, Run);
         } else {
             SavePictureAsPng(Picture);
         }
+    }
+    if (Lesson) {
+        // The same save with room enough writes more than the free space: the case is what it says.
+        Dialogs.FileAnswers.push_back(WorkDir.filePath(QStringLiteral("roomy.zorvane")));
+        Dialogs.InputAnswers = {QStringLiteral("A lesson"), QStringLiteral("Its comment")};
+        fZRV->mFileSaveLesson->trigger();
+        ASSERT_GT(FileContent(WorkDir.filePath(QStringLiteral("roomy.zorvane"))).size(),
+                  static_cast<qsizetype>(Free));
+        ASSERT_TRUE(QFile::remove(WorkDir.filePath(QStringLiteral("roomy.zorvane"))));
     }
 
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
@@ -240,7 +264,8 @@ TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
     EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Path)));
     EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QStringLiteral("File too large")))
         << Dialogs.Messages[0].Text.toStdString();
-    const QStringList Left = QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    const QStringList Left =
+        QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
     if (Case.EarlierFile) {
         EXPECT_EQ(Left, QStringList{Name});
         EXPECT_EQ(FileContent(Path), Earlier);
