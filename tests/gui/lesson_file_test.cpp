@@ -156,6 +156,8 @@ TEST_F(LessonFiles, SeveralSamplesThroughTheChooser) {
         InChooser([&] { Open(Lesson); },
                   [&] {
                       EXPECT_EQ(ShownCaptions(), (QStringList{" Part 1", " Part 2", " Part 3"}));
+                      EXPECT_EQ(fZRVS->Label1->text(),
+                                QStringLiteral("Please, select one of the samples of this lesson:"));
                       EXPECT_TRUE(fZRVS->rbSample1->isChecked());
                       EXPECT_EQ(fZRVS->stComment->text(), QStringLiteral("Comment 1"));
                       fZRVS->SampleButtons[k + 1]->click();
@@ -176,6 +178,9 @@ TEST_F(LessonFiles, SeveralSamplesThroughTheChooser) {
               [&] {
                   EXPECT_EQ(ShownCaptions().size(), TfZRVS::SampleCount);
                   EXPECT_EQ(fZRVS->rbSample1->text(), QStringLiteral(" Lowest-level species only"));
+                  EXPECT_EQ(fZRVS->Label1->text(),
+                            QStringLiteral("Please, select one of the application included samples:"));
+                  EXPECT_EQ(fZRVS->Label1->width(), 413);
                   EXPECT_TRUE(fZRVS->rbSample7->isChecked());
                   EXPECT_TRUE(fZRVS->stComment->text().isEmpty());
                   fZRVS->btSelect->click();

@@ -34,6 +34,7 @@ void TfZRVS::FormCreate() {
         connect(SampleButtons[n], &QRadioButton::toggled, rbSample1, &TSampleButton::KeepGroupTabStops);
     }
     rbSample1->KeepGroupTabStops();
+    ShippedHeading = Label1->text();
     for (std::int32_t n = 1; n <= SampleCount; ++n) {
         ShippedCaptions[n] = SampleButtons[n]->text();
         ShippedWidths[n] = SampleButtons[n]->width();
@@ -58,6 +59,12 @@ void TfZRVS::ShowChoices(const std::vector<TSampleChoice>& Choices) {
     }
     Shown.assign(Choices.begin(), Choices.begin() + std::min<std::size_t>(Choices.size(), SampleCount));
     const auto Count = static_cast<std::int32_t>(Shown.size());
+    if (Count == 0) {
+        Label1->setText(ShippedHeading);
+    } else {
+        Label1->setText(QStringLiteral("Please, select one of the samples of this lesson:"));
+    }
+    Label1->resize(std::max(413, Label1->sizeHint().width()), Label1->height());
     for (std::int32_t n = 1; n <= SampleCount; ++n) {
         SampleButtons[n]->setAutoExclusive(false);
     }

@@ -63,6 +63,7 @@ private:
     // The marks of the buttons when the dialog last became active.
     std::array<bool, SampleCount + 1> SavedChecks{};
     // The shipped samples as designed, and their marks while other choices are shown.
+    QString ShippedHeading;
     std::array<QString, SampleCount + 1> ShippedCaptions;
     std::array<int, SampleCount + 1> ShippedWidths{};
     std::array<bool, SampleCount + 1> ShippedChecks{};
