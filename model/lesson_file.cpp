@@ -213,7 +213,7 @@ std::optional<std::string> ReadLessonFile(const std::string& Path, char DecimalS
     std::error_code Failure;
     const fs::file_status Status = fs::status(Path, Failure);
     if (Status.type() == fs::file_type::not_found) {
-        return "The lesson file " + Quoted(Path) + " is not there (any more).";
+        return "The lesson file " + Quoted(Path) + " does not exist (any more).";
     }
     if (Failure) {
         return "The lesson file " + Quoted(Path) + " cannot be read: " + Failure.message() + ".";

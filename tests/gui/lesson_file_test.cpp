@@ -209,7 +209,7 @@ const TBadFile BadFiles[] = {
      -1, ", line 11: [Sample11] is not one of [Sample1] to [Sample10]"},
     {"NotANumber", "[Sample1]\nn0=150\n\n[Sample2]\nc=0.4x\n", -1,
      ", line 5: the value \"0.4x\" of \"c\" in [Sample2] is not a number."},
-    {"Vanished", nullptr, 0, " is not there (any more)."},
+    {"Vanished", nullptr, 0, " does not exist (any more)."},
     {"Binary",
      "[Sample1]\nn0=1\n\x7f"
      "ELF\x02\x01\x01",

@@ -244,7 +244,7 @@ TEST_F(LessonFileOnDisk, RefusesWhatCannotBeALesson) {
     } Cases[] = {
         {Huge,
          "\"" + Huge + "\" is too large for a lesson file: 257 KB, where a lesson takes at most 256 KB."},
-        {Gone, "The lesson file \"" + Gone + "\" is not there (any more)."},
+        {Gone, "The lesson file \"" + Gone + "\" does not exist (any more)."},
         {Folder, "\"" + Folder + "\" is a folder, not a lesson file."},
         {"/dev/zero", "\"/dev/zero\" is not a file that can be read whole, so not a lesson file."},
         {Locked, Root ? "" : "The lesson file \"" + Locked + "\" cannot be read: Permission denied."},
