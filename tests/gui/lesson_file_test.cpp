@@ -197,6 +197,7 @@ struct TBadFile {
     qsizetype Size; // of Content, which may hold NUL bytes; -1 for its length
     // What the message says beyond the file's name.
     const char* Says;
+    qsizetype PadTo = 0; // ";" added up to this size: a comment line as long as that
 };
 
 const TBadFile BadFiles[] = {
@@ -214,7 +215,7 @@ const TBadFile BadFiles[] = {
      "[Sample1]\nn0=1\n\x7f"
      "ELF\x02\x01\x01",
      23, ", line 3: the file holds binary data"},
-    {"Huge", "", 300 * 1024, " is too large for a lesson file: 300 KB"},
+    {"Huge", "", -1, " is too large for a lesson file: 300 KB", 300 * 1024},
 };
 
 void PrintTo(const TBadFile& Bad, std::ostream* Stream) {
@@ -229,8 +230,8 @@ TEST_P(BadLessonFiles, AreRefusedAndChangeNothing) {
     const TBadFile& Bad = GetParam();
     const QString Name = QStringLiteral("%1.zorvane").arg(QLatin1String(Bad.Name));
     if (Bad.Content) {
-        WriteFile(Name, Bad.Size < 0 ? QByteArray(Bad.Content)
-                                     : QByteArray(Bad.Content, Bad.Size).leftJustified(Bad.Size, ';'));
+        const QByteArray Content = Bad.Size < 0 ? QByteArray(Bad.Content) : QByteArray(Bad.Content, Bad.Size);
+        WriteFile(Name, Content.leftJustified(Bad.PadTo, ';'));
     }
     TypeInputs(Typed);
     Click(fZRV->btStart);
