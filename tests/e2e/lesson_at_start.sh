@@ -38,6 +38,11 @@ g=0.015
 time=40
 LESSON
 printf 'Year,Voles\n0,80\n' >"$lessons/counts.zorvane"
+# Two samples: the chooser opens at start with them, the first one marked.
+{
+    printf '[Sample1]\nCaption=Few voles\nSpecies1=vole\nn0=12\ntime=9\n'
+    printf '[Sample2]\nCaption=Many voles\nSpecies1=vole\nn0=900\ntime=9\n'
+} >"$lessons/two.zorvane"
 
 failures=0
 # field LEFT TOP: the text of the main window's edit at those client coordinates, through the clipboard.
@@ -90,6 +95,28 @@ else
     failures=$((failures + 1))
 fi
 expect_fields "and the program starts with sample 7" mouse 150 50
+exit_through_file_menu "$program_pid"
+program_pid=""
+
+"$program" "$lessons/two.zorvane" &
+program_pid=$!
+wait_for_main_window 10
+chooser=""
+for _ in $(seq 50); do
+    chooser=$(xdotool search --onlyvisible --name "3-species predator-prey samples" 2>/dev/null | head -n 1 || true)
+    [ -n "$chooser" ] && break
+    sleep 0.1
+done
+if [ -n "$chooser" ]; then
+    echo "ok: a lesson of two samples opens the sample chooser at start"
+    # Select has the focus when the chooser opens; Space presses it.
+    xdotool key space
+    sleep 0.5
+else
+    echo "FAIL: no sample chooser for a lesson of two samples"
+    failures=$((failures + 1))
+fi
+expect_fields "and Select loads its first sample" vole 12 9
 exit_through_file_menu "$program_pid"
 program_pid=""
 
