@@ -227,10 +227,13 @@ TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summa
             Bar.Raised = Summaries[2 + 2 * r].Species[k].Mean - Base;
             Result.Bars[k].push_back(Bar);
         }
-        // NaN sizes (an overflowed run) go last.
+        // A bar with a change that is not a number (an overflowed run, lowered or raised) goes last.
+        // Asked of both changes: std::max passes a NaN on only when it comes first.
         const auto Size = [](const TSensitivityBar& Bar) {
-            const double s = std::max(std::abs(Bar.Lowered), std::abs(Bar.Raised));
-            return std::isnan(s) ? -1.0 : s;
+            if (std::isnan(Bar.Lowered) || std::isnan(Bar.Raised)) {
+                return -1.0;
+            }
+            return std::max(std::abs(Bar.Lowered), std::abs(Bar.Raised));
         };
         std::stable_sort(
             Result.Bars[k].begin(), Result.Bars[k].end(),

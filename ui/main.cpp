@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 #include "frame/error_report.h"
-#include "windows/zrv_main.h"
 
 #include <QStringList>
-#include <QTimer>
 
 namespace {
 
@@ -30,11 +28,8 @@ int main(int Argc, char** Argv) {
     int ExitCode = 0;
     RunCommand([] { CreateApplicationWindows(); });
     if (ShowMainWindow()) {
-        // Over the shown window, with sample 7 already in place: a file that cannot be read leaves it
-        // there after its message, and a lesson of several samples opens the chooser above the window.
         if (const QString Lesson = LessonFileArgument(); !Lesson.isEmpty()) {
-            QTimer::singleShot(0, fZRV,
-                               [Lesson] { RunCommand([&Lesson] { fZRV->OpenLessonFile(Lesson); }); });
+            OpenLessonFileAtStart(Lesson);
         }
         ExitCode = TZrvApplication::exec();
     }

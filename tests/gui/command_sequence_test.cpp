@@ -17,6 +17,7 @@
 #include "plot/sweep_plot.h"
 #include "session_measures.h"
 #include "test_rounds.h"
+#include "window_waits.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_samples.h"
@@ -526,7 +527,7 @@ protected:
         LongSweep = Long;
         EXPECT_TRUE(fZRVSW->SweepRunning());
         if (Wait) {
-            fZRVSW->WaitForSweep();
+            WaitForSweep();
             EXPECT_FALSE(fZRVSW->SweepRunning());
             EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sweep);
             EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
@@ -556,7 +557,7 @@ protected:
     // Waits for a short sweep to end; a long one is given a moment and goes on.
     void WaitForTheSweep() {
         if (fZRVSW->SweepRunning() && !LongSweep) {
-            fZRVSW->WaitForSweep();
+            WaitForSweep();
         } else {
             QTest::qWait(static_cast<int>(Draw(20)));
         }
@@ -578,7 +579,7 @@ protected:
         LongSweep = false;
         EXPECT_TRUE(fZRVSW->SweepRunning());
         if (Draw(2) == 0) {
-            fZRVSW->WaitForSweep();
+            WaitForSweep();
             EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
             EXPECT_EQ(fZRVSW->ShownTornado().Sensitivity.Percent, 12.5);
         }

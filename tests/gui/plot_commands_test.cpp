@@ -66,7 +66,7 @@ TEST_F(PlotCommands, ExportWritesTheRunAsCsvText) {
     const TTrajectory Run = SampleRun(p);
     const QString Path = WorkDir.filePath(QStringLiteral("run.csv"));
     Dialogs.FileAnswers.push_back(Path);
-    ExportDataAsCsv(p, Run);
+    ExportTextAsCsv(RunAsCsv(p, Run), QStringLiteral("run.csv"));
     EXPECT_TRUE(Dialogs.Messages.empty());
     // The text itself is checked to read back bit-identical in the model's tests.
     EXPECT_EQ(FileContent(Path), QByteArray::fromStdString(RunAsCsv(p, Run)));
@@ -78,7 +78,7 @@ TEST_F(PlotCommands, CancelWritesNothing) {
     SavePictureAsPng(SamplePicture());
     SavePictureAsSvg(SampleVectorPicture(), QStringLiteral("graph"));
     SavePictureAsPdf(SampleVectorPicture(), QStringLiteral("graph"));
-    ExportDataAsCsv(p, Run);
+    ExportTextAsCsv(RunAsCsv(p, Run), QStringLiteral("run.csv"));
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_TRUE(QDir(WorkDir.path()).entryList(QDir::Files).isEmpty());
 }
@@ -243,7 +243,7 @@ TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
         if (Lesson) {
             fZRV->mFileSaveLesson->trigger();
         } else if (Csv) {
-            ExportDataAsCsv(p, Run);
+            ExportTextAsCsv(RunAsCsv(p, Run), QStringLiteral("run.csv"));
         } else {
             SavePictureAsPng(Picture);
         }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/csv_text.h"
 #include "model/run_export.h"
 
 #include "common/chain_inputs.h"
@@ -110,6 +111,25 @@ TEST(RunAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
         EXPECT_NE(Csv.find(Header), std::string::npos) << Case.Name << "\n" << Csv;
         // The rows keep their numbers as numbers.
         EXPECT_NE(Csv.find("\n0,1,0,0\n"), std::string::npos) << Csv;
+    }
+}
+
+// What a spreadsheet must read as one cell, whatever it holds.
+TEST(CsvTextField, QuotesEveryCellThatCouldEndOrSplitIt) {
+    const struct {
+        const char* Text;
+        const char* Field;
+    } Cases[] = {
+        {"mouse", "mouse"},
+        {"", ""},
+        {"field mouse, grey", "\"field mouse, grey\""},
+        {"say \"snake\"", "\"say \"\"snake\"\"\""},
+        {"first line\nsecond", "\"first line\nsecond\""},
+        {"old\r\nline end", "\"old\r\nline end\""},
+        {"line end\r", "\"line end\r\""},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(CsvTextField(Case.Text), Case.Field) << Case.Text;
     }
 }
 

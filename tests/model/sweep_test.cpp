@@ -103,8 +103,8 @@ TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
     p.Years = 200;
     const double Threshold = *CoexistenceThreshold(p, TSweptInput::G);
     std::vector<TRunSummary> Summaries;
-    ASSERT_TRUE(
-        ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries));
+    ASSERT_EQ(ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries),
+              TEnsembleOutcome::Complete);
     EXPECT_LT(Summaries[0].Species[2].LateMaximum, 1e-3);
     EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
 }
@@ -219,18 +219,52 @@ TEST(Sensitivity, EachRateLoweredAndRaisedAndTheBarsSortedBySize) {
         Summaries[2 + 2 * r].Species[0].Mean = 50 + static_cast<double>(r);
     }
     Summaries[0].Species[0].Mean = 50;
-    Summaries[2 + 2 * 3].Species[0].Mean = NAN; // d raised overflowed
     const TSensitivity s = SensitivityOf(10, Summaries);
     EXPECT_EQ(s.BaseMean[0], 50);
     ASSERT_EQ(s.Bars[0].size(), 7u);
     const TSweptInput Order[] = {TSweptInput::G, TSweptInput::F, TSweptInput::E, TSweptInput::D,
                                  TSweptInput::C, TSweptInput::B, TSweptInput::A};
-    // d's lowered change of 3 still counts; its NaN does not make it the largest.
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(s.Bars[0][i].Rate, Order[i]) << i;
     }
     EXPECT_EQ(s.Bars[0][0].Lowered, -6);
     EXPECT_EQ(s.Bars[0][0].Raised, 6);
+}
+
+// A bar whose change is not a number goes last, whichever of its two runs overflowed; the others keep
+// their order by size.
+TEST(Sensitivity, BarsWithAChangeThatIsNotANumberGoLast) {
+    struct TCase {
+        const char* Overflowed;
+        std::size_t Summary;
+    };
+    // d's lowered run, d's raised run, and g's raised run (the largest bar otherwise).
+    const TCase Cases[] = {{"d lowered", 1 + 2 * 3}, {"d raised", 2 + 2 * 3}, {"g raised", 2 + 2 * 6}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Overflowed);
+        std::vector<TRunSummary> Summaries(15);
+        Summaries[0].Species[0].Mean = 50;
+        for (std::size_t r = 0; r < 7; ++r) {
+            Summaries[1 + 2 * r].Species[0].Mean = 50 - static_cast<double>(r);
+            Summaries[2 + 2 * r].Species[0].Mean = 50 + static_cast<double>(r);
+        }
+        Summaries[Case.Summary].Species[0].Mean = NAN;
+        const auto Rate = static_cast<TSweptInput>((Case.Summary - 1) / 2);
+        const TSensitivity Sensitivity = SensitivityOf(10, Summaries);
+        const std::vector<TSensitivityBar>& Bars = Sensitivity.Bars[0];
+        ASSERT_EQ(Bars.size(), 7u);
+        EXPECT_EQ(Bars.back().Rate, Rate);
+        // The rest from the largest down: g, f, e, d, c, b, a without the overflowed rate.
+        std::vector<TSweptInput> Rest;
+        for (std::size_t r = 7; r-- > 0;) {
+            if (static_cast<TSweptInput>(r) != Rate) {
+                Rest.push_back(static_cast<TSweptInput>(r));
+            }
+        }
+        for (std::size_t i = 0; i < Rest.size(); ++i) {
+            EXPECT_EQ(Bars[i].Rate, Rest[i]) << i;
+        }
+    }
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "model/lesson_file.h"
 #include "model/sample_file.h"
 #include "plot/locale_number_text.h"
-#include "windows/zrv_samples.h"
 
 #include <QDir>
 
@@ -84,19 +83,11 @@ void TfZRV::OpenLessonFile(const QString& Path) {
     }
     std::int32_t Number = Lesson.Samples.front().Number;
     if (Lesson.Samples.size() > 1) {
-        std::vector<TSampleChoice> Choices;
-        for (const TLessonSample& Sample : Lesson.Samples) {
-            Choices.push_back(
-                {QString::fromStdString(Sample.Caption), QString::fromStdString(Sample.Comment)});
-        }
-        fZRVS->ShowChoices(Choices);
-        fZRVS->exec();
-        const std::int32_t Chosen = fZRVS->SampleNumber;
-        if (fZRVS->SampleResult != QStringLiteral("select") || Chosen < 1 ||
-            Chosen > static_cast<std::int32_t>(Lesson.Samples.size())) {
+        const std::optional<std::int32_t> Chosen = ChooseSample(Lesson.Samples);
+        if (!Chosen || *Chosen < 1 || *Chosen > static_cast<std::int32_t>(Lesson.Samples.size())) {
             return;
         }
-        Number = Lesson.Samples[static_cast<std::size_t>(Chosen - 1)].Number;
+        Number = Lesson.Samples[static_cast<std::size_t>(*Chosen - 1)].Number;
     }
     // As a sample chosen in the chooser: a run in progress ends and its display is cleared first.
     // Every value has been converted once already, so the load cannot stop halfway.

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-TfZRVS* fZRVS = nullptr;
-
 TfZRVS::TfZRVS(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("fZRVS"));
     setupUi(this);
@@ -48,7 +46,7 @@ void TfZRVS::FormCreate() {
     stComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TfZRVS::ShowChoices(const std::vector<TSampleChoice>& Choices) {
+void TfZRVS::ShowChoices(const std::vector<TLessonSample>& Choices) {
     if (Choices.empty() && Shown.empty()) {
         return;
     }
@@ -86,13 +84,13 @@ void TfZRVS::ShowChoices(const std::vector<TSampleChoice>& Choices) {
         // A long caption is cut to the room before the next column (or the dialog's edge) and
         // shown whole, with its comment, as the button's tip.
         const int Room = (n <= 4 ? 275 : n <= 6 ? 656 : width()) - Button->x() - 8;
-        const QString Caption = QStringLiteral(" ") + Shown[n - 1].Caption;
+        const QString Full = QString::fromStdString(Shown[n - 1].Caption);
+        const QString Comment = QString::fromStdString(Shown[n - 1].Comment);
+        const QString Caption = QStringLiteral(" ") + Full;
         const QString Fitted = Button->fontMetrics().elidedText(Caption, Qt::ElideRight, Room - 28);
         Button->setText(Fitted);
         Button->resize(std::min(Room, Button->sizeHint().width()), Button->height());
-        Button->setToolTip(Shown[n - 1].Comment.isEmpty()
-                               ? Shown[n - 1].Caption
-                               : Shown[n - 1].Caption + QStringLiteral("\n\n") + Shown[n - 1].Comment);
+        Button->setToolTip(Comment.isEmpty() ? Full : Full + QStringLiteral("\n\n") + Comment);
     }
     for (std::int32_t n = 1; n <= SampleCount; ++n) {
         SampleButtons[n]->setAutoExclusive(true);
@@ -104,7 +102,7 @@ void TfZRVS::ShowMarkedComment() {
     QString Comment;
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(Shown.size()); ++n) {
         if (SampleButtons[n]->isChecked()) {
-            Comment = Shown[n - 1].Comment;
+            Comment = QString::fromStdString(Shown[n - 1].Comment);
         }
     }
     stComment->setText(Comment);

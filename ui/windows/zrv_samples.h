@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/sample_button.h"
+#include "model/lesson_file.h"
 #include "ui_zrv_samples.h"
 
 #include <QDialog>
@@ -14,13 +15,6 @@
 
 class QLabel;
 class QRadioButton;
-
-// A sample the chooser offers in place of a shipped one: its caption and the comment shown beside
-// the choice.
-struct TSampleChoice {
-    QString Caption;
-    QString Comment;
-};
 
 class TfZRVS : public QDialog, public Ui::TfZRVS {
     Q_OBJECT
@@ -37,10 +31,10 @@ public:
     // "select" or "cancel" after the dialog closed; empty until first used.
     QString SampleResult;
 
-    // The next openings offer these (one to SampleCount) in place of the shipped samples, the first
-    // one marked; SampleNumber is then the position in Choices, from 1. An empty list brings the
-    // shipped samples back, with the mark they had.
-    void ShowChoices(const std::vector<TSampleChoice>& Choices);
+    // The next openings offer these (one to SampleCount, with their captions and comments) in place
+    // of the shipped samples, the first one marked; SampleNumber is then the position in Choices, from 1. An
+    // empty list brings the shipped samples back, with the mark they had.
+    void ShowChoices(const std::vector<TLessonSample>& Choices);
     // The comment of the marked choice, shown under the choices; empty for the shipped samples.
     QLabel* stComment = nullptr;
 
@@ -67,7 +61,5 @@ private:
     std::array<QString, SampleCount + 1> ShippedCaptions;
     std::array<int, SampleCount + 1> ShippedWidths{};
     std::array<bool, SampleCount + 1> ShippedChecks{};
-    std::vector<TSampleChoice> Shown;
+    std::vector<TLessonSample> Shown;
 };
-
-extern TfZRVS* fZRVS;
