@@ -7,12 +7,12 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <limits>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 
 TEnsembleMember MemberOf(const TModelParameters& p) {
@@ -61,7 +61,7 @@ const char* EnsembleTargetName() {
 }
 
 std::size_t EnsembleRunsPerBatch() {
-    return zrv_ensemble::DispatchedRunsPerBatch();
+    return zrv_ensemble::DispatchedLanes() * zrv_ensemble::MostChains;
 }
 
 namespace {
@@ -87,6 +87,34 @@ std::int64_t TotalSteps(const std::vector<TEnsembleMember>& Members) {
         Total += static_cast<std::int64_t>(std::max<std::int32_t>(m.Points, 0)) * SubStepsPerSample;
     }
     return Total;
+}
+
+unsigned ThreadsOf(const TEnsembleControl& Control) {
+    return Control.Threads != 0 ? Control.Threads : std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The vectors per batch and so the runs per batch. The most chains keep a thread's units busiest, but a
+// set of few runs in wide batches would leave threads idle while a few work: take the most chains that
+// still give every thread a batch.
+struct TBatchShape {
+    std::size_t Chains = zrv_ensemble::MostChains;
+    std::size_t Width = 0; // runs per batch
+    std::size_t Batches = 0;
+};
+
+TBatchShape ShapeOf(std::size_t Runs, const TEnsembleControl& Control) {
+    const std::size_t Lanes = zrv_ensemble::DispatchedLanes();
+    const unsigned Threads = ThreadsOf(Control);
+    TBatchShape Shape;
+    for (const std::size_t Chains : {zrv_ensemble::MostChains, std::size_t{2}, std::size_t{1}}) {
+        Shape.Chains = Chains;
+        Shape.Width = Lanes * Chains;
+        Shape.Batches = (Runs + Shape.Width - 1) / Shape.Width;
+        if (Shape.Batches >= Threads) {
+            break;
+        }
+    }
+    return Shape;
 }
 
 // What one worker keeps from batch to batch, so that a batch allocates nothing.
@@ -130,9 +158,8 @@ TEnsembleOutcome RunBatches(std::size_t Batches, std::int64_t Total, const TEnse
         WorkerEnded.notify_one();
     };
 
-    unsigned Threads =
-        Control.Threads != 0 ? Control.Threads : std::max(1u, std::thread::hardware_concurrency());
-    Threads = static_cast<unsigned>(std::min<std::size_t>(Threads, std::max<std::size_t>(Batches, 1)));
+    const auto Threads =
+        static_cast<unsigned>(std::min<std::size_t>(ThreadsOf(Control), std::max<std::size_t>(Batches, 1)));
     std::vector<std::thread> Workers;
     Workers.reserve(Threads);
     const TEnsembleWorkerStarter Start = WorkerStarter.load();
@@ -144,8 +171,9 @@ TEnsembleOutcome RunBatches(std::size_t Batches, std::int64_t Total, const TEnse
         }
         try {
             Workers.push_back(Start(Work));
-        } catch (const std::system_error&) {
-            // Those already started leave their batches within a sample and are joined below.
+        } catch (const std::exception&) {
+            // No thread (std::system_error) or no memory for its start. Those already started leave
+            // their batches within a sample and are joined below.
             StartFailed = true;
             Stop = true;
             const std::lock_guard<std::mutex> Guard(Lock);
@@ -187,8 +215,9 @@ TEnsembleWorkerStarter SetEnsembleWorkerStarter(TEnsembleWorkerStarter Starter) 
 TEnsembleOutcome ComputeEnsemble(const std::vector<TEnsembleMember>& Members,
                                  std::vector<TRunSummary>& Summaries, const TEnsembleControl& Control) {
     Summaries.assign(Members.size(), TRunSummary{});
-    const std::size_t PerBatch = EnsembleRunsPerBatch();
-    const std::size_t Batches = (Members.size() + PerBatch - 1) / PerBatch;
+    const TBatchShape Shape = ShapeOf(Members.size(), Control);
+    const std::size_t PerBatch = Shape.Width;
+    const std::size_t Batches = Shape.Batches;
     const std::vector<std::size_t> Order = LongestFirst(Members);
     std::atomic<std::int64_t> StepsDone{0};
     return RunBatches(Batches, TotalSteps(Members), Control, StepsDone,
@@ -203,6 +232,7 @@ TEnsembleOutcome ComputeEnsemble(const std::vector<TEnsembleMember>& Members,
                           zrv_ensemble::TBatch Batch;
                           Batch.Members = Memory.Members.data();
                           Batch.Count = Count;
+                          Batch.Chains = Shape.Chains;
                           Batch.Summaries = Memory.Summaries.data();
                           Batch.Cancel = Control.Cancel;
                           Batch.Stop = &Stop;
@@ -252,8 +282,9 @@ TEnsembleOutcome ComputeEnsembleSamples(const std::vector<TEnsembleMember>& Memb
                                                                    : TEnsembleOutcome::Complete;
     }
 
-    const std::size_t PerBatch = EnsembleRunsPerBatch();
-    const std::size_t Batches = (Members.size() + PerBatch - 1) / PerBatch;
+    const TBatchShape Shape = ShapeOf(Members.size(), Control);
+    const std::size_t PerBatch = Shape.Width;
+    const std::size_t Batches = Shape.Batches;
     const std::int64_t Total =
         static_cast<std::int64_t>(Members.size()) * Wanted.back() * std::int64_t{SubStepsPerSample};
     std::atomic<std::int64_t> StepsDone{0};
@@ -265,6 +296,7 @@ TEnsembleOutcome ComputeEnsembleSamples(const std::vector<TEnsembleMember>& Memb
                           zrv_ensemble::TBatch Batch;
                           Batch.Members = Members.data() + First;
                           Batch.Count = Count;
+                          Batch.Chains = Shape.Chains;
                           Batch.Wanted = Wanted.data();
                           Batch.WantedCount = Wanted.size();
                           Batch.WantedSamples = Memory.WantedSamples.data();

@@ -63,7 +63,8 @@ TEnsembleOutcome ComputeEnsemble(const std::vector<TEnsembleMember>& Members,
 // Each member's three populations at the sample indices given (0 … that member's Points; any
 // order, repeats allowed; an index outside is refused with std::invalid_argument before any
 // work). Samples[m * SampleIndices.size() + k] = {N, P, Q} of member m at SampleIndices[k],
-// bit for bit ComputeTrajectory's sample. The runs stop at the last index asked for.
+// bit for bit ComputeTrajectory's sample; Cancelled or ThreadStartFailed leave them incomplete. The runs
+// stop at the last index asked for.
 TEnsembleOutcome ComputeEnsembleSamples(const std::vector<TEnsembleMember>& Members,
                                         const std::vector<std::int32_t>& SampleIndices,
                                         std::vector<std::array<double, SpeciesCount>>& Samples,
@@ -77,5 +78,6 @@ TEnsembleWorkerStarter SetEnsembleWorkerStarter(TEnsembleWorkerStarter Starter);
 
 // The SIMD instruction set the engine chose on this machine ("AVX2", "AVX3" for AVX-512, "SSE2"...).
 const char* EnsembleTargetName();
-// How many runs one worker advances at once: SIMD lanes × interleaved vectors.
+// The most runs one worker advances at once: SIMD lanes × interleaved vectors. A set of few runs goes
+// in narrower batches, so that every thread gets one.
 std::size_t EnsembleRunsPerBatch();

@@ -28,13 +28,9 @@ using TTag = hn::ScalableTag<double>;
 using TVec = hn::Vec<TTag>;
 using TMask = hn::Mask<TTag>;
 
-// Independent vectors advanced together: one step is a chain of about twenty dependent operations,
-// and four chains side by side keep the multipliers busy. The main loop spells out each of them.
-constexpr std::size_t Chains = 4;
-
-std::size_t RunsPerBatch() {
+std::size_t Lanes() {
     const TTag d;
-    return hn::Lanes(d) * Chains;
+    return hn::Lanes(d);
 }
 
 const char* TargetName() {
@@ -117,29 +113,47 @@ HWY_INLINE void Keep(TTag d, TVec N, TVec P, TVec Q, double* Out, std::size_t Wi
 // Takes sample Sample of the four chains, whose lanes begin at 0, L, 2 L and 3 L: into the summaries,
 // and into the samples kept when it is the next one wanted. (A lambda would capture the vectors, which
 // sizeless types forbid.)
+template <std::size_t Chains>
 HWY_INLINE void Take(TTag d, const TBatch& Batch, double* Rows, std::size_t Width, std::size_t L,
                      std::int32_t Sample, std::size_t& Next, TVec N0, TVec P0, TVec Q0, TVec N1, TVec P1,
                      TVec Q1, TVec N2, TVec P2, TVec Q2, TVec N3, TVec P3, TVec Q3) {
     if (Batch.Summaries != nullptr) {
         const TVec Index = hn::Set(d, static_cast<double>(Sample));
         Record(d, N0, P0, Q0, Index, Rows, Width, 0);
-        Record(d, N1, P1, Q1, Index, Rows, Width, L);
-        Record(d, N2, P2, Q2, Index, Rows, Width, 2 * L);
-        Record(d, N3, P3, Q3, Index, Rows, Width, 3 * L);
+        if constexpr (Chains > 1) {
+            Record(d, N1, P1, Q1, Index, Rows, Width, L);
+        }
+        if constexpr (Chains > 2) {
+            Record(d, N2, P2, Q2, Index, Rows, Width, 2 * L);
+            Record(d, N3, P3, Q3, Index, Rows, Width, 3 * L);
+        }
     }
     if (Next < Batch.WantedCount && Batch.Wanted[Next] == Sample) {
         double* const Out = Batch.WantedSamples + Next * SpeciesCount * Width;
         Keep(d, N0, P0, Q0, Out, Width, 0);
-        Keep(d, N1, P1, Q1, Out, Width, L);
-        Keep(d, N2, P2, Q2, Out, Width, 2 * L);
-        Keep(d, N3, P3, Q3, Out, Width, 3 * L);
+        if constexpr (Chains > 1) {
+            Keep(d, N1, P1, Q1, Out, Width, L);
+        }
+        if constexpr (Chains > 2) {
+            Keep(d, N2, P2, Q2, Out, Width, 2 * L);
+            Keep(d, N3, P3, Q3, Out, Width, 3 * L);
+        }
         ++Next;
     }
 }
 
+// The populations of chain Chain, or zeros for a chain the batch does not have.
+HWY_INLINE TVec Initial(TTag d, const double* Rows, std::size_t Width, std::size_t L, std::size_t Chain,
+                        std::size_t Chains, std::size_t Species) {
+    return Chain < Chains ? hn::LoadU(d, Rows + (RowN + Species) * Width + Chain * L) : hn::Zero(d);
+}
+
 } // namespace
 
-bool AdvanceBatch(const TBatch& Batch) {
+// Chains independent vectors advanced together: one step is a chain of about twenty dependent
+// operations, and four chains side by side keep the multipliers busy; fewer serve a batch of few runs.
+// Each chain is spelled out, since its vectors may not be elements of an array.
+template <std::size_t Chains> bool AdvanceChains(const TBatch& Batch) {
     const TTag d;
     const std::size_t L = hn::Lanes(d);
     const std::size_t Width = L * Chains;
@@ -179,15 +193,14 @@ bool AdvanceBatch(const TBatch& Batch) {
     }
 
     const TVec Zero = hn::Zero(d);
-    const std::size_t L0 = 0, L1 = L, L2 = 2 * L, L3 = 3 * L;
-    TVec N0 = hn::LoadU(d, &At(RowN, L0)), P0 = hn::LoadU(d, &At(RowN + 1, L0)),
-         Q0 = hn::LoadU(d, &At(RowN + 2, L0));
-    TVec N1 = hn::LoadU(d, &At(RowN, L1)), P1 = hn::LoadU(d, &At(RowN + 1, L1)),
-         Q1 = hn::LoadU(d, &At(RowN + 2, L1));
-    TVec N2 = hn::LoadU(d, &At(RowN, L2)), P2 = hn::LoadU(d, &At(RowN + 1, L2)),
-         Q2 = hn::LoadU(d, &At(RowN + 2, L2));
-    TVec N3 = hn::LoadU(d, &At(RowN, L3)), P3 = hn::LoadU(d, &At(RowN + 1, L3)),
-         Q3 = hn::LoadU(d, &At(RowN + 2, L3));
+    TVec N0 = Initial(d, Rows, Width, L, 0, Chains, 0), P0 = Initial(d, Rows, Width, L, 0, Chains, 1),
+         Q0 = Initial(d, Rows, Width, L, 0, Chains, 2);
+    TVec N1 = Initial(d, Rows, Width, L, 1, Chains, 0), P1 = Initial(d, Rows, Width, L, 1, Chains, 1),
+         Q1 = Initial(d, Rows, Width, L, 1, Chains, 2);
+    TVec N2 = Initial(d, Rows, Width, L, 2, Chains, 0), P2 = Initial(d, Rows, Width, L, 2, Chains, 1),
+         Q2 = Initial(d, Rows, Width, L, 2, Chains, 2);
+    TVec N3 = Initial(d, Rows, Width, L, 3, Chains, 0), P3 = Initial(d, Rows, Width, L, 3, Chains, 1),
+         Q3 = Initial(d, Rows, Width, L, 3, Chains, 2);
     const double* const Rates = &At(RowA, 0);
 
     std::int64_t Reported = 0;
@@ -203,19 +216,23 @@ bool AdvanceBatch(const TBatch& Batch) {
     };
 
     std::size_t Next = 0;
-    Take(d, Batch, Rows, Width, L, 0, Next, N0, P0, Q0, N1, P1, Q1, N2, P2, Q2, N3, P3, Q3);
+    Take<Chains>(d, Batch, Rows, Width, L, 0, Next, N0, P0, Q0, N1, P1, Q1, N2, P2, Q2, N3, P3, Q3);
     for (std::int32_t i = 1; i <= End; ++i) {
         if ((Batch.Cancel != nullptr && Batch.Cancel->load(std::memory_order_relaxed)) ||
             (Batch.Stop != nullptr && Batch.Stop->load(std::memory_order_relaxed))) {
             return false;
         }
         for (std::int32_t k = 0; k < SubStepsPerSample; ++k) {
-            Step(d, N0, P0, Q0, Rates + L0, Width, Zero);
-            Step(d, N1, P1, Q1, Rates + L1, Width, Zero);
-            Step(d, N2, P2, Q2, Rates + L2, Width, Zero);
-            Step(d, N3, P3, Q3, Rates + L3, Width, Zero);
+            Step(d, N0, P0, Q0, Rates, Width, Zero);
+            if constexpr (Chains > 1) {
+                Step(d, N1, P1, Q1, Rates + L, Width, Zero);
+            }
+            if constexpr (Chains > 2) {
+                Step(d, N2, P2, Q2, Rates + 2 * L, Width, Zero);
+                Step(d, N3, P3, Q3, Rates + 3 * L, Width, Zero);
+            }
         }
-        Take(d, Batch, Rows, Width, L, i, Next, N0, P0, Q0, N1, P1, Q1, N2, P2, Q2, N3, P3, Q3);
+        Take<Chains>(d, Batch, Rows, Width, L, i, Next, N0, P0, Q0, N1, P1, Q1, N2, P2, Q2, N3, P3, Q3);
         if (i % 16 == 0) {
             Report(i);
         }
@@ -239,18 +256,29 @@ bool AdvanceBatch(const TBatch& Batch) {
     return true;
 }
 
+bool AdvanceBatch(const TBatch& Batch) {
+    switch (Batch.Chains) {
+    case 1:
+        return AdvanceChains<1>(Batch);
+    case 2:
+        return AdvanceChains<2>(Batch);
+    default:
+        return AdvanceChains<4>(Batch);
+    }
+}
+
 } // namespace HWY_NAMESPACE
 } // namespace zrv_ensemble
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
 namespace zrv_ensemble {
-HWY_EXPORT(RunsPerBatch);
+HWY_EXPORT(Lanes);
 HWY_EXPORT(TargetName);
 HWY_EXPORT(AdvanceBatch);
 
-std::size_t DispatchedRunsPerBatch() {
-    return HWY_DYNAMIC_DISPATCH(RunsPerBatch)();
+std::size_t DispatchedLanes() {
+    return HWY_DYNAMIC_DISPATCH(Lanes)();
 }
 const char* DispatchedTargetName() {
     return HWY_DYNAMIC_DISPATCH(TargetName)();

@@ -19,6 +19,7 @@ packages=(
     "libbenchmark-dev:Google Benchmark, the speed measurements"
     "libinih-dev:the INI parser behind samples.ini"
     "libhwy-dev:Highway, the SIMD lanes of the parameter sweep, chosen at run time for the machine"
+    "g++-aarch64-linux-gnu:the cross compiler of the test that builds the SIMD lanes for arm64 (NEON, SVE, SVE2)"
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
     "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
     "clang:the compiler of the sanitizer and fuzzing build"

@@ -372,17 +372,29 @@ TEST(Ensemble, ReferenceSummaryOfAShortSeries) {
     EXPECT_EQ(s.Species[2].LateMaximum, 1);
 }
 
+// The thread counts from 1 to 24 also give every width of batch: a set of few runs per thread goes in
+// narrower batches, whatever the lanes of the machine.
+std::vector<unsigned> ManyThreadCounts() {
+    std::vector<unsigned> Counts = {0u, 64u};
+    for (unsigned t = 1; t <= 24; ++t) {
+        Counts.push_back(t);
+    }
+    return Counts;
+}
+
 TEST(EnsembleThreads, AnyNumberOfThreadsGivesTheSameBits) {
     const std::vector<TEnsembleMember> Members = MixedMembers(150, 7);
-    std::vector<TRunSummary> One, Expected;
+    std::vector<TRunSummary> Expected, Summaries;
+    for (const TEnsembleMember& m : Members) {
+        Expected.push_back(ReferenceSummary(m));
+    }
     TEnsembleControl Control;
-    Control.Threads = 1;
-    ASSERT_EQ(ComputeEnsemble(Members, Expected, Control), TEnsembleOutcome::Complete);
-    for (unsigned Threads : {2u, 3u, 0u, 64u}) {
+    for (unsigned Threads : ManyThreadCounts()) {
+        SCOPED_TRACE(Threads);
         Control.Threads = Threads;
-        ASSERT_EQ(ComputeEnsemble(Members, One, Control), TEnsembleOutcome::Complete);
+        ASSERT_EQ(ComputeEnsemble(Members, Summaries, Control), TEnsembleOutcome::Complete);
         for (std::size_t i = 0; i < Members.size(); ++i) {
-            ExpectSameBits(Expected[i], One[i], i);
+            ExpectSameBits(Expected[i], Summaries[i], i);
         }
     }
     std::vector<TRunSummary> None;
@@ -391,19 +403,12 @@ TEST(EnsembleThreads, AnyNumberOfThreadsGivesTheSameBits) {
 
     const std::vector<TEnsembleMember> Sampled = MembersOfAtLeast(20, 150, 8);
     const std::vector<std::int32_t> Indices = {20, 3, 11, 3};
-    std::vector<std::array<double, SpeciesCount>> SamplesOfOne, Samples;
-    Control.Threads = 1;
-    ASSERT_EQ(ComputeEnsembleSamples(Sampled, Indices, SamplesOfOne, Control), TEnsembleOutcome::Complete);
-    ExpectSameSamples(Sampled, Indices, SamplesOfOne);
-    for (unsigned Threads : {2u, 3u, 0u, 64u}) {
+    std::vector<std::array<double, SpeciesCount>> Samples;
+    for (unsigned Threads : ManyThreadCounts()) {
+        SCOPED_TRACE(Threads);
         Control.Threads = Threads;
         ASSERT_EQ(ComputeEnsembleSamples(Sampled, Indices, Samples, Control), TEnsembleOutcome::Complete);
-        EXPECT_EQ(Samples.size(), SamplesOfOne.size());
-        for (std::size_t i = 0; i < Samples.size(); ++i) {
-            for (std::size_t s = 0; s < SpeciesCount; ++s) {
-                EXPECT_EQ(Bits(SamplesOfOne[i][s]), Bits(Samples[i][s])) << "entry " << i;
-            }
-        }
+        ExpectSameSamples(Sampled, Indices, Samples);
     }
     std::vector<std::array<double, SpeciesCount>> NoSamples(3);
     EXPECT_EQ(ComputeEnsembleSamples({}, {0, 5}, NoSamples), TEnsembleOutcome::Complete);
