@@ -190,6 +190,28 @@ TEST_F(LessonFiles, SeveralSamplesThroughTheChooser) {
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
+// A caption too long for its column is cut short on its button and shown whole, with the comment,
+// in the button's tip; the buttons of the samples the lesson does not have are hidden.
+TEST_F(LessonFiles, ALongCaptionIsCutToItsColumn) {
+    const QString Long = QStringLiteral("Voles, adders and kestrels ").repeated(8).trimmed();
+    WriteFile(
+        QStringLiteral("long.zorvane"),
+        ("[Sample1]\nCaption=" + Long + "\nComment=Look at year 12.\n[Sample2]\nCaption=Short\n").toUtf8());
+    InChooser([&] { Open(WorkDir.filePath(QStringLiteral("long.zorvane"))); },
+              [&] {
+                  QRadioButton* First = fZRVS->rbSample1;
+                  EXPECT_TRUE(First->text().endsWith(QChar(0x2026))) << First->text().toStdString();
+                  EXPECT_LE(First->geometry().right(), fZRVS->rbSample5->x());
+                  EXPECT_EQ(First->toolTip(), Long + QStringLiteral("\n\nLook at year 12."));
+                  EXPECT_EQ(fZRVS->rbSample2->text(), QStringLiteral(" Short"));
+                  EXPECT_EQ(fZRVS->rbSample2->toolTip(), QStringLiteral("Short"));
+                  for (int n = 3; n <= TfZRVS::SampleCount; ++n) {
+                      EXPECT_FALSE(fZRVS->SampleButtons[n]->isVisible()) << n;
+                  }
+                  fZRVS->btCancel->click();
+              });
+}
+
 struct TBadFile {
     const char* Name;
     // Written into the working directory under Name; nullptr writes nothing (a file that vanished).
