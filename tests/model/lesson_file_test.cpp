@@ -211,8 +211,8 @@ TEST(RelativeObservationsPath, IsSeenFromTheLessonsFolder) {
 class LessonFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        char Template[] = "/tmp/zrv_lesson_XXXXXX";
-        ASSERT_NE(mkdtemp(Template), nullptr);
+        std::string Template = (fs::temp_directory_path() / "zrv_lesson_XXXXXX").string();
+        ASSERT_NE(mkdtemp(Template.data()), nullptr);
         Folder = Template;
     }
     void TearDown() override { fs::remove_all(Folder); }
