@@ -141,8 +141,8 @@ TEST_F(LessonFiles, SeveralSamplesThroughTheChooser) {
     QByteArray Combined;
     for (int k = 0; k < 3; ++k) {
         TypeInputs(Samples[k]);
-        const QString Path = WorkDir.filePath(QStringLiteral("part%1.zorvane").arg(k));
-        Save(Path, QStringLiteral("Part %1").arg(k + 1),
+        const QString Path = WorkDir.filePath(QStringLiteral("step%1.zorvane").arg(k));
+        Save(Path, QStringLiteral("Step %1").arg(k + 1),
              k == 1 ? QString() : QStringLiteral("Comment %1").arg(k + 1));
         Combined += FileContent(Path).replace("[Sample1]", QStringLiteral("[Sample%1]").arg(k + 1).toUtf8());
     }
@@ -155,7 +155,7 @@ TEST_F(LessonFiles, SeveralSamplesThroughTheChooser) {
         TypeInputs(ThreeSpeciesInputs(QStringLiteral("99")));
         InChooser([&] { Open(Lesson); },
                   [&] {
-                      EXPECT_EQ(ShownCaptions(), (QStringList{" Part 1", " Part 2", " Part 3"}));
+                      EXPECT_EQ(ShownCaptions(), (QStringList{" Step 1", " Step 2", " Step 3"}));
                       EXPECT_EQ(fZRVS->Label1->text(),
                                 QStringLiteral("Please, select one of the samples of this lesson:"));
                       EXPECT_TRUE(fZRVS->rbSample1->isChecked());
