@@ -36,6 +36,10 @@ public:
     std::deque<QString> FileAnswers;
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) override;
 
+    // Answers of the next dialogs for a file to read; an empty queue answers Cancel.
+    std::deque<QString> OpenAnswers;
+    QString OpenFileName(const QString& Caption, const QString& Filter) override;
+
     // Answers of the next print dialogs: the printer prints to that PDF file; an empty queue
     // answers Cancel. The dialogs asked record the page orientation they were given.
     std::deque<QString> PrintAnswers;
