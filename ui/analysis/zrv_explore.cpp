@@ -30,9 +30,9 @@
 namespace {
 
 // The picture and its plot rectangle are the graph window's, so a complete run looks the same in both.
-constexpr int ImageWidth = 1140;
-constexpr int ImageHeight = 600;
-constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
+constexpr int ImageWidth = GraphPictureWidth;
+constexpr int ImageHeight = GraphPictureHeight;
+constexpr TPlotRect PlotRect = GraphPlot;
 
 // "N0 of species 1" … "Q0 of species 3", "a" … "g"; with Mnemonic, the digit or the letter marked
 // for Alt.
@@ -78,7 +78,7 @@ TfZRVE::~TfZRVE() = default;
 void TfZRVE::CreateControls() {
     auto* Left = new QVBoxLayout;
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV = new QLabel(this);
     stLV->setFont(Font17);
     Font17.setBold(true);

@@ -23,7 +23,7 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     resize(1162, 712);
     for (QLabel* Line : {stReadout, stDrift}) {
         QFont Font = Line->font();
-        Font.setPixelSize(17);
+        Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
     }
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);

@@ -36,7 +36,7 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
 void TfZRVG::ApplyDesignFonts() {
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV->setFont(Font17);
     Font17.setBold(true);
     stTitle->setFont(Font17);
@@ -45,10 +45,11 @@ void TfZRVG::ApplyDesignFonts() {
 void TfZRVG::FormCreate() {
     ImageWidth = imGraph->width();
     ImageHeight = imGraph->height();
-    PlotLeft = 70;
-    PlotRight = ImageWidth - 40;
-    PlotTop = 60;
-    PlotBottom = ImageHeight - 40;
+    const TPlotRect Rect = GraphPlotRect(ImageWidth, ImageHeight);
+    PlotLeft = Rect.Left;
+    PlotRight = Rect.Right;
+    PlotTop = Rect.Top;
+    PlotBottom = Rect.Bottom;
     imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
