@@ -3,7 +3,6 @@
 
 #include "input_table.h"
 #include "number_text.h"
-#include "run_export.h"
 
 #include <algorithm>
 #include <limits>

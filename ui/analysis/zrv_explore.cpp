@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -62,9 +63,7 @@ std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
 
 TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVE"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
     move(60, 20);

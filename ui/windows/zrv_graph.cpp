@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
@@ -12,9 +13,7 @@
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVG"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     setWindowTitle(QStringLiteral("Biology simulation: 3-species predator\u2013prey model"));
     move(131, 20);
     resize(1162, 752);
