@@ -11,6 +11,8 @@
 #include "windows/zrv_main.h"
 #include "windows/zrv_samples.h"
 
+#include "plot/picture.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -117,7 +119,7 @@ void ApplyApplicationFont() {
     QFont Font(QStringLiteral("Liberation Sans"));
     Font.setFamilies(
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    Font.setPixelSize(15);
+    Font.setPixelSize(WindowFontPixelSize);
     QApplication::setFont(Font);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the program's five windows in a temporary working directory, with the boxes recorded.
+// Starts the program's seven windows in a temporary working directory, with the boxes recorded.
 #pragma once
 
 #include "app_windows.h"
