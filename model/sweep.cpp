@@ -2,87 +2,96 @@
 #include "model/sweep.h"
 
 #include "model/csv_text.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-struct TInputFacts {
-    const char* Name;
-    TInputField Field;
-    double TModelParameters::*Member;
+// The choices in their order: the rates first, then the initial populations.
+constexpr TInputField SweptFields[SweptInputCount] = {
+    TInputField::A, TInputField::B, TInputField::C,  TInputField::D,  TInputField::E,
+    TInputField::F, TInputField::G, TInputField::N0, TInputField::P0, TInputField::Q0,
 };
-
-const TInputFacts Inputs[SweptInputCount] = {
-    {"a", TInputField::A, &TModelParameters::A},    {"b", TInputField::B, &TModelParameters::B},
-    {"c", TInputField::C, &TModelParameters::C},    {"d", TInputField::D, &TModelParameters::D},
-    {"e", TInputField::E, &TModelParameters::E},    {"f", TInputField::F, &TModelParameters::F},
-    {"g", TInputField::G, &TModelParameters::G},    {"N0", TInputField::N0, &TModelParameters::N0},
-    {"P0", TInputField::P0, &TModelParameters::P0}, {"Q0", TInputField::Q0, &TModelParameters::Q0},
-};
-
-const TInputFacts& FactsOf(TSweptInput Input) {
-    return Inputs[static_cast<std::size_t>(Input)];
-}
 
 bool IsPopulation(TSweptInput Input) {
-    return Input == TSweptInput::N0 || Input == TSweptInput::P0 || Input == TSweptInput::Q0;
+    return NumericInputOf(FieldOf(Input)).Population;
 }
 
 } // namespace
 
 const char* SweptInputName(TSweptInput Input) {
-    return FactsOf(Input).Name;
+    return NumericInputOf(FieldOf(Input)).Name;
 }
 
 TInputField FieldOf(TSweptInput Input) {
-    return FactsOf(Input).Field;
-}
-
-double& ValueOf(TModelParameters& Parameters, TSweptInput Input) {
-    return Parameters.*FactsOf(Input).Member;
-}
-
-double ValueOf(const TModelParameters& Parameters, TSweptInput Input) {
-    return Parameters.*FactsOf(Input).Member;
+    return SweptFields[static_cast<std::size_t>(Input)];
 }
 
 std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
                                       const TSweepRange& Range, const TTranslate& Translate) {
     const std::string Name = SweptInputName(Input);
     if (!std::isfinite(Range.From) || !std::isfinite(Range.To)) {
-        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The range of %1 must have finite ends.")),
-                      {Name});
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The range of %1 must have finite ends.")), {Name});
     }
     if (!(Range.From < Range.To)) {
         return Translate(ZRV_TRANSLATE_NOOP("Model", "\"From\" must be smaller than \"To\"."));
     }
     if (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount) {
-        return FillIn(
-            Translate(ZRV_TRANSLATE_NOOP("Model", "The number of values must be between %1 and %2.")),
-            {std::to_string(MinimumSweepCount), std::to_string(MaximumSweepCount)});
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The number of values must be between %1 and %2.")),
+                      {std::to_string(MinimumSweepCount), std::to_string(MaximumSweepCount)});
     }
     if (Range.From < 0) {
-        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The values of %1 must not be negative.")),
-                      {Name});
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The values of %1 must not be negative.")), {Name});
     }
     if (Range.Logarithmic && !(Range.From > 0)) {
         return Translate(ZRV_TRANSLATE_NOOP("Model", "Logarithmic steps need a range above 0."));
     }
     if (IsPopulation(Input)) {
         // The model of an absent species was reduced: its rates are gone, so its population cannot return.
-        if (!TakesPart(ValueOf(Parameters, Input))) {
-            return FillIn(
-                Translate(ZRV_TRANSLATE_NOOP(
-                    "Model",
-                    "The species of %1 takes no part in the run; give it an initial population first.")),
-                {Name});
+        if (!TakesPart(ValueOf(Parameters, FieldOf(Input)))) {
+            return FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                              "Model", "The species of %1 takes no part in the run; give it an initial population first.")),
+                          {Name});
         }
         if (!(Range.From > 0)) {
             return Translate(ZRV_TRANSLATE_NOOP("Model", "An initial population swept must stay above 0."));
         }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::string NotANumberText(const std::string& Text, const TTranslate& Translate) {
+    return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "\"%1\" is not a valid number.")), {Text});
+}
+
+} // namespace
+
+std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
+                                          const TSweepTexts& Texts, char DecimalSeparator, TSweepRange& Range,
+                                          const TTranslate& Translate) {
+    const std::pair<const std::string*, TSweepBox> Boxes[] = {
+        {&Texts.From, TSweepBox::From}, {&Texts.To, TSweepBox::To}, {&Texts.Count, TSweepBox::Count}};
+    for (const auto& [Text, Box] : Boxes) {
+        try {
+            if (Box == TSweepBox::Count) {
+                Range.Count = ParseInteger32(*Text);
+            } else {
+                (Box == TSweepBox::From ? Range.From : Range.To) = ParseReal(*Text, DecimalSeparator);
+            }
+        } catch (const TConversionError&) {
+            return TSweepFault{NotANumberText(*Text, Translate), Box};
+        }
+    }
+    Range.Logarithmic = Texts.Logarithmic;
+    if (const std::optional<std::string> Fault = CheckSweep(Parameters, Input, Range, Translate)) {
+        const bool CountOutOfBounds = Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount;
+        return TSweepFault{*Fault, CountOutOfBounds ? TSweepBox::Count : TSweepBox::From};
     }
     return std::nullopt;
 }
@@ -113,7 +122,7 @@ std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TS
     Members.reserve(Values.size());
     TModelParameters p = Parameters;
     for (double Value : Values) {
-        ValueOf(p, Input) = Value;
+        ValueOf(p, FieldOf(Input)) = Value;
         Members.push_back(MemberOf(p));
     }
     return Members;
@@ -199,8 +208,20 @@ std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& 
 
 std::optional<std::string> CheckSensitivity(double Percent, const TTranslate& Translate) {
     if (!(Percent > 0 && Percent < 100)) {
-        return Translate(
-            ZRV_TRANSLATE_NOOP("Model", "The change of the rates must be more than 0 and less than 100 %."));
+        return Translate(ZRV_TRANSLATE_NOOP("Model", "The change of the rates must be more than 0 and less than 100 %."));
+    }
+    return std::nullopt;
+}
+
+std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char DecimalSeparator,
+                                                  double& Percent, const TTranslate& Translate) {
+    try {
+        Percent = ParseReal(Text, DecimalSeparator);
+    } catch (const TConversionError&) {
+        return TSweepFault{NotANumberText(Text, Translate), TSweepBox::Percent};
+    }
+    if (const std::optional<std::string> Fault = CheckSensitivity(Percent, Translate)) {
+        return TSweepFault{*Fault, TSweepBox::Percent};
     }
     return std::nullopt;
 }
@@ -211,7 +232,7 @@ std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Paramete
         const auto Rate = static_cast<TSweptInput>(r);
         for (double Factor : {1 - Percent / 100, 1 + Percent / 100}) {
             TModelParameters p = Parameters;
-            ValueOf(p, Rate) = ValueOf(Parameters, Rate) * Factor;
+            ValueOf(p, FieldOf(Rate)) = ValueOf(Parameters, FieldOf(Rate)) * Factor;
             Members.push_back(MemberOf(p));
         }
     }

@@ -3,9 +3,9 @@
 # Takes the README's pictures from the built program in a private X server: the main window during
 # a run of the start-up sample, the graph of that run, its phase plane, and the graph of the sample
 # with two kept runs of other g, a sweep of g for that sample, and the exploration window of the
-# sample with g moved below a·g = b·f. Needs Xvfb, xdotool and ImageMagick's import; writes
-# docs/main-window.png, docs/graph.png, docs/phase-plane.png, docs/compare.png, docs/sweep.png and
-# docs/explore.png.
+# sample with g moved below a·g = b·f, and the chance window of the sample. Needs Xvfb, xdotool and
+# ImageMagick's import; writes docs/main-window.png, docs/graph.png, docs/phase-plane.png,
+# docs/compare.png, docs/sweep.png, docs/explore.png and docs/chance.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -128,3 +128,14 @@ xdotool windowfocus --sync "$explore"
 xdotool key alt+g Left Left Left Left Left
 sleep 2
 shoot "$explore" "$root/docs/explore.png"
+
+# Sample 7 again (g = 0.02), then Analysis > "Chance..." (Alt+A, C): 200 chance runs of seed 1,
+# started by Return in the first field.
+xdotool windowfocus --sync "$main"
+xdotool key alt+a c
+chance=$(find_window "^Chance$")
+sleep 1
+xdotool windowfocus --sync "$chance"
+xdotool key alt+u Return
+sleep 3
+shoot "$chance" "$root/docs/chance.png"

@@ -267,6 +267,10 @@
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
         <translation>Die Änderung der Raten muss größer als 0 und kleiner als 100 % sein.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>„%1“ ist keine gültige Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -365,6 +369,14 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export every run as CSV...</source>
+        <translation>Jeden Lauf als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Chance...</source>
+        <translation>Zufall...</translation>
     </message>
 </context>
 <context>
@@ -565,7 +577,7 @@ Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>Simulation &amp;time interval ...</source>
@@ -731,33 +743,178 @@ Es wurde nichts gedruckt.</translation>
         <source>Simulation time in sec for 1 year real time</source>
         <translation>Echte Zeit in Sekunden für 1 simuliertes Jahr</translation>
     </message>
+    <message>
+        <source>&amp;Open lesson file...</source>
+        <translation>&amp;Lektion öffnen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;inputs as...</source>
+        <translation>Eingaben &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Chance...</source>
+        <translation>&amp;Zufall...</translation>
+    </message>
+    <message>
+        <source>Zorvane lessons (*.%1)</source>
+        <translation>Zorvane-Lektionen (*.%1)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Datei nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+Nothing has been saved.</source>
+        <translation>%1: %2.
+Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save inputs as</source>
+        <translation>Eingaben speichern unter</translation>
+    </message>
+    <message>
+        <source>Caption of the lesson, shown in the sample chooser:</source>
+        <translation>Titel der Lektion, in der Beispielauswahl gezeigt:</translation>
+    </message>
+    <message>
+        <source>Comment, shown under the caption in the sample chooser:</source>
+        <translation>Kommentar, unter dem Titel in der Beispielauswahl gezeigt:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.
+Nothing has been saved.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.
+Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Open lesson file</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>;;Sample files (*.ini);;All files (*)</source>
+        <translation>;;Beispieldateien (*.ini);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Lesson not opened</source>
+        <translation>Lektion nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>
+The inputs are unchanged.</source>
+        <translation>
+Die Eingaben bleiben, wie sie sind.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVC</name>
+    <message>
+        <source>Invalid chance runs</source>
+        <translation>Ungültige Zufallsläufe</translation>
+    </message>
+    <message>
+        <source>Choose how many runs and a seed, then press Run.</source>
+        <translation>Wähle die Zahl der Läufe und einen Startwert, dann drücke „Rechnen“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>„%1“ ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>The number of runs must be between 1 and %1.</source>
+        <translation>Die Zahl der Läufe muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to %1.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>Computing %1 chance runs...</source>
+        <translation>%1 Zufallsläufe werden berechnet...</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. A prey whose predators have died out grows on by chance alone.</source>
+        <translation>%1 Zufallsläufe mit Startwert %2 über %3 Jahre, jedes Ereignis genau: insgesamt %4 Ereignisse. Eine Beute, deren Räuber ausgestorben sind, wächst allein durch Zufall weiter.</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Number of runs</source>
+        <translation>Anzahl der Läufe</translation>
+    </message>
+    <message>
+        <source>From 1 to 10000</source>
+        <translation>Von 1 bis 10000</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same runs; another seed other runs</source>
+        <translation>Derselbe Startwert gibt dieselben Läufe, ein anderer andere</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Progress of the chance runs</source>
+        <translation>Fortschritt der Zufallsläufe</translation>
+    </message>
+    <message>
+        <source>Picture of the chance runs</source>
+        <translation>Bild der Zufallsläufe</translation>
+    </message>
+    <message>
+        <source>Above, every chance run faintly and the run of the equations in full colour; below, the fraction of runs in which each species had died out by each year.</source>
+        <translation>Oben jeder Zufallslauf blass und der Lauf der Gleichungen in voller Farbe; unten der Anteil der Läufe, in denen jede Art bis zu jedem Jahr ausgestorben war.</translation>
+    </message>
+    <message>
+        <source>Extinctions</source>
+        <translation>Aussterben</translation>
+    </message>
+    <message>
+        <source>Run to show in the habitat</source>
+        <translation>Lauf, der im Lebensraum gezeigt wird</translation>
+    </message>
+    <message>
+        <source>R&amp;uns</source>
+        <translation>L&amp;äufe</translation>
+    </message>
+    <message>
+        <source>&amp;Seed</source>
+        <translation>&amp;Startwert</translation>
+    </message>
+    <message>
+        <source>Run &amp;number</source>
+        <translation>Lauf &amp;Nummer</translation>
+    </message>
+    <message>
+        <source>Show run %1 in the habitat</source>
+        <translation>Lauf %1 im Lebensraum zeigen</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 and the run of the equations</source>
+        <translation>%1 Zufallsläufe mit Startwert %2 und der Lauf der Gleichungen</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVE</name>
-    <message>
-        <source>N0 of species 1</source>
-        <translation>N0 von Art 1</translation>
-    </message>
-    <message>
-        <source>P0 of species 2</source>
-        <translation>P0 von Art 2</translation>
-    </message>
-    <message>
-        <source>Q0 of species 3</source>
-        <translation>Q0 von Art 3</translation>
-    </message>
-    <message>
-        <source>N0 of species &amp;1</source>
-        <translation>N0 von Art &amp;1</translation>
-    </message>
-    <message>
-        <source>P0 of species &amp;2</source>
-        <translation>P0 von Art &amp;2</translation>
-    </message>
-    <message>
-        <source>Q0 of species &amp;3</source>
-        <translation>Q0 von Art &amp;3</translation>
-    </message>
     <message>
         <source>Explore with sliders</source>
         <translation>Mit Schiebereglern erkunden</translation>
@@ -813,6 +970,10 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>The populations grow beyond what the program can compute.</source>
         <translation>Die Populationen wachsen über das hinaus, was das Programm berechnen kann.</translation>
+    </message>
+    <message>
+        <source>%1 of species %2%3</source>
+        <translation>%1 von Art %2%3</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1099,10 @@ Es wurde nichts gedruckt.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Please, select one of the samples of this lesson:</source>
+        <translation>Bitte wähle eines der Beispiele dieser Lektion:</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVSW</name>
@@ -948,10 +1113,6 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>Invalid sweep</source>
         <translation>Ungültiger Durchlauf</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>
         <source>Computing %1 runs...</source>

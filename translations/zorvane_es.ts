@@ -267,6 +267,10 @@
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
         <translation>El cambio de las tasas debe ser mayor que 0 y menor que el 100 %.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>«%1» no es un número válido.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -365,6 +369,14 @@ No se ha impreso nada.</translation>
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export every run as CSV...</source>
+        <translation>Exportar cada simulación como CSV...</translation>
+    </message>
+    <message>
+        <source>Chance...</source>
+        <translation>Azar...</translation>
     </message>
 </context>
 <context>
@@ -731,33 +743,178 @@ No se ha impreso nada.</translation>
         <source>Simulation time in sec for 1 year real time</source>
         <translation>Tiempo real en segundos para 1 año simulado</translation>
     </message>
+    <message>
+        <source>&amp;Open lesson file...</source>
+        <translation>Abrir &amp;lección...</translation>
+    </message>
+    <message>
+        <source>Save &amp;inputs as...</source>
+        <translation>&amp;Guardar los datos como...</translation>
+    </message>
+    <message>
+        <source>&amp;Chance...</source>
+        <translation>A&amp;zar...</translation>
+    </message>
+    <message>
+        <source>Zorvane lessons (*.%1)</source>
+        <translation>Lecciones de Zorvane (*.%1)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Archivo no guardado</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+Nothing has been saved.</source>
+        <translation>%1: %2.
+No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Save inputs as</source>
+        <translation>Guardar los datos como</translation>
+    </message>
+    <message>
+        <source>Caption of the lesson, shown in the sample chooser:</source>
+        <translation>Título de la lección, que se muestra al elegir ejemplos:</translation>
+    </message>
+    <message>
+        <source>Comment, shown under the caption in the sample chooser:</source>
+        <translation>Comentario, que se muestra bajo el título al elegir ejemplos:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.
+Nothing has been saved.</source>
+        <translation>No se pudo escribir el archivo «%1»: %2.
+No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Open lesson file</source>
+        <translation>Abrir una lección</translation>
+    </message>
+    <message>
+        <source>;;Sample files (*.ini);;All files (*)</source>
+        <translation>;;Archivos de ejemplos (*.ini);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Lesson not opened</source>
+        <translation>Lección no abierta</translation>
+    </message>
+    <message>
+        <source>
+The inputs are unchanged.</source>
+        <translation>
+Los datos no cambian.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVC</name>
+    <message>
+        <source>Invalid chance runs</source>
+        <translation>Simulaciones aleatorias no válidas</translation>
+    </message>
+    <message>
+        <source>Choose how many runs and a seed, then press Run.</source>
+        <translation>Elige cuántas simulaciones y una semilla y pulsa «Calcular».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>«%1» no es un número válido.</translation>
+    </message>
+    <message>
+        <source>The number of runs must be between 1 and %1.</source>
+        <translation>El número de simulaciones debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to %1.</source>
+        <translation>La semilla debe ser un número entero de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Computing %1 chance runs...</source>
+        <translation>Calculando %1 simulaciones aleatorias...</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. A prey whose predators have died out grows on by chance alone.</source>
+        <translation>%1 simulaciones aleatorias de semilla %2 durante %3 años, cada suceso exacto: %4 sucesos en total. Una presa cuyos depredadores se han extinguido sigue creciendo solo por azar.</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Azar</translation>
+    </message>
+    <message>
+        <source>Number of runs</source>
+        <translation>Número de simulaciones</translation>
+    </message>
+    <message>
+        <source>From 1 to 10000</source>
+        <translation>De 1 a 10000</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same runs; another seed other runs</source>
+        <translation>La misma semilla da las mismas simulaciones; otra semilla, otras</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress of the chance runs</source>
+        <translation>Avance de las simulaciones aleatorias</translation>
+    </message>
+    <message>
+        <source>Picture of the chance runs</source>
+        <translation>Imagen de las simulaciones aleatorias</translation>
+    </message>
+    <message>
+        <source>Above, every chance run faintly and the run of the equations in full colour; below, the fraction of runs in which each species had died out by each year.</source>
+        <translation>Arriba, cada simulación aleatoria en tono pálido y la simulación de las ecuaciones a todo color; abajo, la fracción de simulaciones en que cada especie se había extinguido en cada año.</translation>
+    </message>
+    <message>
+        <source>Extinctions</source>
+        <translation>Extinciones</translation>
+    </message>
+    <message>
+        <source>Run to show in the habitat</source>
+        <translation>Simulación que se muestra en el hábitat</translation>
+    </message>
+    <message>
+        <source>R&amp;uns</source>
+        <translation>Sim&amp;ulaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Seed</source>
+        <translation>&amp;Semilla</translation>
+    </message>
+    <message>
+        <source>Run &amp;number</source>
+        <translation>Simulación &amp;número</translation>
+    </message>
+    <message>
+        <source>Show run %1 in the habitat</source>
+        <translation>Mostrar la simulación %1 en el hábitat</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 and the run of the equations</source>
+        <translation>%1 simulaciones aleatorias de semilla %2 y la simulación de las ecuaciones</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVE</name>
-    <message>
-        <source>N0 of species 1</source>
-        <translation>N0 de la especie 1</translation>
-    </message>
-    <message>
-        <source>P0 of species 2</source>
-        <translation>P0 de la especie 2</translation>
-    </message>
-    <message>
-        <source>Q0 of species 3</source>
-        <translation>Q0 de la especie 3</translation>
-    </message>
-    <message>
-        <source>N0 of species &amp;1</source>
-        <translation>N0 de la especie &amp;1</translation>
-    </message>
-    <message>
-        <source>P0 of species &amp;2</source>
-        <translation>P0 de la especie &amp;2</translation>
-    </message>
-    <message>
-        <source>Q0 of species &amp;3</source>
-        <translation>Q0 de la especie &amp;3</translation>
-    </message>
     <message>
         <source>Explore with sliders</source>
         <translation>Explorar con deslizadores</translation>
@@ -813,6 +970,10 @@ No se ha impreso nada.</translation>
     <message>
         <source>The populations grow beyond what the program can compute.</source>
         <translation>Las poblaciones crecen más allá de lo que el programa puede calcular.</translation>
+    </message>
+    <message>
+        <source>%1 of species %2%3</source>
+        <translation>%1 de la especie %2%3</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1099,10 @@ No se ha impreso nada.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Please, select one of the samples of this lesson:</source>
+        <translation>Elige uno de los ejemplos de esta lección:</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVSW</name>
@@ -948,10 +1113,6 @@ No se ha impreso nada.</translation>
     <message>
         <source>Invalid sweep</source>
         <translation>Recorrido no válido</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>«%1» no es un número válido.</translation>
     </message>
     <message>
         <source>Computing %1 runs...</source>

@@ -267,6 +267,10 @@
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
         <translation>La variation des taux doit être supérieure à 0 et inférieure à 100 %.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>« %1 » n&apos;est pas un nombre valable.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -365,6 +369,14 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export every run as CSV...</source>
+        <translation>Exporter chaque simulation en CSV...</translation>
+    </message>
+    <message>
+        <source>Chance...</source>
+        <translation>Hasard...</translation>
     </message>
 </context>
 <context>
@@ -731,33 +743,178 @@ Rien n&apos;a été imprimé.</translation>
         <source>Simulation time in sec for 1 year real time</source>
         <translation>Temps réel en secondes pour 1 année simulée</translation>
     </message>
+    <message>
+        <source>&amp;Open lesson file...</source>
+        <translation>&amp;Ouvrir une leçon...</translation>
+    </message>
+    <message>
+        <source>Save &amp;inputs as...</source>
+        <translation>Enregistrer les entrées &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Chance...</source>
+        <translation>&amp;Hasard...</translation>
+    </message>
+    <message>
+        <source>Zorvane lessons (*.%1)</source>
+        <translation>Leçons Zorvane (*.%1)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Fichier non enregistré</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+Nothing has been saved.</source>
+        <translation>%1 : %2.
+Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Save inputs as</source>
+        <translation>Enregistrer les entrées sous</translation>
+    </message>
+    <message>
+        <source>Caption of the lesson, shown in the sample chooser:</source>
+        <translation>Titre de la leçon, affiché dans le choix des exemples :</translation>
+    </message>
+    <message>
+        <source>Comment, shown under the caption in the sample chooser:</source>
+        <translation>Commentaire, affiché sous le titre dans le choix des exemples :</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.
+Nothing has been saved.</source>
+        <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2.
+Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Open lesson file</source>
+        <translation>Ouvrir une leçon</translation>
+    </message>
+    <message>
+        <source>;;Sample files (*.ini);;All files (*)</source>
+        <translation>;;Fichiers d&apos;exemples (*.ini);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Lesson not opened</source>
+        <translation>Leçon non ouverte</translation>
+    </message>
+    <message>
+        <source>
+The inputs are unchanged.</source>
+        <translation>
+Les entrées restent inchangées.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVC</name>
+    <message>
+        <source>Invalid chance runs</source>
+        <translation>Simulations aléatoires non valables</translation>
+    </message>
+    <message>
+        <source>Choose how many runs and a seed, then press Run.</source>
+        <translation>Choisis le nombre de simulations et une graine, puis appuie sur « Calculer ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>« %1 » n&apos;est pas un nombre valable.</translation>
+    </message>
+    <message>
+        <source>The number of runs must be between 1 and %1.</source>
+        <translation>Le nombre de simulations doit être compris entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to %1.</source>
+        <translation>La graine doit être un nombre entier de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>Computing %1 chance runs...</source>
+        <translation>Calcul de %1 simulations aléatoires...</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. A prey whose predators have died out grows on by chance alone.</source>
+        <translation>%1 simulations aléatoires de graine %2 sur %3 ans, chaque événement exact : %4 événements en tout. Une proie dont les prédateurs ont disparu continue de croître au seul gré du hasard.</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Number of runs</source>
+        <translation>Nombre de simulations</translation>
+    </message>
+    <message>
+        <source>From 1 to 10000</source>
+        <translation>De 1 à 10000</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same runs; another seed other runs</source>
+        <translation>La même graine donne les mêmes simulations ; une autre graine, d&apos;autres</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Progress of the chance runs</source>
+        <translation>Avancement des simulations aléatoires</translation>
+    </message>
+    <message>
+        <source>Picture of the chance runs</source>
+        <translation>Image des simulations aléatoires</translation>
+    </message>
+    <message>
+        <source>Above, every chance run faintly and the run of the equations in full colour; below, the fraction of runs in which each species had died out by each year.</source>
+        <translation>En haut, chaque simulation aléatoire en pâle et la simulation des équations en couleur ; en bas, la part des simulations où chaque espèce avait disparu à chaque année.</translation>
+    </message>
+    <message>
+        <source>Extinctions</source>
+        <translation>Extinctions</translation>
+    </message>
+    <message>
+        <source>Run to show in the habitat</source>
+        <translation>Simulation à montrer dans l&apos;habitat</translation>
+    </message>
+    <message>
+        <source>R&amp;uns</source>
+        <translation>Sim&amp;ulations</translation>
+    </message>
+    <message>
+        <source>&amp;Seed</source>
+        <translation>&amp;Graine</translation>
+    </message>
+    <message>
+        <source>Run &amp;number</source>
+        <translation>Simulation &amp;numéro</translation>
+    </message>
+    <message>
+        <source>Show run %1 in the habitat</source>
+        <translation>Montrer la simulation %1 dans l&apos;habitat</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 and the run of the equations</source>
+        <translation>%1 simulations aléatoires de graine %2 et la simulation des équations</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVE</name>
-    <message>
-        <source>N0 of species 1</source>
-        <translation>N0 de l&apos;espèce 1</translation>
-    </message>
-    <message>
-        <source>P0 of species 2</source>
-        <translation>P0 de l&apos;espèce 2</translation>
-    </message>
-    <message>
-        <source>Q0 of species 3</source>
-        <translation>Q0 de l&apos;espèce 3</translation>
-    </message>
-    <message>
-        <source>N0 of species &amp;1</source>
-        <translation>N0 de l&apos;espèce &amp;1</translation>
-    </message>
-    <message>
-        <source>P0 of species &amp;2</source>
-        <translation>P0 de l&apos;espèce &amp;2</translation>
-    </message>
-    <message>
-        <source>Q0 of species &amp;3</source>
-        <translation>Q0 de l&apos;espèce &amp;3</translation>
-    </message>
     <message>
         <source>Explore with sliders</source>
         <translation>Explorer avec des curseurs</translation>
@@ -813,6 +970,10 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>The populations grow beyond what the program can compute.</source>
         <translation>Les populations dépassent ce que le programme peut calculer.</translation>
+    </message>
+    <message>
+        <source>%1 of species %2%3</source>
+        <translation>%1 de l&apos;espèce %2%3</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1099,10 @@ Rien n&apos;a été imprimé.</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Please, select one of the samples of this lesson:</source>
+        <translation>Choisis l&apos;un des exemples de cette leçon :</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVSW</name>
@@ -948,10 +1113,6 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>Invalid sweep</source>
         <translation>Balayage non valable</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>« %1 » n&apos;est pas un nombre valable.</translation>
     </message>
     <message>
         <source>Computing %1 runs...</source>

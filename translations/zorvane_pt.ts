@@ -267,6 +267,10 @@
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
         <translation>A variação das taxas tem de ser maior do que 0 e menor do que 100 %.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>«%1» não é um número válido.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -365,6 +369,14 @@ Nada foi impresso.</translation>
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export every run as CSV...</source>
+        <translation>Exportar cada simulação como CSV...</translation>
+    </message>
+    <message>
+        <source>Chance...</source>
+        <translation>Acaso...</translation>
     </message>
 </context>
 <context>
@@ -565,7 +577,7 @@ Nada foi impresso.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Sair</translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <source>Simulation &amp;time interval ...</source>
@@ -731,33 +743,178 @@ Nada foi impresso.</translation>
         <source>Simulation time in sec for 1 year real time</source>
         <translation>Tempo real em segundos para 1 ano simulado</translation>
     </message>
+    <message>
+        <source>&amp;Open lesson file...</source>
+        <translation>Abrir &amp;lição...</translation>
+    </message>
+    <message>
+        <source>Save &amp;inputs as...</source>
+        <translation>&amp;Guardar os dados como...</translation>
+    </message>
+    <message>
+        <source>&amp;Chance...</source>
+        <translation>A&amp;caso...</translation>
+    </message>
+    <message>
+        <source>Zorvane lessons (*.%1)</source>
+        <translation>Lições do Zorvane (*.%1)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Ficheiro não guardado</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+Nothing has been saved.</source>
+        <translation>%1: %2.
+Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Save inputs as</source>
+        <translation>Guardar os dados como</translation>
+    </message>
+    <message>
+        <source>Caption of the lesson, shown in the sample chooser:</source>
+        <translation>Título da lição, mostrado na escolha de exemplos:</translation>
+    </message>
+    <message>
+        <source>Comment, shown under the caption in the sample chooser:</source>
+        <translation>Comentário, mostrado sob o título na escolha de exemplos:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.
+Nothing has been saved.</source>
+        <translation>Não foi possível escrever o ficheiro «%1»: %2.
+Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Open lesson file</source>
+        <translation>Abrir uma lição</translation>
+    </message>
+    <message>
+        <source>;;Sample files (*.ini);;All files (*)</source>
+        <translation>;;Ficheiros de exemplos (*.ini);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Lesson not opened</source>
+        <translation>Lição não aberta</translation>
+    </message>
+    <message>
+        <source>
+The inputs are unchanged.</source>
+        <translation>
+Os dados ficam como estavam.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVC</name>
+    <message>
+        <source>Invalid chance runs</source>
+        <translation>Simulações aleatórias inválidas</translation>
+    </message>
+    <message>
+        <source>Choose how many runs and a seed, then press Run.</source>
+        <translation>Escolhe quantas simulações e uma semente e carrega em «Calcular».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>«%1» não é um número válido.</translation>
+    </message>
+    <message>
+        <source>The number of runs must be between 1 and %1.</source>
+        <translation>O número de simulações tem de estar entre 1 e %1.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to %1.</source>
+        <translation>A semente tem de ser um número inteiro de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Computing %1 chance runs...</source>
+        <translation>A calcular %1 simulações aleatórias...</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. A prey whose predators have died out grows on by chance alone.</source>
+        <translation>%1 simulações aleatórias de semente %2 ao longo de %3 anos, cada acontecimento exato: %4 acontecimentos ao todo. Uma presa cujos predadores se extinguiram continua a crescer só por acaso.</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Acaso</translation>
+    </message>
+    <message>
+        <source>Number of runs</source>
+        <translation>Número de simulações</translation>
+    </message>
+    <message>
+        <source>From 1 to 10000</source>
+        <translation>De 1 a 10000</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same runs; another seed other runs</source>
+        <translation>A mesma semente dá as mesmas simulações; outra semente, outras</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Progress of the chance runs</source>
+        <translation>Progresso das simulações aleatórias</translation>
+    </message>
+    <message>
+        <source>Picture of the chance runs</source>
+        <translation>Imagem das simulações aleatórias</translation>
+    </message>
+    <message>
+        <source>Above, every chance run faintly and the run of the equations in full colour; below, the fraction of runs in which each species had died out by each year.</source>
+        <translation>Em cima, cada simulação aleatória em tom claro e a simulação das equações a cores; em baixo, a fração de simulações em que cada espécie se tinha extinguido em cada ano.</translation>
+    </message>
+    <message>
+        <source>Extinctions</source>
+        <translation>Extinções</translation>
+    </message>
+    <message>
+        <source>Run to show in the habitat</source>
+        <translation>Simulação a mostrar no habitat</translation>
+    </message>
+    <message>
+        <source>R&amp;uns</source>
+        <translation>Sim&amp;ulações</translation>
+    </message>
+    <message>
+        <source>&amp;Seed</source>
+        <translation>&amp;Semente</translation>
+    </message>
+    <message>
+        <source>Run &amp;number</source>
+        <translation>Simulação &amp;número</translation>
+    </message>
+    <message>
+        <source>Show run %1 in the habitat</source>
+        <translation>Mostrar a simulação %1 no habitat</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 and the run of the equations</source>
+        <translation>%1 simulações aleatórias de semente %2 e a simulação das equações</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVE</name>
-    <message>
-        <source>N0 of species 1</source>
-        <translation>N0 da espécie 1</translation>
-    </message>
-    <message>
-        <source>P0 of species 2</source>
-        <translation>P0 da espécie 2</translation>
-    </message>
-    <message>
-        <source>Q0 of species 3</source>
-        <translation>Q0 da espécie 3</translation>
-    </message>
-    <message>
-        <source>N0 of species &amp;1</source>
-        <translation>N0 da espécie &amp;1</translation>
-    </message>
-    <message>
-        <source>P0 of species &amp;2</source>
-        <translation>P0 da espécie &amp;2</translation>
-    </message>
-    <message>
-        <source>Q0 of species &amp;3</source>
-        <translation>Q0 da espécie &amp;3</translation>
-    </message>
     <message>
         <source>Explore with sliders</source>
         <translation>Explorar com cursores</translation>
@@ -813,6 +970,10 @@ Nada foi impresso.</translation>
     <message>
         <source>The populations grow beyond what the program can compute.</source>
         <translation>As populações crescem para além do que o programa consegue calcular.</translation>
+    </message>
+    <message>
+        <source>%1 of species %2%3</source>
+        <translation>%1 da espécie %2%3</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1099,10 @@ Nada foi impresso.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Please, select one of the samples of this lesson:</source>
+        <translation>Escolhe um dos exemplos desta lição:</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVSW</name>
@@ -948,10 +1113,6 @@ Nada foi impresso.</translation>
     <message>
         <source>Invalid sweep</source>
         <translation>Varrimento inválido</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>«%1» não é um número válido.</translation>
     </message>
     <message>
         <source>Computing %1 runs...</source>

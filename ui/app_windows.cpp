@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 
+#include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
+#include "frame/error_report.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
 #include "windows/zrv_samples.h"
 
+#include "plot/picture.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QTimer>
 
 #include <memory>
 
@@ -22,6 +27,7 @@ TfZRVH* fZRVH = nullptr;
 TfZRVP* fZRVP = nullptr;
 TfZRVE* fZRVE = nullptr;
 TfZRVSW* fZRVSW = nullptr;
+TfZRVC* fZRVC = nullptr;
 
 namespace {
 
@@ -34,6 +40,7 @@ struct TApplicationWindows {
     std::unique_ptr<TfZRVP> Phase = std::make_unique<TfZRVP>();
     std::unique_ptr<TfZRVE> Explore = std::make_unique<TfZRVE>();
     std::unique_ptr<TfZRVSW> Sweep = std::make_unique<TfZRVSW>();
+    std::unique_ptr<TfZRVC> Chance = std::make_unique<TfZRVC>();
 };
 
 std::unique_ptr<TApplicationWindows> Windows;
@@ -45,6 +52,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     TfZRVP* Phase = W.Phase.get();
     TfZRVE* Explore = W.Explore.get();
     TfZRVSW* Sweep = W.Sweep.get();
+    TfZRVC* Chance = W.Chance.get();
 
     // The main window's commands that end in another window.
     QObject::connect(Main, &TfZRV::GraphRequested, Graph, &TfZRVG::ShowRun);
@@ -52,13 +60,15 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
     QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
     // The chooser is modal; the main window reads its result once it has closed.
-    Main->SetSampleChooser([Samples]() -> std::optional<std::int32_t> {
-        Samples->exec();
-        if (Samples->SampleResult != QStringLiteral("select")) {
-            return std::nullopt;
-        }
-        return Samples->SampleNumber;
-    });
+    Main->SetSampleChooser(
+        [Samples](const std::vector<TLessonSample>& Offered) -> std::optional<std::int32_t> {
+            Samples->ShowChoices(Offered);
+            Samples->exec();
+            if (Samples->SampleResult != QStringLiteral("select")) {
+                return std::nullopt;
+            }
+            return Samples->SampleNumber;
+        });
 
     // The graph's context menu, and the phase plane that follows the graph.
     QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
@@ -75,6 +85,25 @@ void ConnectWindows(const TApplicationWindows& W) {
     };
     QObject::connect(Sweep, &TfZRVSW::InputChosen, Main, IntoInputField);
     QObject::connect(Explore, &TfZRVE::InputChosen, Main, IntoInputField);
+
+    // The chance window: the inputs as Graph reads them with the run of the equations, refused as
+    // Graph refuses an overflowing run; a chance run played in the habitat as Start plays a run.
+    QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowChance);
+    QObject::connect(Graph, &TfZRVG::ChanceRequested, Main->mAnalysisChance, &QAction::trigger);
+    Chance->ReadInputs = [Main]() -> std::optional<TfZRVC::TInputs> {
+        const std::optional<TModelParameters> Parameters = Main->CheckedParameters();
+        if (!Parameters) {
+            return std::nullopt;
+        }
+        TfZRVC::TInputs Inputs{*Parameters, ComputeRun(*Parameters)};
+        if (Main->RefuseNonFiniteRun(Inputs.Deterministic)) {
+            return std::nullopt;
+        }
+        return Inputs;
+    };
+    Chance->PlayInHabitat = [Main](const TModelParameters& Parameters, TTrajectory Run) {
+        return Main->PlayRun(Parameters, std::move(Run));
+    };
 }
 
 } // namespace
@@ -90,7 +119,7 @@ void ApplyApplicationFont() {
     QFont Font(QStringLiteral("Liberation Sans"));
     Font.setFamilies(
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    Font.setPixelSize(15);
+    Font.setPixelSize(WindowFontPixelSize);
     QApplication::setFont(Font);
 }
 
@@ -108,7 +137,18 @@ void CreateApplicationWindows() {
     fZRVP = Windows->Phase.get();
     fZRVE = Windows->Explore.get();
     fZRVSW = Windows->Sweep.get();
+    fZRVC = Windows->Chance.get();
     ConnectWindows(*Windows);
+}
+
+void OpenLessonFileAtStart(const QString& Path) {
+    if (!fZRV) {
+        return;
+    }
+    // Over the shown window, with sample 7 already in place: a file that cannot be read leaves it
+    // there after its message, and a lesson of several samples opens the chooser above the window.
+    TfZRV* Main = fZRV;
+    QTimer::singleShot(0, Main, [Main, Path] { RunCommand([Main, &Path] { Main->OpenLessonFile(Path); }); });
 }
 
 bool ShowMainWindow() {
@@ -127,6 +167,7 @@ void DestroyApplicationWindows() {
     fZRVP = nullptr;
     fZRVE = nullptr;
     fZRVSW = nullptr;
+    fZRVC = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

@@ -161,7 +161,7 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
                          QStringLiteral("Clear comparison|Ctrl+Shift+K"),
                          QStringLiteral("Sweep a parameter...|"),
-                         QStringLiteral("Explore with sliders...|")}},
+                         QStringLiteral("Explore with sliders...|"), QStringLiteral("Chance...|")}},
         {fZRVP->imPhase, CopyAndSave + PictureCommands},
     };
     for (const auto& [Image, Expected] : Cases) {
@@ -363,7 +363,7 @@ namespace {
 // The graph of the shown run alone, as drawn before any run was kept.
 QImage PlotAlone() {
     QImage Alone(fZRVG->ShownPicture().size(), QImage::Format_RGB32);
-    DrawRunPlot(Alone, {70, Alone.width() - 40, 60, Alone.height() - 40}, fZRVG->ShownParameters(),
+    DrawRunPlot(Alone, GraphPlotRect(Alone.width(), Alone.height()), fZRVG->ShownParameters(),
                 fZRVG->ShownTrajectory());
     return Alone;
 }

@@ -4,6 +4,7 @@
 // every window is as it was.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
@@ -15,8 +16,10 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QTranslator>
@@ -26,7 +29,7 @@
 namespace {
 
 std::vector<QWidget*> Windows() {
-    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW};
+    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC};
 }
 
 // A text the program translates: a letter and a small one in a row once the mnemonic mark is gone.
@@ -65,6 +68,9 @@ std::vector<TShown> ShownTexts() {
     }
     return Shown;
 }
+
+// The captions windows fill in, as their translations hold them.
+const char* const FilledCaptions[] = {"%1 of species %2%3", "Show run %1 in the habitat"};
 
 // The language names of the Language menu are each in their own language, whatever is in place.
 bool IsLanguageName(QObject* Owner) {
@@ -149,6 +155,24 @@ TEST_P(TranslatedWindows, EveryTextShowsItsTranslation) {
         if (Expected.isEmpty() && Before.Owner->property("EnglishCaption").isValid()) {
             Expected = Program.translate("PictureCommands", Source.constData());
         }
+        // A caption the window fills in from a text with markers: the translated text, filled in alike.
+        for (const char* Template : FilledCaptions) {
+            // Markers side by side take their values lazily: the texts join up the same.
+            QStringList Pieces;
+            for (const QString& Piece :
+                 QString::fromUtf8(Template).split(QRegularExpression(QStringLiteral("%\\d")))) {
+                Pieces << QRegularExpression::escape(Piece);
+            }
+            const QString Pattern = Pieces.join(QStringLiteral("(.*?)"));
+            const QRegularExpressionMatch Match =
+                QRegularExpression(QLatin1Char('^') + Pattern + QLatin1Char('$')).match(Before.Text);
+            if (Expected.isEmpty() && Match.hasMatch()) {
+                Expected = Program.translate(Before.Context.toLatin1().constData(), Template);
+                for (int k = 1; k <= Match.lastCapturedIndex() && !Expected.isEmpty(); ++k) {
+                    Expected = Expected.arg(Match.captured(k));
+                }
+            }
+        }
         EXPECT_FALSE(Expected.isEmpty()) << Before.Context.toStdString() << ": " << Before.Text.toStdString();
         EXPECT_EQ(Translated[i].Text.toStdString(), Expected.toStdString())
             << Before.Owner->objectName().toStdString();
@@ -156,6 +180,30 @@ TEST_P(TranslatedWindows, EveryTextShowsItsTranslation) {
     }
     // The main window alone has some sixty texts: a test that finds few has lost the windows.
     EXPECT_GT(Checked, 100);
+}
+
+// As in English, each menu title and each item of a menu has a mnemonic letter of its own.
+TEST_P(TranslatedWindows, EveryMenuTitleAndItemHasItsOwnMnemonic) {
+    Switch(QString::fromLatin1(GetParam()));
+    const auto MnemonicOf = [](const QString& Text) {
+        const qsizetype Mark = Text.indexOf(QLatin1Char('&'));
+        return Mark >= 0 && Mark + 1 < Text.size() ? Text[Mark + 1].toLower() : QChar();
+    };
+    QSet<QChar> Titles;
+    for (QAction* Title : fZRV->menuBar()->actions()) {
+        const QChar Letter = MnemonicOf(Title->text());
+        EXPECT_FALSE(Letter.isNull() || Titles.contains(Letter)) << Title->text().toStdString();
+        Titles.insert(Letter);
+        QSet<QChar> Letters;
+        for (QAction* Item : Title->menu()->actions()) {
+            if (Item->isSeparator()) {
+                continue;
+            }
+            const QChar ItemLetter = MnemonicOf(Item->text());
+            EXPECT_FALSE(ItemLetter.isNull() || Letters.contains(ItemLetter)) << Item->text().toStdString();
+            Letters.insert(ItemLetter);
+        }
+    }
 }
 
 TEST_P(TranslatedWindows, EveryTextFitsItsWidgetAndRunsIntoNoNeighbour) {

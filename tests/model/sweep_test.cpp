@@ -268,3 +268,57 @@ TEST(Sensitivity, BarsWithAChangeThatIsNotANumberGoLast) {
 }
 
 } // namespace
+
+namespace {
+
+// The sweep window's boxes as typed: each fault names its message and the box the user is sent to.
+TEST(SweepTexts, AFaultNamesItsMessageAndItsBox) {
+    struct TCase {
+        const char *From, *To, *Count;
+        bool Logarithmic;
+        const char* Message;
+        TSweepBox Focus;
+    };
+    const TCase Cases[] = {
+        {"x", "y", "z", false, "\"x\" is not a valid number.", TSweepBox::From},
+        {"0.01", "0,03", "101", false, "\"0,03\" is not a valid number.", TSweepBox::To},
+        {"0.01", "0.03", "1.5", false, "\"1.5\" is not a valid number.", TSweepBox::Count},
+        {"0.03", "0.01", "101", false, "\"From\" must be smaller than \"To\".", TSweepBox::From},
+        {"0.01", "0.03", "1", false, "The number of values must be between 2 and 1000.", TSweepBox::Count},
+        {"0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.", TSweepBox::Count},
+        {"0", "0.03", "11", true, "Logarithmic steps need a range above 0.", TSweepBox::From},
+        {"-1", "0.03", "11", false, "The values of g must not be negative.", TSweepBox::From},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Message);
+        TSweepRange Range;
+        const std::optional<TSweepFault> Fault =
+            ReadSweepRange(Chain(), TSweptInput::G, {c.From, c.To, c.Count, c.Logarithmic}, '.', Range);
+        ASSERT_TRUE(Fault);
+        EXPECT_EQ(Fault->Message, c.Message);
+        EXPECT_EQ(Fault->Focus, c.Focus);
+    }
+    TSweepRange Range;
+    EXPECT_FALSE(ReadSweepRange(Chain(), TSweptInput::G, {"0,01", "0,03", "26", true}, ',', Range));
+    EXPECT_EQ(Range.From, 0.01);
+    EXPECT_EQ(Range.To, 0.03);
+    EXPECT_EQ(Range.Count, 26);
+    EXPECT_TRUE(Range.Logarithmic);
+}
+
+TEST(SweepTexts, APercentIsReadAndCheckedForItsBox) {
+    double Percent = 0;
+    EXPECT_FALSE(ReadSensitivityPercent("12.5", '.', Percent));
+    EXPECT_EQ(Percent, 12.5);
+    for (const char* Text : {"abc", "0", "100", ""}) {
+        SCOPED_TRACE(Text);
+        const std::optional<TSweepFault> Fault = ReadSensitivityPercent(Text, '.', Percent);
+        ASSERT_TRUE(Fault);
+        EXPECT_EQ(Fault->Focus, TSweepBox::Percent);
+    }
+    EXPECT_EQ(ReadSensitivityPercent("abc", '.', Percent)->Message, "\"abc\" is not a valid number.");
+    EXPECT_EQ(ReadSensitivityPercent("100", '.', Percent)->Message,
+              "The change of the rates must be more than 0 and less than 100 %.");
+}
+
+} // namespace

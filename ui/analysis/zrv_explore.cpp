@@ -5,6 +5,7 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -31,36 +32,21 @@
 namespace {
 
 // The picture and its plot rectangle are the graph window's, so a complete run looks the same in both.
-constexpr int ImageWidth = 1140;
-constexpr int ImageHeight = 600;
-constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
+constexpr int ImageWidth = GraphPictureWidth;
+constexpr int ImageHeight = GraphPictureHeight;
+constexpr TPlotRect PlotRect = GraphPlot;
 
-QString SliderCaption(TInputField Field) {
-    static const char* const Captions[] = {QT_TRANSLATE_NOOP("TfZRVE", "N0 of species 1"),
-                                           QT_TRANSLATE_NOOP("TfZRVE", "P0 of species 2"),
-                                           QT_TRANSLATE_NOOP("TfZRVE", "Q0 of species 3"),
-                                           "a",
-                                           "b",
-                                           "c",
-                                           "d",
-                                           "e",
-                                           "f",
-                                           "g"};
-    return TfZRVE::tr(Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)]);
-}
-
-QString SliderMnemonicCaption(TInputField Field) {
-    static const char* const Captions[] = {QT_TRANSLATE_NOOP("TfZRVE", "N0 of species &1"),
-                                           QT_TRANSLATE_NOOP("TfZRVE", "P0 of species &2"),
-                                           QT_TRANSLATE_NOOP("TfZRVE", "Q0 of species &3"),
-                                           "&a",
-                                           "&b",
-                                           "&c",
-                                           "&d",
-                                           "&e",
-                                           "&f",
-                                           "&g"};
-    return TfZRVE::tr(Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)]);
+// "N0 of species 1" … "Q0 of species 3", "a" … "g"; with Mnemonic, the digit or the letter marked
+// for Alt.
+QString SliderCaption(TInputField Field, bool Mnemonic) {
+    const TNumericInput& Input = NumericInputOf(Field);
+    const QString Marker = Mnemonic ? QStringLiteral("&") : QString();
+    if (Input.Population) {
+        return TfZRVE::tr("%1 of species %2%3")
+            .arg(QLatin1String(Input.Name), Marker)
+            .arg(Input.Species + 1);
+    }
+    return Marker + QLatin1String(Input.Name);
 }
 
 // About a third of a millisecond of Euler steps: how long a cancel waits at most.
@@ -78,9 +64,7 @@ std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
 
 TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVE"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     CreateControls();
     RetranslateUi();
     move(60, 20);
@@ -93,7 +77,7 @@ TfZRVE::~TfZRVE() = default;
 void TfZRVE::CreateControls() {
     auto* Left = new QVBoxLayout;
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV = new QLabel(this);
     stLV->setFont(Font17);
     Font17.setBold(true);
@@ -191,12 +175,12 @@ void TfZRVE::RetranslateUi() {
         if (!HasSlider(Field)) {
             continue;
         }
-        CaptionLabels[i]->setText(SliderMnemonicCaption(Field));
-        Sliders[i]->setAccessibleName(SliderCaption(Field));
+        CaptionLabels[i]->setText(SliderCaption(Field, true));
+        Sliders[i]->setAccessibleName(SliderCaption(Field, false));
         Sliders[i]->setAccessibleDescription(IsPopulationField(Field)
                                                  ? tr("From 0 to ten times the value at opening")
                                                  : tr("From a tenth to ten times the value at opening"));
-        ValueLabels[i]->setAccessibleName(tr("Value of %1").arg(SliderCaption(Field)));
+        ValueLabels[i]->setAccessibleName(tr("Value of %1").arg(SliderCaption(Field, false)));
     }
     YearsCaption->setText(tr("&Time period"));
     edYears->setAccessibleName(tr("Time period in years"));
@@ -286,8 +270,7 @@ void TfZRVE::ValuesChanged() {
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Previous, Species);
             if (Series.front() != 0) {
-                PreviousMaximum =
-                    std::max(PreviousMaximum, *std::max_element(Series.begin(), Series.begin() + Last + 1));
+                PreviousMaximum = std::max(PreviousMaximum, LargestValueUpTo(Series, Last + 1));
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 
@@ -30,9 +31,7 @@ QLineEdit* NumberEdit(QWidget* Parent) {
 
 TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVSW"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     move(120, 60);
 
     cbInput = new QComboBox(this);
@@ -145,26 +144,13 @@ TSweptInput TfZRVSW::ChosenInput() const {
     return static_cast<TSweptInput>(cbInput->currentIndex());
 }
 
-bool TfZRVSW::ReadRange(const TModelParameters& Parameters, TSweepRange& Range) {
-    const char Separator = LocaleDecimalSeparator();
-    QLineEdit* Field = edFrom;
-    try {
-        Range.From = ParseReal(edFrom->text().toStdString(), Separator);
-        Field = edTo;
-        Range.To = ParseReal(edTo->text().toStdString(), Separator);
-        Field = edCount;
-        Range.Count = ParseInteger32(edCount->text().toStdString());
-    } catch (const TConversionError&) {
-        Field->setFocus();
-        ShowMessage(tr("Invalid sweep"), tr("\"%1\" is not a valid number.").arg(Field->text()), TMessageKind::Error);
+bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
+    if (!Fault) {
         return false;
     }
-    Range.Logarithmic = rbLogarithmic->isChecked();
-    if (const auto Fault = CheckSweep(Parameters, ChosenInput(), Range, ModelTranslation())) {
-        (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount ? edCount : edFrom)->setFocus();
-        ShowMessage(tr("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
-        return false;
-    }
+    QLineEdit* const Boxes[] = {edFrom, edTo, edCount, edPercent};
+    Boxes[static_cast<std::size_t>(Fault->Focus)]->setFocus();
+    ShowMessage(tr("Invalid sweep"), QString::fromStdString(Fault->Message), TMessageKind::Error);
     return true;
 }
 
@@ -174,8 +160,10 @@ void TfZRVSW::btRunClick() {
     if (!Parameters) {
         return;
     }
+    const TSweepTexts Texts{edFrom->text().toStdString(), edTo->text().toStdString(),
+                            edCount->text().toStdString(), rbLogarithmic->isChecked()};
     TSweepRange Range;
-    if (!ReadRange(*Parameters, Range)) {
+    if (ShowFault(ReadSweepRange(*Parameters, ChosenInput(), Texts, LocaleDecimalSeparator(), Range, ModelTranslation()))) {
         return;
     }
     StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
@@ -192,7 +180,7 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
         Pending.Present[k] = TakesPart(Parameters, k);
         Pending.Names[k] = NameOf(Parameters, k);
     }
-    Pending.Current = ValueOf(Parameters, Input);
+    Pending.Current = ValueOf(Parameters, FieldOf(Input));
     Pending.Threshold = CoexistenceThreshold(Parameters, Input);
     Pending.SurvivesAbove = TopPredatorSurvivesAbove(Input);
     PendingParameters = Parameters;
@@ -207,17 +195,8 @@ void TfZRVSW::btSensitivityClick() {
     }
     const TModelParameters& Parameters = *Read;
     double Percent = 0;
-    try {
-        Percent = ParseReal(edPercent->text().toStdString(), LocaleDecimalSeparator());
-    } catch (const TConversionError&) {
-        edPercent->setFocus();
-        ShowMessage(tr("Invalid sweep"), tr("\"%1\" is not a valid number.").arg(edPercent->text()),
-                    TMessageKind::Error);
-        return;
-    }
-    if (const auto Fault = CheckSensitivity(Percent, ModelTranslation())) {
-        edPercent->setFocus();
-        ShowMessage(tr("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
+    if (ShowFault(
+            ReadSensitivityPercent(edPercent->text().toStdString(), LocaleDecimalSeparator(), Percent, ModelTranslation()))) {
         return;
     }
     Job.Cancel();

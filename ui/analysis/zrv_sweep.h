@@ -90,8 +90,8 @@ private:
     void imSweepPressed(const QPoint& Position);
 
     TSweptInput ChosenInput() const;
-    // Reads the range boxes; on a fault shows it, moves the focus and returns false.
-    bool ReadRange(const TModelParameters& Parameters, TSweepRange& Range);
+    // Shows a fault of the boxes and moves the focus to the box it names; false when there is none.
+    bool ShowFault(const std::optional<TSweepFault>& Fault);
     void StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values);
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
     void SweepProgress(std::int64_t Done, std::int64_t Total);

@@ -5,6 +5,7 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
@@ -13,9 +14,7 @@
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVG"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     move(131, 20);
     resize(1162, 752);
     ApplyDesignFonts();
@@ -59,7 +58,7 @@ void TfZRVG::ShowTexts() {
 
 void TfZRVG::ApplyDesignFonts() {
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV->setFont(Font17);
     Font17.setBold(true);
     stTitle->setFont(Font17);
@@ -68,10 +67,11 @@ void TfZRVG::ApplyDesignFonts() {
 void TfZRVG::FormCreate() {
     ImageWidth = imGraph->width();
     ImageHeight = imGraph->height();
-    PlotLeft = 70;
-    PlotRight = ImageWidth - 40;
-    PlotTop = 60;
-    PlotBottom = ImageHeight - 40;
+    const TPlotRect Rect = GraphPlotRect(ImageWidth, ImageHeight);
+    PlotLeft = Rect.Left;
+    PlotRight = Rect.Right;
+    PlotTop = Rect.Top;
+    PlotBottom = Rect.Bottom;
     imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
@@ -145,6 +145,8 @@ void TfZRVG::CreatePlotCommands() {
                                  [this] { mSweepClick(); });
     mExplore = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Explore with sliders..."), QKeySequence(),
                                    [this] { mExploreClick(); });
+    mChance =
+        imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 

@@ -37,6 +37,8 @@ public:
     QAction* mClearComparison = nullptr;
     QAction* mSweep = nullptr;
     QAction* mExplore = nullptr;
+    // Asks for the chance window through ChanceRequested.
+    QAction* mChance = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
@@ -57,6 +59,8 @@ signals:
                              const std::vector<TKeptRun>& Kept);
     void SweepRequested();
     void ExplorationRequested();
+    // Asks for the chance window as the Analysis menu opens it.
+    void ChanceRequested();
 
 protected:
     void changeEvent(QEvent* Event) override;
