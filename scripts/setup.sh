@@ -18,6 +18,7 @@ packages=(
     "libgtest-dev:GoogleTest, the unit and GUI tests"
     "libbenchmark-dev:Google Benchmark, the speed measurements"
     "libinih-dev:the INI parser behind samples.ini"
+    "libboost-dev:Boost.Odeint, the adaptive integrator of the accurate solution that a run is compared with"
     "libhwy-dev:Highway, the SIMD lanes of the parameter sweep, chosen at run time for the machine"
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
     "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
