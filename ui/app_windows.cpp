@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 
+#include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_explore.h"
+#include "analysis/zrv_phase.h"
+#include "analysis/zrv_sweep.h"
+#include "frame/error_report.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
-#include "analysis/zrv_phase.h"
 #include "windows/zrv_samples.h"
-#include "analysis/zrv_sweep.h"
 
 #include <QApplication>
 #include <QFont>
@@ -33,6 +35,24 @@ void ApplyApplicationIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZRV_APP_ID));
 }
 
+namespace {
+
+// The accuracy window reads the main window's inputs as Graph does, and opens from the Analysis
+// menu and from the graph's context menu.
+void ConnectAccuracyWindow() {
+    fZRVA->SetInputReader([]() -> std::optional<TModelParameters> {
+        if (!fZRV->ReadParameters().isEmpty()) {
+            return std::nullopt;
+        }
+        return fZRV->CurrentParameters();
+    });
+    const auto Open = [] { RunCommand([] { fZRVA->ShowAccuracy(); }); };
+    QObject::connect(fZRV->mAnalysisAccuracy, &QAction::triggered, fZRVA, Open);
+    QObject::connect(fZRVG, &TfZRVG::AccuracyRequested, fZRVA, Open);
+}
+
+} // namespace
+
 void CreateApplicationWindows() {
     fZRV = new TfZRV();
     fZRVG = new TfZRVG();
@@ -41,6 +61,8 @@ void CreateApplicationWindows() {
     fZRVP = new TfZRVP();
     fZRVE = new TfZRVE();
     fZRVSW = new TfZRVSW();
+    fZRVA = new TfZRVA();
+    ConnectAccuracyWindow();
 }
 
 bool ShowMainWindow() {
@@ -53,6 +75,8 @@ bool ShowMainWindow() {
 
 void DestroyApplicationWindows() {
     // First: their computations report to the windows and read nothing of the others.
+    delete fZRVA;
+    fZRVA = nullptr;
     delete fZRVSW;
     fZRVSW = nullptr;
     delete fZRVE;

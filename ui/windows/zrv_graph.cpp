@@ -131,6 +131,8 @@ void TfZRVG::CreatePlotCommands() {
                                  [this] { mSweepClick(); });
     mExplore = imGraph->AddCommand(QStringLiteral("Explore with sliders..."), QKeySequence(),
                                    [this] { mExploreClick(); });
+    mAccuracy = imGraph->AddCommand(QStringLiteral("Accuracy of the run..."), QKeySequence(),
+                                    [this] { emit AccuracyRequested(); });
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 

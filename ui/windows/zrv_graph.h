@@ -37,6 +37,7 @@ public:
     QAction* mClearComparison = nullptr;
     QAction* mSweep = nullptr;
     QAction* mExplore = nullptr;
+    QAction* mAccuracy = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
@@ -46,6 +47,10 @@ public:
     const std::vector<TKeptRun>& KeptRuns() const { return Comparison.Runs; }
     // The mark over the plot that follows the cursor, drawn above imGraph.
     const TCursorOverlay& CursorMark() const { return imGraph->CursorMark(); }
+
+signals:
+    // "Accuracy of the run...": the program opens that window on the main window's inputs.
+    void AccuracyRequested();
 
 private:
     void ApplyDesignFonts();
