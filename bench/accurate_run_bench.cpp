@@ -2,10 +2,16 @@
 // The time of the accurate solution of sample 7 over 50 and 1,000 years beside the program's own
 // Euler run, and the largest difference of every shipped sample from its accurate solution at each
 // of the comparison's Euler steps.
+// Then the phase plane's opening on the real window (offscreen unless QT_QPA_PLATFORM says otherwise)
+// and the time until its line about the accurate solution arrives from the window's worker.
 // Run: build/bench/accurate_run_bench [samples.ini]
 // The machine may be shared: the times are the best of three rounds.
+#include "analysis/zrv_phase.h"
 #include "model/accurate_run.h"
 #include "model/sample_file.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -51,6 +57,7 @@ std::string Cell(const TSpeciesDifference& Difference) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QApplication Application(argc, argv);
     const TIniReader File = TIniReader::FromFile(argc > 1 ? argv[1] : ZRV_SAMPLES_FILE);
     TModelParameters Chain = SampleParameters(File, 7);
 
@@ -77,6 +84,28 @@ int main(int argc, char** argv) {
                         Cell(Result.Difference.Species[1]).c_str(),
                         Cell(Result.Difference.Species[2]).c_str(),
                         Outcome == TAccuracyOutcome::Complete ? "" : " (accurate solution incomplete)");
+        }
+    }
+
+    std::printf("\nThe phase plane of sample 7, best of three rounds:\n");
+    {
+        TfZRVP Phase;
+        for (std::int32_t Years : {50, 1000}) {
+            Chain.Years = Years;
+            const TTrajectory Run = ComputeRun(Chain);
+            double Opening = 1e300, Line = 1e300;
+            for (int Round = 0; Round < 3; ++Round) {
+                QElapsedTimer Clock;
+                Clock.start();
+                Phase.ShowRun(Chain, Run);
+                Opening = std::min(Opening, Clock.nsecsElapsed() / 1e6);
+                while (Phase.ComparingWithAccurate()) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                }
+                Line = std::min(Line, Clock.nsecsElapsed() / 1e6);
+            }
+            std::printf("  %4d years: opening %.1f ms, the line about the accurate solution after %.1f ms\n",
+                        Years, Opening, Line);
         }
     }
     return 0;
