@@ -2,8 +2,11 @@
 // The accuracy window on the real widgets: it opens from the Analysis menu and the graph's context
 // menu on the main window's inputs, refuses what Graph refuses, shows the program's own run beside
 // the accurate solution with the largest differences in its table, recomputes only Euler's run for
-// a coarser step, and stops a long computation at Cancel and at Close within half a second.
+// a coarser step, and stops a long computation at Cancel, at Close and at the end of the program
+// within half a second.
 #include "analysis/zrv_accuracy.h"
+#include "app_windows.h"
+#include "common/live_threads.h"
 #include "gui_fixture.h"
 #include "plot/accuracy_plot.h"
 #include "windows/zrv_graph.h"
@@ -157,6 +160,20 @@ TEST_F(AccuracyWindow, CancelAndCloseStopALongComputationAtOnce) {
     Type(fZRV->edEndTime, QStringLiteral("6"));
     Open();
     EXPECT_EQ(fZRVA->ShownParameters().Years, 6);
+}
+
+TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThread) {
+    const std::size_t ThreadsBefore = SettledLiveThreads();
+    StartLongComputation();
+    QElapsedTimer Clock;
+    Clock.start();
+    DestroyApplicationWindows();
+    WindowsStarted = false;
+    EXPECT_LT(Clock.elapsed(), 500);
+    EXPECT_EQ(fZRVA, nullptr);
+    EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
+    // Nothing queued by the stopped computation is delivered afterwards.
+    QCoreApplication::processEvents();
 }
 
 } // namespace
