@@ -11,8 +11,11 @@
 #include "plot/accuracy_plot.h"
 #include "windows/zrv_graph.h"
 
+#include "model/run_export.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QTest>
 
@@ -114,6 +117,15 @@ TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLarges
     }
     EXPECT_EQ(fZRVA->imAccuracy->Picture(), Expected);
     EXPECT_EQ(fZRVA->mSaveSvg->text(), QStringLiteral("Save picture as SVG..."));
+
+    // The data beside it, as a file the user names.
+    const QString Path = WorkDir.filePath(QStringLiteral("accuracy.csv"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVA->mExportData->trigger();
+    QFile Written(Path);
+    ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Written.readAll().toStdString(),
+              AccuracyAsCsv(fZRVA->ShownParameters(), 240000, Result.Euler, Result.Accurate));
 }
 
 TEST_F(AccuracyWindow, ACoarserStepRecomputesOnlyEulersRunAndItsDifferenceGrows) {

@@ -5,6 +5,7 @@
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
 #include "model/parameter_input.h"
+#include "model/run_export.h"
 #include "plot/accuracy_plot.h"
 
 #include <QCloseEvent>
@@ -126,6 +127,14 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     mCopyPicture = imAccuracy->AddCopyCommand();
     mSavePicture = imAccuracy->AddPngCommand(QStringLiteral("accuracy"));
+    mExportData = imAccuracy->AddCsvCommand(
+        [this]() -> std::optional<std::string> {
+            if (!Shown) {
+                return std::nullopt;
+            }
+            return AccuracyAsCsv(ShownInputs, StepsPerYear(Shown->Step), Shown->Euler, Shown->Accurate);
+        },
+        QStringLiteral("accuracy.csv"));
     mSaveSvg = imAccuracy->AddSvgCommand(QStringLiteral("accuracy"));
     mSavePdf = imAccuracy->AddPdfCommand(QStringLiteral("accuracy"));
     mPrint = imAccuracy->AddPrintCommand();

@@ -43,6 +43,7 @@ public:
 
     QAction* mCopyPicture = nullptr;
     QAction* mSavePicture = nullptr;
+    QAction* mExportData = nullptr;
     QAction* mSaveSvg = nullptr;
     QAction* mSavePdf = nullptr;
     QAction* mPrint = nullptr;
