@@ -48,11 +48,6 @@ QFont KeptLegendFont() {
     return Font;
 }
 
-void PreparePainter(QPainter& Painter) {
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setRenderHint(QPainter::TextAntialiasing, false);
-}
-
 } // namespace
 
 QList<qreal> KeptRunDashPattern(std::int32_t Number) {

@@ -2,6 +2,7 @@
 // Starts the program's five windows in a temporary working directory, with the boxes recorded.
 #pragma once
 
+#include "app_windows.h"
 #include "frame/dialogs.h"
 #include "windows/zrv_main.h"
 

@@ -16,8 +16,6 @@
 
 #include <cmath>
 
-TfZRVA* fZRVA = nullptr;
-
 namespace {
 
 constexpr int PictureWidth = 1000, PictureHeight = 560;
@@ -149,10 +147,6 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     CloseOnEscape(this, btClose);
     ShowIdle(QString());
     KeepOnScreen(this);
-}
-
-void TfZRVA::SetInputReader(TInputReader Reader) {
-    ReadInputs = std::move(Reader);
 }
 
 TEulerStep TfZRVA::ChosenStep() const {

@@ -26,8 +26,8 @@ public:
 
     // Reads the main window's inputs as Graph reads them, its refusals shown there; nothing when
     // they are refused. Given by the program at start.
-    using TInputReader = std::function<std::optional<TModelParameters>()>;
-    void SetInputReader(TInputReader Reader);
+    using TInputsReader = std::function<std::optional<TModelParameters>()>;
+    void SetInputsReader(TInputsReader Reader) { ReadInputs = std::move(Reader); }
 
     // Reads the inputs, shows the window and computes their run's accuracy at the chosen step.
     void ShowAccuracy();
@@ -77,7 +77,7 @@ private:
     void ShowIdle(const QString& Status);
     TTitledPicture TitledPicture() const;
 
-    TInputReader ReadInputs;
+    TInputsReader ReadInputs;
     // The inputs of the computation running or last started, and what is shown.
     TModelParameters Inputs, ShownInputs;
     std::optional<TAccuracyResult> Shown;
@@ -85,5 +85,3 @@ private:
     // Last, so that it goes first: no report arrives once the window's other members are gone.
     TBackgroundJob<TAccuracyMail> Job{[this](TAccuracyMail&& Mail) { TakeMail(std::move(Mail)); }};
 };
-
-extern TfZRVA* fZRVA;

@@ -14,8 +14,6 @@
 #include <QCloseEvent>
 #include <QLocale>
 
-TfZRVP* fZRVP = nullptr;
-
 TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVP"));
@@ -27,7 +25,7 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     resize(1162, 712);
     for (QLabel* Line : {stReadout, stDrift, stAccuracy}) {
         QFont Font = Line->font();
-        Font.setPixelSize(17);
+        Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
     }
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
@@ -119,6 +117,13 @@ void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     show();
     raise();
     activateWindow();
+}
+
+void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                       const std::vector<TKeptRun>& Kept) {
+    if (isVisible()) {
+        DrawRun(Parameters, Trajectory, Kept);
+    }
 }
 
 QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {

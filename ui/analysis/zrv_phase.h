@@ -33,6 +33,10 @@ public:
     // DrawRun, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                  const std::vector<TKeptRun>& Kept = {});
+    // DrawRun while the window is open, so that it never shows another run than the graph; a
+    // closed window stays as it is.
+    void FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                   const std::vector<TKeptRun>& Kept);
 
     // The picture's context menu, in the graph's order, also on the window's keyboard shortcuts.
     QAction* mCopyPicture = nullptr;
@@ -85,8 +89,6 @@ private:
     TBackgroundJob<TAccuracyMail> AccuracyJob{
         [this](TAccuracyMail&& Mail) { TakeAccuracyMail(std::move(Mail)); }};
 };
-
-extern TfZRVP* fZRVP;
 
 // The line under the readout: for two species the change of the cycle's invariant over the run;
 // for the chain the rate at which g·ln N + b·ln Q changes; empty for the other reduced models.

@@ -20,7 +20,7 @@ class TfZRVG : public QWidget, public Ui::TfZRVG {
 public:
     explicit TfZRVG(QWidget* Parent = nullptr);
 
-    // Shows the run: the title and rates lines, the plot, and an open phase plane follows it. The
+    // Shows the run: the title and rates lines and the plot (RunDrawn tells who follows it). The
     // window keeps its own copy for its commands, so later runs elsewhere change nothing here.
     // Then the window is shown and brought to the front; the caller goes on at once.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory);
@@ -49,7 +49,15 @@ public:
     const TCursorOverlay& CursorMark() const { return imGraph->CursorMark(); }
 
 signals:
-    // "Accuracy of the run...": the program opens that window on the main window's inputs.
+    // Each time the plot is drawn anew (a new run, a kept run, a cleared comparison), with what it
+    // shows: an open phase plane follows it.
+    void RunDrawn(const TModelParameters& Parameters, const TTrajectory& Run,
+                  const std::vector<TKeptRun>& Kept);
+    // The context menu's commands that open another window.
+    void PhasePlaneRequested(const TModelParameters& Parameters, const TTrajectory& Run,
+                             const std::vector<TKeptRun>& Kept);
+    void SweepRequested();
+    void ExplorationRequested();
     void AccuracyRequested();
 
 private:
@@ -89,5 +97,3 @@ private:
     // Earlier runs drawn under it, until cleared; never written anywhere.
     TRunComparison Comparison;
 };
-
-extern TfZRVG* fZRVG;
