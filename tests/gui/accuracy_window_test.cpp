@@ -9,6 +9,7 @@
 #include "common/live_threads.h"
 #include "gui_fixture.h"
 #include "plot/accuracy_plot.h"
+#include "session_measures.h"
 #include "windows/zrv_graph.h"
 
 #include "model/run_export.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -175,7 +177,7 @@ TEST_F(AccuracyWindow, CancelAndCloseStopALongComputationAtOnce) {
 }
 
 TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThread) {
-    const std::size_t ThreadsBefore = SettledLiveThreads();
+    const std::size_t ThreadsBefore = ThreadsWithoutQtsPool();
     StartLongComputation();
     QElapsedTimer Clock;
     Clock.start();
@@ -183,6 +185,7 @@ TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThr
     WindowsStarted = false;
     EXPECT_LT(Clock.elapsed(), 500);
     EXPECT_EQ(fZRVA, nullptr);
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
     // Nothing queued by the stopped computation is delivered afterwards.
     QCoreApplication::processEvents();
