@@ -125,6 +125,8 @@ void TfZRVG::CreatePlotCommands() {
                                    [this] { mExploreClick(); });
     mChance =
         imGraph->AddCommand(QStringLiteral("Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
+    mAccuracy = imGraph->AddCommand(QStringLiteral("Accuracy of the run..."), QKeySequence(),
+                                    [this] { emit AccuracyRequested(); });
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 
