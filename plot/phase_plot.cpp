@@ -234,6 +234,16 @@ void DrawNullclines(QPainter& Painter, const TPhasePanel& Panel, const TModelPar
 
 } // namespace
 
+TPhaseValue PhaseValueAt(const TPhasePanel& Panel, const QPoint& Pixel) {
+    const QRect& R = Panel.Plot;
+    TPhaseValue Value;
+    Value.XUnit = (R.right() - R.left()) / Panel.XMaximum;
+    Value.YUnit = (R.bottom() - R.top()) / Panel.YMaximum;
+    Value.X = (Pixel.x() - R.left()) / Value.XUnit;
+    Value.Y = (R.bottom() - Pixel.y()) / Value.YUnit;
+    return Value;
+}
+
 double PhaseTickStep(double Maximum) {
     const double Rough = Maximum / 6;
     const double Decade = std::pow(10.0, std::floor(std::log10(Rough)));
