@@ -76,10 +76,8 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
         // The left panel is species 2 against species 1, the right one species 3 against 2.
         const TSimulationValues& X = i == 0 ? Run.N : Run.P;
         const TSimulationValues& Y = i == 0 ? Run.P : Run.Q;
-        const double XUnit = (R.right() - R.left()) / Panels[i].XMaximum;
-        const double YUnit = (R.bottom() - R.top()) / Panels[i].YMaximum;
-        const double x = (Position.x() - R.left()) / XUnit, y = (R.bottom() - Position.y()) / YUnit;
-        const std::size_t Sample = NearestOrbitPoint(X, Y, x, y, XUnit, YUnit);
+        const TPhaseValue At = PhaseValueAt(Panels[i], Position);
+        const std::size_t Sample = NearestOrbitPoint(X, Y, At.X, At.Y, At.XUnit, At.YUnit);
         imPhase->CursorMark().ShowRing(PhasePixel(Panels[i], X[Sample], Y[Sample]));
         stCursor->setText(CursorRichText(RunParameters, Run, Sample));
         return;

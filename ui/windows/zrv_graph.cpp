@@ -91,7 +91,7 @@ void TfZRVG::ReadCursor(const QPoint& Position) {
         return;
     }
     const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
-    const double Time = double(Position.x() - PlotLeft) / (PlotRight - PlotLeft) * RunParameters.Years;
+    const double Time = PlotXValue(Rect, Position.x(), RunParameters.Years);
     const std::size_t Sample = NearestSample(Run.T, Time);
     const int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
     imGraph->CursorMark().ShowLine(QLine(x, PlotTop, x, PlotBottom));
