@@ -35,6 +35,11 @@ install(CODE "
 # Software centres list the program from its AppStream metadata, found by the id in its name.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZRV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The file type of lesson files, which the desktop entry opens; shared-mime-info's trigger adds it to the
+# system's database when the package is installed.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZRV_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${ZRV_APP_ID}.xml)
+
 set(ZRV_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zorvane.svg DESTINATION ${ZRV_ICON_DIR}/scalable/apps)
 foreach(IconSize 48 256)

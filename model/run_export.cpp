@@ -2,9 +2,8 @@
 #include "run_export.h"
 
 #include "csv_text.h"
+#include "number_text.h"
 #include "parameter_input.h"
-
-#include <charconv>
 
 namespace {
 
@@ -38,12 +37,6 @@ void AppendSample(std::string& Text, const TTrajectory& Run, std::size_t i) {
 }
 
 } // namespace
-
-std::string ExactNumberText(double Value) {
-    char Buffer[64];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
-    return std::string(Buffer, Result.ptr);
-}
 
 std::string RunAsCsv(const TModelParameters& p, const TTrajectory& Run) {
     return RunsAsCsv(p, Run, {});

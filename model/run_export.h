@@ -16,6 +16,3 @@ std::string RunAsCsv(const TModelParameters& Parameters, const TTrajectory& Run)
 // to the longest run, with empty cells where a run has ended. Without kept runs, RunAsCsv.
 std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                       const std::vector<TKeptRun>& Kept);
-
-// The shortest decimal text that reads back bit-identical; "." as the decimal point always.
-std::string ExactNumberText(double Value);

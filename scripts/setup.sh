@@ -27,6 +27,8 @@ packages=(
     "libclang-rt-dev:the sanitizer and libFuzzer runtimes"
     "xvfb:a virtual X server for the end-to-end tests"
     "xdotool:clicks and key presses in the end-to-end tests"
+    "xclip:reads the clipboard in the end-to-end test of a lesson file opened at start"
+    "shared-mime-info:update-mime-database, which checks the file type of lesson files in the package test"
     "dpkg-dev:dpkg-shlibdeps, which finds the Debian package's library dependencies"
     "file:tells CPack which packaged files are programs whose libraries count"
     "desktop-file-utils:checks the menu entry in the package test"

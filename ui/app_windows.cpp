@@ -5,14 +5,18 @@
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
+#include "frame/error_report.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
 #include "windows/zrv_samples.h"
 
+#include "plot/picture.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QTimer>
 
 #include <memory>
 
@@ -56,13 +60,15 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
     QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
     // The chooser is modal; the main window reads its result once it has closed.
-    Main->SetSampleChooser([Samples]() -> std::optional<std::int32_t> {
-        Samples->exec();
-        if (Samples->SampleResult != QStringLiteral("select")) {
-            return std::nullopt;
-        }
-        return Samples->SampleNumber;
-    });
+    Main->SetSampleChooser(
+        [Samples](const std::vector<TLessonSample>& Offered) -> std::optional<std::int32_t> {
+            Samples->ShowChoices(Offered);
+            Samples->exec();
+            if (Samples->SampleResult != QStringLiteral("select")) {
+                return std::nullopt;
+            }
+            return Samples->SampleNumber;
+        });
 
     // The graph's context menu, and the phase plane that follows the graph.
     QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
@@ -113,7 +119,7 @@ void ApplyApplicationFont() {
     QFont Font(QStringLiteral("Liberation Sans"));
     Font.setFamilies(
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    Font.setPixelSize(15);
+    Font.setPixelSize(WindowFontPixelSize);
     QApplication::setFont(Font);
 }
 
@@ -133,6 +139,16 @@ void CreateApplicationWindows() {
     fZRVSW = Windows->Sweep.get();
     fZRVC = Windows->Chance.get();
     ConnectWindows(*Windows);
+}
+
+void OpenLessonFileAtStart(const QString& Path) {
+    if (!fZRV) {
+        return;
+    }
+    // Over the shown window, with sample 7 already in place: a file that cannot be read leaves it
+    // there after its message, and a lesson of several samples opens the chooser above the window.
+    TfZRV* Main = fZRV;
+    QTimer::singleShot(0, Main, [Main, Path] { RunCommand([Main, &Path] { Main->OpenLessonFile(Path); }); });
 }
 
 bool ShowMainWindow() {

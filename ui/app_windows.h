@@ -4,6 +4,8 @@
 // another goes through a signal or a callback wired here, never through another window's header.
 #pragma once
 
+#include <QString>
+
 class TfZRV;
 class TfZRVG;
 class TfZRVS;
@@ -39,6 +41,9 @@ void CreateApplicationWindows();
 
 // Shows the main window, the only one shown at start. False when the windows were not made.
 bool ShowMainWindow();
+
+// Opens the lesson file named on the command line in the main window once the event loop runs.
+void OpenLessonFileAtStart(const QString& Path);
 
 // Destroys the eight windows (in reverse order) and clears their instance pointers.
 void DestroyApplicationWindows();

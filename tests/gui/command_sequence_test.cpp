@@ -718,7 +718,8 @@ protected:
         const TTrajectory& Run = fZRVG->ShownTrajectory();
         const std::int32_t Years = fZRVG->ShownParameters().Years;
         // The plot rectangle of the graph's bitmap.
-        const int Left = 70, Right = 1100, Top = 60, Bottom = 560;
+        const int Left = GraphPlot.Left, Right = GraphPlot.Right, Top = GraphPlot.Top,
+                  Bottom = GraphPlot.Bottom;
         const bool OnPlot = At.x() >= Left && At.x() <= Right && At.y() >= Top && At.y() <= Bottom;
         if (OnPlot && !Run.T.empty()) {
             const std::size_t Sample = NearestSample(Run.T, double(At.x() - Left) / (Right - Left) * Years);
@@ -954,6 +955,65 @@ protected:
         ExpectedInputs = InputTexts();
     }
 
+    // File > "Save inputs as...", then, for a file saved, File > "Open lesson file..." on it: inputs
+    // that do not all convert are refused in one box and write nothing; a cancelled dialog writes
+    // nothing; a saved lesson opens again as a chosen sample does, each name as typed (without the
+    // blanks at its ends), each number with its value, an empty one as 0.
+    void LessonFile() {
+        const QString Path = WorkDir.filePath(QStringLiteral("lesson-%1.zorvane").arg(++SavedFiles));
+        const QStringList Before = QDir(WorkDir.path()).entryList(QDir::Files);
+        const bool Save = Draw(3) != 0;
+        if (Save) {
+            Dialogs.FileAnswers.push_back(Path);
+        }
+        fZRV->mFileSaveLesson->trigger();
+        if (!BadFields.empty()) {
+            const std::vector<TRecordedMessage> Boxes = NewMessages();
+            ASSERT_EQ(Boxes.size(), 1u) << "inputs that do not convert were saved";
+            EXPECT_EQ(Boxes[0].Caption, "File not saved");
+            EXPECT_EQ(Dialogs.FileAnswers.size(), Save ? 1u : 0u) << "the file dialog was asked";
+            Dialogs.FileAnswers.clear();
+            EXPECT_EQ(QDir(WorkDir.path()).entryList(QDir::Files), Before);
+            ++StepCounts["lesson refused"];
+            return;
+        }
+        ExpectNoBox("Save inputs as");
+        EXPECT_TRUE(Dialogs.FileAnswers.empty());
+        if (!Save) {
+            EXPECT_EQ(QDir(WorkDir.path()).entryList(QDir::Files), Before) << "a cancelled save";
+            ++StepCounts["lesson cancelled"];
+            return;
+        }
+        Dialogs.OpenAnswers.push_back(Path);
+        fZRV->mFileOpenLesson->trigger();
+        ExpectNoBox("Open lesson file");
+        QFile::remove(Path);
+        Expected = TRunControl::Ready;
+        TParameterTexts Typed;
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            Typed[i] = ExpectedInputs[static_cast<int>(i)].toStdString();
+        }
+        const char Separator = QLocale().decimalPoint().front().toLatin1();
+        TModelParameters Values;
+        ReadParameterTexts(Typed, Separator, Values);
+        const TModelParameters& Loaded = fZRV->CurrentParameters();
+        for (std::size_t i = 0; i <= static_cast<std::size_t>(TInputField::Name3); ++i) {
+            EXPECT_EQ(InputTexts()[static_cast<int>(i)], ExpectedInputs[static_cast<int>(i)].trimmed());
+        }
+        const std::array<double, 10> Wanted = {Values.N0, Values.P0, Values.Q0, Values.A, Values.B,
+                                               Values.C,  Values.D,  Values.E,  Values.F, Values.G};
+        const std::array<double, 10> Got = {Loaded.N0, Loaded.P0, Loaded.Q0, Loaded.A, Loaded.B,
+                                            Loaded.C,  Loaded.D,  Loaded.E,  Loaded.F, Loaded.G};
+        for (std::size_t k = 0; k < Wanted.size(); ++k) {
+            EXPECT_EQ(Got[k], Wanted[k]) << "number " << k << " of the lesson";
+            EXPECT_EQ(InputTexts()[static_cast<int>(k + 3)],
+                      QString::fromStdString(FormatGeneral(Wanted[k], Separator)));
+        }
+        EXPECT_EQ(Loaded.Years, Values.Years);
+        ExpectedInputs = InputTexts();
+        ++StepCounts["lesson saved and opened"];
+    }
+
     // The edits hold sample n of the file: the names as written, the numbers with their values.
     void ExpectSampleShown(int n) {
         const std::string Section = "Sample" + std::to_string(n);
@@ -1065,7 +1125,7 @@ protected:
 
     // One step of the user, drawn from the seed's sequence; returns its name for the log.
     const char* Step() {
-        const std::size_t Roll = Draw(108);
+        const std::size_t Roll = Draw(110);
         if (Roll < 28) {
             Tick();
             return "tick";
@@ -1126,8 +1186,12 @@ protected:
             SweepWindow();
             return "the sweep window";
         }
-        Explore();
-        return "the exploration window";
+        if (Roll < 108) {
+            Explore();
+            return "the exploration window";
+        }
+        LessonFile();
+        return "lesson file";
     }
 
     // --- the invariants ---
@@ -1206,7 +1270,7 @@ protected:
         QImage Alone = fZRVG->ShownPicture();
         // The plot's rectangle in logical pixels, whatever the screen's scale.
         const QSize Logical = Alone.deviceIndependentSize().toSize();
-        DrawRunPlot(Alone, {70, Logical.width() - 40, 60, Logical.height() - 40}, fZRVG->ShownParameters(),
+        DrawRunPlot(Alone, GraphPlotRect(Logical.width(), Logical.height()), fZRVG->ShownParameters(),
                     fZRVG->ShownTrajectory());
         if (Kept.empty()) {
             EXPECT_EQ(fZRVG->ShownPicture(), Alone) << "the graph with nothing kept";

@@ -131,6 +131,9 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
     const QStringList Expected = {"File",
                                   "New",
                                   "Samples ...",
+                                  "-",
+                                  "Open lesson file...",
+                                  "Save inputs as...",
                                   "Exit",
                                   "Settings",
                                   "Simulation time interval ...",
@@ -150,7 +153,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
         // As shown: the mnemonics' marks are underlines, not characters.
         Seen << MenuAction->text().remove(QLatin1Char('&'));
         for (QAction* Item : MenuAction->menu()->actions()) {
-            Seen << Item->text().remove(QLatin1Char('&'));
+            Seen << (Item->isSeparator() ? QStringLiteral("-") : Item->text().remove(QLatin1Char('&')));
             EXPECT_FALSE(Item->isChecked());
             EXPECT_TRUE(Item->isEnabled());
         }

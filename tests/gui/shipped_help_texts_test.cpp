@@ -403,7 +403,7 @@ TEST_F(ShippedHelpInViewer, ApplicationHelpListsEveryKey) {
     for (QShortcut* Shortcut : fZRV->findChildren<QShortcut*>()) {
         Listed << QRegularExpression::escape(Shortcut->key().toString()) + " +\\S";
     }
-    ASSERT_EQ(Listed.size(), 7);
+    ASSERT_EQ(Listed.size(), 9);
     for (const QString& Key : Listed) {
         EXPECT_TRUE(List.contains(QRegularExpression("\n    " + Key))) << Key.toStdString();
     }

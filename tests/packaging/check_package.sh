@@ -132,6 +132,33 @@ check "entry: Exec starts the packaged program ($exec_line)" test "${exec_line%%
 check "entry: Path is the packaged data folder ($(entry_key Path))" test "$(entry_key Path)" = /usr/share/zorvane
 check "entry: Icon names the packaged icon" test -f "$icons/scalable/apps/$(entry_key Icon).svg"
 check "entry: no path of the build" bash -c '! grep -qF -e "$1" -e "$2" "$3"' _ "$build_dir" "$source_dir" "$entry"
+check "entry: Exec passes the file opened (%f)" test "${exec_line#* }" = "%f"
+
+# --- the file type of lesson files, which a double click opens with the desktop entry
+lesson_type=application/x-zorvane-lesson
+mime_xml=$root/usr/share/mime/packages/org.zorvane.Zorvane.xml
+check "file type usr/share/mime/packages/org.zorvane.Zorvane.xml, as in resources/" \
+    cmp -s "$source_dir/resources/org.zorvane.Zorvane.mime.xml" "$mime_xml"
+check "entry: MimeType names $lesson_type" grep -qx "MimeType=$lesson_type;" "$entry"
+check "metadata: provides the media type $lesson_type" \
+    grep -qF "<mediatype>$lesson_type</mediatype>" "$root/usr/share/metainfo/org.zorvane.Zorvane.metainfo.xml"
+# The database that shared-mime-info's trigger builds on installation, built here from the package alone:
+# *.zorvane must be known as the lesson type, a kind of text.
+mime_dir=$work_dir/mime
+mkdir -p "$mime_dir/packages"
+cp "$mime_xml" "$mime_dir/packages/" 2>/dev/null || true
+# It notes a folder outside the data directories it knows, so the folder is made one of them.
+if XDG_DATA_HOME=$work_dir XDG_DATA_DIRS=$work_dir update-mime-database "$mime_dir" >"$work_dir/mime.log" 2>&1; then
+    pass "update-mime-database reads the file type"
+else
+    cat "$work_dir/mime.log"
+    fail "update-mime-database reads the file type"
+fi
+check "the database knows *.zorvane as $lesson_type" grep -qx "[0-9]*:$lesson_type:\*\.zorvane" "$mime_dir/globs2"
+check "the database takes $lesson_type for text" grep -qx "$lesson_type text/plain" "$mime_dir/subclasses"
+[ ! -s "$work_dir/mime.log" ] || cat "$work_dir/mime.log"
+check "update-mime-database reports nothing" test ! -s "$work_dir/mime.log"
+
 if command -v desktop-file-validate >/dev/null; then
     check "desktop-file-validate accepts the entry" desktop-file-validate "$entry"
 else

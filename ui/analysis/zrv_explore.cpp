@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -30,9 +31,9 @@
 namespace {
 
 // The picture and its plot rectangle are the graph window's, so a complete run looks the same in both.
-constexpr int ImageWidth = 1140;
-constexpr int ImageHeight = 600;
-constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
+constexpr int ImageWidth = GraphPictureWidth;
+constexpr int ImageHeight = GraphPictureHeight;
+constexpr TPlotRect PlotRect = GraphPlot;
 
 // "N0 of species 1" … "Q0 of species 3", "a" … "g"; with Mnemonic, the digit or the letter marked
 // for Alt.
@@ -62,9 +63,7 @@ std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
 
 TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVE"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
     move(60, 20);
@@ -78,7 +77,7 @@ TfZRVE::~TfZRVE() = default;
 void TfZRVE::CreateControls() {
     auto* Left = new QVBoxLayout;
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV = new QLabel(this);
     stLV->setFont(Font17);
     Font17.setBold(true);
@@ -223,8 +222,7 @@ void TfZRVE::ValuesChanged() {
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Previous, Species);
             if (Series.front() != 0) {
-                PreviousMaximum =
-                    std::max(PreviousMaximum, *std::max_element(Series.begin(), Series.begin() + Last + 1));
+                PreviousMaximum = std::max(PreviousMaximum, LargestValueUpTo(Series, Last + 1));
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 
@@ -32,9 +33,7 @@ QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Descr
 TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVSW"));
     setWindowTitle(QStringLiteral("Sweep a parameter"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     move(120, 60);
 
     cbInput = new QComboBox(this);

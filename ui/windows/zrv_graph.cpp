@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
@@ -12,9 +13,7 @@
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVG"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     setWindowTitle(QStringLiteral("Biology simulation: 3-species predator\u2013prey model"));
     move(131, 20);
     resize(1162, 752);
@@ -36,7 +35,7 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
 void TfZRVG::ApplyDesignFonts() {
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV->setFont(Font17);
     Font17.setBold(true);
     stTitle->setFont(Font17);
@@ -45,10 +44,11 @@ void TfZRVG::ApplyDesignFonts() {
 void TfZRVG::FormCreate() {
     ImageWidth = imGraph->width();
     ImageHeight = imGraph->height();
-    PlotLeft = 70;
-    PlotRight = ImageWidth - 40;
-    PlotTop = 60;
-    PlotBottom = ImageHeight - 40;
+    const TPlotRect Rect = GraphPlotRect(ImageWidth, ImageHeight);
+    PlotLeft = Rect.Left;
+    PlotRight = Rect.Right;
+    PlotTop = Rect.Top;
+    PlotBottom = Rect.Bottom;
     imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
