@@ -262,7 +262,10 @@ private:
         if (!(Count < WholeAnimalLimit)) {
             return Count * std::exp(Growth);
         }
-        return Count + Random.Poisson(Random.Gamma(Count) * Scale);
+        // A growth so fast that the mean of the births passes the whole numbers too (or every
+        // number: a growth rate of thousands a year) adds that mean, for the same reason.
+        const double Births = Random.Gamma(Count) * Scale;
+        return Count + (Births < WholeAnimalLimit ? Random.Poisson(Births) : Births);
     }
     static constexpr double WholeAnimalLimit = 0x1p53;
 
@@ -335,9 +338,13 @@ std::optional<std::string> CheckChanceInputs(const TModelParameters& p) {
         (P > 0 ? p.A * N : 0) + p.B * N * P + p.D * N * P + p.C * P + p.E * P * Q + p.G * P * Q + p.F * Q;
     const double Events = Rate * static_cast<double>(p.Years);
     if (!(Events <= static_cast<double>(ChanceEventLimit))) {
-        return "Too many animals for exact chance runs: at the start's rates a run would need about " +
-               std::to_string(static_cast<long long>(std::min(Events, 1e18))) + " events, more than " +
-               std::to_string(ChanceEventLimit) + ". Make the populations or the period smaller.";
+        const std::string Limit = std::to_string(ChanceEventLimit);
+        // A start that is not a number has no count of events to give.
+        const std::string Need = Events < 1e18 ? "about " + std::to_string(static_cast<long long>(Events)) +
+                                                     " events, more than " + Limit
+                                               : "more than " + Limit + " events";
+        return "Too many animals for exact chance runs: at the start's rates a run would need " + Need +
+               ". Make the populations or the period smaller.";
     }
     return std::nullopt;
 }

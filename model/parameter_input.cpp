@@ -8,32 +8,52 @@ const char* const DefaultName1 = ZRV_TRANSLATE_NOOP("Model", "lowest-level speci
 const char* const DefaultName2 = ZRV_TRANSLATE_NOOP("Model", "mid-level species");
 const char* const DefaultName3 = ZRV_TRANSLATE_NOOP("Model", "top-level species");
 
+std::string PictureName(const std::string& Name, std::size_t Species, const TTranslate& Translate) {
+    const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
+    return Name.empty() ? Translate(Levels[Species]) : Name;
+}
+
 namespace {
 
 using F = TInputField;
 
 double* RealField(TModelParameters& Parameters, TInputField Field) {
     switch (Field) {
-    case F::N0: return &Parameters.N0;
-    case F::P0: return &Parameters.P0;
-    case F::Q0: return &Parameters.Q0;
-    case F::A: return &Parameters.A;
-    case F::B: return &Parameters.B;
-    case F::C: return &Parameters.C;
-    case F::D: return &Parameters.D;
-    case F::E: return &Parameters.E;
-    case F::F: return &Parameters.F;
-    case F::G: return &Parameters.G;
-    default: return nullptr;
+    case F::N0:
+        return &Parameters.N0;
+    case F::P0:
+        return &Parameters.P0;
+    case F::Q0:
+        return &Parameters.Q0;
+    case F::A:
+        return &Parameters.A;
+    case F::B:
+        return &Parameters.B;
+    case F::C:
+        return &Parameters.C;
+    case F::D:
+        return &Parameters.D;
+    case F::E:
+        return &Parameters.E;
+    case F::F:
+        return &Parameters.F;
+    case F::G:
+        return &Parameters.G;
+    default:
+        return nullptr;
     }
 }
 
 std::string* NameField(TModelParameters& Parameters, TInputField Field) {
     switch (Field) {
-    case F::Name1: return &Parameters.Name1;
-    case F::Name2: return &Parameters.Name2;
-    case F::Name3: return &Parameters.Name3;
-    default: return nullptr;
+    case F::Name1:
+        return &Parameters.Name1;
+    case F::Name2:
+        return &Parameters.Name2;
+    case F::Name3:
+        return &Parameters.Name3;
+    default:
+        return nullptr;
     }
 }
 
@@ -53,9 +73,15 @@ struct TCheck {
     std::int32_t Limit = 0;
 };
 
-bool Has1(const TModelParameters& p) { return TakesPart(p, 0); }
-bool Has2(const TModelParameters& p) { return TakesPart(p, 1); }
-bool Has3(const TModelParameters& p) { return TakesPart(p, 2); }
+bool Has1(const TModelParameters& p) {
+    return TakesPart(p, 0);
+}
+bool Has2(const TModelParameters& p) {
+    return TakesPart(p, 1);
+}
+bool Has3(const TModelParameters& p) {
+    return TakesPart(p, 2);
+}
 
 // A rate fails when it is not greater than 0: the messages say so, and a negative rate has no
 // meaning in the food chain.

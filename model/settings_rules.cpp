@@ -38,9 +38,9 @@ std::string IntervalRangeText(char DecimalSeparator, const TTranslate& Translate
         {IntervalText(ShortestInterval, DecimalSeparator), IntervalText(LongestInterval, DecimalSeparator)});
 }
 
-std::string NameForPictureSet(int Species, const std::string& Name, bool Alternate,
+std::string NameForPictureSet(std::size_t Species, const std::string& Name, bool Alternate,
                               const TTranslate& Translate) {
-    const TNamePair& Pair = NamePairs[Species - 1];
+    const TNamePair& Pair = NamePairs[Species];
     const char* const From = Alternate ? Pair.Standard : Pair.Alternate;
     const char* const To = Alternate ? Pair.Alternate : Pair.Standard;
     // The English name swaps in every language, the translated one into its translated partner.

@@ -5,6 +5,7 @@
 
 #include "text_translation.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,9 +24,9 @@ std::optional<std::int32_t> IntervalMilliseconds(double Seconds);
 // Why an interval was refused, with the accepted range in seconds, in the language of Translate.
 std::string IntervalRangeText(char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 
-// The name that species 1, 2 or 3 takes when the alternate picture set is switched on (Alternate)
-// or off. Only the exact name of the set being left changes. Species 3's pair runs the other way
-// round: switching the alternate set on turns "owl" into "falcon". A name as Translate gives it
-// turns into its partner as Translate gives that.
-std::string NameForPictureSet(int Species, const std::string& Name, bool Alternate,
+// The name that species Species (0, 1 or 2, as everywhere) takes when the alternate picture set is
+// switched on (Alternate) or off. Only the exact name of the set being left changes. The top
+// predator's pair runs the other way round: switching the alternate set on turns "owl" into "falcon".
+// A name as Translate gives it turns into its partner as Translate gives that.
+std::string NameForPictureSet(std::size_t Species, const std::string& Name, bool Alternate,
                               const TTranslate& Translate = KeepEnglish);

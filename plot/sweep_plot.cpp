@@ -181,8 +181,9 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     const QFontMetrics Metrics(PlotFont());
     const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
     TextOut(Painter, x + 6, r.Top - 44, Label, clThreshold);
-    const QString Who = Picture.Names[2].empty() ? QCoreApplication::translate("Plot", "species 3")
-                                                 : QString::fromStdString(Picture.Names[2]);
+    const QString Who = QString::fromStdString(PictureName(Picture.Names[2], 2, [](const char* English) {
+        return QCoreApplication::translate(ModelTextContext, English).toStdString();
+    }));
     const QString Side = Picture.SurvivesAbove
                              ? QCoreApplication::translate("Plot", "%1 survives →").arg(Who)
                              : QCoreApplication::translate("Plot", "← %1 survives").arg(Who);

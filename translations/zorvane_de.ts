@@ -240,7 +240,7 @@
         <translation>Der Bereich von %1 muss endliche Grenzen haben.</translation>
     </message>
     <message>
-        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <source>"From" must be smaller than "To".</source>
         <translation>„Von“ muss kleiner als „Bis“ sein.</translation>
     </message>
     <message>
@@ -268,7 +268,7 @@
         <translation>Die Änderung der Raten muss größer als 0 und kleiner als 100 % sein.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
+        <source>"%1" is not a valid number.</source>
         <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
 </context>
@@ -323,7 +323,7 @@
         <translation>Datei nicht gespeichert</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2.
+        <source>The file "%1" could not be written: %2.
 Nothing has been saved.</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.
 Es wurde nichts gespeichert.</translation>
@@ -353,7 +353,7 @@ Es wurde nichts gespeichert.</translation>
         <translation>Nicht gedruckt</translation>
     </message>
     <message>
-        <source>Printing to &quot;%1&quot; could not begin.
+        <source>Printing to "%1" could not begin.
 Nothing has been printed.</source>
         <translation>Der Druck auf „%1“ konnte nicht beginnen.
 Es wurde nichts gedruckt.</translation>
@@ -377,6 +377,10 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>Chance...</source>
         <translation>Zufall...</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run...</source>
+        <translation>Genauigkeit des Laufs...</translation>
     </message>
 </context>
 <context>
@@ -404,10 +408,6 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>population</source>
         <translation>Population</translation>
-    </message>
-    <message>
-        <source>species 3</source>
-        <translation>Art 3</translation>
     </message>
     <message>
         <source>%1 survives →</source>
@@ -728,7 +728,7 @@ Es wurde nichts gedruckt.</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>About &quot;Zorvane&quot;</source>
+        <source>About "Zorvane"</source>
         <translation>Über „Zorvane“</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@ Es wurde nichts gespeichert.</translation>
         <translation>Kommentar, unter dem Titel in der Beispielauswahl gezeigt:</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2.
+        <source>The file "%1" could not be written: %2.
 Nothing has been saved.</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.
 Es wurde nichts gespeichert.</translation>
@@ -805,6 +805,10 @@ The inputs are unchanged.</source>
         <translation>
 Die Eingaben bleiben, wie sie sind.</translation>
     </message>
+    <message>
+        <source>&amp;Accuracy of the run...</source>
+        <translation>&amp;Genauigkeit des Laufs...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVC</name>
@@ -817,7 +821,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Wähle die Zahl der Läufe und einen Startwert, dann drücke „Rechnen“.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
+        <source>"%1" is not a valid number.</source>
         <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>
@@ -952,7 +956,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Diese Werte übernehmen</translation>
     </message>
     <message>
-        <source>Writes the values into the main window&apos;s inputs</source>
+        <source>Writes the values into the main window's inputs</source>
         <translation>Schreibt die Werte in die Eingabefelder des Hauptfensters</translation>
     </message>
     <message>

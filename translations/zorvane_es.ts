@@ -240,7 +240,7 @@
         <translation>El intervalo de %1 debe tener extremos finitos.</translation>
     </message>
     <message>
-        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <source>"From" must be smaller than "To".</source>
         <translation>«Desde» debe ser menor que «Hasta».</translation>
     </message>
     <message>
@@ -268,7 +268,7 @@
         <translation>El cambio de las tasas debe ser mayor que 0 y menor que el 100 %.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
+        <source>"%1" is not a valid number.</source>
         <translation>«%1» no es un número válido.</translation>
     </message>
 </context>
@@ -323,7 +323,7 @@
         <translation>Archivo no guardado</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2.
+        <source>The file "%1" could not be written: %2.
 Nothing has been saved.</source>
         <translation>No se pudo escribir el archivo «%1»: %2.
 No se ha guardado nada.</translation>
@@ -353,7 +353,7 @@ No se ha guardado nada.</translation>
         <translation>No impreso</translation>
     </message>
     <message>
-        <source>Printing to &quot;%1&quot; could not begin.
+        <source>Printing to "%1" could not begin.
 Nothing has been printed.</source>
         <translation>No se pudo empezar a imprimir en «%1».
 No se ha impreso nada.</translation>
@@ -377,6 +377,10 @@ No se ha impreso nada.</translation>
     <message>
         <source>Chance...</source>
         <translation>Azar...</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run...</source>
+        <translation>Precisión de la simulación...</translation>
     </message>
 </context>
 <context>
@@ -404,10 +408,6 @@ No se ha impreso nada.</translation>
     <message>
         <source>population</source>
         <translation>población</translation>
-    </message>
-    <message>
-        <source>species 3</source>
-        <translation>especie 3</translation>
     </message>
     <message>
         <source>%1 survives →</source>
@@ -728,7 +728,7 @@ No se ha impreso nada.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>About &quot;Zorvane&quot;</source>
+        <source>About "Zorvane"</source>
         <translation>Acerca de «Zorvane»</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@ No se ha guardado nada.</translation>
         <translation>Comentario, que se muestra bajo el título al elegir ejemplos:</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2.
+        <source>The file "%1" could not be written: %2.
 Nothing has been saved.</source>
         <translation>No se pudo escribir el archivo «%1»: %2.
 No se ha guardado nada.</translation>
@@ -805,6 +805,10 @@ The inputs are unchanged.</source>
         <translation>
 Los datos no cambian.</translation>
     </message>
+    <message>
+        <source>&amp;Accuracy of the run...</source>
+        <translation>&amp;Precisión de la simulación...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVC</name>
@@ -817,7 +821,7 @@ Los datos no cambian.</translation>
         <translation>Elige cuántas simulaciones y una semilla y pulsa «Calcular».</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
+        <source>"%1" is not a valid number.</source>
         <translation>«%1» no es un número válido.</translation>
     </message>
     <message>
@@ -952,7 +956,7 @@ Los datos no cambian.</translation>
         <translation>Usar estos valores</translation>
     </message>
     <message>
-        <source>Writes the values into the main window&apos;s inputs</source>
+        <source>Writes the values into the main window's inputs</source>
         <translation>Escribe los valores en los campos de la ventana principal</translation>
     </message>
     <message>

@@ -5,11 +5,11 @@
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
-        <translation>Pour la simulation en images, l&apos;effectif initial de chaque espèce doit être &gt;= 1</translation>
+        <translation>Pour la simulation en images, l'effectif initial de chaque espèce doit être &gt;= 1</translation>
     </message>
     <message>
         <source>To many animals for proper graphical simulation</source>
-        <translation>Trop d&apos;animaux pour la simulation en images</translation>
+        <translation>Trop d'animaux pour la simulation en images</translation>
     </message>
     <message>
         <source>3-species predator-prey model.</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>3-species predator-prey model (no lowest-level species).</source>
-        <translation>Modèle proies-prédateurs à 3 espèces (sans l&apos;espèce du bas).</translation>
+        <translation>Modèle proies-prédateurs à 3 espèces (sans l'espèce du bas).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no mid-level species).</source>
-        <translation>Modèle proies-prédateurs à 3 espèces (sans l&apos;espèce du milieu).</translation>
+        <translation>Modèle proies-prédateurs à 3 espèces (sans l'espèce du milieu).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no top-level species).</source>
-        <translation>Modèle proies-prédateurs à 3 espèces (sans l&apos;espèce du haut).</translation>
+        <translation>Modèle proies-prédateurs à 3 espèces (sans l'espèce du haut).</translation>
     </message>
     <message>
         <source>Lotka-Volterra values:</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>species %1 is absent.</source>
-        <translation>l&apos;espèce %1 est absente.</translation>
+        <translation>l'espèce %1 est absente.</translation>
     </message>
     <message>
         <source>%1 (species %2) from %3 to %4.</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>Species 1 initial population must be greater than 0</source>
-        <translation>La population initiale de l&apos;espèce 1 doit être supérieure à 0</translation>
+        <translation>La population initiale de l'espèce 1 doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Species 2 initial population must be greater than 0</source>
-        <translation>La population initiale de l&apos;espèce 2 doit être supérieure à 0</translation>
+        <translation>La population initiale de l'espèce 2 doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Species 3 initial population must be greater than 0</source>
-        <translation>La population initiale de l&apos;espèce 3 doit être supérieure à 0</translation>
+        <translation>La population initiale de l'espèce 3 doit être supérieure à 0</translation>
     </message>
     <message>
         <source>At least one species population must be greater than 0</source>
@@ -85,39 +85,39 @@
     </message>
     <message>
         <source>Species 1 natural growth rate must be greater than 0</source>
-        <translation>Le taux de croissance naturelle de l&apos;espèce 1 doit être supérieur à 0</translation>
+        <translation>Le taux de croissance naturelle de l'espèce 1 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 1 predation death rate must be greater than 0</source>
-        <translation>Le taux de mortalité par prédation de l&apos;espèce 1 doit être supérieur à 0</translation>
+        <translation>Le taux de mortalité par prédation de l'espèce 1 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 2 natural death rate must be greater than 0</source>
-        <translation>Le taux de mortalité naturelle de l&apos;espèce 2 doit être supérieur à 0</translation>
+        <translation>Le taux de mortalité naturelle de l'espèce 2 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 2 predation growth rate must be greater than 0</source>
-        <translation>Le taux de croissance par prédation de l&apos;espèce 2 doit être supérieur à 0</translation>
+        <translation>Le taux de croissance par prédation de l'espèce 2 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 2 predation death rate must be greater than 0</source>
-        <translation>Le taux de mortalité par prédation de l&apos;espèce 2 doit être supérieur à 0</translation>
+        <translation>Le taux de mortalité par prédation de l'espèce 2 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 3 natural death rate must be greater than 0</source>
-        <translation>Le taux de mortalité naturelle de l&apos;espèce 3 doit être supérieur à 0</translation>
+        <translation>Le taux de mortalité naturelle de l'espèce 3 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 3 predation growth rate must be greater than 0</source>
-        <translation>Le taux de croissance par prédation de l&apos;espèce 3 doit être supérieur à 0</translation>
+        <translation>Le taux de croissance par prédation de l'espèce 3 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Time period must be greater than or equal to %1 years</source>
-        <translation>La durée doit être d&apos;au moins %1 ans</translation>
+        <translation>La durée doit être d'au moins %1 ans</translation>
     </message>
     <message>
         <source>Time period must be less than or equal to %1 years</source>
-        <translation>La durée doit être d&apos;au plus %1 ans</translation>
+        <translation>La durée doit être d'au plus %1 ans</translation>
     </message>
     <message>
         <source>Single species model</source>
@@ -161,15 +161,15 @@
     </message>
     <message>
         <source>No balance: the swings grow wider and wider (a·g &gt; b·f)</source>
-        <translation>Pas d&apos;équilibre : les oscillations s&apos;amplifient sans cesse (a·g &gt; b·f)</translation>
+        <translation>Pas d'équilibre : les oscillations s'amplifient sans cesse (a·g &gt; b·f)</translation>
     </message>
     <message>
         <source>Prey and predator cycle around the equilibrium N* = c/d, P* = a/b</source>
-        <translation>Proie et prédateur tournent autour de l&apos;équilibre N* = c/d, P* = a/b</translation>
+        <translation>Proie et prédateur tournent autour de l'équilibre N* = c/d, P* = a/b</translation>
     </message>
     <message>
         <source>Without the mid-level species the prey grows and the top predator starves</source>
-        <translation>Sans l&apos;espèce du milieu, la proie croît et le superprédateur meurt de faim</translation>
+        <translation>Sans l'espèce du milieu, la proie croît et le superprédateur meurt de faim</translation>
     </message>
     <message>
         <source>Without predators the prey grows without limit</source>
@@ -177,11 +177,11 @@
     </message>
     <message>
         <source>Without prey the mid-level species dies out, and the top predator with it</source>
-        <translation>Sans proies, l&apos;espèce du milieu disparaît, et le superprédateur avec elle</translation>
+        <translation>Sans proies, l'espèce du milieu disparaît, et le superprédateur avec elle</translation>
     </message>
     <message>
         <source>Without prey the mid-level species dies out</source>
-        <translation>Sans proies, l&apos;espèce du milieu disparaît</translation>
+        <translation>Sans proies, l'espèce du milieu disparaît</translation>
     </message>
     <message>
         <source>Without its prey the top predator dies out</source>
@@ -237,10 +237,10 @@
     </message>
     <message>
         <source>The range of %1 must have finite ends.</source>
-        <translation>L&apos;intervalle de %1 doit avoir des bornes finies.</translation>
+        <translation>L'intervalle de %1 doit avoir des bornes finies.</translation>
     </message>
     <message>
-        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <source>"From" must be smaller than "To".</source>
         <translation>« De » doit être inférieur à « À ».</translation>
     </message>
     <message>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>The species of %1 takes no part in the run; give it an initial population first.</source>
-        <translation>L&apos;espèce de %1 ne participe pas à la simulation ; donne-lui d&apos;abord une population initiale.</translation>
+        <translation>L'espèce de %1 ne participe pas à la simulation ; donne-lui d'abord une population initiale.</translation>
     </message>
     <message>
         <source>An initial population swept must stay above 0.</source>
@@ -268,27 +268,27 @@
         <translation>La variation des taux doit être supérieure à 0 et inférieure à 100 %.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>« %1 » n&apos;est pas un nombre valable.</translation>
+        <source>"%1" is not a valid number.</source>
+        <translation>« %1 » n'est pas un nombre valable.</translation>
     </message>
 </context>
 <context>
     <name>PictureCommands</name>
     <message>
         <source>Copy picture</source>
-        <translation>Copier l&apos;image</translation>
+        <translation>Copier l'image</translation>
     </message>
     <message>
         <source>Save picture as PNG...</source>
-        <translation>Enregistrer l&apos;image en PNG...</translation>
+        <translation>Enregistrer l'image en PNG...</translation>
     </message>
     <message>
         <source>Save picture as SVG...</source>
-        <translation>Enregistrer l&apos;image en SVG...</translation>
+        <translation>Enregistrer l'image en SVG...</translation>
     </message>
     <message>
         <source>Save picture as PDF...</source>
-        <translation>Enregistrer l&apos;image en PDF...</translation>
+        <translation>Enregistrer l'image en PDF...</translation>
     </message>
     <message>
         <source>Print...</source>
@@ -323,22 +323,22 @@
         <translation>Fichier non enregistré</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2.
+        <source>The file "%1" could not be written: %2.
 Nothing has been saved.</source>
-        <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2.
-Rien n&apos;a été enregistré.</translation>
+        <translation>Le fichier « %1 » n'a pas pu être écrit : %2.
+Rien n'a été enregistré.</translation>
     </message>
     <message>
         <source>Save picture as PNG</source>
-        <translation>Enregistrer l&apos;image en PNG</translation>
+        <translation>Enregistrer l'image en PNG</translation>
     </message>
     <message>
         <source>Save picture as SVG</source>
-        <translation>Enregistrer l&apos;image en SVG</translation>
+        <translation>Enregistrer l'image en SVG</translation>
     </message>
     <message>
         <source>Save picture as PDF</source>
-        <translation>Enregistrer l&apos;image en PDF</translation>
+        <translation>Enregistrer l'image en PDF</translation>
     </message>
     <message>
         <source>Export data as CSV</source>
@@ -353,10 +353,10 @@ Rien n&apos;a été enregistré.</translation>
         <translation>Non imprimé</translation>
     </message>
     <message>
-        <source>Printing to &quot;%1&quot; could not begin.
+        <source>Printing to "%1" could not begin.
 Nothing has been printed.</source>
-        <translation>L&apos;impression sur « %1 » n&apos;a pas pu commencer.
-Rien n&apos;a été imprimé.</translation>
+        <translation>L'impression sur « %1 » n'a pas pu commencer.
+Rien n'a été imprimé.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -377,6 +377,10 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>Chance...</source>
         <translation>Hasard...</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run...</source>
+        <translation>Précision de la simulation...</translation>
     </message>
 </context>
 <context>
@@ -404,10 +408,6 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>population</source>
         <translation>population</translation>
-    </message>
-    <message>
-        <source>species 3</source>
-        <translation>espèce 3</translation>
     </message>
     <message>
         <source>%1 survives →</source>
@@ -457,27 +457,27 @@ Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Name species 1</source>
-        <translation>Nom de l&apos;espèce 1</translation>
+        <translation>Nom de l'espèce 1</translation>
     </message>
     <message>
         <source>Initial populationsize species 1</source>
-        <translation>Effectif initial de l&apos;espèce 1</translation>
+        <translation>Effectif initial de l'espèce 1</translation>
     </message>
     <message>
         <source>Name species 2</source>
-        <translation>Nom de l&apos;espèce 2</translation>
+        <translation>Nom de l'espèce 2</translation>
     </message>
     <message>
         <source>Initial populationsize species 2</source>
-        <translation>Effectif initial de l&apos;espèce 2</translation>
+        <translation>Effectif initial de l'espèce 2</translation>
     </message>
     <message>
         <source>Name species 3</source>
-        <translation>Nom de l&apos;espèce 3</translation>
+        <translation>Nom de l'espèce 3</translation>
     </message>
     <message>
         <source>Initial populationsize species 3</source>
-        <translation>Effectif initial de l&apos;espèce 3</translation>
+        <translation>Effectif initial de l'espèce 3</translation>
     </message>
     <message>
         <source>Lotka-Volterra parameters</source>
@@ -489,7 +489,7 @@ Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Natural growth rate of prey in the absence of predation</source>
-        <translation>Taux de croissance naturelle de la proie en l&apos;absence de prédation</translation>
+        <translation>Taux de croissance naturelle de la proie en l'absence de prédation</translation>
     </message>
     <message>
         <source>per year</source>
@@ -581,7 +581,7 @@ Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Simulation &amp;time interval ...</source>
-        <translation>&amp;Durée d&apos;une année simulée ...</translation>
+        <translation>&amp;Durée d'une année simulée ...</translation>
     </message>
     <message>
         <source>Use &amp;alternate pictures</source>
@@ -625,79 +625,79 @@ Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Population of species 1</source>
-        <translation>Population de l&apos;espèce 1</translation>
+        <translation>Population de l'espèce 1</translation>
     </message>
     <message>
         <source>Change of species 1</source>
-        <translation>Variation de l&apos;espèce 1</translation>
+        <translation>Variation de l'espèce 1</translation>
     </message>
     <message>
         <source>Population of species 2</source>
-        <translation>Population de l&apos;espèce 2</translation>
+        <translation>Population de l'espèce 2</translation>
     </message>
     <message>
         <source>Change of species 2</source>
-        <translation>Variation de l&apos;espèce 2</translation>
+        <translation>Variation de l'espèce 2</translation>
     </message>
     <message>
         <source>Population of species 3</source>
-        <translation>Population de l&apos;espèce 3</translation>
+        <translation>Population de l'espèce 3</translation>
     </message>
     <message>
         <source>Change of species 3</source>
-        <translation>Variation de l&apos;espèce 3</translation>
+        <translation>Variation de l'espèce 3</translation>
     </message>
     <message>
         <source>Species 1 name</source>
-        <translation>Nom de l&apos;espèce 1</translation>
+        <translation>Nom de l'espèce 1</translation>
     </message>
     <message>
         <source>Species 1 initial population</source>
-        <translation>Population initiale de l&apos;espèce 1</translation>
+        <translation>Population initiale de l'espèce 1</translation>
     </message>
     <message>
         <source>Species 2 name</source>
-        <translation>Nom de l&apos;espèce 2</translation>
+        <translation>Nom de l'espèce 2</translation>
     </message>
     <message>
         <source>Species 2 initial population</source>
-        <translation>Population initiale de l&apos;espèce 2</translation>
+        <translation>Population initiale de l'espèce 2</translation>
     </message>
     <message>
         <source>Species 3 name</source>
-        <translation>Nom de l&apos;espèce 3</translation>
+        <translation>Nom de l'espèce 3</translation>
     </message>
     <message>
         <source>Species 3 initial population</source>
-        <translation>Population initiale de l&apos;espèce 3</translation>
+        <translation>Population initiale de l'espèce 3</translation>
     </message>
     <message>
         <source>Rate a, species 1 natural growth rate</source>
-        <translation>Taux a, taux de croissance naturelle de l&apos;espèce 1</translation>
+        <translation>Taux a, taux de croissance naturelle de l'espèce 1</translation>
     </message>
     <message>
         <source>Rate b, species 1 predation death rate</source>
-        <translation>Taux b, taux de mortalité par prédation de l&apos;espèce 1</translation>
+        <translation>Taux b, taux de mortalité par prédation de l'espèce 1</translation>
     </message>
     <message>
         <source>Rate c, species 2 natural death rate</source>
-        <translation>Taux c, taux de mortalité naturelle de l&apos;espèce 2</translation>
+        <translation>Taux c, taux de mortalité naturelle de l'espèce 2</translation>
     </message>
     <message>
         <source>Rate d, species 2 predation growth rate</source>
-        <translation>Taux d, taux de croissance par prédation de l&apos;espèce 2</translation>
+        <translation>Taux d, taux de croissance par prédation de l'espèce 2</translation>
     </message>
     <message>
         <source>Rate e, species 2 predation death rate</source>
-        <translation>Taux e, taux de mortalité par prédation de l&apos;espèce 2</translation>
+        <translation>Taux e, taux de mortalité par prédation de l'espèce 2</translation>
     </message>
     <message>
         <source>Rate f, species 3 natural death rate</source>
-        <translation>Taux f, taux de mortalité naturelle de l&apos;espèce 3</translation>
+        <translation>Taux f, taux de mortalité naturelle de l'espèce 3</translation>
     </message>
     <message>
         <source>Rate g, species 3 predation growth rate</source>
-        <translation>Taux g, taux de croissance par prédation de l&apos;espèce 3</translation>
+        <translation>Taux g, taux de croissance par prédation de l'espèce 3</translation>
     </message>
     <message>
         <source>Time period in years</source>
@@ -709,7 +709,7 @@ Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>The animals of the year shown</source>
-        <translation>Les animaux de l&apos;année affichée</translation>
+        <translation>Les animaux de l'année affichée</translation>
     </message>
     <message>
         <source>Invalid parameters</source>
@@ -728,16 +728,16 @@ Rien n&apos;a été imprimé.</translation>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <source>About &quot;Zorvane&quot;</source>
+        <source>About "Zorvane"</source>
         <translation>À propos de « Zorvane »</translation>
     </message>
     <message>
         <source>Graphics problem</source>
-        <translation>Problème d&apos;affichage</translation>
+        <translation>Problème d'affichage</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation>Durée d&apos;une année simulée</translation>
+        <translation>Durée d'une année simulée</translation>
     </message>
     <message>
         <source>Simulation time in sec for 1 year real time</source>
@@ -767,7 +767,7 @@ Rien n&apos;a été imprimé.</translation>
         <source>%1: %2.
 Nothing has been saved.</source>
         <translation>%1 : %2.
-Rien n&apos;a été enregistré.</translation>
+Rien n'a été enregistré.</translation>
     </message>
     <message>
         <source>Save inputs as</source>
@@ -782,10 +782,10 @@ Rien n&apos;a été enregistré.</translation>
         <translation>Commentaire, affiché sous le titre dans le choix des exemples :</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2.
+        <source>The file "%1" could not be written: %2.
 Nothing has been saved.</source>
-        <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2.
-Rien n&apos;a été enregistré.</translation>
+        <translation>Le fichier « %1 » n'a pas pu être écrit : %2.
+Rien n'a été enregistré.</translation>
     </message>
     <message>
         <source>Open lesson file</source>
@@ -793,7 +793,7 @@ Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>;;Sample files (*.ini);;All files (*)</source>
-        <translation>;;Fichiers d&apos;exemples (*.ini);;Tous les fichiers (*)</translation>
+        <translation>;;Fichiers d'exemples (*.ini);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Lesson not opened</source>
@@ -804,6 +804,10 @@ Rien n&apos;a été enregistré.</translation>
 The inputs are unchanged.</source>
         <translation>
 Les entrées restent inchangées.</translation>
+    </message>
+    <message>
+        <source>&amp;Accuracy of the run...</source>
+        <translation>&amp;Précision de la simulation...</translation>
     </message>
 </context>
 <context>
@@ -817,8 +821,8 @@ Les entrées restent inchangées.</translation>
         <translation>Choisis le nombre de simulations et une graine, puis appuie sur « Calculer ».</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>« %1 » n&apos;est pas un nombre valable.</translation>
+        <source>"%1" is not a valid number.</source>
+        <translation>« %1 » n'est pas un nombre valable.</translation>
     </message>
     <message>
         <source>The number of runs must be between 1 and %1.</source>
@@ -854,7 +858,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>The same seed gives the same runs; another seed other runs</source>
-        <translation>La même graine donne les mêmes simulations ; une autre graine, d&apos;autres</translation>
+        <translation>La même graine donne les mêmes simulations ; une autre graine, d'autres</translation>
     </message>
     <message>
         <source>Run</source>
@@ -886,7 +890,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Run to show in the habitat</source>
-        <translation>Simulation à montrer dans l&apos;habitat</translation>
+        <translation>Simulation à montrer dans l'habitat</translation>
     </message>
     <message>
         <source>R&amp;uns</source>
@@ -902,7 +906,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Show run %1 in the habitat</source>
-        <translation>Montrer la simulation %1 dans l&apos;habitat</translation>
+        <translation>Montrer la simulation %1 dans l'habitat</translation>
     </message>
     <message>
         <source>%1 chance runs of seed %2 and the run of the equations</source>
@@ -929,11 +933,11 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>From 0 to ten times the value at opening</source>
-        <translation>De 0 à dix fois la valeur à l&apos;ouverture</translation>
+        <translation>De 0 à dix fois la valeur à l'ouverture</translation>
     </message>
     <message>
         <source>From a tenth to ten times the value at opening</source>
-        <translation>D&apos;un dixième à dix fois la valeur à l&apos;ouverture</translation>
+        <translation>D'un dixième à dix fois la valeur à l'ouverture</translation>
     </message>
     <message>
         <source>Value of %1</source>
@@ -952,7 +956,7 @@ Les entrées restent inchangées.</translation>
         <translation>Utiliser ces valeurs</translation>
     </message>
     <message>
-        <source>Writes the values into the main window&apos;s inputs</source>
+        <source>Writes the values into the main window's inputs</source>
         <translation>Écrit les valeurs dans les champs de la fenêtre principale</translation>
     </message>
     <message>
@@ -961,7 +965,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Returns the sliders to the values at opening</source>
-        <translation>Ramène les curseurs aux valeurs de l&apos;ouverture</translation>
+        <translation>Ramène les curseurs aux valeurs de l'ouverture</translation>
     </message>
     <message>
         <source>Close</source>
@@ -973,7 +977,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>%1 of species %2%3</source>
-        <translation>%1 de l&apos;espèce %2%3</translation>
+        <translation>%1 de l'espèce %2%3</translation>
     </message>
 </context>
 <context>
@@ -1034,11 +1038,11 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>A species has died out, so the quantity V = d·N − c·ln N + b·P − a·ln P is not defined at the end of the run.</source>
-        <translation>Une espèce a disparu : la grandeur V = d·N − c·ln N + b·P − a·ln P n&apos;est donc pas définie à la fin de la simulation.</translation>
+        <translation>Une espèce a disparu : la grandeur V = d·N − c·ln N + b·P − a·ln P n'est donc pas définie à la fin de la simulation.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>La méthode d&apos;Euler a déplacé l&apos;orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1% entre le premier et le dernier point.</translation>
+        <translation>La méthode d'Euler a déplacé l'orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1% entre le premier et le dernier point.</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1053,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Please, select one of the application included samples:</source>
-        <translation>Choisis l&apos;un des exemples fournis avec le programme :</translation>
+        <translation>Choisis l'un des exemples fournis avec le programme :</translation>
     </message>
     <message>
         <source> Lowest-level species only</source>
@@ -1061,19 +1065,19 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source> No low-level species</source>
-        <translation> Sans l&apos;espèce du bas</translation>
+        <translation> Sans l'espèce du bas</translation>
     </message>
     <message>
         <source> No mid-level species</source>
-        <translation> Sans l&apos;espèce du milieu</translation>
+        <translation> Sans l'espèce du milieu</translation>
     </message>
     <message>
         <source> No top-level species (periodic oscillation)</source>
-        <translation> Sans l&apos;espèce du haut (oscillation périodique)</translation>
+        <translation> Sans l'espèce du haut (oscillation périodique)</translation>
     </message>
     <message>
         <source> No top-level species (extinction)</source>
-        <translation> Sans l&apos;espèce du haut (extinction)</translation>
+        <translation> Sans l'espèce du haut (extinction)</translation>
     </message>
     <message>
         <source> All 3 species (periodic oscillation, ex. 1)</source>
@@ -1085,7 +1089,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source> All 3 species (top-level species extinction)</source>
-        <translation> Les 3 espèces (extinction de l&apos;espèce du haut)</translation>
+        <translation> Les 3 espèces (extinction de l'espèce du haut)</translation>
     </message>
     <message>
         <source> All 3 species (non-monotonical fluctuations)</source>
@@ -1101,7 +1105,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Please, select one of the samples of this lesson:</source>
-        <translation>Choisis l&apos;un des exemples de cette leçon :</translation>
+        <translation>Choisis l'un des exemples de cette leçon :</translation>
     </message>
 </context>
 <context>
@@ -1128,7 +1132,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>The system refused to start the threads of the runs.</source>
-        <translation>Le système a refusé de lancer les fils d&apos;exécution des simulations.</translation>
+        <translation>Le système a refusé de lancer les fils d'exécution des simulations.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -1140,7 +1144,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
-        <translation>%1 simulations de %2 de %3 à %4 sur %5 ans. Clique sur une valeur pour l&apos;utiliser.</translation>
+        <translation>%1 simulations de %2 de %3 à %4 sur %5 ans. Clique sur une valeur pour l'utiliser.</translation>
     </message>
     <message>
         <source>Sweep a parameter</source>

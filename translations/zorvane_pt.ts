@@ -240,7 +240,7 @@
         <translation>O intervalo de %1 tem de ter extremos finitos.</translation>
     </message>
     <message>
-        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <source>"From" must be smaller than "To".</source>
         <translation>«De» tem de ser menor do que «Até».</translation>
     </message>
     <message>
@@ -268,7 +268,7 @@
         <translation>A variação das taxas tem de ser maior do que 0 e menor do que 100 %.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
+        <source>"%1" is not a valid number.</source>
         <translation>«%1» não é um número válido.</translation>
     </message>
 </context>
@@ -323,7 +323,7 @@
         <translation>Ficheiro não guardado</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2.
+        <source>The file "%1" could not be written: %2.
 Nothing has been saved.</source>
         <translation>Não foi possível escrever o ficheiro «%1»: %2.
 Nada foi guardado.</translation>
@@ -353,7 +353,7 @@ Nada foi guardado.</translation>
         <translation>Não impresso</translation>
     </message>
     <message>
-        <source>Printing to &quot;%1&quot; could not begin.
+        <source>Printing to "%1" could not begin.
 Nothing has been printed.</source>
         <translation>Não foi possível começar a imprimir em «%1».
 Nada foi impresso.</translation>
@@ -377,6 +377,10 @@ Nada foi impresso.</translation>
     <message>
         <source>Chance...</source>
         <translation>Acaso...</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run...</source>
+        <translation>Precisão da simulação...</translation>
     </message>
 </context>
 <context>
@@ -404,10 +408,6 @@ Nada foi impresso.</translation>
     <message>
         <source>population</source>
         <translation>população</translation>
-    </message>
-    <message>
-        <source>species 3</source>
-        <translation>espécie 3</translation>
     </message>
     <message>
         <source>%1 survives →</source>
@@ -728,7 +728,7 @@ Nada foi impresso.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>About &quot;Zorvane&quot;</source>
+        <source>About "Zorvane"</source>
         <translation>Sobre o «Zorvane»</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@ Nada foi guardado.</translation>
         <translation>Comentário, mostrado sob o título na escolha de exemplos:</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2.
+        <source>The file "%1" could not be written: %2.
 Nothing has been saved.</source>
         <translation>Não foi possível escrever o ficheiro «%1»: %2.
 Nada foi guardado.</translation>
@@ -805,6 +805,10 @@ The inputs are unchanged.</source>
         <translation>
 Os dados ficam como estavam.</translation>
     </message>
+    <message>
+        <source>&amp;Accuracy of the run...</source>
+        <translation>Precisão da &amp;simulação...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVC</name>
@@ -817,7 +821,7 @@ Os dados ficam como estavam.</translation>
         <translation>Escolhe quantas simulações e uma semente e carrega em «Calcular».</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
+        <source>"%1" is not a valid number.</source>
         <translation>«%1» não é um número válido.</translation>
     </message>
     <message>
@@ -952,7 +956,7 @@ Os dados ficam como estavam.</translation>
         <translation>Usar estes valores</translation>
     </message>
     <message>
-        <source>Writes the values into the main window&apos;s inputs</source>
+        <source>Writes the values into the main window's inputs</source>
         <translation>Escreve os valores nos campos da janela principal</translation>
     </message>
     <message>

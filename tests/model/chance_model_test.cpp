@@ -214,19 +214,20 @@ TEST(ChanceModel, CountsAreWholeNeverNegativeAndStayAtZero) {
     }
 }
 
-// A prey alone grows past every whole number a double holds and on to infinity over a long period:
-// the run ends, its counts never fall and never become NaN, and they stay whole while a double can
-// hold them.
+// A prey alone grows past every whole number a double holds and on to infinity over a long period,
+// or within one sample at a growth rate of a million a year: the run ends, its counts never fall
+// and never become NaN, and they stay whole while a double can hold them.
 TEST(ChanceModel, APreyGrowingBeyondEveryNumberEndsItsRun) {
-    const TModelParameters p = OneSpecies(0, 10, 1, 1000);
-    const std::optional<TTrajectory> r = ComputeChanceRun(p, 3, 0);
-    ASSERT_TRUE(r.has_value());
-    EXPECT_TRUE(std::isinf(r->N.back()));
-    for (std::size_t i = 1; i < r->N.size(); ++i) {
-        ASSERT_FALSE(std::isnan(r->N[i])) << i;
-        ASSERT_GE(r->N[i], r->N[i - 1]) << i;
-        if (r->N[i] < 0x1p53) {
-            ASSERT_EQ(r->N[i], std::floor(r->N[i])) << i;
+    for (const TModelParameters& p : {OneSpecies(0, 10, 1, 1000), OneSpecies(0, 3, 1e6, 5)}) {
+        const std::optional<TTrajectory> r = ComputeChanceRun(p, 3, 0);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(std::isinf(r->N.back()));
+        for (std::size_t i = 1; i < r->N.size(); ++i) {
+            ASSERT_FALSE(std::isnan(r->N[i])) << "a = " << p.A << ", sample " << i;
+            ASSERT_GE(r->N[i], r->N[i - 1]) << "a = " << p.A << ", sample " << i;
+            if (r->N[i] < 0x1p53) {
+                ASSERT_EQ(r->N[i], std::floor(r->N[i])) << "a = " << p.A << ", sample " << i;
+            }
         }
     }
 }
@@ -312,6 +313,17 @@ TEST(ChanceModel, RunsWithTooManyEventsAreRefused) {
     ASSERT_TRUE(Refusal.has_value());
     EXPECT_NE(Refusal->find("more than 10000000"), std::string::npos) << *Refusal;
     EXPECT_FALSE(CheckChanceInputs(ChainInputs(50)).has_value());
+    // A start or a rate that is no number or no finite one has no count of events to name, and is
+    // refused all the same.
+    for (double TakesNoCount : {std::nan(""), HUGE_VAL, 1e300}) {
+        for (double TModelParameters::*Input : {&TModelParameters::N0, &TModelParameters::A}) {
+            TModelParameters p = ChainInputs(50);
+            p.*Input = TakesNoCount;
+            const std::optional<std::string> Refused = CheckChanceInputs(p);
+            ASSERT_TRUE(Refused.has_value()) << TakesNoCount;
+            EXPECT_NE(Refused->find("more than 10000000 events"), std::string::npos) << *Refused;
+        }
+    }
 
     // Predators that neither die nor eat: the prey grows as e^(2·t) event by event.
     TModelParameters Growing;

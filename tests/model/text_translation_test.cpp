@@ -87,9 +87,9 @@ TEST(ModelTranslation, TheWindowsTextsGoThroughTheTranslationGiven) {
 }
 
 TEST(ModelTranslation, PictureSetNamesSwapInTheLanguageGivenAndInEnglish) {
-    EXPECT_EQ(NameForPictureSet(1, "Maus", true, Pretend), "Wurm");
-    EXPECT_EQ(NameForPictureSet(1, "Wurm", false, Pretend), "Maus");
-    EXPECT_EQ(NameForPictureSet(1, "mouse", true, Pretend), "worm");
-    EXPECT_EQ(NameForPictureSet(1, "Maus", true), "Maus");
-    EXPECT_EQ(NameForPictureSet(1, "Igel", true, Pretend), "Igel");
+    EXPECT_EQ(NameForPictureSet(0, "Maus", true, Pretend), "Wurm");
+    EXPECT_EQ(NameForPictureSet(0, "Wurm", false, Pretend), "Maus");
+    EXPECT_EQ(NameForPictureSet(0, "mouse", true, Pretend), "worm");
+    EXPECT_EQ(NameForPictureSet(0, "Maus", true), "Maus");
+    EXPECT_EQ(NameForPictureSet(0, "Igel", true, Pretend), "Igel");
 }
