@@ -99,6 +99,14 @@ void TfZRV::FitLabels() {
     }
 }
 
+void TfZRV::NameMenuWindows() {
+    // Each menu's own window carries the menu's title, for window managers and for tools that find
+    // the program's windows by their names.
+    for (QMenu* Menu : menuBar()->findChildren<QMenu*>()) {
+        Menu->setWindowTitle(QString(Menu->title()).remove(QLatin1Char('&')));
+    }
+}
+
 void TfZRV::RetranslateUi() {
     ApplyAccessibleNames();
     // The run buttons' captions belong to the run control's state.
@@ -107,6 +115,7 @@ void TfZRV::RetranslateUi() {
     for (QAction* Item : mSettingsLanguage->actions()) {
         Item->setChecked(Item->data().toString() == CurrentLanguage());
     }
+    NameMenuWindows();
     FitLabels();
 }
 
@@ -235,6 +244,7 @@ void TfZRV::ConnectCommands() {
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
     ConnectSettings();
     CreateLanguageMenu();
+    NameMenuWindows();
     Bind(mAnalysisSweep, &QAction::triggered, &TfZRV::mAnalysisSweepClick);
     Bind(mHelpLV, &QAction::triggered, &TfZRV::mHelpLVClick);
     Bind(mHelpLV3, &QAction::triggered, &TfZRV::mHelpLV3Click);

@@ -113,6 +113,7 @@ private:
     void FormCreate();
     // The texts the design does not hold, in the language in place; the labels fitted to them.
     void RetranslateUi();
+    void NameMenuWindows();
     void FitLabels();
     void ApplyDesignFonts();
     void ApplyTabOrder();
