@@ -6,7 +6,7 @@
 # sample with g moved below a·g = b·f, the chance window of the sample and the accuracy of its run
 # at a coarse Euler step. Needs Xvfb, xdotool and ImageMagick's import; writes docs/main-window.png,
 # docs/graph.png, docs/phase-plane.png, docs/compare.png, docs/sweep.png, docs/explore.png,
-# docs/chance.png and docs/accuracy.png.
+# docs/chance.png and docs/accuracy.png; then the main window and the graph in German in docs/de/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -151,3 +151,20 @@ xdotool windowfocus --sync "$accuracy"
 xdotool key alt+s End
 sleep 2
 shoot "$accuracy" "$root/docs/accuracy.png"
+
+# The main window during the same run and its graph once more, in German, as a German desktop
+# starts the program: docs/de/main-window.png and docs/de/graph.png.
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+mkdir -p "$root/docs/de"
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$program" &
+program_pid=$!
+main=$(find_window "Biologie-Simulation")
+sleep 1
+click_client "$main" $((1408 + 39)) $((664 + 14)) # Start
+sleep 4
+shoot "$main" "$root/docs/de/main-window.png"
+click_client "$main" $((1280 + 39)) $((712 + 14)) # Grafik
+graph=$(find_window "Biologie-Simulation" "$main")
+sleep 1
+shoot "$graph" "$root/docs/de/graph.png"
