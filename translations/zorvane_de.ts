@@ -811,6 +811,105 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
+    <name>TfZRVA</name>
+    <message>
+        <source>The program's own: 240,000 steps a year</source>
+        <translation>Der des Programms: 240.000 Schritte pro Jahr</translation>
+    </message>
+    <message>
+        <source>100 times coarser: 2,400 steps a year</source>
+        <translation>100-mal gröber: 2.400 Schritte pro Jahr</translation>
+    </message>
+    <message>
+        <source>1,000 times coarser: 240 steps a year</source>
+        <translation>1.000-mal gröber: 240 Schritte pro Jahr</translation>
+    </message>
+    <message>
+        <source>10,000 times coarser: 24 steps a year</source>
+        <translation>10.000-mal gröber: 24 Schritte pro Jahr</translation>
+    </message>
+    <message>
+        <source>Computing Euler's run over %1 years...</source>
+        <translation>Der Euler-Lauf über %1 Jahre wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Computing the accurate solution and Euler's run over %1 years...</source>
+        <translation>Die genaue Lösung und der Euler-Lauf über %1 Jahre werden berechnet...</translation>
+    </message>
+    <message>
+        <source>Euler's method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <translation>Das Euler-Verfahren mit %1 Schritten pro Jahr neben der genauen Lösung, über %2 Jahre.</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute after year %1; the comparison ends there.</source>
+        <translation>Die Populationen wachsen nach dem Jahr %1 über das hinaus, was das Programm berechnen kann; der Vergleich endet dort.</translation>
+    </message>
+    <message>
+        <source>At this step Euler's method leaves the range of the computer's numbers at year %1.</source>
+        <translation>Bei diesem Schritt verlässt das Euler-Verfahren im Jahr %1 den Zahlenbereich des Computers.</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run</source>
+        <translation>Genauigkeit des Laufs</translation>
+    </message>
+    <message>
+        <source>Euler's step</source>
+        <translation>Euler-Schritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Progress of the computation</source>
+        <translation>Fortschritt der Berechnung</translation>
+    </message>
+    <message>
+        <source>Euler's error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <translation>Der Fehler des Euler-Verfahrens wächst proportional zu seinem Schritt: Ein zehnmal so langer Schritt gibt etwa den zehnfachen Unterschied (ein Verfahren erster Ordnung).</translation>
+    </message>
+    <message>
+        <source>Picture of the run beside the accurate solution</source>
+        <translation>Bild des Laufs neben der genauen Lösung</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Largest difference</source>
+        <translation>Größter Unterschied</translation>
+    </message>
+    <message>
+        <source>In per cent of its maximum</source>
+        <translation>In Prozent ihres Höchstwerts</translation>
+    </message>
+    <message>
+        <source>At year</source>
+        <translation>Im Jahr</translation>
+    </message>
+    <message>
+        <source>Largest difference of each species</source>
+        <translation>Größter Unterschied jeder Art</translation>
+    </message>
+    <message>
+        <source>Euler's &amp;step</source>
+        <translation>Euler-&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>TfZRVC</name>
     <message>
         <source>Invalid chance runs</source>

@@ -811,6 +811,105 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
+    <name>TfZRVA</name>
+    <message>
+        <source>The program's own: 240,000 steps a year</source>
+        <translation>El del programa: 240 000 pasos por año</translation>
+    </message>
+    <message>
+        <source>100 times coarser: 2,400 steps a year</source>
+        <translation>100 veces más grueso: 2400 pasos por año</translation>
+    </message>
+    <message>
+        <source>1,000 times coarser: 240 steps a year</source>
+        <translation>1000 veces más grueso: 240 pasos por año</translation>
+    </message>
+    <message>
+        <source>10,000 times coarser: 24 steps a year</source>
+        <translation>10 000 veces más grueso: 24 pasos por año</translation>
+    </message>
+    <message>
+        <source>Computing Euler's run over %1 years...</source>
+        <translation>Calculando la simulación de Euler durante %1 años...</translation>
+    </message>
+    <message>
+        <source>Computing the accurate solution and Euler's run over %1 years...</source>
+        <translation>Calculando la solución precisa y la simulación de Euler durante %1 años...</translation>
+    </message>
+    <message>
+        <source>Euler's method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <translation>El método de Euler con %1 pasos por año junto a la solución precisa, durante %2 años.</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute after year %1; the comparison ends there.</source>
+        <translation>Las poblaciones crecen más allá de lo que el programa puede calcular después del año %1; la comparación termina ahí.</translation>
+    </message>
+    <message>
+        <source>At this step Euler's method leaves the range of the computer's numbers at year %1.</source>
+        <translation>Con este paso, el método de Euler sale del rango de números del ordenador en el año %1.</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuera de rango</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run</source>
+        <translation>Precisión de la simulación</translation>
+    </message>
+    <message>
+        <source>Euler's step</source>
+        <translation>Paso de Euler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress of the computation</source>
+        <translation>Avance del cálculo</translation>
+    </message>
+    <message>
+        <source>Euler's error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <translation>El error del método de Euler crece en proporción a su paso: un paso diez veces más largo da unas diez veces la diferencia (un método de primer orden).</translation>
+    </message>
+    <message>
+        <source>Picture of the run beside the accurate solution</source>
+        <translation>Imagen de la simulación junto a la solución precisa</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Largest difference</source>
+        <translation>Mayor diferencia</translation>
+    </message>
+    <message>
+        <source>In per cent of its maximum</source>
+        <translation>En porcentaje de su máximo</translation>
+    </message>
+    <message>
+        <source>At year</source>
+        <translation>En el año</translation>
+    </message>
+    <message>
+        <source>Largest difference of each species</source>
+        <translation>Mayor diferencia de cada especie</translation>
+    </message>
+    <message>
+        <source>Euler's &amp;step</source>
+        <translation>&amp;Paso de Euler</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
     <name>TfZRVC</name>
     <message>
         <source>Invalid chance runs</source>

@@ -811,6 +811,105 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
+    <name>TfZRVA</name>
+    <message>
+        <source>The program's own: 240,000 steps a year</source>
+        <translation>Celui du programme : 240 000 pas par an</translation>
+    </message>
+    <message>
+        <source>100 times coarser: 2,400 steps a year</source>
+        <translation>100 fois plus grossier : 2 400 pas par an</translation>
+    </message>
+    <message>
+        <source>1,000 times coarser: 240 steps a year</source>
+        <translation>1 000 fois plus grossier : 240 pas par an</translation>
+    </message>
+    <message>
+        <source>10,000 times coarser: 24 steps a year</source>
+        <translation>10 000 fois plus grossier : 24 pas par an</translation>
+    </message>
+    <message>
+        <source>Computing Euler's run over %1 years...</source>
+        <translation>Calcul de la simulation d'Euler sur %1 ans...</translation>
+    </message>
+    <message>
+        <source>Computing the accurate solution and Euler's run over %1 years...</source>
+        <translation>Calcul de la solution précise et de la simulation d'Euler sur %1 ans...</translation>
+    </message>
+    <message>
+        <source>Euler's method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <translation>La méthode d'Euler à %1 pas par an à côté de la solution précise, sur %2 ans.</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute after year %1; the comparison ends there.</source>
+        <translation>Les populations dépassent ce que le programme peut calculer après l'année %1 ; la comparaison s'arrête là.</translation>
+    </message>
+    <message>
+        <source>At this step Euler's method leaves the range of the computer's numbers at year %1.</source>
+        <translation>À ce pas, la méthode d'Euler sort du domaine des nombres de l'ordinateur à l'année %1.</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>hors du domaine</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run</source>
+        <translation>Précision de la simulation</translation>
+    </message>
+    <message>
+        <source>Euler's step</source>
+        <translation>Pas d'Euler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Progress of the computation</source>
+        <translation>Avancement du calcul</translation>
+    </message>
+    <message>
+        <source>Euler's error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <translation>L'erreur de la méthode d'Euler croît proportionnellement à son pas : un pas dix fois plus long donne environ dix fois l'écart (une méthode du premier ordre).</translation>
+    </message>
+    <message>
+        <source>Picture of the run beside the accurate solution</source>
+        <translation>Image de la simulation à côté de la solution précise</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>Largest difference</source>
+        <translation>Plus grand écart</translation>
+    </message>
+    <message>
+        <source>In per cent of its maximum</source>
+        <translation>En pour cent de son maximum</translation>
+    </message>
+    <message>
+        <source>At year</source>
+        <translation>À l'année</translation>
+    </message>
+    <message>
+        <source>Largest difference of each species</source>
+        <translation>Plus grand écart de chaque espèce</translation>
+    </message>
+    <message>
+        <source>Euler's &amp;step</source>
+        <translation>&amp;Pas d'Euler</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+</context>
+<context>
     <name>TfZRVC</name>
     <message>
         <source>Invalid chance runs</source>

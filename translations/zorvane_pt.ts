@@ -811,6 +811,105 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
+    <name>TfZRVA</name>
+    <message>
+        <source>The program's own: 240,000 steps a year</source>
+        <translation>O do programa: 240 000 passos por ano</translation>
+    </message>
+    <message>
+        <source>100 times coarser: 2,400 steps a year</source>
+        <translation>100 vezes mais grosseiro: 2400 passos por ano</translation>
+    </message>
+    <message>
+        <source>1,000 times coarser: 240 steps a year</source>
+        <translation>1000 vezes mais grosseiro: 240 passos por ano</translation>
+    </message>
+    <message>
+        <source>10,000 times coarser: 24 steps a year</source>
+        <translation>10 000 vezes mais grosseiro: 24 passos por ano</translation>
+    </message>
+    <message>
+        <source>Computing Euler's run over %1 years...</source>
+        <translation>A calcular a simulação de Euler ao longo de %1 anos...</translation>
+    </message>
+    <message>
+        <source>Computing the accurate solution and Euler's run over %1 years...</source>
+        <translation>A calcular a solução precisa e a simulação de Euler ao longo de %1 anos...</translation>
+    </message>
+    <message>
+        <source>Euler's method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <translation>O método de Euler com %1 passos por ano ao lado da solução precisa, ao longo de %2 anos.</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute after year %1; the comparison ends there.</source>
+        <translation>As populações crescem para além do que o programa consegue calcular depois do ano %1; a comparação termina aí.</translation>
+    </message>
+    <message>
+        <source>At this step Euler's method leaves the range of the computer's numbers at year %1.</source>
+        <translation>Com este passo, o método de Euler sai da gama de números do computador no ano %1.</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fora da gama</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run</source>
+        <translation>Precisão da simulação</translation>
+    </message>
+    <message>
+        <source>Euler's step</source>
+        <translation>Passo de Euler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Progress of the computation</source>
+        <translation>Progresso do cálculo</translation>
+    </message>
+    <message>
+        <source>Euler's error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <translation>O erro do método de Euler cresce em proporção ao passo: um passo dez vezes mais longo dá cerca de dez vezes a diferença (um método de primeira ordem).</translation>
+    </message>
+    <message>
+        <source>Picture of the run beside the accurate solution</source>
+        <translation>Imagem da simulação ao lado da solução precisa</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espécie</translation>
+    </message>
+    <message>
+        <source>Largest difference</source>
+        <translation>Maior diferença</translation>
+    </message>
+    <message>
+        <source>In per cent of its maximum</source>
+        <translation>Em percentagem do seu máximo</translation>
+    </message>
+    <message>
+        <source>At year</source>
+        <translation>No ano</translation>
+    </message>
+    <message>
+        <source>Largest difference of each species</source>
+        <translation>Maior diferença de cada espécie</translation>
+    </message>
+    <message>
+        <source>Euler's &amp;step</source>
+        <translation>&amp;Passo de Euler</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
     <name>TfZRVC</name>
     <message>
         <source>Invalid chance runs</source>

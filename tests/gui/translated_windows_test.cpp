@@ -4,6 +4,7 @@
 // every window is as it was.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
@@ -29,7 +30,7 @@
 namespace {
 
 std::vector<QWidget*> Windows() {
-    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC};
+    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA};
 }
 
 // A text the program translates: a letter and a small one in a row once the mnemonic mark is gone.
