@@ -7,8 +7,12 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <numeric>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 #include <thread>
 
 TEnsembleMember MemberOf(const TModelParameters& p) {
@@ -62,6 +66,12 @@ std::size_t EnsembleRunsPerBatch() {
 
 namespace {
 
+std::thread StandardStarter(std::function<void()> Work) {
+    return std::thread(std::move(Work));
+}
+
+std::atomic<TEnsembleWorkerStarter> WorkerStarter{&StandardStarter};
+
 // Longest runs first: the batches then hold runs of like length, and the last ones to start are short.
 std::vector<std::size_t> LongestFirst(const std::vector<TEnsembleMember>& Members) {
     std::vector<std::size_t> Order(Members.size());
@@ -79,47 +89,43 @@ std::int64_t TotalSteps(const std::vector<TEnsembleMember>& Members) {
     return Total;
 }
 
-} // namespace
+// What one worker keeps from batch to batch, so that a batch allocates nothing.
+struct TWorkerMemory {
+    std::vector<TEnsembleMember> Members;
+    std::vector<TRunSummary> Summaries;
+    std::vector<double> WantedSamples;
+    std::vector<double> Workspace;
+};
 
-bool ComputeEnsemble(const std::vector<TEnsembleMember>& Members, std::vector<TRunSummary>& Summaries,
-                     const TEnsembleControl& Control) {
-    Summaries.assign(Members.size(), TRunSummary{});
-    const std::size_t PerBatch = EnsembleRunsPerBatch();
-    const std::size_t Batches = (Members.size() + PerBatch - 1) / PerBatch;
-    const std::vector<std::size_t> Order = LongestFirst(Members);
-    const std::int64_t Total = TotalSteps(Members);
-
+// Runs Advance on every batch number below Batches, on the threads Control asks for. Advance returns
+// false when it saw the caller's cancel flag or Stop, which is set when the batches are given up.
+TEnsembleOutcome RunBatches(std::size_t Batches, std::int64_t Total, const TEnsembleControl& Control,
+                            std::atomic<std::int64_t>& StepsDone,
+                            const std::function<bool(std::size_t Batch, TWorkerMemory& Memory,
+                                                     const std::atomic<bool>& Stop)>& Advance) {
     std::atomic<std::size_t> NextBatch{0};
-    std::atomic<std::int64_t> StepsDone{0};
-    std::atomic<bool> Cancelled{false};
+    std::atomic<bool> Stop{false};
     std::mutex Lock;
     std::condition_variable WorkerEnded;
     std::size_t Running = 0;
+    bool Cancelled = false;
 
     const auto Work = [&] {
-        std::vector<TEnsembleMember> Batch;
-        std::vector<TRunSummary> Results(PerBatch);
+        TWorkerMemory Memory;
+        bool WasCancelled = false;
         for (;;) {
             const std::size_t b = NextBatch.fetch_add(1);
-            if (b >= Batches || Cancelled.load(std::memory_order_relaxed)) {
+            if (b >= Batches || Stop.load(std::memory_order_relaxed)) {
                 break;
             }
-            const std::size_t First = b * PerBatch;
-            const std::size_t Count = std::min(PerBatch, Members.size() - First);
-            Batch.clear();
-            for (std::size_t j = 0; j < Count; ++j) {
-                Batch.push_back(Members[Order[First + j]]);
-            }
-            if (!zrv_ensemble::DispatchedAdvanceBatch(Batch.data(), Count, Results.data(), Control.Cancel,
-                                                      &StepsDone)) {
-                Cancelled = true;
+            if (!Advance(b, Memory, Stop)) {
+                WasCancelled = true;
+                Stop = true;
                 break;
-            }
-            for (std::size_t j = 0; j < Count; ++j) {
-                Summaries[Order[First + j]] = Results[j];
             }
         }
         const std::lock_guard<std::mutex> Guard(Lock);
+        Cancelled = Cancelled || WasCancelled;
         --Running;
         WorkerEnded.notify_one();
     };
@@ -129,18 +135,28 @@ bool ComputeEnsemble(const std::vector<TEnsembleMember>& Members, std::vector<TR
     Threads = static_cast<unsigned>(std::min<std::size_t>(Threads, std::max<std::size_t>(Batches, 1)));
     std::vector<std::thread> Workers;
     Workers.reserve(Threads);
-    {
-        const std::lock_guard<std::mutex> Guard(Lock);
-        Running = Threads;
-    }
-    for (unsigned t = 0; t < Threads; ++t) {
-        Workers.emplace_back(Work);
+    const TEnsembleWorkerStarter Start = WorkerStarter.load();
+    bool StartFailed = false;
+    for (unsigned t = 0; t < Threads && !StartFailed; ++t) {
+        {
+            const std::lock_guard<std::mutex> Guard(Lock);
+            ++Running;
+        }
+        try {
+            Workers.push_back(Start(Work));
+        } catch (const std::system_error&) {
+            // Those already started leave their batches within a sample and are joined below.
+            StartFailed = true;
+            Stop = true;
+            const std::lock_guard<std::mutex> Guard(Lock);
+            --Running;
+        }
     }
     {
         std::unique_lock<std::mutex> Guard(Lock);
         while (Running > 0) {
             WorkerEnded.wait_for(Guard, std::chrono::milliseconds(10));
-            if (Control.Progress) {
+            if (Control.Progress && !StartFailed) {
                 Guard.unlock();
                 Control.Progress(StepsDone.load(std::memory_order_relaxed), Total);
                 Guard.lock();
@@ -150,9 +166,125 @@ bool ComputeEnsemble(const std::vector<TEnsembleMember>& Members, std::vector<TR
     for (std::thread& Worker : Workers) {
         Worker.join();
     }
-    const bool Complete = !Cancelled.load() && !(Control.Cancel != nullptr && Control.Cancel->load());
-    if (Complete && Control.Progress) {
+    if (StartFailed) {
+        return TEnsembleOutcome::ThreadStartFailed;
+    }
+    if (Cancelled || (Control.Cancel != nullptr && Control.Cancel->load())) {
+        return TEnsembleOutcome::Cancelled;
+    }
+    if (Control.Progress) {
         Control.Progress(Total, Total);
     }
-    return Complete;
+    return TEnsembleOutcome::Complete;
+}
+
+} // namespace
+
+TEnsembleWorkerStarter SetEnsembleWorkerStarter(TEnsembleWorkerStarter Starter) {
+    return WorkerStarter.exchange(Starter != nullptr ? Starter : &StandardStarter);
+}
+
+TEnsembleOutcome ComputeEnsemble(const std::vector<TEnsembleMember>& Members,
+                                 std::vector<TRunSummary>& Summaries, const TEnsembleControl& Control) {
+    Summaries.assign(Members.size(), TRunSummary{});
+    const std::size_t PerBatch = EnsembleRunsPerBatch();
+    const std::size_t Batches = (Members.size() + PerBatch - 1) / PerBatch;
+    const std::vector<std::size_t> Order = LongestFirst(Members);
+    std::atomic<std::int64_t> StepsDone{0};
+    return RunBatches(Batches, TotalSteps(Members), Control, StepsDone,
+                      [&](std::size_t b, TWorkerMemory& Memory, const std::atomic<bool>& Stop) {
+                          const std::size_t First = b * PerBatch;
+                          const std::size_t Count = std::min(PerBatch, Members.size() - First);
+                          Memory.Members.clear();
+                          for (std::size_t j = 0; j < Count; ++j) {
+                              Memory.Members.push_back(Members[Order[First + j]]);
+                          }
+                          Memory.Summaries.resize(PerBatch);
+                          zrv_ensemble::TBatch Batch;
+                          Batch.Members = Memory.Members.data();
+                          Batch.Count = Count;
+                          Batch.Summaries = Memory.Summaries.data();
+                          Batch.Cancel = Control.Cancel;
+                          Batch.Stop = &Stop;
+                          Batch.StepsDone = &StepsDone;
+                          Batch.Workspace = &Memory.Workspace;
+                          if (!zrv_ensemble::DispatchedAdvanceBatch(Batch)) {
+                              return false;
+                          }
+                          for (std::size_t j = 0; j < Count; ++j) {
+                              Summaries[Order[First + j]] = Memory.Summaries[j];
+                          }
+                          return true;
+                      });
+}
+
+TEnsembleOutcome ComputeEnsembleSamples(const std::vector<TEnsembleMember>& Members,
+                                        const std::vector<std::int32_t>& SampleIndices,
+                                        std::vector<std::array<double, SpeciesCount>>& Samples,
+                                        const TEnsembleControl& Control) {
+    // The shortest run bounds every index: each must lie within every member's run.
+    std::int32_t Shortest = std::numeric_limits<std::int32_t>::max();
+    for (const TEnsembleMember& m : Members) {
+        Shortest = std::min(Shortest, std::max<std::int32_t>(m.Points, 0));
+    }
+    for (const std::int32_t Index : SampleIndices) {
+        if (Index < 0 || Index > Shortest) {
+            throw std::invalid_argument("sample index " + std::to_string(Index) + " is outside 0 ... " +
+                                        std::to_string(Shortest) + ", the samples of the shortest run");
+        }
+    }
+    // The lanes keep each distinct index once, in ascending order; Position maps a request to it.
+    std::vector<std::int32_t> Wanted(SampleIndices);
+    std::sort(Wanted.begin(), Wanted.end());
+    Wanted.erase(std::unique(Wanted.begin(), Wanted.end()), Wanted.end());
+    std::vector<std::size_t> Position(SampleIndices.size());
+    for (std::size_t k = 0; k < SampleIndices.size(); ++k) {
+        Position[k] = static_cast<std::size_t>(
+            std::lower_bound(Wanted.begin(), Wanted.end(), SampleIndices[k]) - Wanted.begin());
+    }
+    const std::size_t PerRun = SampleIndices.size();
+    Samples.assign(Members.size() * PerRun, {});
+    if (PerRun == 0) {
+        if (Control.Progress) {
+            Control.Progress(0, 0);
+        }
+        return Control.Cancel != nullptr && Control.Cancel->load() ? TEnsembleOutcome::Cancelled
+                                                                   : TEnsembleOutcome::Complete;
+    }
+
+    const std::size_t PerBatch = EnsembleRunsPerBatch();
+    const std::size_t Batches = (Members.size() + PerBatch - 1) / PerBatch;
+    const std::int64_t Total =
+        static_cast<std::int64_t>(Members.size()) * Wanted.back() * std::int64_t{SubStepsPerSample};
+    std::atomic<std::int64_t> StepsDone{0};
+    return RunBatches(Batches, Total, Control, StepsDone,
+                      [&](std::size_t b, TWorkerMemory& Memory, const std::atomic<bool>& Stop) {
+                          const std::size_t First = b * PerBatch;
+                          const std::size_t Count = std::min(PerBatch, Members.size() - First);
+                          Memory.WantedSamples.resize(Wanted.size() * SpeciesCount * PerBatch);
+                          zrv_ensemble::TBatch Batch;
+                          Batch.Members = Members.data() + First;
+                          Batch.Count = Count;
+                          Batch.Wanted = Wanted.data();
+                          Batch.WantedCount = Wanted.size();
+                          Batch.WantedSamples = Memory.WantedSamples.data();
+                          Batch.Cancel = Control.Cancel;
+                          Batch.Stop = &Stop;
+                          Batch.StepsDone = &StepsDone;
+                          Batch.Workspace = &Memory.Workspace;
+                          if (!zrv_ensemble::DispatchedAdvanceBatch(Batch)) {
+                              return false;
+                          }
+                          for (std::size_t j = 0; j < Count; ++j) {
+                              std::array<double, SpeciesCount>* const Run = &Samples[(First + j) * PerRun];
+                              for (std::size_t k = 0; k < PerRun; ++k) {
+                                  const double* const At =
+                                      &Memory.WantedSamples[Position[k] * SpeciesCount * PerBatch + j];
+                                  for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                                      Run[k][s] = At[s * PerBatch];
+                                  }
+                              }
+                          }
+                          return true;
+                      });
 }

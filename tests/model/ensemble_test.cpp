@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ensemble engine against ComputeTrajectory run by run, bit for bit, and its threads: the same
-// result on any number of them, progress that ends at the total, and a cancel that leaves none behind.
+// The ensemble engine against ComputeTrajectory run by run, bit for bit, for summaries and for samples
+// at given indices, and its threads: the same result on any number of them, progress that ends at the
+// total, and a cancel that leaves none behind.
 #include "common/live_threads.h"
 #include "model/ensemble.h"
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -25,6 +27,11 @@ std::uint64_t Bits(double Value) {
     std::uint64_t Result;
     std::memcpy(&Result, &Value, sizeof Result);
     return Result;
+}
+
+double InitialPopulationOf(const TEnsembleMember& m, std::size_t Species) {
+    const double Initial[SpeciesCount] = {m.N0, m.P0, m.Q0};
+    return Initial[Species];
 }
 
 TRunSummary ReferenceSummary(const TEnsembleMember& m) {
@@ -104,10 +111,52 @@ std::vector<TEnsembleMember> MixedMembers(std::size_t Count, std::uint32_t Seed)
     return Members;
 }
 
+// The samples ComputeTrajectory gives member m at Indices, in their order.
+std::vector<std::array<double, SpeciesCount>> ReferenceSamples(const TEnsembleMember& m,
+                                                               const std::vector<std::int32_t>& Indices) {
+    TTrajectory Run;
+    ComputeTrajectory(m.N0, m.P0, m.Q0, m.A, m.B, m.C, m.D, m.E, m.F, m.G, m.Points, m.Years, Run);
+    std::vector<std::array<double, SpeciesCount>> Result;
+    for (const std::int32_t i : Indices) {
+        const auto At = static_cast<std::size_t>(i);
+        Result.push_back({Run.N.at(At), Run.P.at(At), Run.Q.at(At)});
+    }
+    return Result;
+}
+
+void ExpectSameSamples(const std::vector<TEnsembleMember>& Members, const std::vector<std::int32_t>& Indices,
+                       const std::vector<std::array<double, SpeciesCount>>& Samples) {
+    ASSERT_EQ(Samples.size(), Members.size() * Indices.size());
+    for (std::size_t m = 0; m < Members.size(); ++m) {
+        const auto Expected = ReferenceSamples(Members[m], Indices);
+        for (std::size_t k = 0; k < Indices.size(); ++k) {
+            for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                ASSERT_EQ(Bits(Expected[k][s]), Bits(Samples[m * Indices.size() + k][s]))
+                    << "run " << m << " index " << Indices[k] << " species " << s;
+            }
+        }
+    }
+}
+
+// The mixed runs with at least Shortest samples, so that every index up to it lies in each of them;
+// the runs that had fewer end exactly there.
+std::vector<TEnsembleMember> MembersOfAtLeast(std::int32_t Shortest, std::size_t Count, std::uint32_t Seed) {
+    std::vector<TEnsembleMember> Members = MixedMembers(Count, Seed);
+    for (TEnsembleMember& m : Members) {
+        m.Points = std::max(m.Points, Shortest);
+    }
+    return Members;
+}
+
+struct TSampleCase {
+    const char* What;
+    std::vector<std::int32_t> Indices;
+};
+
 TEST(Ensemble, SummariesEqualThoseOfSingleRunsBitForBit) {
     const std::vector<TEnsembleMember> Members = MixedMembers(600, 20261222);
     std::vector<TRunSummary> Summaries;
-    ASSERT_TRUE(ComputeEnsemble(Members, Summaries));
+    ASSERT_EQ(ComputeEnsemble(Members, Summaries), TEnsembleOutcome::Complete);
     ASSERT_EQ(Summaries.size(), Members.size());
     bool SawNaN = false, SawInfinity = false, SawZero = false, SawFinite = false;
     for (std::size_t i = 0; i < Members.size(); ++i) {
@@ -133,16 +182,21 @@ TEST(Ensemble, EveryInstructionSetGivesTheSameBits) {
     for (std::size_t i = 0; i < Members.size(); ++i) {
         Expected[i] = ReferenceSummary(Members[i]);
     }
+    const std::vector<TEnsembleMember> SampledMembers = MembersOfAtLeast(9, 70, 98);
+    const std::vector<std::int32_t> SampleIndices = {9, 0, 4, 4};
     std::vector<std::string> Names;
     for (const std::int64_t Target : hwy::SupportedAndGeneratedTargets()) {
         hwy::SetSupportedTargetsForTest(Target);
         Names.emplace_back(EnsembleTargetName());
         EXPECT_EQ(Names.back(), hwy::TargetName(Target));
         std::vector<TRunSummary> Summaries;
-        ASSERT_TRUE(ComputeEnsemble(Members, Summaries));
+        ASSERT_EQ(ComputeEnsemble(Members, Summaries), TEnsembleOutcome::Complete);
         for (std::size_t i = 0; i < Members.size(); ++i) {
             ExpectSameBits(Expected[i], Summaries[i], i);
         }
+        std::vector<std::array<double, SpeciesCount>> Samples;
+        ASSERT_EQ(ComputeEnsembleSamples(SampledMembers, SampleIndices, Samples), TEnsembleOutcome::Complete);
+        ExpectSameSamples(SampledMembers, SampleIndices, Samples);
     }
     hwy::SetSupportedTargetsForTest(0);
     EXPECT_GE(Names.size(), 2u); // at least SSE2 and the emulated 128-bit lanes on x86-64
@@ -166,10 +220,134 @@ TEST(Ensemble, WholeRunsOfASampleMatchComputeRun) {
         Members.push_back(MemberOf(p));
     }
     std::vector<TRunSummary> Summaries;
-    ASSERT_TRUE(ComputeEnsemble(Members, Summaries));
+    ASSERT_EQ(ComputeEnsemble(Members, Summaries), TEnsembleOutcome::Complete);
     for (std::size_t i = 0; i < Members.size(); ++i) {
         p.G = Members[i].G;
         ExpectSameBits(SummarizeTrajectory(ComputeRun(p)), Summaries[i], i);
+    }
+}
+
+TEST(EnsembleSamples, EqualThoseOfSingleRunsBitForBit) {
+    const std::int32_t Shortest = 7;
+    const std::vector<TEnsembleMember> Members = MembersOfAtLeast(Shortest, 300, 424242);
+    const TSampleCase Cases[] = {
+        {"none", {}},
+        {"the initial sample", {0}},
+        {"the last sample of the shortest runs", {Shortest}},
+        {"ascending", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"descending", {7, 6, 5, 4, 3, 2, 1, 0}},
+        {"unsorted with repeats", {5, 0, 5, 7, 1, 3, 3, 0}},
+        {"one repeated", {2, 2, 2}},
+    };
+    for (const TSampleCase& c : Cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<std::array<double, SpeciesCount>> Samples;
+        ASSERT_EQ(ComputeEnsembleSamples(Members, c.Indices, Samples), TEnsembleOutcome::Complete);
+        ExpectSameSamples(Members, c.Indices, Samples);
+    }
+    // The mix still holds the hard cases at the samples asked for.
+    std::vector<std::array<double, SpeciesCount>> Samples;
+    ASSERT_EQ(ComputeEnsembleSamples(Members, {Shortest}, Samples), TEnsembleOutcome::Complete);
+    bool SawNaN = false, SawClampedZero = false, SawFinite = false;
+    for (std::size_t m = 0; m < Members.size(); ++m) {
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            const double v = Samples[m][s];
+            SawNaN = SawNaN || std::isnan(v);
+            SawClampedZero = SawClampedZero || (v == 0 && InitialPopulationOf(Members[m], s) > 0);
+            SawFinite = SawFinite || (std::isfinite(v) && v > 0);
+        }
+    }
+    EXPECT_TRUE(SawNaN);
+    EXPECT_TRUE(SawClampedZero);
+    EXPECT_TRUE(SawFinite);
+}
+
+// A sample's whole run, with each member's last sample and the samples of whole years.
+TEST(EnsembleSamples, WholeRunsOfEqualLengthToTheirLastSample) {
+    TModelParameters p;
+    p.N0 = 100;
+    p.P0 = 10;
+    p.Q0 = 2;
+    p.A = 1;
+    p.B = 0.1;
+    p.C = 0.5;
+    p.D = 0.02;
+    p.E = 0.1;
+    p.F = 0.3;
+    p.Years = 3;
+    std::vector<TEnsembleMember> Members;
+    for (int i = 0; i < 37; ++i) {
+        p.G = 0.01 + 0.001 * i;
+        Members.push_back(MemberOf(p));
+    }
+    const std::vector<std::int32_t> Indices = {3 * SamplesPerYear, SamplesPerYear, 0, 2 * SamplesPerYear,
+                                               3 * SamplesPerYear - 1};
+    std::vector<std::array<double, SpeciesCount>> Samples;
+    ASSERT_EQ(ComputeEnsembleSamples(Members, Indices, Samples), TEnsembleOutcome::Complete);
+    ExpectSameSamples(Members, Indices, Samples);
+}
+
+TEST(EnsembleSamples, AnIndexOutsideAnyRunIsRefusedBeforeAnyWork) {
+    std::vector<TEnsembleMember> Members = MembersOfAtLeast(30, 40, 5);
+    Members[17].Points = 12; // the shortest run bounds the indices of all
+    TEnsembleMember Empty = Members[3];
+    Empty.Points = 0;
+    TEnsembleMember Negative = Members[4];
+    Negative.Points = -5;
+    const struct {
+        const char* What;
+        std::vector<TEnsembleMember> Members;
+        std::vector<std::int32_t> Indices;
+    } Cases[] = {
+        {"negative", Members, {0, -1}},
+        {"one past the shortest run", Members, {13}},
+        {"past the shortest among valid ones", Members, {0, 12, 13, 5}},
+        {"far past", Members, {std::numeric_limits<std::int32_t>::max()}},
+        {"a run of no samples after its initial one", {Members[0], Empty}, {1}},
+        {"a run of negative length", {Negative, Members[0]}, {0, 1}},
+    };
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<std::array<double, SpeciesCount>> Samples(2, {1, 2, 3});
+        bool Reported = false;
+        TEnsembleControl Control;
+        Control.Progress = [&](std::int64_t, std::int64_t) { Reported = true; };
+        EXPECT_THROW(ComputeEnsembleSamples(c.Members, c.Indices, Samples, Control), std::invalid_argument);
+        EXPECT_FALSE(Reported);
+        ASSERT_EQ(Samples.size(), 2u);
+        EXPECT_EQ(Samples[0][2], 3);
+    }
+    // The bounds themselves are inside.
+    std::vector<std::array<double, SpeciesCount>> Samples;
+    EXPECT_EQ(ComputeEnsembleSamples(Members, {12, 0}, Samples), TEnsembleOutcome::Complete);
+    EXPECT_EQ(ComputeEnsembleSamples({Empty, Negative}, {0, 0}, Samples), TEnsembleOutcome::Complete);
+    ExpectSameSamples({Empty, Negative}, {0, 0}, Samples);
+}
+
+// Runs far too long to hold as trajectories: the engine keeps only the samples asked for and stops
+// at the last of them, so this is quick and small; a whole trajectory would need gigabytes.
+TEST(EnsembleSamples, RunsStopAtTheLastSampleAskedFor) {
+    std::vector<TEnsembleMember> Members = MixedMembers(50, 77);
+    for (TEnsembleMember& m : Members) {
+        m.Years = 8000000;
+        m.Points = m.Years * SamplesPerYear;
+    }
+    const std::vector<std::int32_t> Indices = {4, 1};
+    std::vector<std::array<double, SpeciesCount>> Samples;
+    ASSERT_EQ(ComputeEnsembleSamples(Members, Indices, Samples), TEnsembleOutcome::Complete);
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        const TEnsembleMember& m = Members[i];
+        TTrajectory Run;
+        TTrajectoryInProgress State =
+            BeginTrajectory(m.N0, m.P0, m.Q0, m.A, m.B, m.C, m.D, m.E, m.F, m.G, m.Points, m.Years, Run);
+        ContinueTrajectory(State, 4, Run);
+        for (std::size_t k = 0; k < Indices.size(); ++k) {
+            const auto At = static_cast<std::size_t>(Indices[k]);
+            const double Expected[] = {Run.N.at(At), Run.P.at(At), Run.Q.at(At)};
+            for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                EXPECT_EQ(Bits(Expected[s]), Bits(Samples[i * Indices.size() + k][s])) << "run " << i;
+            }
+        }
     }
 }
 
@@ -196,17 +374,37 @@ TEST(EnsembleThreads, AnyNumberOfThreadsGivesTheSameBits) {
     std::vector<TRunSummary> One, Expected;
     TEnsembleControl Control;
     Control.Threads = 1;
-    ASSERT_TRUE(ComputeEnsemble(Members, Expected, Control));
+    ASSERT_EQ(ComputeEnsemble(Members, Expected, Control), TEnsembleOutcome::Complete);
     for (unsigned Threads : {2u, 3u, 0u, 64u}) {
         Control.Threads = Threads;
-        ASSERT_TRUE(ComputeEnsemble(Members, One, Control));
+        ASSERT_EQ(ComputeEnsemble(Members, One, Control), TEnsembleOutcome::Complete);
         for (std::size_t i = 0; i < Members.size(); ++i) {
             ExpectSameBits(Expected[i], One[i], i);
         }
     }
     std::vector<TRunSummary> None;
-    EXPECT_TRUE(ComputeEnsemble({}, None));
+    EXPECT_EQ(ComputeEnsemble({}, None), TEnsembleOutcome::Complete);
     EXPECT_TRUE(None.empty());
+
+    const std::vector<TEnsembleMember> Sampled = MembersOfAtLeast(20, 150, 8);
+    const std::vector<std::int32_t> Indices = {20, 3, 11, 3};
+    std::vector<std::array<double, SpeciesCount>> SamplesOfOne, Samples;
+    Control.Threads = 1;
+    ASSERT_EQ(ComputeEnsembleSamples(Sampled, Indices, SamplesOfOne, Control), TEnsembleOutcome::Complete);
+    ExpectSameSamples(Sampled, Indices, SamplesOfOne);
+    for (unsigned Threads : {2u, 3u, 0u, 64u}) {
+        Control.Threads = Threads;
+        ASSERT_EQ(ComputeEnsembleSamples(Sampled, Indices, Samples, Control), TEnsembleOutcome::Complete);
+        EXPECT_EQ(Samples.size(), SamplesOfOne.size());
+        for (std::size_t i = 0; i < Samples.size(); ++i) {
+            for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                EXPECT_EQ(Bits(SamplesOfOne[i][s]), Bits(Samples[i][s])) << "entry " << i;
+            }
+        }
+    }
+    std::vector<std::array<double, SpeciesCount>> NoSamples(3);
+    EXPECT_EQ(ComputeEnsembleSamples({}, {0, 5}, NoSamples), TEnsembleOutcome::Complete);
+    EXPECT_TRUE(NoSamples.empty());
 }
 
 TEST(EnsembleThreads, ProgressRisesToTheTotal) {
@@ -222,7 +420,7 @@ TEST(EnsembleThreads, ProgressRisesToTheTotal) {
         Total = All;
     };
     std::vector<TRunSummary> Summaries;
-    ASSERT_TRUE(ComputeEnsemble(Members, Summaries, Control));
+    ASSERT_EQ(ComputeEnsemble(Members, Summaries, Control), TEnsembleOutcome::Complete);
     EXPECT_EQ(Total, 64 * 2000 * std::int64_t{SubStepsPerSample});
     ASSERT_FALSE(Seen.empty());
     EXPECT_EQ(Seen.back(), Total);
@@ -247,8 +445,8 @@ TEST(EnsembleThreads, CancelAtRandomMomentsStopsSoonAndLeavesNoThread) {
         TEnsembleControl Control;
         Control.Cancel = &Cancel;
         std::vector<TRunSummary> Summaries;
-        // The whole set takes many seconds; a cancelled one returns false.
-        EXPECT_FALSE(ComputeEnsemble(Members, Summaries, Control));
+        // The whole set takes many seconds; a cancelled one says so.
+        EXPECT_EQ(ComputeEnsemble(Members, Summaries, Control), TEnsembleOutcome::Cancelled);
         Canceller.join();
         EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
     }

@@ -103,8 +103,8 @@ TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
     p.Years = 200;
     const double Threshold = *CoexistenceThreshold(p, TSweptInput::G);
     std::vector<TRunSummary> Summaries;
-    ASSERT_TRUE(
-        ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries));
+    ASSERT_EQ(ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries),
+              TEnsembleOutcome::Complete);
     EXPECT_LT(Summaries[0].Species[2].LateMaximum, 1e-3);
     EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
 }

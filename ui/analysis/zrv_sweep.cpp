@@ -280,7 +280,7 @@ void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What)
             emit WorkerReported();
         };
         std::vector<TRunSummary> Summaries;
-        const bool Complete = ComputeEnsemble(Members, Summaries, Control);
+        const bool Complete = ComputeEnsemble(Members, Summaries, Control) == TEnsembleOutcome::Complete;
         {
             const std::lock_guard<std::mutex> Lock(MailboxMutex);
             Mailbox.HasResult = true;
