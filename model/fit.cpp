@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -23,9 +26,12 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // The local fits first take a few steps each from their starting points; the best of them go on to
 // the end. A start far from the answer spends its steps walking into another valley, so the time of
 // the fit is that of the few good starts.
-constexpr int FirstIterations = 12;
+constexpr int FirstIterations = 6;
+// A start whose steps keep leaving the range of a double asks for many batches per step; every fit
+// waits for it, so the first round also ends at this many batches.
+constexpr std::int64_t FirstBatches = 8;
 constexpr int MaximumIterations = 100;
-constexpr std::size_t ContinuedFits = 2;
+constexpr std::size_t ContinuedFits = 1;
 // A fitted input stays at least this share of its starting value: above 0, as the model needs.
 constexpr double LowestScaledValue = 1e-9;
 // The forward-difference step, relative: about the square root of the runs' own rounding noise,
@@ -79,7 +85,16 @@ using TSamples = std::vector<std::array<double, SpeciesCount>>;
 // The one place where the fit computes the model: each member's samples at the given indices, as
 // ComputeTrajectory gives them. False when cancelled.
 bool SampleRuns(const std::vector<TEnsembleMember>& Members, const std::vector<std::int32_t>& Indices,
-                TSamples& Samples, TFitEvaluation, const std::atomic<bool>* Cancel) {
+                TSamples& Samples, TFitEvaluation Evaluation, const std::atomic<bool>* Cancel) {
+    if (Evaluation == TFitEvaluation::Batched) {
+        TEnsembleControl Control;
+        Control.Cancel = Cancel;
+        const TEnsembleOutcome Outcome = ComputeEnsembleSamples(Members, Indices, Samples, Control);
+        // Without a thread of its own the engine cannot run; the same samples one at a time can.
+        if (Outcome != TEnsembleOutcome::ThreadStartFailed) {
+            return Outcome == TEnsembleOutcome::Complete;
+        }
+    }
     Samples.assign(Members.size() * Indices.size(), {});
     TTrajectory Run;
     for (std::size_t m = 0; m < Members.size(); ++m) {
@@ -148,15 +163,89 @@ struct TFitContext {
     }
 };
 
+// The local fits run side by side, each on a thread of its own, and compute their runs together: a
+// fit's request waits until every fit still running has made one, and the last to arrive computes
+// them all in one batch. The engine's lanes then fill with the runs of all the fits, and one at a
+// time the same runs are computed one after another.
+class TSharedBatches {
+public:
+    TSharedBatches(TFitContext& Context, std::size_t Participants) : Context(Context), Active(Participants) {}
+
+    bool Sample(const std::vector<TEnsembleMember>& Members, TSamples& Samples) {
+        std::unique_lock<std::mutex> Lock(Mutex);
+        TRequest Request{&Members, &Samples};
+        Pending.push_back(&Request);
+        if (Pending.size() == Active) {
+            RunRound(Lock);
+        }
+        Wake.wait(Lock, [&] { return Request.Done; });
+        return Request.Complete;
+    }
+
+    // A fit that has ended makes no more requests; those waiting need not wait for it.
+    void Leave() {
+        std::unique_lock<std::mutex> Lock(Mutex);
+        --Active;
+        if (!Pending.empty() && Pending.size() == Active) {
+            RunRound(Lock);
+        }
+    }
+
+private:
+    struct TRequest {
+        const std::vector<TEnsembleMember>* Members;
+        TSamples* Samples;
+        bool Done = false;
+        bool Complete = false;
+    };
+
+    // Every fit still running waits in Pending meanwhile, so nothing else touches it.
+    void RunRound(std::unique_lock<std::mutex>& Lock) {
+        std::vector<TRequest*> Round;
+        Round.swap(Pending);
+        std::vector<TEnsembleMember> Members;
+        for (const TRequest* r : Round) {
+            Members.insert(Members.end(), r->Members->begin(), r->Members->end());
+        }
+        Lock.unlock();
+        TSamples All;
+        const bool Complete = Context.Sample(Members, All);
+        Lock.lock();
+        const std::size_t K = Context.Prepared->SampleIndices.size();
+        std::size_t First = 0;
+        for (TRequest* r : Round) {
+            if (Complete) {
+                const auto Begin = All.begin() + static_cast<std::ptrdiff_t>(First * K);
+                r->Samples->assign(Begin, Begin + static_cast<std::ptrdiff_t>(r->Members->size() * K));
+            }
+            First += r->Members->size();
+            r->Complete = Complete;
+            r->Done = true;
+        }
+        Wake.notify_all();
+    }
+
+    TFitContext& Context;
+    std::mutex Mutex;
+    std::condition_variable Wake;
+    std::size_t Active;
+    std::vector<TRequest*> Pending;
+};
+
 // The misfit's residuals with a forward-difference Jacobian. Batched, every evaluation computes the
 // point and its steps in one batch of runs side by side: when the solver accepts the point and asks
 // for its Jacobian, it is already there. One at a time, the steps are run only when asked for.
 class TObservationCost : public ceres::CostFunction {
 public:
-    explicit TObservationCost(TFitContext& Context) : Context(Context) {
+    TObservationCost(TFitContext& Context, TSharedBatches& Batches) : Context(Context), Batches(&Batches) {
         set_num_residuals(static_cast<int>(Context.Prepared->Counts.size()));
         mutable_parameter_block_sizes()->push_back(static_cast<std::int32_t>(Context.Inputs.size()));
     }
+
+    // A local fit that goes on in another round of fits shares that round's batches.
+    void ShareBatches(TSharedBatches& Round) { Batches = &Round; }
+    // The batches this function has asked for so far.
+    std::int64_t Requests() const { return RequestCount; }
 
     bool Evaluate(double const* const* Parameters, double* Residuals, double** Jacobians) const override {
         const double* x = Parameters[0];
@@ -207,7 +296,8 @@ private:
             }
         }
         TSamples Samples;
-        if (!Context.Sample(Members, Samples)) {
+        ++RequestCount;
+        if (!Batches->Sample(Members, Samples)) {
             return false;
         }
         if (!StepsOnly) {
@@ -232,33 +322,40 @@ private:
     }
 
     TFitContext& Context;
+    TSharedBatches* Batches;
     mutable std::vector<double> CachedPoint, CachedResiduals, CachedJacobian;
     mutable bool CachedValid = false, CachedJacobianValid = false;
+    mutable std::int64_t RequestCount = 0;
 };
 
 // Stops a local fit when the fit is cancelled, and counts its iterations for the progress report.
 class TFitIterations : public ceres::IterationCallback {
 public:
-    TFitIterations(const std::atomic<bool>* Cancel, std::function<void()> Step)
+    // Step says whether the fit goes on in this round.
+    TFitIterations(const std::atomic<bool>* Cancel, std::function<bool(const ceres::IterationSummary&)> Step)
         : Cancel(Cancel), Step(std::move(Step)) {}
-    ceres::CallbackReturnType operator()(const ceres::IterationSummary&) override {
+    ceres::CallbackReturnType operator()(const ceres::IterationSummary& Summary) override {
         if (Cancel != nullptr && Cancel->load()) {
             return ceres::SOLVER_ABORT;
         }
-        Step();
-        return ceres::SOLVER_CONTINUE;
+        return Step(Summary) ? ceres::SOLVER_CONTINUE : ceres::SOLVER_TERMINATE_SUCCESSFULLY;
     }
 
 private:
     const std::atomic<bool>* Cancel;
-    std::function<void()> Step;
+    std::function<bool(const ceres::IterationSummary&)> Step;
 };
 
 struct TLocalFit {
     std::vector<double> x;
+    // Kept from one round to the next with the trust region's radius, so that going on continues the
+    // same minimisation and reuses the last Jacobian.
+    std::unique_ptr<TObservationCost> Function;
+    double Radius = 0;
     double Cost = std::numeric_limits<double>::infinity();
     bool Usable = false;
     bool Converged = false;
+    bool Failed = false;
 };
 
 ceres::Solver::Options SolverOptions() {
@@ -274,8 +371,8 @@ ceres::Solver::Options SolverOptions() {
     return Options;
 }
 
-void AddProblem(ceres::Problem& Problem, TFitContext& Context, std::vector<double>& x) {
-    Problem.AddResidualBlock(new TObservationCost(Context), nullptr, x.data());
+void AddProblem(ceres::Problem& Problem, ceres::CostFunction* Function, std::vector<double>& x) {
+    Problem.AddResidualBlock(Function, nullptr, x.data());
     for (std::size_t i = 0; i < x.size(); ++i) {
         Problem.SetParameterLowerBound(x.data(), static_cast<int>(i), LowestScaledValue);
     }
@@ -567,32 +664,48 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     for (std::size_t f = 0; f < Fits.size(); ++f) {
         Fits[f].x = Starts[Chosen[f]];
     }
-    const auto RunLocalFit = [&](std::size_t f, int Iterations) {
+    const auto RunLocalFit = [&](std::size_t f, int Iterations, std::int64_t Budget,
+                                 TSharedBatches& Batches) {
         TLocalFit& Fit = Fits[f];
-        ceres::Problem Problem;
-        AddProblem(Problem, Context, Fit.x);
+        if (!Fit.Function) {
+            Fit.Function = std::make_unique<TObservationCost>(Context, Batches);
+        }
+        Fit.Function->ShareBatches(Batches);
+        ceres::Problem::Options ProblemOptions;
+        ProblemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+        ceres::Problem Problem(ProblemOptions);
+        AddProblem(Problem, Fit.Function.get(), Fit.x);
         int Done = 0;
-        TFitIterations Callback(Control.Cancel, [&] {
+        TFitIterations Callback(Control.Cancel, [&](const ceres::IterationSummary& Step) {
             ++Done;
+            Fit.Radius = Step.trust_region_radius;
             Report(1);
+            return Fit.Function->Requests() < Budget;
         });
         ceres::Solver::Options Options = SolverOptions();
         Options.max_num_iterations = Iterations;
+        if (Fit.Radius > 0) {
+            Options.initial_trust_region_radius = Fit.Radius;
+        }
         Options.callbacks.push_back(&Callback);
         ceres::Solver::Summary Summary;
         ceres::Solve(Options, &Problem, &Summary);
         Report(Iterations - std::min(Done, Iterations));
         Fit.Usable = Summary.IsSolutionUsable() && std::isfinite(Summary.final_cost);
         Fit.Converged = Summary.termination_type == ceres::CONVERGENCE;
+        Fit.Failed = Summary.termination_type == ceres::FAILURE;
         Fit.Cost = Summary.final_cost;
+        Batches.Leave();
     };
-    const auto RunSideBySide = [&](const std::vector<std::size_t>& Which, int Iterations) {
+    const auto RunSideBySide = [&](const std::vector<std::size_t>& Which, int Iterations,
+                                   std::int64_t Budget) {
+        TSharedBatches Batches(Context, Which.size());
         std::vector<std::thread> Threads;
         for (std::size_t w = 1; w < Which.size(); ++w) {
-            Threads.emplace_back(RunLocalFit, Which[w], Iterations);
+            Threads.emplace_back(RunLocalFit, Which[w], Iterations, Budget, std::ref(Batches));
         }
         if (!Which.empty()) {
-            RunLocalFit(Which.front(), Iterations);
+            RunLocalFit(Which.front(), Iterations, Budget, Batches);
         }
         for (std::thread& t : Threads) {
             t.join();
@@ -600,18 +713,18 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     };
     std::vector<std::size_t> All(Fits.size());
     std::iota(All.begin(), All.end(), std::size_t{0});
-    RunSideBySide(All, FirstIterations);
+    RunSideBySide(All, FirstIterations, FirstBatches);
     std::stable_sort(All.begin(), All.end(), [&](std::size_t l, std::size_t r) {
         return (Fits[l].Usable ? Fits[l].Cost : std::numeric_limits<double>::infinity()) <
                (Fits[r].Usable ? Fits[r].Cost : std::numeric_limits<double>::infinity());
     });
     std::vector<std::size_t> Continued;
     for (std::size_t w = 0; w < std::min(ContinuedFits, All.size()); ++w) {
-        if (Fits[All[w]].Usable && !Fits[All[w]].Converged) {
+        if (Fits[All[w]].Usable && !Fits[All[w]].Converged && !Fits[All[w]].Failed) {
             Continued.push_back(All[w]);
         }
     }
-    RunSideBySide(Continued, MaximumIterations - FirstIterations);
+    RunSideBySide(Continued, MaximumIterations - FirstIterations, std::numeric_limits<std::int64_t>::max());
     if (Control.Cancel != nullptr && Control.Cancel->load()) {
         return TFitOutcome::Cancelled;
     }
@@ -633,16 +746,27 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     Result.LocalFitsRun = Fits.size();
     Result.Converged = Best < Fits.size() && Fits[Best].Converged;
 
-    // The misfits before and after and the residuals, from runs of their own.
-    std::vector<TEnsembleMember> Ends = {MemberFor(Start, Prepared.Years),
-                                         MemberFor(Result.Fitted, Prepared.Years)};
-    TSamples EndSamples;
-    if (!Context.Sample(Ends, EndSamples)) {
-        return TFitOutcome::Cancelled;
+    // The misfit after and the residuals from the best fit's own function: it has usually computed the
+    // optimum and its Jacobian already, which the covariance then uses as well.
+    TSharedBatches Batches(Context, 1);
+    std::unique_ptr<TObservationCost> Fresh;
+    TObservationCost* Function = Best < Fits.size() ? Fits[Best].Function.get() : nullptr;
+    if (Function == nullptr) {
+        Fresh = std::make_unique<TObservationCost>(Context, Batches);
+        Function = Fresh.get();
     }
-    std::vector<double> Before(Prepared.Counts.size()), After(Prepared.Counts.size());
-    Result.MisfitBefore = ResidualsOf(Prepared, EndSamples, 0, Before.data()) ? SumOfSquares(Before) : NaN;
-    Result.MisfitAfter = ResidualsOf(Prepared, EndSamples, 1, After.data()) ? SumOfSquares(After) : NaN;
+    Function->ShareBatches(Batches);
+    std::vector<double> After(Prepared.Counts.size()), Jacobian(Prepared.Counts.size() * n);
+    {
+        const double* Point[] = {x.data()};
+        double* Jacobians[] = {Jacobian.data()};
+        const bool Complete = Function->Evaluate(Point, After.data(), Jacobians);
+        if (Control.Cancel != nullptr && Control.Cancel->load()) {
+            return TFitOutcome::Cancelled;
+        }
+        Result.MisfitAfter = Complete ? SumOfSquares(After) : NaN;
+    }
+    Result.MisfitBefore = std::isfinite(StartMisfit[0]) ? StartMisfit[0] : NaN;
     for (std::size_t j = 0; j < Prepared.Counts.size(); ++j) {
         Result.ResidualValues.push_back({Prepared.Counts[j].Time, Prepared.Counts[j].Species, After[j]});
     }
@@ -653,13 +777,15 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     std::vector<double> Covariance(n * n, NaN);
     bool HaveCovariance = false;
     {
-        ceres::Problem Problem;
-        AddProblem(Problem, Context, x);
+        ceres::Problem::Options ProblemOptions;
+        ProblemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+        ceres::Problem Problem(ProblemOptions);
+        AddProblem(Problem, Function, x);
         ceres::Covariance::Options Options;
         Options.algorithm_type = ceres::DENSE_SVD;
         ceres::Covariance Estimator(Options);
         const std::vector<std::pair<const double*, const double*>> Blocks = {{x.data(), x.data()}};
-        HaveCovariance = Estimator.Compute(Blocks, &Problem) &&
+        HaveCovariance = std::isfinite(Result.MisfitAfter) && Estimator.Compute(Blocks, &Problem) &&
                          Estimator.GetCovarianceBlock(x.data(), x.data(), Covariance.data());
     }
     const double Variance = Result.MisfitAfter / static_cast<double>(Prepared.Counts.size() - n);
