@@ -607,6 +607,9 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
         static_cast<std::int64_t>(ContinuedFits) * (MaximumIterations - FirstIterations) + 1;
     const auto Report = [&](std::int64_t Steps) {
         std::lock_guard<std::mutex> Lock(ProgressMutex);
+        if (Steps <= 0) {
+            return;
+        }
         Done += Steps;
         if (Control.Progress) {
             Control.Progress(Done, Total);
@@ -738,13 +741,13 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     }
     std::vector<double> x = Best < Fits.size() ? Fits[Best].x : std::vector<double>(n, 1.0);
 
-    Result = TFitResult();
-    Result.FittedInputs = Fitted;
-    Result.Fitted = Context.ParametersAt(x.data());
-    Result.Residuals = Prepared.Counts.size();
-    Result.StartingPoints = Starts.size();
-    Result.LocalFitsRun = Fits.size();
-    Result.Converged = Best < Fits.size() && Fits[Best].Converged;
+    TFitResult Out;
+    Out.FittedInputs = Fitted;
+    Out.Fitted = Context.ParametersAt(x.data());
+    Out.Residuals = Prepared.Counts.size();
+    Out.StartingPoints = Starts.size();
+    Out.LocalFitsRun = Fits.size();
+    Out.Converged = Best < Fits.size() && Fits[Best].Converged;
 
     // The misfit after and the residuals from the best fit's own function: it has usually computed the
     // optimum and its Jacobian already, which the covariance then uses as well.
@@ -764,49 +767,71 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
         if (Control.Cancel != nullptr && Control.Cancel->load()) {
             return TFitOutcome::Cancelled;
         }
-        Result.MisfitAfter = Complete ? SumOfSquares(After) : NaN;
+        Out.MisfitAfter = Complete ? SumOfSquares(After) : NaN;
     }
-    Result.MisfitBefore = std::isfinite(StartMisfit[0]) ? StartMisfit[0] : NaN;
+    Out.MisfitBefore = std::isfinite(StartMisfit[0]) ? StartMisfit[0] : NaN;
     for (std::size_t j = 0; j < Prepared.Counts.size(); ++j) {
-        Result.ResidualValues.push_back({Prepared.Counts[j].Time, Prepared.Counts[j].Species, After[j]});
+        Out.ResidualValues.push_back({Prepared.Counts[j].Time, Prepared.Counts[j].Species, After[j]});
     }
 
-    // Standard errors: the covariance of the scaled inputs from the Jacobian at the optimum, times the
-    // variance of the residuals (the misfit over the degrees of freedom).
-    Result.StandardErrors.fill(0);
-    std::vector<double> Covariance(n * n, NaN);
+    // Standard errors: the covariance of the inputs from the Jacobian at the optimum, (JᵀJ)⁻¹, times the
+    // variance of the residuals (the misfit over the degrees of freedom). Its columns are brought to
+    // one length first and the inverse taken through the singular values: an input the counts hardly
+    // tell then gets a large error of its own instead of making every error unknown, as a rank test
+    // of JᵀJ as it stands (Ceres' covariance estimator) would.
+    std::vector<double> Covariance(n * n, std::numeric_limits<double>::infinity());
     bool HaveCovariance = false;
-    {
-        ceres::Problem::Options ProblemOptions;
-        ProblemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-        ceres::Problem Problem(ProblemOptions);
-        AddProblem(Problem, Function, x);
-        ceres::Covariance::Options Options;
-        Options.algorithm_type = ceres::DENSE_SVD;
-        ceres::Covariance Estimator(Options);
-        const std::vector<std::pair<const double*, const double*>> Blocks = {{x.data(), x.data()}};
-        HaveCovariance = std::isfinite(Result.MisfitAfter) && Estimator.Compute(Blocks, &Problem) &&
-                         Estimator.GetCovarianceBlock(x.data(), x.data(), Covariance.data());
+    if (std::isfinite(Out.MisfitAfter)) {
+        const Eigen::Index Rows = static_cast<Eigen::Index>(Prepared.Counts.size());
+        const Eigen::Index Columns = static_cast<Eigen::Index>(n);
+        const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> J(
+            Jacobian.data(), Rows, Columns);
+        const Eigen::VectorXd Lengths = J.colwise().norm().transpose();
+        if (Lengths.allFinite()) {
+            Eigen::MatrixXd Scaled = J;
+            for (Eigen::Index c = 0; c < Columns; ++c) {
+                Scaled.col(c) /= Lengths(c) > 0 ? Lengths(c) : 1.0;
+            }
+            const Eigen::JacobiSVD<Eigen::MatrixXd> Svd(Scaled, Eigen::ComputeThinV);
+            const Eigen::VectorXd& Singular = Svd.singularValues();
+            const Eigen::MatrixXd& V = Svd.matrixV();
+            for (Eigen::Index r = 0; r < Columns; ++r) {
+                for (Eigen::Index c = 0; c < Columns; ++c) {
+                    double Sum = 0;
+                    for (Eigen::Index k = 0; k < Columns; ++k) {
+                        const double Product = V(r, k) * V(c, k);
+                        // A direction the counts do not tell at all: no error in it is finite.
+                        Sum += Singular(k) > 0 ? Product / (Singular(k) * Singular(k))
+                                               : (Product == 0 ? 0 : std::numeric_limits<double>::infinity());
+                    }
+                    Covariance[static_cast<std::size_t>(r) * n + static_cast<std::size_t>(c)] =
+                        Sum / (Lengths(r) * Lengths(c));
+                }
+            }
+            HaveCovariance = true;
+        }
     }
-    const double Variance = Result.MisfitAfter / static_cast<double>(Prepared.Counts.size() - n);
+    const double Variance = Out.MisfitAfter / static_cast<double>(Prepared.Counts.size() - n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t Input = Context.Inputs[i];
         const double c = Covariance[i * n + i];
         const double Error = HaveCovariance && c >= 0 ? Context.Scales[i] * std::sqrt(Variance * c)
                                                       : std::numeric_limits<double>::infinity();
-        Result.StandardErrors[Input] = std::isfinite(Error) ? Error : std::numeric_limits<double>::infinity();
-        Result.PoorlyDetermined[Input] =
-            !(Result.StandardErrors[Input] <= FitInputValue(Result.Fitted, Input));
+        Out.StandardErrors[Input] = std::isfinite(Error) ? Error : std::numeric_limits<double>::infinity();
+        Out.PoorlyDetermined[Input] = !(Out.StandardErrors[Input] <= FitInputValue(Out.Fitted, Input));
     }
-    if (!TakesPart(Result.Fitted, 2)) {
-        if (Result.Fitted.D > 0) {
-            Result.PreyEquilibrium = Result.Fitted.C / Result.Fitted.D;
+    if (!TakesPart(Out.Fitted, 2)) {
+        if (Out.Fitted.D > 0) {
+            Out.PreyEquilibrium = Out.Fitted.C / Out.Fitted.D;
         }
-        if (Result.Fitted.B > 0) {
-            Result.PredatorEquilibrium = Result.Fitted.A / Result.Fitted.B;
+        if (Out.Fitted.B > 0) {
+            Out.PredatorEquilibrium = Out.Fitted.A / Out.Fitted.B;
         }
     }
-    Result.ModelRuns = Context.Runs.load();
-    Result.ModelBatches = Context.Batches.load();
+    Out.ModelRuns = Context.Runs.load();
+    Out.ModelBatches = Context.Batches.load();
+    Result = std::move(Out);
+    // The rounds a converged fit did not need are done as well.
+    Report(Total - Done);
     return TFitOutcome::Complete;
 }

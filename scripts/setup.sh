@@ -19,6 +19,7 @@ packages=(
     "libbenchmark-dev:Google Benchmark, the speed measurements"
     "libinih-dev:the INI parser behind samples.ini"
     "libhwy-dev:Highway, the SIMD lanes of the parameter sweep, chosen at run time for the machine"
+    "libceres-dev:Ceres Solver, the least-squares fit of the inputs to observed counts"
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
     "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
     "clang:the compiler of the sanitizer and fuzzing build"
