@@ -92,11 +92,20 @@ void TGuiTest::FillInputs(const QStringList& Texts) {
     }
 }
 
-void TGuiTest::Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+void TGuiTest::Click(QPushButton* Button) {
+    QTest::mouseClick(Button, Qt::LeftButton);
+}
 
 QStringList ThreeSpeciesInputs(const QString& Years) {
-    return {QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"), QStringLiteral("100"),
-            QStringLiteral("20"),    QStringLiteral("5"),     QStringLiteral("1"),      QStringLiteral("0.05"),
-            QStringLiteral("0.5"),   QStringLiteral("0.01"),  QStringLiteral("0.1"),    QStringLiteral("0.2"),
-            QStringLiteral("0.02"),  Years};
+    return {QStringLiteral("mouse"),  QStringLiteral("snake"),
+            QStringLiteral("falcon"), QStringLiteral("100"),
+            QStringLiteral("20"),     QStringLiteral("5"),
+            QStringLiteral("1"),      QStringLiteral("0.05"),
+            QStringLiteral("0.5"),    QStringLiteral("0.01"),
+            QStringLiteral("0.1"),    QStringLiteral("0.2"),
+            QStringLiteral("0.02"),   Years};
+}
+
+QImage ShownPixels(QWidget* Picture) {
+    return Picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -64,5 +64,9 @@ protected:
     bool WindowsStarted = false;
 };
 
+// What a picture widget shows on the screen, as painting it gives it (the mark under the cursor
+// included), in the bitmaps' format.
+QImage ShownPixels(QWidget* Picture);
+
 // A valid three-species input of 5 years with whole-number maxima well above 1.
 QStringList ThreeSpeciesInputs(const QString& Years = QStringLiteral("5"));

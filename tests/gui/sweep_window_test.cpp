@@ -2,9 +2,10 @@
 // The sweep window on the real widgets: its refusals, a sweep that gives the single runs' results,
 // Cancel, a second Run, closing during a sweep, a click that fills the main window's input, and
 // the CSV export.
-#include "gui_fixture.h"
-#include "windows/zrv_graph.h"
 #include "analysis/zrv_sweep.h"
+#include "gui_fixture.h"
+#include "window_waits.h"
+#include "windows/zrv_graph.h"
 
 #include "plot/locale_number_text.h"
 
@@ -101,7 +102,7 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
 TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
     EXPECT_TRUE(fZRVSW->SweepRunning());
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     ASSERT_FALSE(fZRVSW->SweepRunning());
     const TSweepPicture& Shown = fZRVSW->ShownSweep();
     ASSERT_EQ(Shown.Values.size(), 26u);
@@ -139,7 +140,7 @@ TEST_F(SweepWindow, CancelStopsAtOnceAndASecondRunReplacesTheFirst) {
     StartLongSweep();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("f"), QStringLiteral("0.1"), QStringLiteral("0.4"), QStringLiteral("7"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 7u);
     EXPECT_EQ(fZRVSW->ShownSweep().InputName, "f");
     EXPECT_FALSE(fZRVSW->ShownSweep().SurvivesAbove);
@@ -152,13 +153,13 @@ TEST_F(SweepWindow, ClosingDuringASweepEndsItAndTheWindowRunsAgain) {
     fZRV->mAnalysisSweep->trigger();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("a"), QStringLiteral("0.5"), QStringLiteral("2"), QStringLiteral("4"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 4u);
 }
 
 TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     const TSweepPicture& Shown = fZRVSW->ShownSweep();
     const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
     const TRunControl Before = fZRV->RunControl();
@@ -178,7 +179,7 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
     Type(fZRVSW->edPercent, QStringLiteral("10"));
     Click(fZRVSW->btSensitivity);
     EXPECT_TRUE(fZRVSW->SweepRunning());
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     ASSERT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
     const TSensitivity& s = fZRVSW->ShownTornado().Sensitivity;
     // The base mean and one bar against single runs.
@@ -203,7 +204,7 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
 
 TEST_F(SweepWindow, CopiesAndSavesTheShownPicture) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     const QImage Shown = fZRVSW->ShownPicture().convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fZRVSW, Qt::Key_C, Qt::ControlModifier);
@@ -216,7 +217,7 @@ TEST_F(SweepWindow, CopiesAndSavesTheShownPicture) {
 
 TEST_F(SweepWindow, ExportsOneRowPerValue) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     const QString Path = WorkDir.filePath(QStringLiteral("sweep.csv"));
     Dialogs.FileAnswers.push_back(Path);
     fZRVSW->mExportData->trigger();

@@ -3,6 +3,7 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -10,7 +11,6 @@
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
-#include "frame/screen_fit.h"
 #include "windows/zrv_main.h"
 
 #include <QCloseEvent>
@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -26,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 TfZRVE* fZRVE = nullptr;
@@ -49,6 +49,11 @@ const char* SliderMnemonicCaption(TInputField Field) {
     return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
 }
 
+// About a third of a millisecond of Euler steps: how long a cancel waits at most.
+constexpr std::int32_t SamplesPerPiece = 48;
+// Often enough for the curves to grow smoothly, seldom enough for the window to draw each report.
+constexpr auto ReportInterval = std::chrono::milliseconds(20);
+
 // The last sample of Run inside a period of Years.
 std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
     const auto End = std::upper_bound(Run.T.begin(), Run.T.end(), static_cast<double>(Years));
@@ -64,17 +69,13 @@ TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
-    connect(this, &TfZRVE::SamplesArrived, this, &TfZRVE::TakeSamples, Qt::QueuedConnection);
     move(60, 20);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    imExplore->setPixmap(QPixmap::fromImage(Picture));
+    imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
-TfZRVE::~TfZRVE() {
-    Worker.Cancel();
-}
+TfZRVE::~TfZRVE() = default;
 
 void TfZRVE::CreateControls() {
     auto* Left = new QVBoxLayout;
@@ -87,9 +88,7 @@ void TfZRVE::CreateControls() {
     stTitle->setFont(Font17);
     stOutlook = new QLabel(this);
     stOutlook->setAccessibleName(QStringLiteral("What the equations predict"));
-    imExplore = new QLabel(this);
-    imExplore->setFixedSize(ImageWidth, ImageHeight);
-    imExplore->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imExplore = new TPictureFrame(this);
     imExplore->setAccessibleName(QStringLiteral("Graph of the explored run"));
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
@@ -218,7 +217,6 @@ void TfZRVE::ValuesChanged() {
     stLV->setText(QString::fromStdString(RatesLine(Current, Separator)));
     stOutlook->setText(QString::fromStdString(AnalyseRun(Current).Text));
 
-    const std::uint64_t This = ++Generation;
     Run = TTrajectory();
     DrawnSamples = 0;
     PreviousMaximum = 0;
@@ -234,50 +232,25 @@ void TfZRVE::ValuesChanged() {
     }
     RunComplete = false;
     RunOverflowed = false;
-    Worker.Start(Current, [this, This](TTrajectory&& NewSamples, bool Complete) {
-        PostSamples(This, std::move(NewSamples), Complete);
+    Job.Start([Parameters = Current](TBackgroundJob<TSamplesMail>::TWork& Work) {
+        const auto Report = [&Work](TTrajectory&& NewSamples, bool Complete) {
+            const auto Fill = [&NewSamples, Complete](TSamplesMail& Mail) {
+                AppendSamples(Mail.Samples, NewSamples);
+                Mail.Complete = Complete;
+            };
+            if (Complete) {
+                Work.PostLast(Fill);
+            } else {
+                Work.Post(Fill);
+            }
+        };
+        ComputeRunInPieces(Parameters, SamplesPerPiece, ReportInterval, Report, Work.CancelFlag());
     });
 }
 
-void TfZRVE::PostSamples(std::uint64_t From, TTrajectory&& NewSamples, bool Complete) {
-    bool Wake = false;
-    {
-        const std::lock_guard<std::mutex> Lock(MailboxLock);
-        if (Mailbox.Generation != From) {
-            Mailbox = TMailbox();
-            Mailbox.Generation = From;
-        }
-        AppendSamples(Mailbox.Samples, NewSamples);
-        Mailbox.Complete = Complete;
-        Wake = !Mailbox.Waiting;
-        Mailbox.Waiting = true;
-    }
-    // One wake-up for whatever piles up until the window takes it: the queue never floods.
-    if (Wake) {
-        emit SamplesArrived();
-    }
-}
-
-void TfZRVE::TakeSamples() {
-    TMailbox Taken;
-    {
-        const std::lock_guard<std::mutex> Lock(MailboxLock);
-        Taken = std::move(Mailbox);
-        Mailbox = TMailbox();
-        Mailbox.Generation = Taken.Generation;
-    }
-    if (!Taken.Samples.T.empty() || Taken.Complete) {
-        ReceiveSamples(Taken.Generation, Taken.Samples, Taken.Complete);
-    }
-}
-
-void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, bool Complete) {
-    // Samples of a run the sliders have left behind.
-    if (From != Generation) {
-        return;
-    }
-    AppendSamples(Run, NewSamples);
-    if (Complete) {
+void TfZRVE::ReceiveSamples(const TSamplesMail& Mail) {
+    AppendSamples(Run, Mail.Samples);
+    if (Mail.Complete) {
         RunComplete = true;
         RunOverflowed = HasNonFiniteValue(Run);
         ++CompletedRunCount;
@@ -299,21 +272,25 @@ void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, b
 void TfZRVE::DrawPicture() {
     const char Separator = LocaleDecimalSeparator();
     // A partial run grows on the picture it has; anything else starts afresh.
-    if (RunComplete || DrawnSamples == 0) {
-        Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    }
+    const bool Afresh = RunComplete || DrawnSamples == 0;
     if (RunOverflowed || (!RunComplete && HasNonFiniteValue(Run))) {
         stOutlook->setText(QStringLiteral("The populations grow beyond what the program can compute."));
         Previous = TTrajectory();
+        if (Afresh) {
+            imExplore->DrawPicture([](QPainter&) {});
+        }
     } else if (RunComplete) {
         // Exactly the graph window's picture of the same run.
-        QPainter Painter(&Picture);
-        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {}, Separator);
+        imExplore->DrawPicture([this, Separator](QPainter& Painter) {
+            DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {},
+                               Separator);
+        });
         Previous = Run;
     } else if (!Run.T.empty()) {
         DrawPartialRun();
+    } else if (Afresh) {
+        imExplore->DrawPicture([](QPainter&) {});
     }
-    imExplore->setPixmap(QPixmap::fromImage(Picture));
     if (RunComplete && !RunOverflowed) {
         imExplore->setAccessibleDescription(QString::fromStdString(RunSummary(Current, Run, Separator)));
     }
@@ -324,22 +301,27 @@ void TfZRVE::DrawPartialRun() {
     if (DrawnSamples > 0 && Scale <= PartialScale) {
         // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
         // own samples however long the run has grown.
-        QPainter Painter(&Picture);
-        const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
-        const TSimulationValues T(Run.T.begin() + From, Run.T.end());
-        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-            const TSimulationValues& Series = SeriesOf(Run, Species);
-            if (Series.front() != 0) {
-                DrawCurve(Painter, PlotRect, T, Current.Years,
-                          TSimulationValues(Series.begin() + From, Series.end()), PartialScale, T.size() - 1,
-                          SpeciesColour(Species), CurvePenWidth);
+        imExplore->DrawOverPicture([this](QPainter& Painter) {
+            const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
+            const TSimulationValues T(Run.T.begin() + From, Run.T.end());
+            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+                const TSimulationValues& Series = SeriesOf(Run, Species);
+                if (Series.front() != 0) {
+                    DrawCurve(Painter, PlotRect, T, Current.Years,
+                              TSimulationValues(Series.begin() + From, Series.end()), PartialScale,
+                              T.size() - 1, SpeciesColour(Species), CurvePenWidth);
+                }
             }
-        }
+        });
         DrawnSamples = Run.T.size();
         return;
     }
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    QPainter Painter(&Picture);
+    imExplore->DrawPicture([this, Scale](QPainter& Painter) { DrawPartialRunAfresh(Painter, Scale); });
+    PartialScale = Scale;
+    DrawnSamples = Run.T.size();
+}
+
+void TfZRVE::DrawPartialRunAfresh(QPainter& Painter, double Scale) const {
     ClearPlot(Painter, ImageWidth, ImageHeight);
     DrawAxesAndLegend(Painter, PlotRect.Left, PlotRect.Right, PlotRect.Top, PlotRect.Bottom, Current.Name1,
                       Current.Name2, Current.Name3);
@@ -365,8 +347,6 @@ void TfZRVE::DrawPartialRun() {
     }
     DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect,
                               Run.T, Run.N, Run.P, Run.Q, Scale);
-    PartialScale = Scale;
-    DrawnSamples = Run.T.size();
 }
 
 void TfZRVE::btUseClick() {
@@ -399,8 +379,7 @@ void TfZRVE::btCloseClick() {
 
 void TfZRVE::closeEvent(QCloseEvent* Event) {
     // A hidden window computes nothing.
-    Worker.Cancel();
-    ++Generation;
+    Job.Cancel();
     RunComplete = true;
     QWidget::closeEvent(Event);
 }

@@ -3,7 +3,7 @@
 // for it in words.
 #pragma once
 
-#include "frame/cursor_overlay.h"
+#include "frame/picture_frame.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
@@ -36,22 +36,14 @@ public:
     QAction* mPrint = nullptr;
 
     // For the tests: the bitmap imPhase shows, drawn at the window's device pixel ratio.
-    const QImage& ShownPicture() const { return Picture; }
+    const QImage& ShownPicture() const { return imPhase->Picture(); }
     // The ring around the point of an orbit nearest to the cursor, drawn above imPhase.
-    const TCursorOverlay& CursorMark() const { return *Overlay; }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    const TCursorOverlay& CursorMark() const { return imPhase->CursorMark(); }
 
 private:
     void FormCreate();
     void CreatePictureCommands();
     void btCloseClick();
-    void mCopyPictureClick();
-    void mSavePictureClick();
-    void mSaveSvgClick();
-    void mSavePdfClick();
-    void mPrintClick();
 
     // The values at the point of the orbit nearest to the cursor, in the panel under it.
     void ReadCursor(const QPoint& Position);
@@ -62,11 +54,8 @@ private:
     // The picture with the window's two lines, for the vector files and the printer.
     TTitledPicture TitledPicture() const;
 
-    // Size of the picture, fixed at creation, and the picture that imPhase shows.
+    // Size of the picture, fixed at creation.
     std::int32_t ImageWidth = 0, ImageHeight = 0;
-    QImage Picture;
-
-    TCursorOverlay* Overlay = nullptr;
 
     // The run drawn, kept for the commands that draw it again on another device.
     TModelParameters RunParameters;

@@ -2,7 +2,6 @@
 #include "frame/plot_commands.h"
 
 #include "frame/dialogs.h"
-#include "model/run_export.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -126,15 +125,6 @@ void SavePictureAsSvg(const TTitledPicture& Picture, const QString& BaseName) {
 void SavePictureAsPdf(const TTitledPicture& Picture, const QString& BaseName) {
     SaveChosenFile(QStringLiteral("Save picture as PDF"), QStringLiteral("PDF documents (*.pdf)"),
                    BaseName + QStringLiteral(".pdf"), [&Picture] { return PdfBytes(Picture); });
-}
-
-void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
-                     const std::vector<TKeptRun>& Kept) {
-    const QString Path = SaveFileName(QStringLiteral("Export data as CSV"),
-                                      QStringLiteral("CSV files (*.csv)"), QStringLiteral("run.csv"));
-    if (!Path.isEmpty()) {
-        WriteChosenFile(Path, QByteArray::fromStdString(RunsAsCsv(Parameters, Run, Kept)));
-    }
 }
 
 void ExportTextAsCsv(const std::string& Text, const QString& DefaultName) {

@@ -2,7 +2,7 @@
 // The graph window: one whole run as curves, with a title line and the rates line.
 #pragma once
 
-#include "frame/cursor_overlay.h"
+#include "frame/picture_frame.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 #include "plot/picture.h"
@@ -42,26 +42,17 @@ public:
     // pixel ratio, which the commands copy and save.
     const TModelParameters& ShownParameters() const { return RunParameters; }
     const TTrajectory& ShownTrajectory() const { return Run; }
-    const QImage& ShownPicture() const { return Picture; }
+    const QImage& ShownPicture() const { return imGraph->Picture(); }
     const std::vector<TKeptRun>& KeptRuns() const { return Comparison.Runs; }
     // The mark over the plot that follows the cursor, drawn above imGraph.
-    const TCursorOverlay& CursorMark() const { return *Overlay; }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    const TCursorOverlay& CursorMark() const { return imGraph->CursorMark(); }
 
 private:
     void ApplyDesignFonts();
     void CreatePlotCommands();
     void FormCreate();
     void btCloseClick();
-    void mCopyPictureClick();
-    void mSavePictureClick();
-    void mExportDataClick();
     void mPhasePlaneClick();
-    void mSaveSvgClick();
-    void mSavePdfClick();
-    void mPrintClick();
 
     // The plot of the shown run, in logical pixels on any painter: the bitmap, a file, a page.
     void DrawPlot(QPainter& Painter) const;
@@ -86,11 +77,6 @@ private:
     std::int32_t PlotRight = 0;
     std::int32_t PlotTop = 0;
     std::int32_t PlotBottom = 0;
-
-    // The picture of imGraph: the plot is drawn here at the window's device pixel ratio, then shown.
-    QImage Picture;
-
-    TCursorOverlay* Overlay = nullptr;
 
     // The run shown, as the last ShowRun gave it.
     TModelParameters RunParameters;
