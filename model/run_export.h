@@ -4,6 +4,7 @@
 // to the same double.
 #pragma once
 
+#include "observations.h"
 #include "population_model.h"
 #include "run_comparison.h"
 
@@ -16,6 +17,12 @@ std::string RunAsCsv(const TModelParameters& Parameters, const TTrajectory& Run)
 // to the longest run, with empty cells where a run has ended. Without kept runs, RunAsCsv.
 std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                       const std::vector<TKeptRun>& Kept);
+
+// The same with the observations as further columns, "<name> (observed)" for each species counted:
+// each count in the row of the sample it stands for, the other cells empty. A "#" line says when
+// the observations start.
+std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
+                      const std::vector<TKeptRun>& Kept, const TObservations& Observations);
 
 // The shortest decimal text that reads back bit-identical; "." as the decimal point always.
 std::string ExactNumberText(double Value);

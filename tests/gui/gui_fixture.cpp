@@ -33,6 +33,15 @@ QString TDialogRecorder::SaveFileName(const QString&, const QString&, const QStr
     return Answer;
 }
 
+QString TDialogRecorder::OpenFileName(const QString&, const QString&) {
+    if (OpenAnswers.empty()) {
+        return {};
+    }
+    QString Answer = OpenAnswers.front();
+    OpenAnswers.pop_front();
+    return Answer;
+}
+
 bool TDialogRecorder::PrintSetup(QPrinter& Printer) {
     PrintOrientations.push_back(Printer.pageLayout().orientation());
     if (PrintAnswers.empty()) {

@@ -40,6 +40,10 @@ public:
     std::deque<QString> PrintAnswers;
     std::vector<QPageLayout::Orientation> PrintOrientations;
     bool PrintSetup(QPrinter& Printer) override;
+
+    // Answers of the next dialogs for a file to read; an empty queue answers Cancel.
+    std::deque<QString> OpenAnswers;
+    QString OpenFileName(const QString& Caption, const QString& Filter) override;
 };
 
 class TGuiTest : public ::testing::Test {

@@ -45,12 +45,26 @@ public:
         QPrintDialog Dialog(&Printer, DialogParent());
         return Dialog.exec() == QDialog::Accepted;
     }
+
+    QString OpenFileName(const QString& Caption, const QString& Filter) override {
+        QFileDialog Dialog(DialogParent(), Caption, QString(), Filter);
+        Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        Dialog.setFileMode(QFileDialog::ExistingFile);
+        if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
+            return {};
+        }
+        return Dialog.selectedFiles().front();
+    }
 };
 
 TRealDialogs RealDialogs;
 TDialogHandler* CurrentHandler = &RealDialogs;
 
 } // namespace
+
+QString TDialogHandler::OpenFileName(const QString&, const QString&) {
+    return {};
+}
 
 void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) {
     CurrentHandler->ShowMessage(Caption, Text, Kind);
@@ -66,6 +80,10 @@ QString SaveFileName(const QString& Caption, const QString& Filter, const QStrin
 
 bool PrintSetup(QPrinter& Printer) {
     return CurrentHandler->PrintSetup(Printer);
+}
+
+QString OpenFileName(const QString& Caption, const QString& Filter) {
+    return CurrentHandler->OpenFileName(Caption, Filter);
 }
 
 void SetDialogHandler(TDialogHandler* Handler) {

@@ -20,6 +20,9 @@ struct TDialogHandler {
                                  const QString& DefaultName) = 0;
     // Returns true when the user asks to print, with Printer set up as chosen.
     virtual bool PrintSetup(QPrinter& Printer) = 0;
+    // Returns the path of the file chosen to read, or an empty text when the user cancels; a handler
+    // that does not answer cancels.
+    virtual QString OpenFileName(const QString& Caption, const QString& Filter);
 };
 
 // A modal box with a caption, a text, the kind's icon and one OK button.
@@ -31,6 +34,9 @@ QString InputBox(const QString& Caption, const QString& Prompt, const QString& D
 // A file dialog for a file to write; Filter as QFileDialog takes it ("PNG pictures (*.png)"), whose
 // suffix is added to a name typed without one. Empty on Cancel.
 QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName);
+
+// A file dialog for a file to read. Empty on Cancel.
+QString OpenFileName(const QString& Caption, const QString& Filter);
 
 // The print dialog for Printer: printer, pages and paper. False on Cancel.
 bool PrintSetup(QPrinter& Printer);

@@ -5,15 +5,15 @@
 #include "frame/data_files.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
-#include "frame/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QShortcut>
+#include <QSvgRenderer>
 
 #include <utility>
 
@@ -132,7 +132,8 @@ void TfZRV::ApplyKeyboard() {
     };
     for (const auto& [Button, Key] : ButtonKeys) {
         // animateClick does nothing on a disabled button, as a click does nothing.
-        connect(new QShortcut(Key, this), &QShortcut::activated, Button, [Button = Button] { Button->animateClick(); });
+        connect(new QShortcut(Key, this), &QShortcut::activated, Button,
+                [Button = Button] { Button->animateClick(); });
         PressOnReturn(Button);
     }
 }
@@ -188,7 +189,8 @@ void TfZRV::ApplyPictureResolution() {
         {imgSpecies1b, "worm"}, {imgSpecies2b, "robin"}, {imgSpecies3b, "kestrel"},
     };
     for (const auto& [Label, Name] : Sources) {
-        Label->setPixmap(SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
+        Label->setPixmap(
+            SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
     }
 }
 
@@ -210,6 +212,12 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
+    mAnalysisOpenObservations = mAnalysis->addAction(QStringLiteral("Open observations..."));
+    mAnalysisCloseObservations = mAnalysis->addAction(QStringLiteral("Close observations"));
+    mAnalysisFit = mAnalysis->addAction(QStringLiteral("Fit to observations..."));
+    mAnalysisOpenObservations->setObjectName(QStringLiteral("mAnalysisOpenObservations"));
+    mAnalysisCloseObservations->setObjectName(QStringLiteral("mAnalysisCloseObservations"));
+    mAnalysisFit->setObjectName(QStringLiteral("mAnalysisFit"));
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Observed counts drawn over a run: a marker in the species' colour at each count, on the run's
+// scale, and the legend's rows that say what the markers are and where the time axis starts.
+#pragma once
+
+#include "model/observations.h"
+#include "model/run_comparison.h"
+#include "run_plot.h"
+
+#include <QPainter>
+
+#include <QSize>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Markers are squares of this side, in pixels, centred on the count.
+constexpr int ObservationMarkerSize = 7;
+
+// The largest count observed within the first Years years.
+double ObservationsMaximum(const TObservations& Observations, std::int32_t Years);
+
+// The markers of every count within the first Years years, on the vertical scale ScaleMaximum.
+void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
+                            const TObservations& Observations);
+
+// "years since 1900" when the observations start at a time other than 0; empty otherwise.
+std::string ObservedTimeCaption(const TObservations& Observations);
+
+// Below the species' names of the legend (Names rows of them): a marker with "observed", and the
+// time caption when there is one.
+void DrawObservationLegend(QPainter& Painter, int NameRows, const TObservations& Observations);
+
+// The plot of a run and its kept runs with the observations over them: as DrawComparisonPlot draws
+// it, on one scale for the curves and the counts, with the counts' markers and legend on top.
+void DrawRunPlotWithObservations(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                                 const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                                 const std::vector<TKeptRun>& Kept, const TObservations& Observations,
+                                 char DecimalSeparator);
+
+// One residual of a fit: its time in years since the first row, its species and its value.
+struct TPlottedResidual {
+    double Time;
+    std::size_t Species;
+    double Value;
+};
+
+// The residuals over time as markers in the species' colours about a line at 0, on a vertical scale
+// symmetric about it, the time axis over Years.
+void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
+                      const std::vector<TPlottedResidual>& Residuals, const QString& Caption);
