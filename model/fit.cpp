@@ -7,6 +7,7 @@
 #include <ceres/ceres.h>
 
 #include <Eigen/Dense>
+#include <glog/logging.h>
 
 #include <algorithm>
 #include <cmath>
@@ -585,6 +586,10 @@ double Misfit(const TObservations& o, const TModelParameters& Parameters, TMisfi
 
 TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Start, const TFitChoice& Fitted,
                             TMisfitMeasure Measure, TFitResult& Result, const TFitControl& Control) {
+    // Ceres reports a local fit that stops on a cancelled evaluation on standard error, through its
+    // logging library; the fit says what it has to say in its result. Set once, before any thread.
+    static std::once_flag QuietLogging;
+    std::call_once(QuietLogging, [] { FLAGS_minloglevel = google::GLOG_FATAL; });
     const TPrepared Prepared = Prepare(o, Measure);
     TFitContext Context;
     Context.Prepared = &Prepared;
