@@ -7,6 +7,7 @@
 // Goals: the fit well under a second; batched at least 5 times faster than one at a time.
 #include "model/ensemble.h"
 #include "model/fit.h"
+#include "model/run_reading.h"
 
 #include <chrono>
 #include <cstdio>
@@ -61,6 +62,26 @@ int main(int argc, char** argv) {
     std::printf("engine: %s, %zu runs per batch and thread; %u hardware threads\n", EnsembleTargetName(),
                 EnsembleRunsPerBatch(), std::thread::hardware_concurrency());
 
+    // The machine's own figures in this run, which the fit's times are to be read against: one run
+    // of 20 years alone, and one batch of seven (a point and its six steps) in the engine.
+    {
+        TTrajectory Run;
+        const auto Begin = std::chrono::steady_clock::now();
+        ComputeTrajectory(Start.N0, Start.P0, Start.Q0, Start.A, Start.B, Start.C, Start.D, 0, 0, 0,
+                          20 * SamplesPerYear, 20, Run);
+        const double Single =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Begin).count();
+        std::vector<TEnsembleMember> Members(7, MemberOf(Start));
+        std::vector<std::array<double, SpeciesCount>> Samples;
+        const auto Batch = std::chrono::steady_clock::now();
+        ComputeEnsembleSamples(Members, {0, 4800}, Samples);
+        const double Seven =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Batch).count();
+        std::printf(
+            "one run of 20 years: %.1f ms through ComputeTrajectory; seven in one engine batch: %.1f ms\n",
+            Single, Seven);
+    }
+
     TFitResult Batched, Single;
     const double BatchedSeconds = FitSeconds(o, Start, TFitEvaluation::Batched, Batched);
     const double SingleSeconds = FitSeconds(o, Start, TFitEvaluation::OneAtATime, Single);
@@ -86,6 +107,12 @@ int main(int argc, char** argv) {
     if (Batched.PreyEquilibrium && Batched.PredatorEquilibrium) {
         std::printf("  equilibrium N* = c/d = %.3f, P* = a/b = %.3f\n", *Batched.PreyEquilibrium,
                     *Batched.PredatorEquilibrium);
+    }
+    // The fitted cycle's period as the phase plane measures it, over a run long enough for it.
+    TModelParameters Long = Batched.Fitted;
+    Long.Years = 100;
+    if (const auto Period = MeasurePeriod(Long, ComputeRun(Long))) {
+        std::printf("  the fitted cycle takes %.2f years\n", Period->Years);
     }
     return 0;
 }

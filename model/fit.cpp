@@ -7,7 +7,6 @@
 #include <ceres/ceres.h>
 
 #include <Eigen/Dense>
-#include <glog/logging.h>
 
 #include <algorithm>
 #include <cmath>
@@ -586,10 +585,6 @@ double Misfit(const TObservations& o, const TModelParameters& Parameters, TMisfi
 
 TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Start, const TFitChoice& Fitted,
                             TMisfitMeasure Measure, TFitResult& Result, const TFitControl& Control) {
-    // Ceres reports a local fit that stops on a cancelled evaluation on standard error, through its
-    // logging library; the fit says what it has to say in its result. Set once, before any thread.
-    static std::once_flag QuietLogging;
-    std::call_once(QuietLogging, [] { FLAGS_minloglevel = google::GLOG_FATAL; });
     const TPrepared Prepared = Prepare(o, Measure);
     TFitContext Context;
     Context.Prepared = &Prepared;
@@ -679,6 +674,21 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
             Fit.Function = std::make_unique<TObservationCost>(Context, Batches);
         }
         Fit.Function->ShareBatches(Batches);
+        // The starting point and its Jacobian first, so that the solver finds them computed: a
+        // first evaluation that fails (a cancelled fit) ends the fit here, and the solver, which
+        // reports such a failure on standard error from every thread at once, is not asked.
+        {
+            std::vector<double> r(Prepared.Counts.size()), J(Prepared.Counts.size() * n);
+            const double* Point[] = {Fit.x.data()};
+            double* Jacobians[] = {J.data()};
+            if (!Fit.Function->Evaluate(Point, r.data(), Jacobians)) {
+                Fit.Usable = false;
+                Fit.Failed = true;
+                Report(Iterations);
+                Batches.Leave();
+                return;
+            }
+        }
         ceres::Problem::Options ProblemOptions;
         ProblemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
         ceres::Problem Problem(ProblemOptions);
