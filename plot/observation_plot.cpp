@@ -121,3 +121,31 @@ void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rec
     }
     Painter.restore();
 }
+
+void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& p,
+                        const TTrajectory& Run, const std::vector<TKeptRun>& Kept, const TObservations& o) {
+    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, Size.width(), Size.height(), Kept);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    for (std::size_t k = 0; k < Panels.size(); ++k) {
+        const std::size_t X = k, Y = k + 1;
+        if (!o.HasCounts[X] || !o.HasCounts[Y]) {
+            continue;
+        }
+        std::vector<QPoint> Points;
+        for (std::size_t r = 0; r < o.Times.size() && o.Times[r] <= p.Years; ++r) {
+            if (!IsMissing(o.Counts[X][r]) && !IsMissing(o.Counts[Y][r])) {
+                Points.push_back(PhasePixel(Panels[k], o.Counts[X][r], o.Counts[Y][r]));
+            }
+        }
+        Painter.setClipRect(Panels[k].Plot.adjusted(-ObservationMarkerSize, -ObservationMarkerSize,
+                                                    ObservationMarkerSize, ObservationMarkerSize));
+        if (Points.size() > 1) {
+            Polyline(Painter, Points, QColor(96, 96, 96), AxisPenWidth);
+        }
+        for (const QPoint& Point : Points) {
+            Marker(Painter, Point.x(), Point.y(), QColor(128, 128, 128));
+        }
+    }
+    Painter.restore();
+}

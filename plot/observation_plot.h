@@ -5,6 +5,7 @@
 
 #include "model/observations.h"
 #include "model/run_comparison.h"
+#include "phase_plot.h"
 #include "run_plot.h"
 
 #include <QPainter>
@@ -52,3 +53,10 @@ struct TPlottedResidual {
 // symmetric about it, the time axis over Years.
 void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
                       const std::vector<TPlottedResidual>& Residuals, const QString& Caption);
+
+// The observed counts over the phase plane's panels (species 2 against 1, then 3 against 2): a
+// marker at each time both species of a panel were counted, the markers joined in time order, as far
+// as the run's period reaches.
+void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                        const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                        const TObservations& Observations);

@@ -53,8 +53,10 @@ void ConnectObservations() {
         return Names;
     });
     fZRVG->SetFitCommand([] { fZRVF->ShowFit(); });
-    QObject::connect(fZRVG, &TfZRVG::ObservationsChanged, fZRVF,
-                     [] { fZRVF->SetObservations(fZRVG->ShownObservations(), fZRVG->ObservationsName()); });
+    QObject::connect(fZRVG, &TfZRVG::ObservationsChanged, fZRVF, [] {
+        fZRVF->SetObservations(fZRVG->ShownObservations(), fZRVG->ObservationsName());
+        fZRVP->SetObservations(fZRVG->ShownObservations());
+    });
     // From the main window, the observations are drawn at once over a Graph of its inputs.
     QObject::connect(fZRV->mAnalysisOpenObservations, &QAction::triggered, fZRVG, [] {
         RunCommand([] {

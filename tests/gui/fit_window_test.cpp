@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_fit.h"
+#include "analysis/zrv_phase.h"
 #include "gui_fixture.h"
 #include "model/run_export.h"
 #include "windows/zrv_graph.h"
@@ -87,6 +88,25 @@ TEST_F(FitWindow, ObservationsAreDrawnOverTheGraphAndCloseWithoutATrace) {
     fZRVG->mCloseObservations->trigger();
     EXPECT_FALSE(fZRVG->ShownObservations().has_value());
     EXPECT_EQ(fZRVG->ShownPicture(), Before);
+}
+
+TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
+    Click(fZRV->btGraph);
+    fZRVG->mPhasePlane->trigger();
+    const QImage Before = fZRVP->ShownPicture();
+    OpenPelts();
+    const QImage With = fZRVP->ShownPicture();
+    // The joining line and the markers are grey; the orbit has none of that grey.
+    int Grey = 0;
+    for (int y = 0; y < With.height(); ++y) {
+        for (int x = 0; x < With.width(); ++x) {
+            Grey +=
+                With.pixelColor(x, y) == QColor(96, 96, 96) && Before.pixelColor(x, y) != QColor(96, 96, 96);
+        }
+    }
+    EXPECT_GT(Grey, 100);
+    fZRVG->mCloseObservations->trigger();
+    EXPECT_EQ(fZRVP->ShownPicture(), Before);
 }
 
 TEST_F(FitWindow, ABadFileIsReportedWithItsLineAndChangesNothing) {

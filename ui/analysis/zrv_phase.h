@@ -3,6 +3,8 @@
 // for it in words.
 #pragma once
 
+#include "model/observations.h"
+
 #include "frame/picture_frame.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
@@ -15,6 +17,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class TfZRVP : public QWidget, public Ui::TfZRVP {
     Q_OBJECT
@@ -27,6 +30,10 @@ public:
     // DrawRun, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                  const std::vector<TKeptRun>& Kept = {});
+
+    // Observed counts drawn over the orbits (points joined in time order) while given; the picture
+    // of a shown run is drawn again.
+    void SetObservations(const std::optional<TObservations>& Observations);
 
     // The picture's context menu, in the graph's order, also on the window's keyboard shortcuts.
     QAction* mCopyPicture = nullptr;
@@ -62,6 +69,7 @@ private:
     TTrajectory Run;
     TPhaseReadout Readout;
     std::vector<TKeptRun> KeptRuns;
+    std::optional<TObservations> Observations;
 };
 
 extern TfZRVP* fZRVP;
