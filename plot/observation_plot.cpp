@@ -10,10 +10,8 @@
 
 namespace {
 
-// Where DrawLegend puts the species' names: rows of 15 pixels from (6, 2).
+// The column of the species' names in DrawLegend.
 constexpr int LegendLeft = 6;
-constexpr int LegendTop = 2;
-constexpr int LegendRowHeight = 15;
 
 void Marker(QPainter& Painter, int x, int y, const QColor& Colour) {
     const int Half = ObservationMarkerSize / 2;
@@ -56,20 +54,20 @@ std::string ObservedTimeCaption(const TObservations& o) {
     return o.FirstTime == 0 ? std::string() : "years since " + ExactNumberText(o.FirstTime);
 }
 
-void DrawObservationLegend(QPainter& Painter, int NameRows, const TObservations& o) {
+void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObservations& o) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
-    int Row = LegendTop + NameRows * LegendRowHeight;
+    // Under the time axis's numbers, where nothing else is drawn: the names and the population
+    // axis's numbers fill the top left corner, the kept runs' legend the top.
+    const int Row = Rect.Bottom + 23;
     const QFontMetrics Metrics(PlotFont(), Painter.device());
-    const int TextLeft = LegendLeft + ObservationMarkerSize + 5;
     Marker(Painter, LegendLeft + ObservationMarkerSize / 2, Row + Metrics.ascent() / 2 + 2,
            QColor(128, 128, 128));
-    TextOut(Painter, TextLeft, Row, QStringLiteral("observed"), clBlack);
     const std::string Caption = ObservedTimeCaption(o);
-    if (!Caption.empty()) {
-        Row += LegendRowHeight;
-        TextOut(Painter, LegendLeft, Row, QString::fromStdString(Caption), clBlack);
-    }
+    TextOut(Painter, LegendLeft + ObservationMarkerSize + 5, Row,
+            Caption.empty() ? QStringLiteral("observed")
+                            : QStringLiteral("observed (%1)").arg(QString::fromStdString(Caption)),
+            clBlack);
     Painter.restore();
 }
 
@@ -86,11 +84,7 @@ void DrawRunPlotWithObservations(QPainter& Painter, const QSize& Size, const TPl
                               Scale);
     DrawObservationMarkers(Painter, Rect, p.Years, Scale, o);
     DrawKeptRunsLegend(Painter, Rect, p, Kept, DecimalSeparator);
-    int NameRows = 0;
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        NameRows += NameOf(p, s).empty() ? 0 : 1;
-    }
-    DrawObservationLegend(Painter, NameRows, o);
+    DrawObservationLegend(Painter, Rect, o);
 }
 
 void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,

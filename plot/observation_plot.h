@@ -31,9 +31,9 @@ void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32
 // "years since 1900" when the observations start at a time other than 0; empty otherwise.
 std::string ObservedTimeCaption(const TObservations& Observations);
 
-// Below the species' names of the legend (Names rows of them): a marker with "observed", and the
-// time caption when there is one.
-void DrawObservationLegend(QPainter& Painter, int NameRows, const TObservations& Observations);
+// A marker with "observed" and, in brackets, the time caption when there is one: at the left end of
+// the row under the time axis's numbers of Rect, which needs a margin of 40 pixels below it.
+void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObservations& Observations);
 
 // The plot of a run and its kept runs with the observations over them: as DrawComparisonPlot draws
 // it, on one scale for the curves and the counts, with the counts' markers and legend on top.

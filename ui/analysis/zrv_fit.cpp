@@ -99,6 +99,8 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     tbResult->verticalHeader()->setVisible(false);
     tbResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbResult->setMinimumWidth(420);
+    // Room for the six inputs of a two-species fit without scrolling.
+    tbResult->setMinimumHeight(230);
     tbResult->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tbResult->setAccessibleName(QStringLiteral("Fitted values"));
     meNotes = new QPlainTextEdit(this);
