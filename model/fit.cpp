@@ -2,7 +2,7 @@
 #include "model/fit.h"
 
 #include "model/ensemble.h"
-#include "model/run_export.h"
+#include "model/number_text.h"
 
 #include <ceres/ceres.h>
 

@@ -10,11 +10,13 @@
 namespace {
 
 bool IsBlank(char Character) {
-    return Character == ' ' || Character == '\t' || Character == '\n' || Character == '\r' || Character == '\f' ||
-           Character == '\v';
+    return Character == ' ' || Character == '\t' || Character == '\n' || Character == '\r' ||
+           Character == '\f' || Character == '\v';
 }
 
-bool IsDigit(char Character) { return Character >= '0' && Character <= '9'; }
+bool IsDigit(char Character) {
+    return Character >= '0' && Character <= '9';
+}
 
 [[noreturn]] void FailReal(const std::string& Text) {
     throw TConversionError("\"" + Text + "\" is not a valid number");
@@ -173,7 +175,8 @@ std::int32_t ParseInteger32(const std::string& Text) {
     if (Negative) {
         Value = -Value;
     }
-    if (Value > std::numeric_limits<std::int32_t>::max() || Value < std::numeric_limits<std::int32_t>::min()) {
+    if (Value > std::numeric_limits<std::int32_t>::max() ||
+        Value < std::numeric_limits<std::int32_t>::min()) {
         FailInteger(Text);
     }
     return static_cast<std::int32_t>(Value);
@@ -233,4 +236,10 @@ std::int32_t RoundToInt32(double Value) {
         return std::numeric_limits<std::int32_t>::min();
     }
     return static_cast<std::int32_t>(Rounded);
+}
+
+std::string ExactNumberText(double Value) {
+    char Buffer[64];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+    return std::string(Buffer, Result.ptr);
 }

@@ -27,10 +27,13 @@ std::int32_t ParseInteger32(const std::string& Text);
 // General format: at most 15 significant digits, no trailing zeros, the given separator.
 std::string FormatGeneral(double Value, char DecimalSeparator);
 
-// Nearest whole number, halves to even.
+// The shortest decimal text that reads back bit-identical; "." as the decimal point always.
+std::string ExactNumberText(double Value);
+
 // Text without the blanks (space, tab, line breaks, form feed, vertical tab) at either end.
 std::string_view TrimBlanks(std::string_view Text);
 
+// Nearest whole number, halves to even.
 double RoundHalfEven(double Value);
 
 // RoundHalfEven as a 32-bit integer, saturated at the ends of the range (NaN gives 0).

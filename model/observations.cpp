@@ -2,7 +2,6 @@
 #include "model/observations.h"
 
 #include "model/number_text.h"
-#include "model/run_export.h"
 
 #include <charconv>
 #include <cmath>

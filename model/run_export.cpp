@@ -2,9 +2,9 @@
 #include "run_export.h"
 
 #include "csv_text.h"
+#include "number_text.h"
 #include "parameter_input.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -37,16 +37,6 @@ void AppendSample(std::string& Text, const TTrajectory& Run, std::size_t i) {
         Text += ExactNumberText((*Series)[i]);
     }
 }
-
-} // namespace
-
-std::string ExactNumberText(double Value) {
-    char Buffer[64];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
-    return std::string(Buffer, Result.ptr);
-}
-
-namespace {
 
 std::string CsvOfRuns(const TModelParameters& p, const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
                       const TObservations* Observed) {

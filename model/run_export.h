@@ -23,6 +23,3 @@ std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run
 // the observations start.
 std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                       const std::vector<TKeptRun>& Kept, const TObservations& Observations);
-
-// The shortest decimal text that reads back bit-identical; "." as the decimal point always.
-std::string ExactNumberText(double Value);

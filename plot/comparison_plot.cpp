@@ -48,11 +48,6 @@ QFont KeptLegendFont() {
     return Font;
 }
 
-void PreparePainter(QPainter& Painter) {
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setRenderHint(QPainter::TextAntialiasing, false);
-}
-
 } // namespace
 
 QList<qreal> KeptRunDashPattern(std::int32_t Number) {
@@ -69,12 +64,9 @@ double ComparisonScaleMaximum(const TTrajectory& Run, std::int32_t Years, const 
     for (const TKeptRun& Other : Kept) {
         const std::size_t End = Other.Trajectory.T.empty() ? 0 : LastShownSample(Other.Trajectory, Years) + 1;
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-            const TSimulationValues& Series = SeriesOf(Other.Trajectory, Species);
-            for (std::size_t i = 0; i < End && i < Series.size(); ++i) {
-                // A NaN never wins, as in SeriesMaximum.
-                if (Series[i] > Maximum) {
-                    Maximum = Series[i];
-                }
+            const double Largest = LargestValueUpTo(SeriesOf(Other.Trajectory, Species), End);
+            if (Largest > Maximum) {
+                Maximum = Largest;
             }
         }
     }

@@ -2,7 +2,7 @@
 #include "plot/observation_plot.h"
 
 #include "comparison_plot.h"
-#include "model/run_export.h"
+#include "model/number_text.h"
 #include "plot_colours.h"
 
 #include <algorithm>

@@ -27,9 +27,7 @@ double LargestShown(const TTrajectory& Run, std::size_t Species, std::int32_t Ye
     for (const TKeptRun& Other : Kept) {
         const TSimulationValues& Series = SeriesOf(Other.Trajectory, Species);
         const std::size_t End = Series.empty() ? 0 : LastShownSample(Other.Trajectory, Years) + 1;
-        for (std::size_t i = 0; i < End && i < Series.size(); ++i) {
-            Largest = std::max(Largest, Series[i]);
-        }
+        Largest = std::max(Largest, LargestValueUpTo(Series, End));
     }
     return Largest;
 }

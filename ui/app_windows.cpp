@@ -6,18 +6,130 @@
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
 #include "frame/error_report.h"
-#include "model/run_export.h"
+#include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
 #include "windows/zrv_samples.h"
 
+#include "plot/picture.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLineEdit>
+
+#include <memory>
+
+TfZRV* fZRV = nullptr;
+TfZRVG* fZRVG = nullptr;
+TfZRVS* fZRVS = nullptr;
+TfZRVH* fZRVH = nullptr;
+TfZRVP* fZRVP = nullptr;
+TfZRVE* fZRVE = nullptr;
+TfZRVSW* fZRVSW = nullptr;
+TfZRVF* fZRVF = nullptr;
+
+namespace {
+
+// The windows, in the order they are made; destroyed in the reverse order.
+struct TApplicationWindows {
+    std::unique_ptr<TfZRV> Main = std::make_unique<TfZRV>();
+    std::unique_ptr<TfZRVG> Graph = std::make_unique<TfZRVG>();
+    std::unique_ptr<TfZRVS> Samples = std::make_unique<TfZRVS>();
+    std::unique_ptr<TfZRVH> Help = std::make_unique<TfZRVH>();
+    std::unique_ptr<TfZRVP> Phase = std::make_unique<TfZRVP>();
+    std::unique_ptr<TfZRVE> Explore = std::make_unique<TfZRVE>();
+    std::unique_ptr<TfZRVSW> Sweep = std::make_unique<TfZRVSW>();
+    std::unique_ptr<TfZRVF> Fit = std::make_unique<TfZRVF>();
+};
+
+std::unique_ptr<TApplicationWindows> Windows;
+
+void ConnectWindows(const TApplicationWindows& W) {
+    TfZRV* Main = W.Main.get();
+    TfZRVG* Graph = W.Graph.get();
+    TfZRVS* Samples = W.Samples.get();
+    TfZRVP* Phase = W.Phase.get();
+    TfZRVE* Explore = W.Explore.get();
+    TfZRVSW* Sweep = W.Sweep.get();
+
+    // The main window's commands that end in another window.
+    QObject::connect(Main, &TfZRV::GraphRequested, Graph, &TfZRVG::ShowRun);
+    QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
+    QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
+    // The chooser is modal; the main window reads its result once it has closed.
+    Main->SetSampleChooser([Samples]() -> std::optional<std::int32_t> {
+        Samples->exec();
+        if (Samples->SampleResult != QStringLiteral("select")) {
+            return std::nullopt;
+        }
+        return Samples->SampleNumber;
+    });
+
+    // The graph's context menu, and the phase plane that follows the graph.
+    QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
+    QObject::connect(Graph, &TfZRVG::PhasePlaneRequested, Phase, &TfZRVP::ShowRun);
+    QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    // The main window's own command: it reads and checks the inputs as Graph does.
+    QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
+
+    // The analysis windows read the main window's inputs as Graph reads them, and what they choose
+    // goes into its input fields only; nothing starts.
+    Sweep->SetInputsReader([Main] { return Main->CheckedParameters(); });
+    const auto IntoInputField = [Main](TInputField Field, const QString& Text) {
+        Main->InputEdit(Field)->setText(Text);
+    };
+    QObject::connect(Sweep, &TfZRVSW::InputChosen, Main, IntoInputField);
+    QObject::connect(Explore, &TfZRVE::InputChosen, Main, IntoInputField);
+
+    // The observations live in the graph window, which draws them; the main window's menu, the
+    // phase plane and the fit window reach them through what is connected here.
+    TfZRVF* Fit = W.Fit.get();
+    Graph->SetSpeciesNamesSource([Main] {
+        std::array<std::string, SpeciesCount> Names;
+        const TInputField Fields[SpeciesCount] = {TInputField::Name1, TInputField::Name2, TInputField::Name3};
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            Names[s] = Main->InputEdit(Fields[s])->text().trimmed().toStdString();
+        }
+        return Names;
+    });
+    Graph->SetFitCommand([Fit] { Fit->ShowFit(); });
+    QObject::connect(Graph, &TfZRVG::ObservationsChanged, Fit, [Graph, Phase, Fit] {
+        Fit->SetObservations(Graph->ShownObservations(), Graph->ObservationsName());
+        Phase->SetObservations(Graph->ShownObservations());
+    });
+    // From the main window, the observations are drawn at once over a Graph of its inputs.
+    QObject::connect(Main->mAnalysisOpenObservations, &QAction::triggered, Graph, [Main, Graph] {
+        RunCommand([Main, Graph] {
+            if (Graph->OpenObservations()) {
+                Main->btGraph->click();
+            }
+        });
+    });
+    QObject::connect(Main->mAnalysisCloseObservations, &QAction::triggered, Graph,
+                     [Graph] { RunCommand([Graph] { Graph->CloseObservations(); }); });
+    QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
+                     [Fit] { RunCommand([Fit] { Fit->ShowFit(); }); });
+    Fit->SetInputsSource([Main] { return Main->CheckedParameters(); });
+    // Into the input fields only, nothing starts; each value in the shortest text that reads back
+    // as the same number, so Graph then draws the very run the fit found.
+    Fit->SetUseValues([Main](const TModelParameters& Fitted) {
+        const TInputField Fields[FitInputCount] = {
+            TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A, TInputField::B,
+            TInputField::C,  TInputField::D,  TInputField::E,  TInputField::F, TInputField::G};
+        for (std::size_t i = 0; i < FitInputCount; ++i) {
+            QString Text = QString::fromStdString(ExactNumberText(FitInputValue(Fitted, i)));
+            Main->InputEdit(Fields[i])->setText(
+                Text.replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator())));
+        }
+    });
+}
+
+} // namespace
 
 void PrepareDisplay() {
     // Positions and sizes are design pixels in logical units: the desktop's scale applies to them,
@@ -30,7 +142,7 @@ void ApplyApplicationFont() {
     QFont Font(QStringLiteral("Liberation Sans"));
     Font.setFamilies(
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    Font.setPixelSize(15);
+    Font.setPixelSize(WindowFontPixelSize);
     QApplication::setFont(Font);
 }
 
@@ -39,68 +151,17 @@ void ApplyApplicationIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZRV_APP_ID));
 }
 
-namespace {
-
-// The observations live in the graph window, which draws them; the main window's menu and the fit
-// window reach them through what is connected here.
-void ConnectObservations() {
-    fZRVG->SetSpeciesNamesSource([] {
-        std::array<std::string, SpeciesCount> Names;
-        const TInputField Fields[SpeciesCount] = {TInputField::Name1, TInputField::Name2, TInputField::Name3};
-        for (std::size_t s = 0; s < SpeciesCount; ++s) {
-            Names[s] = fZRV->InputEdit(Fields[s])->text().trimmed().toStdString();
-        }
-        return Names;
-    });
-    fZRVG->SetFitCommand([] { fZRVF->ShowFit(); });
-    QObject::connect(fZRVG, &TfZRVG::ObservationsChanged, fZRVF, [] {
-        fZRVF->SetObservations(fZRVG->ShownObservations(), fZRVG->ObservationsName());
-        fZRVP->SetObservations(fZRVG->ShownObservations());
-    });
-    // From the main window, the observations are drawn at once over a Graph of its inputs.
-    QObject::connect(fZRV->mAnalysisOpenObservations, &QAction::triggered, fZRVG, [] {
-        RunCommand([] {
-            if (fZRVG->OpenObservations()) {
-                fZRV->btGraph->click();
-            }
-        });
-    });
-    QObject::connect(fZRV->mAnalysisCloseObservations, &QAction::triggered, fZRVG,
-                     [] { RunCommand([] { fZRVG->CloseObservations(); }); });
-    QObject::connect(fZRV->mAnalysisFit, &QAction::triggered, fZRVF,
-                     [] { RunCommand([] { fZRVF->ShowFit(); }); });
-    fZRVF->SetInputsSource([]() -> std::optional<TModelParameters> {
-        if (!fZRV->ReadParameters().isEmpty()) {
-            return std::nullopt;
-        }
-        return fZRV->CurrentParameters();
-    });
-    // Into the input fields only, nothing starts; each value in the shortest text that reads back
-    // as the same number, so Graph then draws the very run the fit found.
-    fZRVF->SetUseValues([](const TModelParameters& Fitted) {
-        const TInputField Fields[FitInputCount] = {
-            TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A, TInputField::B,
-            TInputField::C,  TInputField::D,  TInputField::E,  TInputField::F, TInputField::G};
-        for (std::size_t i = 0; i < FitInputCount; ++i) {
-            QString Text = QString::fromStdString(ExactNumberText(FitInputValue(Fitted, i)));
-            fZRV->InputEdit(Fields[i])->setText(
-                Text.replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator())));
-        }
-    });
-}
-
-} // namespace
-
 void CreateApplicationWindows() {
-    fZRV = new TfZRV();
-    fZRVG = new TfZRVG();
-    fZRVS = new TfZRVS();
-    fZRVH = new TfZRVH();
-    fZRVP = new TfZRVP();
-    fZRVE = new TfZRVE();
-    fZRVSW = new TfZRVSW();
-    fZRVF = new TfZRVF();
-    ConnectObservations();
+    Windows = std::make_unique<TApplicationWindows>();
+    fZRV = Windows->Main.get();
+    fZRVG = Windows->Graph.get();
+    fZRVS = Windows->Samples.get();
+    fZRVH = Windows->Help.get();
+    fZRVP = Windows->Phase.get();
+    fZRVE = Windows->Explore.get();
+    fZRVSW = Windows->Sweep.get();
+    fZRVF = Windows->Fit.get();
+    ConnectWindows(*Windows);
 }
 
 bool ShowMainWindow() {
@@ -112,21 +173,14 @@ bool ShowMainWindow() {
 }
 
 void DestroyApplicationWindows() {
-    // First: their computations report to the windows and read nothing of the others.
-    delete fZRVF;
-    fZRVF = nullptr;
-    delete fZRVSW;
-    fZRVSW = nullptr;
-    delete fZRVE;
-    fZRVE = nullptr;
-    delete fZRVP;
-    fZRVP = nullptr;
-    delete fZRVH;
-    fZRVH = nullptr;
-    delete fZRVS;
-    fZRVS = nullptr;
-    delete fZRVG;
-    fZRVG = nullptr;
-    delete fZRV;
     fZRV = nullptr;
+    fZRVG = nullptr;
+    fZRVS = nullptr;
+    fZRVH = nullptr;
+    fZRVP = nullptr;
+    fZRVE = nullptr;
+    fZRVSW = nullptr;
+    fZRVF = nullptr;
+    // The members go in reverse order: first the windows whose computations report to them.
+    Windows.reset();
 }

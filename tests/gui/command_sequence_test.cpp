@@ -718,7 +718,8 @@ protected:
         const TTrajectory& Run = fZRVG->ShownTrajectory();
         const std::int32_t Years = fZRVG->ShownParameters().Years;
         // The plot rectangle of the graph's bitmap.
-        const int Left = 70, Right = 1100, Top = 60, Bottom = 560;
+        const int Left = GraphPlot.Left, Right = GraphPlot.Right, Top = GraphPlot.Top,
+                  Bottom = GraphPlot.Bottom;
         const bool OnPlot = At.x() >= Left && At.x() <= Right && At.y() >= Top && At.y() <= Bottom;
         if (OnPlot && !Run.T.empty()) {
             const std::size_t Sample = NearestSample(Run.T, double(At.x() - Left) / (Right - Left) * Years);
@@ -1206,7 +1207,7 @@ protected:
         QImage Alone = fZRVG->ShownPicture();
         // The plot's rectangle in logical pixels, whatever the screen's scale.
         const QSize Logical = Alone.deviceIndependentSize().toSize();
-        DrawRunPlot(Alone, {70, Logical.width() - 40, 60, Logical.height() - 40}, fZRVG->ShownParameters(),
+        DrawRunPlot(Alone, GraphPlotRect(Logical.width(), Logical.height()), fZRVG->ShownParameters(),
                     fZRVG->ShownTrajectory());
         if (Kept.empty()) {
             EXPECT_EQ(fZRVG->ShownPicture(), Alone) << "the graph with nothing kept";

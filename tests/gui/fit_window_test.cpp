@@ -2,7 +2,7 @@
 #include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
 #include "gui_fixture.h"
-#include "model/run_export.h"
+#include "model/number_text.h"
 #include "windows/zrv_graph.h"
 
 #include <QDir>

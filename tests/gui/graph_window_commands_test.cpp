@@ -365,7 +365,7 @@ namespace {
 // The graph of the shown run alone, as drawn before any run was kept.
 QImage PlotAlone() {
     QImage Alone(fZRVG->ShownPicture().size(), QImage::Format_RGB32);
-    DrawRunPlot(Alone, {70, Alone.width() - 40, 60, Alone.height() - 40}, fZRVG->ShownParameters(),
+    DrawRunPlot(Alone, GraphPlotRect(Alone.width(), Alone.height()), fZRVG->ShownParameters(),
                 fZRVG->ShownTrajectory());
     return Alone;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the program's five windows in a temporary working directory, with the boxes recorded.
+// Starts the program's seven windows in a temporary working directory, with the boxes recorded.
 #pragma once
 
+#include "app_windows.h"
 #include "frame/dialogs.h"
 #include "windows/zrv_main.h"
 

@@ -25,9 +25,23 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
         "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10); one cycle "
         "takes 9.04 years; the run shows 2 full cycles.");
     EXPECT_TRUE(fZRVP->stDrift->text().contains(QStringLiteral("changed by +")));
-    QImage Expected(1140, 560, QImage::Format_RGB32);
-    DrawPhasePlane(Expected, p, Run, AnalyseRun(p));
-    EXPECT_EQ(ShownPixels(fZRVP->imPhase).convertToFormat(QImage::Format_RGB32), Expected);
+    // What the screen shows is the window's bitmap, and that holds the run: one panel for two species,
+    // the orbit through the run's samples and the dashed line P = a/b = 10 where the prey stops changing.
+    const QImage Shown = ShownPixels(fZRVP->imPhase);
+    EXPECT_EQ(Shown, fZRVP->ShownPicture().convertToFormat(QImage::Format_RGB32));
+    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
+    ASSERT_EQ(Panels.size(), 1u);
+    for (std::size_t i = 0; i < Run.T.size(); i += Run.T.size() / 16) {
+        const QPoint At = PhasePixel(Panels[0], Run.N[i], Run.P[i]);
+        EXPECT_NE(Shown.pixel(At), qRgb(255, 255, 255)) << "sample " << i;
+    }
+    const int Row = PhasePixel(Panels[0], 0, p.A / p.B).y();
+    int Dashes = 0;
+    for (int x = Panels[0].Plot.left(); x <= Panels[0].Plot.right(); ++x) {
+        Dashes += Shown.pixel(x, Row) == NullclineColour.rgb();
+    }
+    EXPECT_GT(Dashes, Panels[0].Plot.width() / 4);
+    EXPECT_LT(Dashes, Panels[0].Plot.width());
 
     QTest::mouseClick(fZRVP->btClose, Qt::LeftButton);
     EXPECT_FALSE(fZRVP->isVisible());

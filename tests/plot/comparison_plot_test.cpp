@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int Width = 1140, Height = 600;
-const TPlotRect Rect{70, 1100, 60, 560};
+const TPlotRect Rect = GraphPlot;
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb SpeciesRgb[] = {qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(255, 0, 0)};

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int Width = 1140, Height = 600;
-constexpr int Left = 70, Right = 1100, Top = 60, Bottom = 560;
+constexpr int Left = GraphPlot.Left, Right = GraphPlot.Right, Top = GraphPlot.Top, Bottom = GraphPlot.Bottom;
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);

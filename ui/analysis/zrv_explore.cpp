@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -11,7 +12,6 @@
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
-#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -28,25 +28,24 @@
 #include <chrono>
 #include <cmath>
 
-TfZRVE* fZRVE = nullptr;
-
 namespace {
 
 // The picture and its plot rectangle are the graph window's, so a complete run looks the same in both.
-constexpr int ImageWidth = 1140;
-constexpr int ImageHeight = 600;
-constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
+constexpr int ImageWidth = GraphPictureWidth;
+constexpr int ImageHeight = GraphPictureHeight;
+constexpr TPlotRect PlotRect = GraphPlot;
 
-const char* SliderCaption(TInputField Field) {
-    static const char* const Captions[] = {
-        "N0 of species 1", "P0 of species 2", "Q0 of species 3", "a", "b", "c", "d", "e", "f", "g"};
-    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
-}
-
-const char* SliderMnemonicCaption(TInputField Field) {
-    static const char* const Captions[] = {
-        "N0 of species &1", "P0 of species &2", "Q0 of species &3", "&a", "&b", "&c", "&d", "&e", "&f", "&g"};
-    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+// "N0 of species 1" … "Q0 of species 3", "a" … "g"; with Mnemonic, the digit or the letter marked
+// for Alt.
+QString SliderCaption(TInputField Field, bool Mnemonic) {
+    const TNumericInput& Input = NumericInputOf(Field);
+    const QString Marker = Mnemonic ? QStringLiteral("&") : QString();
+    if (Input.Population) {
+        return QStringLiteral("%1 of species %2%3")
+            .arg(QLatin1String(Input.Name), Marker)
+            .arg(Input.Species + 1);
+    }
+    return Marker + QLatin1String(Input.Name);
 }
 
 // About a third of a millisecond of Euler steps: how long a cancel waits at most.
@@ -64,9 +63,7 @@ std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
 
 TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVE"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
     move(60, 20);
@@ -80,7 +77,7 @@ TfZRVE::~TfZRVE() = default;
 void TfZRVE::CreateControls() {
     auto* Left = new QVBoxLayout;
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV = new QLabel(this);
     stLV->setFont(Font17);
     Font17.setBold(true);
@@ -105,19 +102,19 @@ void TfZRVE::CreateControls() {
             continue;
         }
         // The letter of each caption (Alt+1 .. Alt+3, Alt+A .. Alt+G) moves the focus to its slider.
-        auto* Caption = new QLabel(QString::fromUtf8(SliderMnemonicCaption(Field)), this);
+        auto* Caption = new QLabel(SliderCaption(Field, true), this);
         auto* Slider = new QSlider(Qt::Horizontal, this);
         Slider->setRange(0, ExploreSliderSteps);
         Slider->setSingleStep(ExploreSliderSteps / 100);
         Slider->setPageStep(ExploreSliderSteps / 10);
         Slider->setMinimumWidth(140);
-        Slider->setAccessibleName(QString::fromUtf8(SliderCaption(Field)));
+        Slider->setAccessibleName(SliderCaption(Field, false));
         Slider->setAccessibleDescription(
             IsPopulationField(Field) ? QStringLiteral("From 0 to ten times the value at opening")
                                      : QStringLiteral("From a tenth to ten times the value at opening"));
         auto* Value = new QLabel(this);
         Value->setMinimumWidth(150);
-        Value->setAccessibleName(QStringLiteral("Value of %1").arg(QString::fromUtf8(SliderCaption(Field))));
+        Value->setAccessibleName(QStringLiteral("Value of %1").arg(SliderCaption(Field, false)));
         Caption->setBuddy(Slider);
         Grid->addWidget(Caption, Row, 0);
         Grid->addWidget(Slider, Row, 1);
@@ -225,8 +222,7 @@ void TfZRVE::ValuesChanged() {
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Previous, Species);
             if (Series.front() != 0) {
-                PreviousMaximum =
-                    std::max(PreviousMaximum, *std::max_element(Series.begin(), Series.begin() + Last + 1));
+                PreviousMaximum = std::max(PreviousMaximum, LargestValueUpTo(Series, Last + 1));
             }
         }
     }
@@ -354,11 +350,11 @@ void TfZRVE::btUseClick() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
-            fZRV->InputEdit(Field)->setText(
-                QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+            emit InputChosen(Field,
+                             QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
         }
     }
-    fZRV->InputEdit(TInputField::EndTime)->setText(QString::number(Current.Years));
+    emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
 }
 
 void TfZRVE::btResetClick() {

@@ -53,6 +53,10 @@ public:
     bool Computing() const { return Job.Busy(); }
     std::int32_t CompletedRuns() const { return CompletedRunCount; }
 
+signals:
+    // "Use these values": each slider's value and the period, as the text of its input field.
+    void InputChosen(TInputField Field, const QString& Text);
+
 protected:
     void closeEvent(class QCloseEvent* Event) override;
 
@@ -98,5 +102,3 @@ private:
     // the job anew, which drops the samples of the run before.
     TBackgroundJob<TSamplesMail> Job{[this](TSamplesMail&& Mail) { ReceiveSamples(Mail); }};
 };
-
-extern TfZRVE* fZRVE;

@@ -18,8 +18,6 @@
 
 #include <cmath>
 
-TfZRVF* fZRVF = nullptr;
-
 namespace {
 
 constexpr int PictureWidth = 620, PictureHeight = 300;

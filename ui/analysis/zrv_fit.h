@@ -92,5 +92,3 @@ private:
     // Last: it goes first, before what its handler touches.
     TBackgroundJob<TFitMail> Job{[this](TFitMail&& Mail) { TakeMail(std::move(Mail)); }};
 };
-
-extern TfZRVF* fZRVF;

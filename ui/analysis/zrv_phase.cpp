@@ -6,6 +6,7 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
@@ -14,20 +15,16 @@
 
 #include <QLocale>
 
-TfZRVP* fZRVP = nullptr;
-
 TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVP"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     // Beside the graph window, offset so that both title bars stay in reach.
     move(151, 40);
     resize(1162, 712);
     for (QLabel* Line : {stReadout, stDrift}) {
         QFont Font = Line->font();
-        Font.setPixelSize(17);
+        Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
     }
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
@@ -129,6 +126,13 @@ void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     show();
     raise();
     activateWindow();
+}
+
+void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                       const std::vector<TKeptRun>& Kept) {
+    if (isVisible()) {
+        DrawRun(Parameters, Trajectory, Kept);
+    }
 }
 
 QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {

@@ -30,6 +30,10 @@ public:
     // DrawRun, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                  const std::vector<TKeptRun>& Kept = {});
+    // DrawRun while the window is open, so that it never shows another run than the graph; a
+    // closed window stays as it is.
+    void FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                   const std::vector<TKeptRun>& Kept);
 
     // Observed counts drawn over the orbits (points joined in time order) while given; the picture
     // of a shown run is drawn again.
@@ -71,8 +75,6 @@ private:
     std::vector<TKeptRun> KeptRuns;
     std::optional<TObservations> Observations;
 };
-
-extern TfZRVP* fZRVP;
 
 // The line under the readout: for two species the change of the cycle's invariant over the run;
 // for the chain the rate at which g·ln N + b·ln Q changes; empty for the other reduced models.

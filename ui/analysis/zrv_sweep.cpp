@@ -5,9 +5,9 @@
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
-#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-TfZRVSW* fZRVSW = nullptr;
 
 namespace {
 
@@ -35,9 +33,7 @@ QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Descr
 TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVSW"));
     setWindowTitle(QStringLiteral("Sweep a parameter"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     move(120, 60);
 
     cbInput = new QComboBox(this);
@@ -161,41 +157,29 @@ TSweptInput TfZRVSW::ChosenInput() const {
     return static_cast<TSweptInput>(cbInput->currentIndex());
 }
 
-bool TfZRVSW::ReadRange(const TModelParameters& Parameters, TSweepRange& Range) {
-    const char Separator = LocaleDecimalSeparator();
-    QLineEdit* Field = edFrom;
-    try {
-        Range.From = ParseReal(edFrom->text().toStdString(), Separator);
-        Field = edTo;
-        Range.To = ParseReal(edTo->text().toStdString(), Separator);
-        Field = edCount;
-        Range.Count = ParseInteger32(edCount->text().toStdString());
-    } catch (const TConversionError&) {
-        Field->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"),
-                    QStringLiteral("\"%1\" is not a valid number.").arg(Field->text()), TMessageKind::Error);
+bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
+    if (!Fault) {
         return false;
     }
-    Range.Logarithmic = rbLogarithmic->isChecked();
-    if (const auto Fault = CheckSweep(Parameters, ChosenInput(), Range)) {
-        (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount ? edCount : edFrom)->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
-        return false;
-    }
+    QLineEdit* const Boxes[] = {edFrom, edTo, edCount, edPercent};
+    Boxes[static_cast<std::size_t>(Fault->Focus)]->setFocus();
+    ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(Fault->Message), TMessageKind::Error);
     return true;
 }
 
 void TfZRVSW::btRunClick() {
     // The other inputs are read, checked and reduced as Graph reads them, with the same messages.
-    if (!fZRV->ReadParameters().isEmpty()) {
+    const std::optional<TModelParameters> Parameters = ReadInputs();
+    if (!Parameters) {
         return;
     }
-    const TModelParameters Parameters = fZRV->CurrentParameters();
+    const TSweepTexts Texts{edFrom->text().toStdString(), edTo->text().toStdString(),
+                            edCount->text().toStdString(), rbLogarithmic->isChecked()};
     TSweepRange Range;
-    if (!ReadRange(Parameters, Range)) {
+    if (ShowFault(ReadSweepRange(*Parameters, ChosenInput(), Texts, LocaleDecimalSeparator(), Range))) {
         return;
     }
-    StartSweep(Parameters, ChosenInput(), SweepValues(Range));
+    StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
 }
 
 void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
@@ -209,7 +193,7 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
         Pending.Present[k] = TakesPart(Parameters, k);
         Pending.Names[k] = NameOf(Parameters, k);
     }
-    Pending.Current = ValueOf(Parameters, Input);
+    Pending.Current = ValueOf(Parameters, FieldOf(Input));
     Pending.Threshold = CoexistenceThreshold(Parameters, Input);
     Pending.SurvivesAbove = TopPredatorSurvivesAbove(Input);
     PendingParameters = Parameters;
@@ -218,23 +202,14 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
 }
 
 void TfZRVSW::btSensitivityClick() {
-    if (!fZRV->ReadParameters().isEmpty()) {
+    const std::optional<TModelParameters> Read = ReadInputs();
+    if (!Read) {
         return;
     }
-    const TModelParameters Parameters = fZRV->CurrentParameters();
+    const TModelParameters& Parameters = *Read;
     double Percent = 0;
-    try {
-        Percent = ParseReal(edPercent->text().toStdString(), LocaleDecimalSeparator());
-    } catch (const TConversionError&) {
-        edPercent->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"),
-                    QStringLiteral("\"%1\" is not a valid number.").arg(edPercent->text()),
-                    TMessageKind::Error);
-        return;
-    }
-    if (const auto Fault = CheckSensitivity(Percent)) {
-        edPercent->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
+    if (ShowFault(
+            ReadSensitivityPercent(edPercent->text().toStdString(), LocaleDecimalSeparator(), Percent))) {
         return;
     }
     Job.Cancel();
@@ -363,6 +338,6 @@ void TfZRVSW::imSweepPressed(const QPoint& Position) {
     const TSweepAxes Axes = SweepAxes(imSweep->PictureSize(), Shown);
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
-        fZRV->InputEdit(FieldOf(ShownInput))->setText(LocaleNumberText(Shown.Values[*Index]));
+        emit InputChosen(FieldOf(ShownInput), LocaleNumberText(Shown.Values[*Index]));
     }
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "frame/background_job.h"
+#include "frame/main_inputs.h"
 #include "frame/picture_frame.h"
+#include "model/parameter_input.h"
 #include "model/sweep.h"
 #include "plot/sweep_plot.h"
 
@@ -29,6 +31,8 @@ public:
 
     // Shows the window with the main window's current value of the chosen input in view.
     void ShowSweep();
+    // How Run and Sensitivity read the other inputs.
+    void SetInputsReader(TInputsReader Reader) { ReadInputs = std::move(Reader); }
 
     QComboBox* cbInput = nullptr;
     QLineEdit* edFrom = nullptr;
@@ -59,6 +63,10 @@ public:
     TShownKind ShownKind() const { return Kind; }
     const TTornadoPicture& ShownTornado() const { return Tornado; }
 
+signals:
+    // A click on a swept value: its text for the swept input's field.
+    void InputChosen(TInputField Field, const QString& Text);
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
@@ -72,8 +80,8 @@ private:
     void imSweepPressed(const QPoint& Position);
 
     TSweptInput ChosenInput() const;
-    // Reads the range boxes; on a fault shows it, moves the focus and returns false.
-    bool ReadRange(const TModelParameters& Parameters, TSweepRange& Range);
+    // Shows a fault of the boxes and moves the focus to the box it names; false when there is none.
+    bool ShowFault(const std::optional<TSweepFault>& Fault);
     void StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values);
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
     void SweepProgress(std::int64_t Done, std::int64_t Total);
@@ -85,6 +93,7 @@ private:
     TSweptInput ShownInput = TSweptInput::G;
     TModelParameters ShownParameters;
 
+    TInputsReader ReadInputs;
     // What the running sweep or sensitivity run will show once its result arrives.
     TSweepPicture Pending;
     TShownKind Kind = TShownKind::None, PendingKind = TShownKind::None;
@@ -103,5 +112,3 @@ private:
     // Last member: destroyed first, so no computation outlives what it reports to.
     TBackgroundJob<TSweepMail> Job{[this](TSweepMail&& Mail) { TakeMail(std::move(Mail)); }};
 };
-
-extern TfZRVSW* fZRVSW;

@@ -1,30 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/zrv_graph.h"
 
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
-#include "windows/zrv_main.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-TfZRVG* fZRVG = nullptr;
-
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVG"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     setWindowTitle(QStringLiteral("Biology simulation: 3-species predator\u2013prey model"));
     move(131, 20);
     resize(1162, 752);
@@ -46,7 +40,7 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
 void TfZRVG::ApplyDesignFonts() {
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV->setFont(Font17);
     Font17.setBold(true);
     stTitle->setFont(Font17);
@@ -55,10 +49,11 @@ void TfZRVG::ApplyDesignFonts() {
 void TfZRVG::FormCreate() {
     ImageWidth = imGraph->width();
     ImageHeight = imGraph->height();
-    PlotLeft = 70;
-    PlotRight = ImageWidth - 40;
-    PlotTop = 60;
-    PlotBottom = ImageHeight - 40;
+    const TPlotRect Rect = GraphPlotRect(ImageWidth, ImageHeight);
+    PlotLeft = Rect.Left;
+    PlotRight = Rect.Right;
+    PlotTop = Rect.Top;
+    PlotBottom = Rect.Bottom;
     imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
@@ -91,10 +86,7 @@ void TfZRVG::DrawShownRun() {
                                DifferenceText(Kept.Number, Kept.Parameters, RunParameters, Separator)));
     }
     imGraph->setAccessibleDescription(Description);
-    // An open phase plane follows the graph, so the two never show different runs.
-    if (fZRVP && fZRVP->isVisible()) {
-        fZRVP->DrawRun(RunParameters, Run, Comparison.Runs);
-    }
+    emit RunDrawn(RunParameters, Run, Comparison.Runs);
 }
 
 void TfZRVG::ReadCursor(const QPoint& Position) {
@@ -155,16 +147,16 @@ void TfZRVG::CreatePlotCommands() {
 }
 
 void TfZRVG::mExploreClick() {
-    // The main window's command: the inputs are read and checked as they are for Graph.
-    fZRV->mAnalysisExplore->trigger();
+    // The main window's command, which reads and checks the inputs as Graph does.
+    emit ExplorationRequested();
 }
 
 void TfZRVG::mSweepClick() {
-    fZRVSW->ShowSweep();
+    emit SweepRequested();
 }
 
 void TfZRVG::mPhasePlaneClick() {
-    fZRVP->ShowRun(RunParameters, Run, Comparison.Runs);
+    emit PhasePlaneRequested(RunParameters, Run, Comparison.Runs);
 }
 
 void TfZRVG::mKeepRunClick() {

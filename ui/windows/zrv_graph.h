@@ -25,7 +25,7 @@ class TfZRVG : public QWidget, public Ui::TfZRVG {
 public:
     explicit TfZRVG(QWidget* Parent = nullptr);
 
-    // Shows the run: the title and rates lines, the plot, and an open phase plane follows it. The
+    // Shows the run: the title and rates lines and the plot (RunDrawn tells who follows it). The
     // window keeps its own copy for its commands, so later runs elsewhere change nothing here.
     // Then the window is shown and brought to the front; the caller goes on at once.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory);
@@ -73,6 +73,17 @@ public:
     // The mark over the plot that follows the cursor, drawn above imGraph.
     const TCursorOverlay& CursorMark() const { return imGraph->CursorMark(); }
 
+signals:
+    // Each time the plot is drawn anew (a new run, a kept run, a cleared comparison), with what it
+    // shows: an open phase plane follows it.
+    void RunDrawn(const TModelParameters& Parameters, const TTrajectory& Run,
+                  const std::vector<TKeptRun>& Kept);
+    // The context menu's commands that open another window.
+    void PhasePlaneRequested(const TModelParameters& Parameters, const TTrajectory& Run,
+                             const std::vector<TKeptRun>& Kept);
+    void SweepRequested();
+    void ExplorationRequested();
+
 private:
     void ApplyDesignFonts();
     void CreatePlotCommands();
@@ -115,5 +126,3 @@ private:
     std::function<std::array<std::string, SpeciesCount>()> SpeciesNames;
     std::function<void()> FitCommand;
 };
-
-extern TfZRVG* fZRVG;

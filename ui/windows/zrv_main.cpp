@@ -17,8 +17,6 @@
 
 #include <utility>
 
-TfZRV* fZRV = nullptr;
-
 namespace {
 
 QFont PixelFont(const QFont& Base, int PixelSize) {
@@ -261,6 +259,13 @@ QString TfZRV::ReadParameters() {
         }
     }
     return QString();
+}
+
+std::optional<TModelParameters> TfZRV::CheckedParameters() {
+    if (!ReadParameters().isEmpty()) {
+        return std::nullopt;
+    }
+    return Parameters;
 }
 
 bool TfZRV::RefuseNonFiniteRun(const TTrajectory& Run) {
