@@ -110,6 +110,33 @@ TEST(ReadObservations, AnExportedRunReadsBack) {
     }
 }
 
+TEST(ReadObservations, TheExportCarriesTheCountsInTheRowsOfTheirSamples) {
+    TModelParameters p = ChainInputs(5);
+    p.Name3 = "wolf";
+    // Counts at 1 and 2.5 years and one beyond the 5 years of the run, which has no row for it.
+    const TObservations o = ReadObservations("year,mouse,snake\n1900,1,\n1901,2,3\n1902.5,4,5\n1906,6,7\n",
+                                             {p.Name1, p.Name2, p.Name3});
+    const std::string Text = RunsAsCsv(p, ComputeRun(p), {}, o);
+    std::vector<std::string> Lines;
+    std::stringstream Stream(Text);
+    for (std::string Line; std::getline(Stream, Line);) {
+        Lines.push_back(Line);
+    }
+    EXPECT_EQ(Lines[3], "# observed: time 0 is 1900 in the observations");
+    EXPECT_EQ(Lines[4], "t,mouse,snake,wolf,mouse (observed),snake (observed)");
+    const auto EndsWith = [](const std::string& Line, const std::string& End) {
+        return Line.size() >= End.size() && Line.compare(Line.size() - End.size(), End.size(), End) == 0;
+    };
+    EXPECT_TRUE(EndsWith(Lines[5], ",1,")) << Lines[5];               // sample 0
+    EXPECT_TRUE(EndsWith(Lines[5 + SamplesPerYear], ",2,3"));         // sample 240
+    EXPECT_TRUE(EndsWith(Lines[5 + SamplesPerYear * 5 / 2], ",4,5")); // sample 600
+    EXPECT_TRUE(EndsWith(Lines[6], ",,")) << Lines[6];                // no count
+    EXPECT_EQ(Lines.size(), 5U + 5 * SamplesPerYear + 1);
+    EXPECT_EQ(Text.find(",6,7"), std::string::npos);
+    // Without observations the text is the export as it was.
+    EXPECT_EQ(RunsAsCsv(p, ComputeRun(p), {}), RunAsCsv(p, ComputeRun(p)));
+}
+
 TEST(ReadObservations, TheShippedHareAndLynxPelts) {
     std::ifstream File(ZRV_DATA_DIR "/hare_lynx.csv", std::ios::binary);
     ASSERT_TRUE(File);
