@@ -175,13 +175,18 @@ int main() {
     std::printf("runs of %d years, %zu per thread; kernel %lld rounds of %lld operations per thread\n", Years,
                 PerBatch * BatchesPerThread, static_cast<long long>(Iterations),
                 static_cast<long long>(FpCeilingOperationsPerIteration()));
-    std::printf("%8s %16s %9s %16s %9s %7s\n", "threads", "engine steps/s", "scaling", "kernel Gop/s",
-                "scaling", "ratio");
+    std::printf("%8s %15s %8s %8s %13s %8s %8s %7s\n", "threads", "engine steps/s", "wall s", "scaling",
+                "kernel Gop/s", "wall s", "scaling", "ratio");
     for (std::size_t i = 0; i < ThreadCounts.size(); ++i) {
         const double EngineScaling = Engine[i] / Engine[0];
         const double CeilingScaling = Ceiling[i] / Ceiling[0];
-        std::printf("%8u %16.4g %9.2f %16.2f %9.2f %7.3f\n", ThreadCounts[i], Engine[i], EngineScaling,
-                    Ceiling[i] / 1e9, CeilingScaling, EngineScaling / CeilingScaling);
+        const double EngineWall =
+            StepsOf(Members(PerBatch * BatchesPerThread * ThreadCounts[i], Years)) / Engine[i];
+        const double CeilingWall = static_cast<double>(ThreadCounts[i]) * static_cast<double>(Iterations) *
+                                   static_cast<double>(FpCeilingOperationsPerIteration()) / Ceiling[i];
+        std::printf("%8u %15.4g %8.3f %8.2f %13.2f %8.3f %8.2f %7.3f\n", ThreadCounts[i], Engine[i],
+                    EngineWall, EngineScaling, Ceiling[i] / 1e9, CeilingWall, CeilingScaling,
+                    EngineScaling / CeilingScaling);
     }
     const double AllCoresRatio = (Engine.back() / Engine[0]) / (Ceiling.back() / Ceiling[0]);
     std::printf("engine scaling on all %u cores over the kernel's: %.3f (goal 0.95)\n", Cores, AllCoresRatio);
