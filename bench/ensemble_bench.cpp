@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double SecondsPerThread = 0.3;
+constexpr double SecondsPerThread = 0.4;
 constexpr int Rounds = 3;
 
 TModelParameters ChainOfThree(std::int32_t Years) {
@@ -147,14 +147,27 @@ int main() {
     }
     const double Single = static_cast<double>(SingleYears) * SamplesPerYear * SubStepsPerSample / SingleTime;
 
-    // Work sized from a short trial: two batches per thread of runs long enough for the time a thread gets.
-    const double Trial = EngineStepsPerSecond(Members(PerBatch, 2), 1);
+    // Work sized on one thread, two batches per thread of runs long enough for the time a thread gets,
+    // grown until a round takes it: a machine that runs faster later still gives each thread 0.2 s.
     const int BatchesPerThread = 2;
-    const auto Years = static_cast<std::int32_t>(
-        std::ceil(SecondsPerThread * Trial /
-                  (BatchesPerThread * static_cast<double>(PerBatch) * SamplesPerYear * SubStepsPerSample)));
-    const double KernelTrialTime = Seconds([] { RunFpCeiling(1000000); });
-    const auto Iterations = static_cast<std::int64_t>(std::ceil(SecondsPerThread / KernelTrialTime * 1e6));
+    std::int32_t Years = 1;
+    for (;;) {
+        const std::vector<TEnsembleMember> Set = Members(PerBatch * BatchesPerThread, Years);
+        const double Time = StepsOf(Set) / EngineStepsPerSecond(Set, 1);
+        if (Time >= SecondsPerThread) {
+            break;
+        }
+        Years = static_cast<std::int32_t>(std::ceil(Years * 1.1 * SecondsPerThread / Time));
+    }
+    std::int64_t Iterations = 1000000;
+    for (;;) {
+        const double Time = Seconds([&] { RunFpCeiling(Iterations); });
+        if (Time >= SecondsPerThread) {
+            break;
+        }
+        Iterations = static_cast<std::int64_t>(
+            std::ceil(static_cast<double>(Iterations) * 1.1 * SecondsPerThread / Time));
+    }
 
     std::vector<unsigned> ThreadCounts;
     for (unsigned t : {1u, 2u, 4u, 8u, Cores}) {
