@@ -71,3 +71,20 @@ std::string RunsAsCsv(const TModelParameters& p, const TTrajectory& Run, const s
     }
     return Text;
 }
+
+std::string AccuracyAsCsv(const TModelParameters& p, std::int32_t StepsPerYear, const TTrajectory& Euler,
+                          const TTrajectory& Accurate) {
+    std::string Text =
+        "# Zorvane run beside an accurate solution: three-species Lotka-Volterra food chain\n" +
+        InputLines(p, "# ") + "# Euler's method at " + std::to_string(StepsPerYear) +
+        " steps a year; accurate: Dormand-Prince 5(4) at a tolerance of 1e-12 per step\n";
+    Text += "t" + SpeciesColumns(p, " (Euler)") + SpeciesColumns(p, " (accurate)") + "\n";
+    const TTrajectory& Longer = Euler.T.size() >= Accurate.T.size() ? Euler : Accurate;
+    for (std::size_t i = 0; i < Longer.T.size(); ++i) {
+        Text += ExactNumberText(Longer.T[i]);
+        AppendSample(Text, Euler, i);
+        AppendSample(Text, Accurate, i);
+        Text += '\n';
+    }
+    return Text;
+}

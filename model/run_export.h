@@ -16,3 +16,9 @@ std::string RunAsCsv(const TModelParameters& Parameters, const TTrajectory& Run)
 // to the longest run, with empty cells where a run has ended. Without kept runs, RunAsCsv.
 std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                       const std::vector<TKeptRun>& Kept);
+
+// A run of Euler's method at StepsPerYear steps a year beside the accurate solution of the same inputs:
+// the run's "#" lines and one naming both methods, then after the time three columns "<species>
+// (Euler)" and three "<species> (accurate)"; rows to the longer run, with empty cells where one ends.
+std::string AccuracyAsCsv(const TModelParameters& Parameters, std::int32_t StepsPerYear,
+                          const TTrajectory& Euler, const TTrajectory& Accurate);

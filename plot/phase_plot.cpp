@@ -42,13 +42,12 @@ double AxisMaximum(double Largest) {
 }
 
 // An absent species has no name; it is called by its level, as in the graph's legend.
-QString SpeciesCaption(const std::string& Name, int Species) {
-    const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
-    return QString::fromUtf8(Name.empty() ? Levels[Species - 1] : Name.c_str());
+QString SpeciesCaption(const std::string& Name, std::size_t Species) {
+    return QString::fromStdString(PictureName(Name, Species));
 }
 
 void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName, const QString& YName,
-              int XSpecies, int YSpecies) {
+              std::size_t XSpecies, std::size_t YSpecies) {
     const QRect& R = Panel.Plot;
     Painter.setPen(QPen(clBlack, 1));
     Painter.drawLine(R.left(), R.bottom(), R.right(), R.bottom());
@@ -72,10 +71,10 @@ void DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName,
                          y - Metrics.height() / 2 + Metrics.ascent(), Text);
     }
 
-    Painter.setPen(SpeciesColour(XSpecies - 1));
+    Painter.setPen(SpeciesColour(XSpecies));
     Painter.drawText(R.center().x() - Metrics.horizontalAdvance(XName) / 2,
                      R.bottom() + TickLength + 2 + Metrics.height() + 4 + Metrics.ascent(), XName);
-    Painter.setPen(SpeciesColour(YSpecies - 1));
+    Painter.setPen(SpeciesColour(YSpecies));
     Painter.drawText(R.left() + 8, R.top() + Metrics.ascent(), YName);
 }
 
@@ -234,6 +233,16 @@ void DrawNullclines(QPainter& Painter, const TPhasePanel& Panel, const TModelPar
 
 } // namespace
 
+TPhaseValue PhaseValueAt(const TPhasePanel& Panel, const QPoint& Pixel) {
+    const QRect& R = Panel.Plot;
+    TPhaseValue Value;
+    Value.XUnit = (R.right() - R.left()) / Panel.XMaximum;
+    Value.YUnit = (R.bottom() - R.top()) / Panel.YMaximum;
+    Value.X = (Pixel.x() - R.left()) / Value.XUnit;
+    Value.Y = (R.bottom() - Pixel.y()) / Value.YUnit;
+    return Value;
+}
+
 double PhaseTickStep(double Maximum) {
     const double Rough = Maximum / 6;
     const double Decade = std::pow(10.0, std::floor(std::log10(Rough)));
@@ -291,13 +300,13 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
     Font.setPixelSize(15);
     Painter.setFont(Font);
 
-    const QString Name1 = SpeciesCaption(Parameters.Name1, 1);
-    const QString Name2 = SpeciesCaption(Parameters.Name2, 2);
-    const QString Name3 = SpeciesCaption(Parameters.Name3, 3);
+    const QString Name1 = SpeciesCaption(Parameters.Name1, 0);
+    const QString Name2 = SpeciesCaption(Parameters.Name2, 1);
+    const QString Name3 = SpeciesCaption(Parameters.Name3, 2);
     const std::vector<TPhasePanel> Panels = PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept);
 
     const TPhasePanel& Left = Panels.front();
-    DrawAxes(Painter, Left, Name1, Name2, 1, 2);
+    DrawAxes(Painter, Left, Name1, Name2, 0, 1);
     Painter.setClipRect(Left.Plot.adjusted(0, 0, 1, 1));
     DrawKeptOrbits(Painter, Left, 0, 1, Parameters.Years, Kept);
     // A balanced chain's line of equilibria is the prey's line already, drawn with its caption below.
@@ -317,7 +326,7 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
 
     if (Panels.size() > 1) {
         const TPhasePanel& Right = Panels.back();
-        DrawAxes(Painter, Right, Name2, Name3, 2, 3);
+        DrawAxes(Painter, Right, Name2, Name3, 1, 2);
         Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
         DrawKeptOrbits(Painter, Right, 1, 2, Parameters.Years, Kept);
         DrawOrbit(Painter, Right, Run.P, Run.Q, SpeciesColour(2));

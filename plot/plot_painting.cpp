@@ -105,6 +105,10 @@ int PlotX(const TPlotRect& Rect, double Value, double Maximum) {
     return Rect.Left + RoundToInt32(static_cast<double>(Rect.Right - Rect.Left) * (Value / Maximum));
 }
 
+double PlotXValue(const TPlotRect& Rect, int X, double Maximum) {
+    return double(X - Rect.Left) / (Rect.Right - Rect.Left) * Maximum;
+}
+
 int PlotY(const TPlotRect& Rect, double Value, double Maximum) {
     return Rect.Bottom - RoundToInt32(static_cast<double>(Rect.Bottom - Rect.Top) * (Value / Maximum));
 }

@@ -21,6 +21,8 @@ struct TPlotRect {
 int PlotX(const TPlotRect& Rect, double Value, double Maximum);
 // Pixel row of Value on a vertical scale from 0 to Maximum: Bottom - round(height * (Value / Maximum)).
 int PlotY(const TPlotRect& Rect, double Value, double Maximum);
+// The inverse of PlotX before its rounding: the value on the horizontal scale at pixel column X.
+double PlotXValue(const TPlotRect& Rect, int X, double Maximum);
 
 // Axes and ticks are drawn one pixel wide, the curves two.
 constexpr int AxisPenWidth = 1;

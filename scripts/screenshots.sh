@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the built program in a private X server: the main window during
 # a run of the start-up sample, the graph of that run, its phase plane, and the graph of the sample
-# with two kept runs of other g, a sweep of g for that sample, and the exploration window of the
-# sample with g moved below a·g = b·f, and the chance window of the sample. Needs Xvfb, xdotool and
-# ImageMagick's import; writes docs/main-window.png, docs/graph.png, docs/phase-plane.png,
-# docs/compare.png, docs/sweep.png, docs/explore.png and docs/chance.png.
+# with two kept runs of other g, a sweep of g for that sample, the exploration window of the
+# sample with g moved below a·g = b·f, the chance window of the sample and the accuracy of its run
+# at a coarse Euler step. Needs Xvfb, xdotool and ImageMagick's import; writes docs/main-window.png,
+# docs/graph.png, docs/phase-plane.png, docs/compare.png, docs/sweep.png, docs/explore.png,
+# docs/chance.png and docs/accuracy.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -139,3 +140,14 @@ xdotool windowfocus --sync "$chance"
 xdotool key alt+u Return
 sleep 3
 shoot "$chance" "$root/docs/chance.png"
+# Analysis > "Accuracy of the run..." (Alt+A, A) on sample 7, then Euler's step 10,000 times
+# coarser (Alt+S to the step's list, End for its last entry): at 24 steps a year the orbit spirals
+# outwards, away from the accurate solution.
+xdotool windowfocus --sync "$main"
+xdotool key alt+a a
+accuracy=$(find_window "Accuracy of the run")
+sleep 1
+xdotool windowfocus --sync "$accuracy"
+xdotool key alt+s End
+sleep 2
+shoot "$accuracy" "$root/docs/accuracy.png"

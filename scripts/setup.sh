@@ -19,6 +19,7 @@ packages=(
     "libbenchmark-dev:Google Benchmark, the speed measurements"
     "libinih-dev:the INI parser behind samples.ini"
     "librandom123-dev:Random123's Philox, the random numbers of the chance runs, repeatable on any thread count"
+    "libboost-dev:Boost.Odeint, the adaptive integrator of the accurate solution that a run is compared with"
     "libhwy-dev:Highway, the SIMD lanes of the parameter sweep, chosen at run time for the machine"
     "g++-aarch64-linux-gnu:the cross compiler of the test that builds the SIMD lanes for arm64 (NEON, SVE, SVE2)"
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"

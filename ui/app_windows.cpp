@@ -2,6 +2,7 @@
 #include "app_windows.h"
 
 #include "analysis/zrv_chance.h"
+#include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
@@ -10,6 +11,8 @@
 #include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
 #include "windows/zrv_samples.h"
+
+#include "frame/error_report.h"
 
 #include "plot/picture.h"
 
@@ -28,6 +31,7 @@ TfZRVP* fZRVP = nullptr;
 TfZRVE* fZRVE = nullptr;
 TfZRVSW* fZRVSW = nullptr;
 TfZRVC* fZRVC = nullptr;
+TfZRVA* fZRVA = nullptr;
 
 namespace {
 
@@ -41,6 +45,7 @@ struct TApplicationWindows {
     std::unique_ptr<TfZRVE> Explore = std::make_unique<TfZRVE>();
     std::unique_ptr<TfZRVSW> Sweep = std::make_unique<TfZRVSW>();
     std::unique_ptr<TfZRVC> Chance = std::make_unique<TfZRVC>();
+    std::unique_ptr<TfZRVA> Accuracy = std::make_unique<TfZRVA>();
 };
 
 std::unique_ptr<TApplicationWindows> Windows;
@@ -53,6 +58,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     TfZRVE* Explore = W.Explore.get();
     TfZRVSW* Sweep = W.Sweep.get();
     TfZRVC* Chance = W.Chance.get();
+    TfZRVA* Accuracy = W.Accuracy.get();
 
     // The main window's commands that end in another window.
     QObject::connect(Main, &TfZRV::GraphRequested, Graph, &TfZRVG::ShowRun);
@@ -76,10 +82,15 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
     // The main window's own command: it reads and checks the inputs as Graph does.
     QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
+    QObject::connect(Graph, &TfZRVG::AccuracyRequested, Main->mAnalysisAccuracy, &QAction::trigger);
 
     // The analysis windows read the main window's inputs as Graph reads them, and what they choose
     // goes into its input fields only; nothing starts.
     Sweep->SetInputsReader([Main] { return Main->CheckedParameters(); });
+    Accuracy->SetInputsReader([Main] { return Main->CheckedParameters(); });
+    // Reading the inputs can end in the general error report (a text that is not a number).
+    QObject::connect(Main->mAnalysisAccuracy, &QAction::triggered, Accuracy,
+                     [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowAccuracy(); }); });
     const auto IntoInputField = [Main](TInputField Field, const QString& Text) {
         Main->InputEdit(Field)->setText(Text);
     };
@@ -138,6 +149,7 @@ void CreateApplicationWindows() {
     fZRVE = Windows->Explore.get();
     fZRVSW = Windows->Sweep.get();
     fZRVC = Windows->Chance.get();
+    fZRVA = Windows->Accuracy.get();
     ConnectWindows(*Windows);
 }
 
@@ -168,6 +180,7 @@ void DestroyApplicationWindows() {
     fZRVE = nullptr;
     fZRVSW = nullptr;
     fZRVC = nullptr;
+    fZRVA = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

@@ -66,13 +66,12 @@ protected:
 
 TEST_F(ChanceWindow, OpensFromTheAnalysisMenuAndTheGraphsContextMenu) {
     const QList<QAction*> Items = fZRV->mAnalysis->actions();
-    ASSERT_FALSE(Items.isEmpty());
-    EXPECT_EQ(Items.back(), fZRV->mAnalysisChance);
+    // Where it stands among the others is the menus' own test.
+    ASSERT_TRUE(Items.contains(fZRV->mAnalysisChance));
     EXPECT_EQ(fZRV->mAnalysisChance->text().remove(QLatin1Char('&')), QStringLiteral("Chance..."));
     fZRVC->close();
     Click(fZRV->btGraph);
     ASSERT_TRUE(fZRVG->imGraph->actions().contains(fZRVG->mChance));
-    EXPECT_EQ(fZRVG->imGraph->actions().back(), fZRVG->mChance);
     fZRVG->mChance->trigger();
     EXPECT_TRUE(fZRVC->isVisible());
     EXPECT_EQ(fZRVC->edRuns->text(), QStringLiteral("200"));

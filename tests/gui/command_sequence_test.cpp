@@ -1053,8 +1053,8 @@ protected:
     // The other picture set swaps the names that are the default names of a set for the other's.
     void TogglePictureSet() {
         ToggleCheckItem(fZRV->mSettingsPics);
-        for (int Species = 1; Species <= static_cast<int>(SpeciesCount); ++Species) {
-            QString& Name = ExpectedInputs[Species - 1];
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            QString& Name = ExpectedInputs[static_cast<int>(Species)];
             Name = QString::fromStdString(
                 NameForPictureSet(Species, Name.toStdString(), fZRV->mSettingsPics->isChecked()));
         }

@@ -161,7 +161,8 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
                          QStringLiteral("Clear comparison|Ctrl+Shift+K"),
                          QStringLiteral("Sweep a parameter...|"),
-                         QStringLiteral("Explore with sliders...|"), QStringLiteral("Chance...|")}},
+                         QStringLiteral("Explore with sliders...|"), QStringLiteral("Chance...|"),
+                         QStringLiteral("Accuracy of the run...|")}},
         {fZRVP->imPhase, CopyAndSave + PictureCommands},
     };
     for (const auto& [Image, Expected] : Cases) {

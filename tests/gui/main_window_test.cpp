@@ -143,6 +143,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Sweep a parameter...",
                                   "Explore with sliders...",
                                   "Chance...",
+                                  "Accuracy of the run...",
                                   "Help",
                                   "The (2-species) Lotka-Volterra model",
                                   "3-species Lotka-Volterra extension",

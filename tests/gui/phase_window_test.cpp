@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The phase-plane window on the real widgets: what it shows of a run.
+// The phase-plane window on the real widgets: what it shows of a run, and its line about the
+// accurate solution, computed off the window's thread.
 #include "gui_fixture.h"
 
 #include "analysis/zrv_phase.h"
@@ -7,6 +8,8 @@
 #include "plot/phase_plot.h"
 #include "plot/phase_test_runs.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 class PhaseWindow : public TGuiTest {};
@@ -75,4 +78,54 @@ TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
     const TModelParameters Cycle = TwoSpecies();
     TTrajectory Died{{0, 1}, {40, 60}, {9, 0}, {0, 0}}; // the predator is gone at the end
     EXPECT_TRUE(DriftText(Cycle, Died).contains(QStringLiteral("not defined")));
+}
+
+namespace {
+
+// Until the phase plane has its line about the accurate solution, at most a minute.
+void WaitForComparison() {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (fZRVP->ComparingWithAccurate() && Clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+} // namespace
+
+TEST_F(PhaseWindow, GivesTheLargestDifferenceFromTheAccurateSolutionUnderTheDrift) {
+    StartWindows();
+    const TModelParameters Chain = ChainInputs(50);
+    const TTrajectory Run = ComputeRun(Chain);
+    fZRVP->ShowRun(Chain, Run);
+    // The opening does not wait for it.
+    EXPECT_TRUE(fZRVP->ComparingWithAccurate());
+    EXPECT_EQ(fZRVP->stAccuracy->text(), QStringLiteral("Comparing the run with an accurate solution..."));
+    WaitForComparison();
+    // The snakes of sample 7 differ most: 0.00287 of their largest population of 70.3.
+    EXPECT_EQ(fZRVP->stAccuracy->text(),
+              QStringLiteral("Beside an accurate solution the run differs by at most 0.00408 % of a species' "
+                             "largest population (snake, at year 48.46)."));
+    TTrajectory Accurate;
+    ASSERT_EQ(ComputeAccurateRun(Chain, Accurate), TAccuracyOutcome::Complete);
+    EXPECT_EQ(fZRVP->stAccuracy->text(),
+              AccuracyText(Chain, CompareRuns(Run, Accurate), TAccuracyOutcome::Complete));
+
+    // Where there is no drift line there is no comparison either.
+    TModelParameters Alone = TwoSpecies();
+    Alone.P0 = 0;
+    fZRVP->ShowRun(Alone, ComputeRun(Alone));
+    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
+    EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
+
+    // Closing stops the comparison at once.
+    const TModelParameters Long = ChainInputs(1000);
+    fZRVP->ShowRun(Long, ComputeRun(Long));
+    ASSERT_TRUE(fZRVP->ComparingWithAccurate());
+    QElapsedTimer Clock;
+    Clock.start();
+    fZRVP->close();
+    EXPECT_LT(Clock.elapsed(), 500);
+    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
+    EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
 }

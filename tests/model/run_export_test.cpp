@@ -197,3 +197,34 @@ TEST(RunsAsCsv, KeptRunsReadBackBitIdenticalBesideTheCurrentOne) {
     }
     EXPECT_EQ(Row, Kept[0].Trajectory.T.size());
 }
+
+TEST(AccuracyAsCsv, PutsTheRunBesideItsAccurateSolutionBitIdentical) {
+    TModelParameters p;
+    p.Name1 = "mouse";
+    p.N0 = 25;
+    p.A = 0.25;
+    p.Years = 5;
+    const TTrajectory Euler{{0, 0.5, 1}, {25, 28.125, 31.640625}, {0, 0, 0}, {0, 0, 0}};
+    const TTrajectory Accurate{{0, 0.5}, {25, 25 * 1.1331484530668263}, {0, 0}, {0, 0}};
+    const std::string Text = AccuracyAsCsv(p, 24, Euler, Accurate);
+    std::stringstream Lines(Text);
+    std::string Line;
+    std::vector<std::string> Rows;
+    while (std::getline(Lines, Line)) {
+        Rows.push_back(Line);
+    }
+    ASSERT_EQ(Rows.size(), 8u);
+    EXPECT_EQ(Rows[0].rfind("# Zorvane run beside an accurate solution", 0), 0u);
+    EXPECT_EQ(Rows[3], "# Euler's method at 24 steps a year; accurate: Dormand-Prince 5(4) at a tolerance of "
+                       "1e-12 per step");
+    EXPECT_EQ(Rows[4],
+              "t,mouse (Euler),species 2 (absent) (Euler),species 3 (absent) (Euler),mouse (accurate),"
+              "species 2 (absent) (accurate),species 3 (absent) (accurate)");
+    const std::vector<std::string> Second = SplitCsvLine(Rows[6]);
+    ASSERT_EQ(Second.size(), 7u);
+    EXPECT_EQ(ReadExact(Second[0]), 0.5);
+    EXPECT_EQ(ReadExact(Second[1]), 28.125);
+    EXPECT_EQ(ReadExact(Second[4]), 25 * 1.1331484530668263);
+    // The accurate solution ended before the last sample: its cells are empty.
+    EXPECT_EQ(Rows[7], "1,31.640625,0,0,,,");
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep's values, its refusals and the threshold where the top predator's fate turns.
+#include "model/sensitivity.h"
 #include "model/sweep.h"
+#include "model/sweep_csv.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "model/phase_analysis.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
+#include "plot/partial_run_plot.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
 
@@ -52,12 +53,6 @@ QString SliderCaption(TInputField Field, bool Mnemonic) {
 constexpr std::int32_t SamplesPerPiece = 48;
 // Often enough for the curves to grow smoothly, seldom enough for the window to draw each report.
 constexpr auto ReportInterval = std::chrono::milliseconds(20);
-
-// The last sample of Run inside a period of Years.
-std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
-    const auto End = std::upper_bound(Run.T.begin(), Run.T.end(), static_cast<double>(Years));
-    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(End - Run.T.begin() - 1, 0));
-}
 
 } // namespace
 
@@ -298,51 +293,16 @@ void TfZRVE::DrawPartialRun() {
         // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
         // own samples however long the run has grown.
         imExplore->DrawOverPicture([this](QPainter& Painter) {
-            const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
-            const TSimulationValues T(Run.T.begin() + From, Run.T.end());
-            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-                const TSimulationValues& Series = SeriesOf(Run, Species);
-                if (Series.front() != 0) {
-                    DrawCurve(Painter, PlotRect, T, Current.Years,
-                              TSimulationValues(Series.begin() + From, Series.end()), PartialScale,
-                              T.size() - 1, SpeciesColour(Species), CurvePenWidth);
-                }
-            }
+            DrawPartialRunGrowth(Painter, PlotRect, Current, Run, DrawnSamples, PartialScale);
         });
         DrawnSamples = Run.T.size();
         return;
     }
-    imExplore->DrawPicture([this, Scale](QPainter& Painter) { DrawPartialRunAfresh(Painter, Scale); });
+    imExplore->DrawPicture([this, Scale](QPainter& Painter) {
+        ::DrawPartialRun(Painter, imExplore->PictureSize(), PlotRect, Current, Run, Previous, Scale);
+    });
     PartialScale = Scale;
     DrawnSamples = Run.T.size();
-}
-
-void TfZRVE::DrawPartialRunAfresh(QPainter& Painter, double Scale) const {
-    ClearPlot(Painter, ImageWidth, ImageHeight);
-    DrawAxesAndLegend(Painter, PlotRect.Left, PlotRect.Right, PlotRect.Top, PlotRect.Bottom, Current.Name1,
-                      Current.Name2, Current.Name3);
-    if (!Previous.T.empty()) {
-        // A faint guide needs no more than a few samples per pixel column.
-        const std::size_t Last = LastSampleWithin(Previous, Current.Years);
-        const std::size_t Stride = std::max<std::size_t>(
-            1, (Last + 1) / (4 * static_cast<std::size_t>(PlotRect.Right - PlotRect.Left)));
-        TSimulationValues T;
-        std::array<TSimulationValues, SpeciesCount> Series;
-        for (std::size_t i = 0; i <= Last; i += Stride) {
-            T.push_back(Previous.T[i]);
-            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-                Series[Species].push_back(SeriesOf(Previous, Species)[i]);
-            }
-        }
-        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-            if (Series[Species].front() != 0) {
-                DrawCurve(Painter, PlotRect, T, Current.Years, Series[Species], Scale, T.size() - 1,
-                          KeptRunTint(KeptRunTint(SpeciesColour(Species))), KeptRunPenWidth);
-            }
-        }
-    }
-    DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect,
-                              Run.T, Run.N, Run.P, Run.Q, Scale);
 }
 
 void TfZRVE::btUseClick() {

@@ -7,7 +7,9 @@
 #include "frame/main_inputs.h"
 #include "frame/picture_frame.h"
 #include "model/parameter_input.h"
+#include "model/sensitivity.h"
 #include "model/sweep.h"
+#include "model/sweep_csv.h"
 #include "plot/sweep_plot.h"
 
 #include <QAction>

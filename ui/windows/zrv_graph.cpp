@@ -91,7 +91,7 @@ void TfZRVG::ReadCursor(const QPoint& Position) {
         return;
     }
     const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
-    const double Time = double(Position.x() - PlotLeft) / (PlotRight - PlotLeft) * RunParameters.Years;
+    const double Time = PlotXValue(Rect, Position.x(), RunParameters.Years);
     const std::size_t Sample = NearestSample(Run.T, Time);
     const int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
     imGraph->CursorMark().ShowLine(QLine(x, PlotTop, x, PlotBottom));
@@ -125,6 +125,8 @@ void TfZRVG::CreatePlotCommands() {
                                    [this] { mExploreClick(); });
     mChance =
         imGraph->AddCommand(QStringLiteral("Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
+    mAccuracy = imGraph->AddCommand(QStringLiteral("Accuracy of the run..."), QKeySequence(),
+                                    [this] { emit AccuracyRequested(); });
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 

@@ -39,6 +39,8 @@ public:
     QAction* mExplore = nullptr;
     // Asks for the chance window through ChanceRequested.
     QAction* mChance = nullptr;
+    // Asks for the accuracy window through AccuracyRequested.
+    QAction* mAccuracy = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
@@ -61,6 +63,8 @@ signals:
     void ExplorationRequested();
     // Asks for the chance window as the Analysis menu opens it.
     void ChanceRequested();
+    // Asks for the accuracy window as the Analysis menu opens it.
+    void AccuracyRequested();
 
 private:
     void ApplyDesignFonts();

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The CSV text of a sweep.
+#pragma once
+
+#include "model/ensemble.h"
+#include "model/population_model.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// One row per swept value: the value, then the late minimum, late maximum, mean and final value of
+// each species that takes part, at full precision; a header row names the columns.
+std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
+                       const std::vector<TRunSummary>& Summaries,
+                       const std::array<std::string, SpeciesCount>& Names,
+                       const std::array<bool, SpeciesCount>& Present);
