@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program ends while the sweep, the exploration and the chance window compute: through File >
-// Exit and the event loop as the program ends, and by destroying the windows in the middle of their
+// The program ends while the sweep, the exploration, the chance and the accuracy windows compute: through
+// File > Exit and the event loop as the program ends, and by destroying the windows in the middle of their
 // work as the tests' teardown does. Either way the end takes well under half a second, the workers are
 // gone afterwards, and nothing they reported reaches a window once it is destroyed.
 #include "gui_fixture.h"
 
-#include "app_windows.h"
-#include "session_measures.h"
+#include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_sweep.h"
+#include "app_windows.h"
+#include "session_measures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +46,8 @@ protected:
     }
 
     // A sweep of 1000 values over 1000 years (ten seconds of work and more), the exploration of
-    // the same 1000 years (more than a second) and 10000 chance runs, all computing and reporting.
+    // the same 1000 years (more than a second), 10000 chance runs and the accuracy of the 1000
+    // years at the program's step (more than a second), all computing and reporting.
     void StartLongWork() {
         // First the most chance runs over 100 years (their equations' run overflows in 1000).
         FillInputs(ThreeSpeciesInputs(QStringLiteral("100")));
@@ -65,20 +67,25 @@ protected:
         ASSERT_TRUE(fZRVE->isVisible());
         ASSERT_EQ(fZRVE->edYears->value(), 1000);
         ASSERT_TRUE(fZRVE->Computing());
+        fZRV->mAnalysisAccuracy->trigger();
+        ASSERT_TRUE(fZRVA->isVisible());
+        ASSERT_TRUE(fZRVA->Computing());
         // Until all have reported, however busy the machine: their next wake-ups are on their way.
         QElapsedTimer Clock;
         Clock.start();
         while ((fZRVSW->pbProgress->value() == 0 || fZRVE->ShownTrajectory().T.empty() ||
-                fZRVC->pbProgress->value() == 0) &&
+                fZRVC->pbProgress->value() == 0 || fZRVA->pbProgress->value() == 0) &&
                Clock.elapsed() < 5000) {
             QTest::qWait(5);
         }
         ASSERT_GT(fZRVSW->pbProgress->value(), 0);
         ASSERT_GT(fZRVE->ShownTrajectory().T.size(), 0u);
         ASSERT_GT(fZRVC->pbProgress->value(), 0);
+        ASSERT_GT(fZRVA->pbProgress->value(), 0);
         ASSERT_TRUE(fZRVSW->SweepRunning());
         ASSERT_TRUE(fZRVE->Computing());
         ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fZRVA->Computing());
     }
 
     // After the windows are gone: the event loop runs a while with the counter installed, and the
@@ -87,6 +94,7 @@ protected:
         EXPECT_EQ(fZRVSW, nullptr);
         EXPECT_EQ(fZRVE, nullptr);
         EXPECT_EQ(fZRVC, nullptr);
+        EXPECT_EQ(fZRVA, nullptr);
         // A joined thread leaves the list within moments; one still there a quarter of a second
         // later outlived the window it reports to. Qt's image pool is not counted.
         QThreadPool::globalInstance()->waitForDone();
@@ -98,7 +106,8 @@ protected:
         qApp->removeEventFilter(&Counter);
         QThreadPool::globalInstance()->waitForDone();
         const std::size_t ThreadsAfter = WaitForLiveThreads(ThreadsBefore);
-        std::cout << How << ": " << Milliseconds << " ms with a sweep, an exploration and chance runs computing; threads "
+        std::cout << How << ": " << Milliseconds
+                  << " ms with a sweep, an exploration, chance runs and an accuracy computing; threads "
                   << ThreadsBefore << " before, " << ThreadsSoonAfter << " a moment after, " << ThreadsAfter
                   << " after the event loop ran; " << Counter.Count << " queued calls delivered afterwards\n";
         RecordProperty("ExitMilliseconds", static_cast<int>(Milliseconds));
@@ -122,7 +131,8 @@ TEST_F(ExitDuringWork, FileExitEndsTheEventLoopAndTheWindowsWithinHalfASecond) {
     });
     const int ExitCode = QApplication::exec();
     const qint64 LoopEnded = Clock.elapsed();
-    const bool StillComputing = fZRVSW->SweepRunning() || fZRVE->Computing() || fZRVC->Computing();
+    const bool StillComputing =
+        fZRVSW->SweepRunning() || fZRVE->Computing() || fZRVC->Computing() || fZRVA->Computing();
     DestroyApplicationWindows();
     WindowsStarted = false;
     const qint64 Milliseconds = Clock.elapsed();
