@@ -219,7 +219,8 @@ struct TBadFile {
     qsizetype Size; // of Content, which may hold NUL bytes; -1 for its length
     // What the message says beyond the file's name.
     const char* Says;
-    qsizetype PadTo = 0; // ";" added up to this size: a comment line as long as that
+    qsizetype PadTo = 0;          // ";" added up to this size: a comment line as long as that
+    const char* LinkTo = nullptr; // written as a symbolic link to this instead
 };
 
 const TBadFile BadFiles[] = {
@@ -238,6 +239,17 @@ const TBadFile BadFiles[] = {
      "ELF\x02\x01\x01",
      23, ", line 3: the file holds binary data"},
     {"Huge", "", -1, " is too large for a lesson file: 300 KB", 300 * 1024},
+    {"LinkToZeros", nullptr, 0, " is not a file that can be read whole, so not a lesson file.", 0,
+     "/dev/zero"},
+    {"LinkToRandom", nullptr, 0, " is not a file that can be read whole, so not a lesson file.", 0,
+     "/dev/urandom"},
+    {"Latin1", "[Sample1]\nSpecies1=Mus\xe9\n", -1,
+     ", line 2: the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the lesson as UTF-8 "
+     "text."},
+    {"Utf16",
+     "\xFF\xFE[\0S\0a\0m\0p\0l\0e\0"
+     "1\0]\0\n\0",
+     22, ", line 1: the text is UTF-16; save the lesson as UTF-8 text."},
 };
 
 void PrintTo(const TBadFile& Bad, std::ostream* Stream) {
@@ -251,7 +263,9 @@ class BadLessonFiles : public LessonFiles, public ::testing::WithParamInterface<
 TEST_P(BadLessonFiles, AreRefusedAndChangeNothing) {
     const TBadFile& Bad = GetParam();
     const QString Name = QStringLiteral("%1.zorvane").arg(QLatin1String(Bad.Name));
-    if (Bad.Content) {
+    if (Bad.LinkTo) {
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(Bad.LinkTo), WorkDir.filePath(Name)));
+    } else if (Bad.Content) {
         const QByteArray Content = Bad.Size < 0 ? QByteArray(Bad.Content) : QByteArray(Bad.Content, Bad.Size);
         WriteFile(Name, Content.leftJustified(Bad.PadTo, ';'));
     }
