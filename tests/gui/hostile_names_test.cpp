@@ -98,12 +98,6 @@ TEST_F(HostileNames, TheCursorLineShowsMarkupInNamesAsText) {
     EXPECT_TRUE(Shown.contains(QStringLiteral("snake &amp; co"))) << Shown.toStdString();
 }
 
-// What a label or a tip shows of its text: Qt takes any text that might be rich text as markup,
-// unless the label is told that its text is plain.
-QString Displayed(const QString& Text, bool Plain) {
-    return Plain || !Qt::mightBeRichText(Text) ? Text : QTextDocumentFragment::fromHtml(Text).toPlainText();
-}
-
 // Names that are markup, through every window that shows them in a label or a tip: each shows the
 // name's characters as they were typed (or no name at all), never the markup's effect.
 TEST_F(HostileNames, NoLabelOrTipShowsMarkupInNamesAsMarkup) {
@@ -139,7 +133,7 @@ TEST_F(HostileNames, NoLabelOrTipShowsMarkupInNamesAsMarkup) {
             Plain = Label->textFormat() == Qt::PlainText;
         }
         for (int k = 0; k < Texts.size(); ++k) {
-            const QString Shown = Displayed(Texts[k], k > 0 && Plain);
+            const QString Shown = DisplayedText(Texts[k], k > 0 && Plain);
             for (const QString& Name : Names) {
                 const QString Bare = QTextDocumentFragment::fromHtml(Name).toPlainText();
                 if (Texts[k].contains(Name) || Texts[k].contains(Name.toHtmlEscaped())) {

@@ -212,6 +212,30 @@ TEST_F(LessonFiles, ALongCaptionIsCutToItsColumn) {
               });
 }
 
+// Captions and comments come from whoever wrote the lesson: markup in them is shown as the text it
+// is, on the buttons, in their tips and in the comment under them.
+TEST_F(LessonFiles, MarkupInCaptionsAndCommentsIsShownAsText) {
+    const QString Caption = QStringLiteral("<b>Voles</b> &amp;");
+    const QString Comment =
+        QStringLiteral("<img src=\"x.png\"> <a href=\"http://example.org\">look</a> at year 5");
+    WriteFile(QStringLiteral("markup.zorvane"),
+              QStringLiteral("[Sample1]\nCaption=%1\nComment=%2\nn0=4\n[Sample2]\nCaption=Plain\nn0=5\n")
+                  .arg(Caption, Comment)
+                  .toUtf8());
+    InChooser([&] { Open(WorkDir.filePath(QStringLiteral("markup.zorvane"))); },
+              [&] {
+                  EXPECT_EQ(fZRVS->rbSample1->text(), QStringLiteral(" ") + Caption);
+                  EXPECT_EQ(DisplayedText(fZRVS->rbSample1->toolTip()),
+                            Caption + QStringLiteral("\n\n") + Comment);
+                  EXPECT_EQ(DisplayedText(fZRVS->stComment->text(),
+                                          fZRVS->stComment->textFormat() == Qt::PlainText),
+                            Comment);
+                  EXPECT_EQ(fZRVS->rbSample2->toolTip(), QStringLiteral("Plain"));
+                  fZRVS->btCancel->click();
+              });
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
 struct TBadFile {
     const char* Name;
     // Written into the working directory under Name; nullptr writes nothing (a file that vanished).

@@ -3,8 +3,8 @@
 // case its equations put it in, with a period only for a run that cycles.
 #include "gui_fixture.h"
 
-#include "model/phase_analysis.h"
 #include "analysis/zrv_phase.h"
+#include "model/phase_analysis.h"
 
 #include <QFile>
 
