@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_fixture.h"
 
+#include "windows/zrv_graph.h"
 #include "windows/zrv_samples.h"
 
 #include <QDir>
@@ -386,6 +387,34 @@ TEST_F(LessonFiles, NamesTheOpenObservationsBesideIt) {
     EXPECT_FALSE(FileContent(Plain).contains("Observations"));
     Open(Plain);
     EXPECT_EQ(Named.count(), 1);
+}
+
+// Through the real windows: the counts open in the graph are saved with the lesson, and opening the
+// lesson after File > New draws them again over its run.
+TEST_F(LessonFiles, OpensTheObservationsItNamesInTheGraph) {
+    const QString Counts = WorkDir.filePath(QStringLiteral("counts.csv"));
+    QFile File(Counts);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("t,vole,adder\n0,80,25\n1,90,24\n2,85,26\n");
+    File.close();
+    TypeInputs(Typed);
+    Click(fZRV->btGraph);
+    Dialogs.OpenAnswers.push_back(Counts);
+    fZRVG->mOpenObservations->trigger();
+    ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+    const QString Path = WorkDir.filePath(QStringLiteral("with.zorvane"));
+    Save(Path, QStringLiteral("c"), QString());
+    fZRVG->mCloseObservations->trigger();
+    ASSERT_FALSE(fZRVG->ShownObservations().has_value());
+    fZRV->mFileNew->trigger();
+
+    Open(Path);
+    EXPECT_EQ(InputTexts(), Typed);
+    ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+    EXPECT_EQ(QDir::cleanPath(fZRVG->ObservationsFilePath()), QDir::cleanPath(Counts));
+    EXPECT_EQ(fZRVG->ShownObservations()->Times.size(), 3u);
+    EXPECT_TRUE(fZRVG->isVisible());
+    EXPECT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages.front().Text.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_phase.h"
 
+#include "plot/observation_plot.h"
+
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
@@ -94,6 +96,17 @@ void TfZRVP::ClearCursor() {
 
 void TfZRVP::DrawPicture(QPainter& Painter) const {
     DrawPhasePlane(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, Readout, KeptRuns);
+    if (Observations) {
+        DrawObservedOrbits(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, KeptRuns,
+                           *Observations);
+    }
+}
+
+void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
+    Observations = Given;
+    if (!Run.T.empty()) {
+        imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
+    }
 }
 
 TTitledPicture TfZRVP::TitledPicture() const {

@@ -7,6 +7,7 @@
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/number_text.h"
+#include "model/sweep_texts.h"
 #include "plot/locale_number_text.h"
 
 #include <QCloseEvent>
@@ -226,7 +227,7 @@ void TfZRVSW::btSensitivityClick() {
 void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
     PendingKind = What;
     pbProgress->setValue(0);
-    stStatus->setText(QStringLiteral("Computing %1 runs...").arg(Members.size()));
+    stStatus->setText(QString::fromStdString(SweepComputingText(Members.size())));
     Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
         TEnsembleControl Control;
         Control.Cancel = &Work.CancelFlag();
@@ -277,9 +278,8 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
         Kind = TShownKind::Sensitivity;
         Tornado = PendingTornado;
         Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
-        stStatus->setText(QStringLiteral("Each of the seven rates %1 % lower and higher, over %2 years.")
-                              .arg(LocaleNumberText(Tornado.Sensitivity.Percent))
-                              .arg(PendingParameters.Years));
+        stStatus->setText(QString::fromStdString(SensitivityShownText(
+            Tornado.Sensitivity.Percent, PendingParameters.Years, LocaleDecimalSeparator())));
         DrawShown();
         return;
     }
@@ -288,11 +288,9 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
-    stStatus->setText(QStringLiteral("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
-                          .arg(Shown.Values.size())
-                          .arg(QString::fromStdString(Shown.InputName),
-                               LocaleNumberText(Shown.Values.front()), LocaleNumberText(Shown.Values.back()))
-                          .arg(ShownParameters.Years));
+    stStatus->setText(QString::fromStdString(
+        SweepShownText(Shown.Values.size(), Shown.InputName, Shown.Values.front(), Shown.Values.back(),
+                       ShownParameters.Years, LocaleDecimalSeparator())));
     DrawShown();
 }
 

@@ -215,6 +215,12 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
+    mAnalysisOpenObservations = mAnalysis->addAction(QStringLiteral("&Open observations..."));
+    mAnalysisCloseObservations = mAnalysis->addAction(QStringLiteral("&Close observations"));
+    mAnalysisFit = mAnalysis->addAction(QStringLiteral("&Fit to observations..."));
+    mAnalysisOpenObservations->setObjectName(QStringLiteral("mAnalysisOpenObservations"));
+    mAnalysisCloseObservations->setObjectName(QStringLiteral("mAnalysisCloseObservations"));
+    mAnalysisFit->setObjectName(QStringLiteral("mAnalysisFit"));
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {
