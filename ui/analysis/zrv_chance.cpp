@@ -77,6 +77,8 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         "Above, every chance run faintly and the run of the equations in full colour; below, the "
         "fraction of runs in which each species had died out by each year."));
     stExtinction = new QLabel(this);
+    // The line names the species as typed: a name that looks like markup is shown as text.
+    stExtinction->setTextFormat(Qt::PlainText);
     stExtinction->setWordWrap(true);
     stExtinction->setAccessibleName(QStringLiteral("Extinctions"));
     edShowRun = new QSpinBox(this);

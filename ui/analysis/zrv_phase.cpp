@@ -25,6 +25,8 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     move(151, 40);
     resize(1162, 712);
     for (QLabel* Line : {stReadout, stDrift, stAccuracy}) {
+        // The lines name the species as typed: a name that looks like markup is shown as text.
+        Line->setTextFormat(Qt::PlainText);
         QFont Font = Line->font();
         Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
