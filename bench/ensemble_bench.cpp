@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double SecondsPerThread = 0.3;
+constexpr double SecondsPerThread = 0.4;
 constexpr int Rounds = 3;
 
 TModelParameters ChainOfThree(std::int32_t Years) {
@@ -147,14 +147,27 @@ int main() {
     }
     const double Single = static_cast<double>(SingleYears) * SamplesPerYear * SubStepsPerSample / SingleTime;
 
-    // Work sized from a short trial: two batches per thread of runs long enough for the time a thread gets.
-    const double Trial = EngineStepsPerSecond(Members(PerBatch, 2), 1);
+    // Work sized on one thread, two batches per thread of runs long enough for the time a thread gets,
+    // grown until a round takes it: a machine that runs faster later still gives each thread 0.2 s.
     const int BatchesPerThread = 2;
-    const auto Years = static_cast<std::int32_t>(
-        std::ceil(SecondsPerThread * Trial /
-                  (BatchesPerThread * static_cast<double>(PerBatch) * SamplesPerYear * SubStepsPerSample)));
-    const double KernelTrialTime = Seconds([] { RunFpCeiling(1000000); });
-    const auto Iterations = static_cast<std::int64_t>(std::ceil(SecondsPerThread / KernelTrialTime * 1e6));
+    std::int32_t Years = 1;
+    for (;;) {
+        const std::vector<TEnsembleMember> Set = Members(PerBatch * BatchesPerThread, Years);
+        const double Time = StepsOf(Set) / EngineStepsPerSecond(Set, 1);
+        if (Time >= SecondsPerThread) {
+            break;
+        }
+        Years = static_cast<std::int32_t>(std::ceil(Years * 1.1 * SecondsPerThread / Time));
+    }
+    std::int64_t Iterations = 1000000;
+    for (;;) {
+        const double Time = Seconds([&] { RunFpCeiling(Iterations); });
+        if (Time >= SecondsPerThread) {
+            break;
+        }
+        Iterations = static_cast<std::int64_t>(
+            std::ceil(static_cast<double>(Iterations) * 1.1 * SecondsPerThread / Time));
+    }
 
     std::vector<unsigned> ThreadCounts;
     for (unsigned t : {1u, 2u, 4u, 8u, Cores}) {
@@ -175,13 +188,18 @@ int main() {
     std::printf("runs of %d years, %zu per thread; kernel %lld rounds of %lld operations per thread\n", Years,
                 PerBatch * BatchesPerThread, static_cast<long long>(Iterations),
                 static_cast<long long>(FpCeilingOperationsPerIteration()));
-    std::printf("%8s %16s %9s %16s %9s %7s\n", "threads", "engine steps/s", "scaling", "kernel Gop/s",
-                "scaling", "ratio");
+    std::printf("%8s %15s %8s %8s %13s %8s %8s %7s\n", "threads", "engine steps/s", "wall s", "scaling",
+                "kernel Gop/s", "wall s", "scaling", "ratio");
     for (std::size_t i = 0; i < ThreadCounts.size(); ++i) {
         const double EngineScaling = Engine[i] / Engine[0];
         const double CeilingScaling = Ceiling[i] / Ceiling[0];
-        std::printf("%8u %16.4g %9.2f %16.2f %9.2f %7.3f\n", ThreadCounts[i], Engine[i], EngineScaling,
-                    Ceiling[i] / 1e9, CeilingScaling, EngineScaling / CeilingScaling);
+        const double EngineWall =
+            StepsOf(Members(PerBatch * BatchesPerThread * ThreadCounts[i], Years)) / Engine[i];
+        const double CeilingWall = static_cast<double>(ThreadCounts[i]) * static_cast<double>(Iterations) *
+                                   static_cast<double>(FpCeilingOperationsPerIteration()) / Ceiling[i];
+        std::printf("%8u %15.4g %8.3f %8.2f %13.2f %8.3f %8.2f %7.3f\n", ThreadCounts[i], Engine[i],
+                    EngineWall, EngineScaling, Ceiling[i] / 1e9, CeilingWall, CeilingScaling,
+                    EngineScaling / CeilingScaling);
     }
     const double AllCoresRatio = (Engine.back() / Engine[0]) / (Ceiling.back() / Ceiling[0]);
     std::printf("engine scaling on all %u cores over the kernel's: %.3f (goal 0.95)\n", Cores, AllCoresRatio);

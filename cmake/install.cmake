@@ -11,7 +11,7 @@ install(TARGETS zorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # that the desktop entry makes the working directory. A file not written yet is skipped, not an error;
 # it is installed as soon as it exists in data/.
 set(ZRV_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/zorvane)
-set(ZRV_DATA_FILES samples.ini zrv.txt lv3.txt help.txt)
+set(ZRV_DATA_FILES samples.ini zrv.txt lv3.txt help.txt hare_lynx.csv)
 # The folder itself always exists, since the desktop entry starts the program in it.
 install(DIRECTORY DESTINATION ${ZRV_DATA_INSTALL_DIR})
 foreach(DataFile IN LISTS ZRV_DATA_FILES)

@@ -4,6 +4,7 @@
 #include "number_text.h"
 #include "sample_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -165,9 +166,22 @@ std::string OneLine(std::string Text) {
 
 std::optional<std::string> ReadLessonText(const std::string& Text, const std::string& FileName,
                                           const std::string& Folder, char DecimalSeparator, TLesson& Lesson) {
+    // Text saved in another encoding is told apart from data that is no text at all, so that
+    // whoever passed it on knows what to do: UTF-16 by its byte order mark (its NUL bytes would read
+    // as binary), another 8-bit encoding by bytes that are not UTF-8 in a file without control bytes.
+    if (Text.rfind("\xFF\xFE", 0) == 0 || Text.rfind("\xFE\xFF", 0) == 0) {
+        return AtLine(FileName, 1) + "the text is UTF-16; save the lesson as UTF-8 text.";
+    }
     if (const std::size_t Binary = FirstBinaryByte(Text); Binary != std::string::npos) {
+        const bool OnlyNotUtf8 = std::none_of(Text.begin(), Text.end(), [](char Character) {
+            const auto Byte = static_cast<unsigned char>(Character);
+            const bool Blank = Byte == '\t' || Byte == '\n' || Byte == '\r' || Byte == '\f' || Byte == '\v';
+            return (Byte < 0x20 && !Blank) || Byte == 0x7F;
+        });
         return AtLine(FileName, LineAt(Text, Binary)) +
-               "the file holds binary data, not the text of a lesson.";
+               (OnlyNotUtf8 ? "the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the "
+                              "lesson as UTF-8 text."
+                            : "the file holds binary data, not the text of a lesson.");
     }
     TLesson Read;
     Read.File = TIniReader::FromText(Text);

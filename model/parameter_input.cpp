@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parameter_input.h"
 
+#include "input_table.h"
 #include "number_text.h"
 #include "text_translation.h"
 
@@ -18,30 +19,7 @@ namespace {
 using F = TInputField;
 
 double* RealField(TModelParameters& Parameters, TInputField Field) {
-    switch (Field) {
-    case F::N0:
-        return &Parameters.N0;
-    case F::P0:
-        return &Parameters.P0;
-    case F::Q0:
-        return &Parameters.Q0;
-    case F::A:
-        return &Parameters.A;
-    case F::B:
-        return &Parameters.B;
-    case F::C:
-        return &Parameters.C;
-    case F::D:
-        return &Parameters.D;
-    case F::E:
-        return &Parameters.E;
-    case F::F:
-        return &Parameters.F;
-    case F::G:
-        return &Parameters.G;
-    default:
-        return nullptr;
-    }
+    return IsNumericInput(Field) ? &ValueOf(Parameters, Field) : nullptr;
 }
 
 std::string* NameField(TModelParameters& Parameters, TInputField Field) {

@@ -4,6 +4,7 @@
 // to the same double.
 #pragma once
 
+#include "observations.h"
 #include "population_model.h"
 #include "run_comparison.h"
 
@@ -22,3 +23,8 @@ std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run
 // (Euler)" and three "<species> (accurate)"; rows to the longer run, with empty cells where one ends.
 std::string AccuracyAsCsv(const TModelParameters& Parameters, std::int32_t StepsPerYear,
                           const TTrajectory& Euler, const TTrajectory& Accurate);
+// The same with the observations as further columns, "<name> (observed)" for each species counted:
+// each count in the row of the sample it stands for, the other cells empty. A "#" line says when
+// the observations start.
+std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
+                      const std::vector<TKeptRun>& Kept, const TObservations& Observations);

@@ -25,6 +25,7 @@ packages=(
     "libboost-dev:Boost.Odeint, the adaptive integrator of the accurate solution that a run is compared with"
     "libhwy-dev:Highway, the SIMD lanes of the parameter sweep, chosen at run time for the machine"
     "g++-aarch64-linux-gnu:the cross compiler of the test that builds the SIMD lanes for arm64 (NEON, SVE, SVE2)"
+    "libceres-dev:Ceres Solver, the least-squares fit of the inputs to observed counts"
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
     "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
     "clang:the compiler of the sanitizer and fuzzing build"

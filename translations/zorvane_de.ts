@@ -271,6 +271,18 @@
         <source>"%1" is not a valid number.</source>
         <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>%1 Läufe werden berechnet...</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 Läufe von %2 von %3 bis %4 über %5 Jahre. Klicke auf einen Wert, um ihn zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Jede der sieben Raten %1 % niedriger und höher, über %2 Jahre.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -381,6 +393,18 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>Accuracy of the run...</source>
         <translation>Genauigkeit des Laufs...</translation>
+    </message>
+    <message>
+        <source>Open observations...</source>
+        <translation>Beobachtungen öffnen...</translation>
+    </message>
+    <message>
+        <source>Close observations</source>
+        <translation>Beobachtungen schließen</translation>
+    </message>
+    <message>
+        <source>Fit to observations...</source>
+        <translation>An Beobachtungen anpassen...</translation>
     </message>
 </context>
 <context>
@@ -809,6 +833,18 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>&amp;Accuracy of the run...</source>
         <translation>&amp;Genauigkeit des Laufs...</translation>
     </message>
+    <message>
+        <source>&amp;Open observations...</source>
+        <translation>Beobachtungen ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose observations</source>
+        <translation>Beobachtungen sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to observations...</source>
+        <translation>An Beobachtungen &amp;anpassen...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVA</name>
@@ -1218,10 +1254,6 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Ungültiger Durchlauf</translation>
     </message>
     <message>
-        <source>Computing %1 runs...</source>
-        <translation>%1 Läufe werden berechnet...</translation>
-    </message>
-    <message>
         <source>Not computed.</source>
         <translation>Nicht berechnet.</translation>
     </message>
@@ -1236,14 +1268,6 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
-        <translation>Jede der sieben Raten %1 % niedriger und höher, über %2 Jahre.</translation>
-    </message>
-    <message>
-        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
-        <translation>%1 Läufe von %2 von %3 bis %4 über %5 Jahre. Klicke auf einen Wert, um ihn zu übernehmen.</translation>
     </message>
     <message>
         <source>Sweep a parameter</source>

@@ -271,6 +271,18 @@
         <source>"%1" is not a valid number.</source>
         <translation>«%1» no es un número válido.</translation>
     </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>Calculando %1 simulaciones...</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 simulaciones de %2 de %3 a %4 durante %5 años. Haz clic en un valor para usarlo.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Cada una de las siete tasas un %1 % menor y mayor, durante %2 años.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -381,6 +393,18 @@ No se ha impreso nada.</translation>
     <message>
         <source>Accuracy of the run...</source>
         <translation>Precisión de la simulación...</translation>
+    </message>
+    <message>
+        <source>Open observations...</source>
+        <translation>Abrir observaciones...</translation>
+    </message>
+    <message>
+        <source>Close observations</source>
+        <translation>Cerrar las observaciones</translation>
+    </message>
+    <message>
+        <source>Fit to observations...</source>
+        <translation>Ajustar a las observaciones...</translation>
     </message>
 </context>
 <context>
@@ -809,6 +833,18 @@ Los datos no cambian.</translation>
         <source>&amp;Accuracy of the run...</source>
         <translation>&amp;Precisión de la simulación...</translation>
     </message>
+    <message>
+        <source>&amp;Open observations...</source>
+        <translation>Abrir &amp;observaciones...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose observations</source>
+        <translation>Cerrar &amp;las observaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to observations...</source>
+        <translation>A&amp;justar a las observaciones...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVA</name>
@@ -1218,10 +1254,6 @@ Los datos no cambian.</translation>
         <translation>Recorrido no válido</translation>
     </message>
     <message>
-        <source>Computing %1 runs...</source>
-        <translation>Calculando %1 simulaciones...</translation>
-    </message>
-    <message>
         <source>Not computed.</source>
         <translation>No calculado.</translation>
     </message>
@@ -1236,14 +1268,6 @@ Los datos no cambian.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
-    </message>
-    <message>
-        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
-        <translation>Cada una de las siete tasas un %1 % menor y mayor, durante %2 años.</translation>
-    </message>
-    <message>
-        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
-        <translation>%1 simulaciones de %2 de %3 a %4 durante %5 años. Haz clic en un valor para usarlo.</translation>
     </message>
     <message>
         <source>Sweep a parameter</source>

@@ -271,6 +271,18 @@
         <source>"%1" is not a valid number.</source>
         <translation>« %1 » n'est pas un nombre valable.</translation>
     </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>Calcul de %1 simulations...</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 simulations de %2 de %3 à %4 sur %5 ans. Clique sur une valeur pour l'utiliser.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Chacun des sept taux %1 % plus bas et plus haut, sur %2 ans.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -381,6 +393,18 @@ Rien n'a été imprimé.</translation>
     <message>
         <source>Accuracy of the run...</source>
         <translation>Précision de la simulation...</translation>
+    </message>
+    <message>
+        <source>Open observations...</source>
+        <translation>Ouvrir des observations...</translation>
+    </message>
+    <message>
+        <source>Close observations</source>
+        <translation>Fermer les observations</translation>
+    </message>
+    <message>
+        <source>Fit to observations...</source>
+        <translation>Ajuster aux observations...</translation>
     </message>
 </context>
 <context>
@@ -809,6 +833,18 @@ Les entrées restent inchangées.</translation>
         <source>&amp;Accuracy of the run...</source>
         <translation>&amp;Précision de la simulation...</translation>
     </message>
+    <message>
+        <source>&amp;Open observations...</source>
+        <translation>&amp;Ouvrir des observations...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose observations</source>
+        <translation>Fermer &amp;les observations</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to observations...</source>
+        <translation>A&amp;juster aux observations...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVA</name>
@@ -1218,10 +1254,6 @@ Les entrées restent inchangées.</translation>
         <translation>Balayage non valable</translation>
     </message>
     <message>
-        <source>Computing %1 runs...</source>
-        <translation>Calcul de %1 simulations...</translation>
-    </message>
-    <message>
         <source>Not computed.</source>
         <translation>Non calculé.</translation>
     </message>
@@ -1236,14 +1268,6 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
-    </message>
-    <message>
-        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
-        <translation>Chacun des sept taux %1 % plus bas et plus haut, sur %2 ans.</translation>
-    </message>
-    <message>
-        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
-        <translation>%1 simulations de %2 de %3 à %4 sur %5 ans. Clique sur une valeur pour l'utiliser.</translation>
     </message>
     <message>
         <source>Sweep a parameter</source>

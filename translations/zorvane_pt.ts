@@ -271,6 +271,18 @@
         <source>"%1" is not a valid number.</source>
         <translation>«%1» não é um número válido.</translation>
     </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>A calcular %1 simulações...</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 simulações de %2 de %3 a %4 ao longo de %5 anos. Clica num valor para o usar.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Cada uma das sete taxas %1 % mais baixa e mais alta, ao longo de %2 anos.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -381,6 +393,18 @@ Nada foi impresso.</translation>
     <message>
         <source>Accuracy of the run...</source>
         <translation>Precisão da simulação...</translation>
+    </message>
+    <message>
+        <source>Open observations...</source>
+        <translation>Abrir observações...</translation>
+    </message>
+    <message>
+        <source>Close observations</source>
+        <translation>Fechar as observações</translation>
+    </message>
+    <message>
+        <source>Fit to observations...</source>
+        <translation>Ajustar às observações...</translation>
     </message>
 </context>
 <context>
@@ -809,6 +833,18 @@ Os dados ficam como estavam.</translation>
         <source>&amp;Accuracy of the run...</source>
         <translation>Precisão da &amp;simulação...</translation>
     </message>
+    <message>
+        <source>&amp;Open observations...</source>
+        <translation>Abrir &amp;observações...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose observations</source>
+        <translation>&amp;Fechar as observações</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to observations...</source>
+        <translation>A&amp;justar às observações...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVA</name>
@@ -1218,10 +1254,6 @@ Os dados ficam como estavam.</translation>
         <translation>Varrimento inválido</translation>
     </message>
     <message>
-        <source>Computing %1 runs...</source>
-        <translation>A calcular %1 simulações...</translation>
-    </message>
-    <message>
         <source>Not computed.</source>
         <translation>Não calculado.</translation>
     </message>
@@ -1236,14 +1268,6 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
-    </message>
-    <message>
-        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
-        <translation>Cada uma das sete taxas %1 % mais baixa e mais alta, ao longo de %2 anos.</translation>
-    </message>
-    <message>
-        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
-        <translation>%1 simulações de %2 de %3 a %4 ao longo de %5 anos. Clica num valor para o usar.</translation>
     </message>
     <message>
         <source>Sweep a parameter</source>

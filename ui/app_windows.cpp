@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 
-#include "analysis/zrv_chance.h"
 #include "analysis/zrv_accuracy.h"
+#include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
+#include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
 #include "frame/error_report.h"
+#include "model/number_text.h"
+#include "plot/locale_number_text.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
@@ -16,9 +19,11 @@
 
 #include "plot/picture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <memory>
@@ -32,6 +37,7 @@ TfZRVE* fZRVE = nullptr;
 TfZRVSW* fZRVSW = nullptr;
 TfZRVC* fZRVC = nullptr;
 TfZRVA* fZRVA = nullptr;
+TfZRVF* fZRVF = nullptr;
 
 namespace {
 
@@ -46,6 +52,7 @@ struct TApplicationWindows {
     std::unique_ptr<TfZRVSW> Sweep = std::make_unique<TfZRVSW>();
     std::unique_ptr<TfZRVC> Chance = std::make_unique<TfZRVC>();
     std::unique_ptr<TfZRVA> Accuracy = std::make_unique<TfZRVA>();
+    std::unique_ptr<TfZRVF> Fit = std::make_unique<TfZRVF>();
 };
 
 std::unique_ptr<TApplicationWindows> Windows;
@@ -115,6 +122,56 @@ void ConnectWindows(const TApplicationWindows& W) {
     Chance->PlayInHabitat = [Main](const TModelParameters& Parameters, TTrajectory Run) {
         return Main->PlayRun(Parameters, std::move(Run));
     };
+    // The observations live in the graph window, which draws them; the main window's menu, the
+    // phase plane and the fit window reach them through what is connected here.
+    TfZRVF* Fit = W.Fit.get();
+    Graph->SetSpeciesNamesSource([Main] {
+        std::array<std::string, SpeciesCount> Names;
+        const TInputField Fields[SpeciesCount] = {TInputField::Name1, TInputField::Name2, TInputField::Name3};
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            Names[s] = Main->InputEdit(Fields[s])->text().trimmed().toStdString();
+        }
+        return Names;
+    });
+    Graph->SetFitCommand([Fit] { Fit->ShowFit(); });
+    QObject::connect(Graph, &TfZRVG::ObservationsChanged, Fit, [Graph, Phase, Fit] {
+        Fit->SetObservations(Graph->ShownObservations(), Graph->ObservationsName());
+        Phase->SetObservations(Graph->ShownObservations());
+    });
+    // From the main window, the observations are drawn at once over a Graph of its inputs.
+    QObject::connect(Main->mAnalysisOpenObservations, &QAction::triggered, Graph, [Main, Graph] {
+        RunCommand([Main, Graph] {
+            if (Graph->OpenObservations()) {
+                Main->btGraph->click();
+            }
+        });
+    });
+    // A lesson names the observations open when it was saved, and opens them with its sample.
+    Main->SetObservationsPathSource([Graph] { return Graph->ObservationsFilePath(); });
+    QObject::connect(Main, &TfZRV::LessonObservationsNamed, Graph, [Main, Graph](const QString& Path) {
+        RunCommand([Main, Graph, Path] {
+            if (Graph->OpenObservationsFile(Path)) {
+                Main->btGraph->click();
+            }
+        });
+    });
+    QObject::connect(Main->mAnalysisCloseObservations, &QAction::triggered, Graph,
+                     [Graph] { RunCommand([Graph] { Graph->CloseObservations(); }); });
+    QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
+                     [Fit] { RunCommand([Fit] { Fit->ShowFit(); }); });
+    Fit->SetInputsSource([Main] { return Main->CheckedParameters(); });
+    // Into the input fields only, nothing starts; each value in the shortest text that reads back
+    // as the same number, so Graph then draws the very run the fit found.
+    Fit->SetUseValues([Main](const TModelParameters& Fitted) {
+        const TInputField Fields[FitInputCount] = {
+            TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A, TInputField::B,
+            TInputField::C,  TInputField::D,  TInputField::E,  TInputField::F, TInputField::G};
+        for (std::size_t i = 0; i < FitInputCount; ++i) {
+            QString Text = QString::fromStdString(ExactNumberText(FitInputValue(Fitted, i)));
+            Main->InputEdit(Fields[i])->setText(
+                Text.replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator())));
+        }
+    });
 }
 
 } // namespace
@@ -150,6 +207,7 @@ void CreateApplicationWindows() {
     fZRVSW = Windows->Sweep.get();
     fZRVC = Windows->Chance.get();
     fZRVA = Windows->Accuracy.get();
+    fZRVF = Windows->Fit.get();
     ConnectWindows(*Windows);
 }
 
@@ -181,6 +239,7 @@ void DestroyApplicationWindows() {
     fZRVSW = nullptr;
     fZRVC = nullptr;
     fZRVA = nullptr;
+    fZRVF = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The composition root: the one unit that knows every window. It makes the program's nine windows
+// The composition root: the one unit that knows every window. It makes the program's ten windows
 // at start in a fixed order, owns them until the end, and connects them: what one window asks of
 // another goes through a signal or a callback wired here, never through another window's header.
 #pragma once
@@ -15,6 +15,7 @@ class TfZRVE;
 class TfZRVSW;
 class TfZRVC;
 class TfZRVA;
+class TfZRVF;
 
 // The windows' instances, one each, set while the windows exist and null otherwise. The windows
 // themselves never use them; the tests and the benchmarks reach the windows through them.
@@ -27,6 +28,7 @@ extern TfZRVE* fZRVE;
 extern TfZRVSW* fZRVSW;
 extern TfZRVC* fZRVC;
 extern TfZRVA* fZRVA;
+extern TfZRVF* fZRVF;
 
 // Prepares the process for the desktop's scale; call before the application object exists.
 void PrepareDisplay();
@@ -37,8 +39,8 @@ void ApplyApplicationFont();
 // The windows' icon, and the menu entry that desktops match the running program to.
 void ApplyApplicationIdentity();
 
-// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA in this order, each running
-// its creation handler as it is made, then connects them.
+// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVF in this order, each
+// running its creation handler as it is made, then connects them.
 void CreateApplicationWindows();
 
 // Shows the main window, the only one shown at start. False when the windows were not made.
@@ -47,5 +49,5 @@ bool ShowMainWindow();
 // Opens the lesson file named on the command line in the main window once the event loop runs.
 void OpenLessonFileAtStart(const QString& Path);
 
-// Destroys the nine windows (in reverse order) and clears their instance pointers.
+// Destroys the ten windows (in reverse order) and clears their instance pointers.
 void DestroyApplicationWindows();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/zrv_explore.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
-#include "analysis/zrv_explore.h"
 #include "windows/zrv_graph.h"
 
 #include <QElapsedTimer>

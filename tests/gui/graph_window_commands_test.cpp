@@ -160,9 +160,11 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              PictureCommands +
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
                          QStringLiteral("Clear comparison|Ctrl+Shift+K"),
-                         QStringLiteral("Sweep a parameter...|"),
-                         QStringLiteral("Explore with sliders...|"), QStringLiteral("Chance...|"),
-                         QStringLiteral("Accuracy of the run...|")}},
+                         QStringLiteral("Sweep a parameter...|"), QStringLiteral("Explore with sliders...|"),
+                         QStringLiteral("Chance...|"), QStringLiteral("Accuracy of the run...|"),
+                         // The last two are hidden until observations are open.
+                         QStringLiteral("Open observations...|"), QStringLiteral("Close observations|"),
+                         QStringLiteral("Fit to observations...|")}},
         {fZRVP->imPhase, CopyAndSave + PictureCommands},
     };
     for (const auto& [Image, Expected] : Cases) {

@@ -75,3 +75,7 @@ QImage ShownPixels(QWidget* Picture);
 
 // A valid three-species input of 5 years with whole-number maxima well above 1.
 QStringList ThreeSpeciesInputs(const QString& Years = QStringLiteral("5"));
+
+// What a label or a tip shows of Text: Qt takes any text that might be rich text as markup, unless
+// the label is told that its text is Plain.
+QString DisplayedText(const QString& Text, bool Plain = false);

@@ -3,9 +3,9 @@
 // and Escape in the windows that have a Close button.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
-#include "analysis/zrv_phase.h"
 #include "windows/zrv_samples.h"
 
 #include <QApplication>

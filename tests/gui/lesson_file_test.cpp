@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_fixture.h"
 
+#include "windows/zrv_graph.h"
 #include "windows/zrv_samples.h"
 
 #include <QDir>
@@ -212,6 +213,30 @@ TEST_F(LessonFiles, ALongCaptionIsCutToItsColumn) {
               });
 }
 
+// Captions and comments come from whoever wrote the lesson: markup in them is shown as the text it
+// is, on the buttons, in their tips and in the comment under them.
+TEST_F(LessonFiles, MarkupInCaptionsAndCommentsIsShownAsText) {
+    const QString Caption = QStringLiteral("<b>Voles</b> &amp;");
+    const QString Comment =
+        QStringLiteral("<img src=\"x.png\"> <a href=\"http://example.org\">look</a> at year 5");
+    WriteFile(QStringLiteral("markup.zorvane"),
+              QStringLiteral("[Sample1]\nCaption=%1\nComment=%2\nn0=4\n[Sample2]\nCaption=Plain\nn0=5\n")
+                  .arg(Caption, Comment)
+                  .toUtf8());
+    InChooser([&] { Open(WorkDir.filePath(QStringLiteral("markup.zorvane"))); },
+              [&] {
+                  EXPECT_EQ(fZRVS->rbSample1->text(), QStringLiteral(" ") + Caption);
+                  EXPECT_EQ(DisplayedText(fZRVS->rbSample1->toolTip()),
+                            Caption + QStringLiteral("\n\n") + Comment);
+                  EXPECT_EQ(DisplayedText(fZRVS->stComment->text(),
+                                          fZRVS->stComment->textFormat() == Qt::PlainText),
+                            Comment);
+                  EXPECT_EQ(fZRVS->rbSample2->toolTip(), QStringLiteral("Plain"));
+                  fZRVS->btCancel->click();
+              });
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
 struct TBadFile {
     const char* Name;
     // Written into the working directory under Name; nullptr writes nothing (a file that vanished).
@@ -219,7 +244,8 @@ struct TBadFile {
     qsizetype Size; // of Content, which may hold NUL bytes; -1 for its length
     // What the message says beyond the file's name.
     const char* Says;
-    qsizetype PadTo = 0; // ";" added up to this size: a comment line as long as that
+    qsizetype PadTo = 0;          // ";" added up to this size: a comment line as long as that
+    const char* LinkTo = nullptr; // written as a symbolic link to this instead
 };
 
 const TBadFile BadFiles[] = {
@@ -238,6 +264,17 @@ const TBadFile BadFiles[] = {
      "ELF\x02\x01\x01",
      23, ", line 3: the file holds binary data"},
     {"Huge", "", -1, " is too large for a lesson file: 300 KB", 300 * 1024},
+    {"LinkToZeros", nullptr, 0, " is not a file that can be read whole, so not a lesson file.", 0,
+     "/dev/zero"},
+    {"LinkToRandom", nullptr, 0, " is not a file that can be read whole, so not a lesson file.", 0,
+     "/dev/urandom"},
+    {"Latin1", "[Sample1]\nSpecies1=Mus\xe9\n", -1,
+     ", line 2: the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the lesson as UTF-8 "
+     "text."},
+    {"Utf16",
+     "\xFF\xFE[\0S\0a\0m\0p\0l\0e\0"
+     "1\0]\0\n\0",
+     22, ", line 1: the text is UTF-16; save the lesson as UTF-8 text."},
 };
 
 void PrintTo(const TBadFile& Bad, std::ostream* Stream) {
@@ -251,7 +288,9 @@ class BadLessonFiles : public LessonFiles, public ::testing::WithParamInterface<
 TEST_P(BadLessonFiles, AreRefusedAndChangeNothing) {
     const TBadFile& Bad = GetParam();
     const QString Name = QStringLiteral("%1.zorvane").arg(QLatin1String(Bad.Name));
-    if (Bad.Content) {
+    if (Bad.LinkTo) {
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(Bad.LinkTo), WorkDir.filePath(Name)));
+    } else if (Bad.Content) {
         const QByteArray Content = Bad.Size < 0 ? QByteArray(Bad.Content) : QByteArray(Bad.Content, Bad.Size);
         WriteFile(Name, Content.leftJustified(Bad.PadTo, ';'));
     }
@@ -348,6 +387,34 @@ TEST_F(LessonFiles, NamesTheOpenObservationsBesideIt) {
     EXPECT_FALSE(FileContent(Plain).contains("Observations"));
     Open(Plain);
     EXPECT_EQ(Named.count(), 1);
+}
+
+// Through the real windows: the counts open in the graph are saved with the lesson, and opening the
+// lesson after File > New draws them again over its run.
+TEST_F(LessonFiles, OpensTheObservationsItNamesInTheGraph) {
+    const QString Counts = WorkDir.filePath(QStringLiteral("counts.csv"));
+    QFile File(Counts);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("t,vole,adder\n0,80,25\n1,90,24\n2,85,26\n");
+    File.close();
+    TypeInputs(Typed);
+    Click(fZRV->btGraph);
+    Dialogs.OpenAnswers.push_back(Counts);
+    fZRVG->mOpenObservations->trigger();
+    ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+    const QString Path = WorkDir.filePath(QStringLiteral("with.zorvane"));
+    Save(Path, QStringLiteral("c"), QString());
+    fZRVG->mCloseObservations->trigger();
+    ASSERT_FALSE(fZRVG->ShownObservations().has_value());
+    fZRV->mFileNew->trigger();
+
+    Open(Path);
+    EXPECT_EQ(InputTexts(), Typed);
+    ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+    EXPECT_EQ(QDir::cleanPath(fZRVG->ObservationsFilePath()), QDir::cleanPath(Counts));
+    EXPECT_EQ(fZRVG->ShownObservations()->Times.size(), 3u);
+    EXPECT_TRUE(fZRVG->isVisible());
+    EXPECT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages.front().Text.toStdString();
 }
 
 } // namespace

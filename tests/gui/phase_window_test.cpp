@@ -4,12 +4,14 @@
 #include "gui_fixture.h"
 
 #include "analysis/zrv_phase.h"
+#include "windows/zrv_graph.h"
 #include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/phase_test_runs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 
 class PhaseWindow : public TGuiTest {};
@@ -20,8 +22,17 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     const TTrajectory Run = ComputeRun(p);
     fZRVP->ShowRun(p, Run);
     EXPECT_TRUE(fZRVP->isVisible());
-    EXPECT_EQ(fZRVP->pos(), QPoint(151, 40));
-    EXPECT_EQ(fZRVP->size(), QSize(1162, 712));
+    // Beside the graph window, lower and to the right by a title bar's height, so that both title
+    // bars stay in reach; its controls inside it, and the whole window on the screen.
+    EXPECT_GE(fZRVP->x() - fZRVG->x(), 20);
+    EXPECT_GE(fZRVP->y() - fZRVG->y(), 20);
+    EXPECT_LT(fZRVP->y() - fZRVG->y(), 60);
+    for (QWidget* Control : {static_cast<QWidget*>(fZRVP->imPhase), static_cast<QWidget*>(fZRVP->stReadout),
+                             static_cast<QWidget*>(fZRVP->stDrift), static_cast<QWidget*>(fZRVP->stCursor),
+                             static_cast<QWidget*>(fZRVP->btClose)}) {
+        EXPECT_TRUE(fZRVP->rect().contains(Control->geometry())) << Control->objectName().toStdString();
+    }
+    EXPECT_TRUE(fZRVP->screen()->availableGeometry().contains(fZRVP->geometry()));
     // A little longer than the small swings' 2π/√(a·c) = 8.89 years, as a wide orbit is.
     EXPECT_EQ(
         fZRVP->stReadout->text().toStdString(),

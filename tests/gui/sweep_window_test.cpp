@@ -2,8 +2,8 @@
 // The sweep window on the real widgets: its refusals, a sweep that gives the single runs' results,
 // Cancel, a second Run, closing during a sweep, a click that fills the main window's input, and
 // the CSV export.
-#include "common/live_threads.h"
 #include "analysis/zrv_sweep.h"
+#include "common/live_threads.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 #include "windows/zrv_graph.h"

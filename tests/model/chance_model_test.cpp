@@ -302,6 +302,20 @@ TEST(ChanceModel, SameSeedSameRunsOnAnyNumberOfThreads) {
     EXPECT_NE(One[0].Events, One[1].Events);
 }
 
+// Each start is the whole animals nearest to the input, a half going to the even one, so that 0.5
+// animals is none and the species takes no part.
+TEST(ChanceModel, TheStartRoundsHalvesToEven) {
+    TModelParameters p = ChainInputs(10);
+    p.N0 = 2.5;
+    p.P0 = 0.5;
+    p.Q0 = 3.5;
+    EXPECT_EQ(ChanceStart(p), (std::array<double, SpeciesCount>{2, 0, 4}));
+    p.N0 = 1.4999;
+    p.P0 = 7.5;
+    p.Q0 = 0.5000001;
+    EXPECT_EQ(ChanceStart(p), (std::array<double, SpeciesCount>{1, 8, 1}));
+}
+
 // Inputs whose start already needs more than the limit of events are refused before any work; a
 // run that grows past it while computed ends the computation with its own outcome.
 TEST(ChanceModel, RunsWithTooManyEventsAreRefused) {
@@ -313,6 +327,8 @@ TEST(ChanceModel, RunsWithTooManyEventsAreRefused) {
     ASSERT_TRUE(Refusal.has_value());
     EXPECT_NE(Refusal->find("more than 10000000"), std::string::npos) << *Refusal;
     EXPECT_FALSE(CheckChanceInputs(ChainInputs(50)).has_value());
+    // A prey alone grows without events, however many its births: it is not refused.
+    EXPECT_FALSE(CheckChanceInputs(OneSpecies(0, 1e9, 2, 100)).has_value());
     // A start or a rate that is no number or no finite one has no count of events to name, and is
     // refused all the same.
     for (double TakesNoCount : {std::nan(""), HUGE_VAL, 1e300}) {
@@ -422,9 +438,13 @@ TEST(ChanceModel, ExtinctionStatisticsLineAndCsv) {
                  "falcon died out (fraction of runs)\n0,0,0,0\n1,0,0.25,0\n2,0,0.5,0.25\n3,0,0.75,0.25\n"),
         std::string::npos)
         << Csv;
+    // A count that overflowed is an empty cell, which a spreadsheet reads, where "inf" it does not.
+    Runs[1].Yearly[3][0] = HUGE_VAL;
     const std::string Every = ChanceRunsAsCsv(Request, Runs, true);
     EXPECT_NE(Every.find(",falcon (run 4)\n"), std::string::npos);
     EXPECT_NE(Every.find("\n2,0,0.5,0.25,150,20,10,150,20,10,150,20,10,151,0,7\n"), std::string::npos)
+        << Every;
+    EXPECT_NE(Every.find("\n3,0,0.75,0.25,150,20,10,,20,10,150,20,10,150,20,10\n"), std::string::npos)
         << Every;
 
     // A species that takes no part has no fractions.

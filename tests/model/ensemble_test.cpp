@@ -433,6 +433,15 @@ TEST(EnsembleThreads, ProgressRisesToTheTotal) {
     ASSERT_FALSE(Seen.empty());
     EXPECT_EQ(Seen.back(), Total);
     EXPECT_TRUE(std::is_sorted(Seen.begin(), Seen.end()));
+
+    // Samples count the steps up to the last one asked for, where the runs stop.
+    Seen.clear();
+    std::vector<std::array<double, SpeciesCount>> Samples;
+    ASSERT_EQ(ComputeEnsembleSamples(Members, {1500, 20}, Samples, Control), TEnsembleOutcome::Complete);
+    EXPECT_EQ(Total, 64 * 1500 * std::int64_t{SubStepsPerSample});
+    ASSERT_FALSE(Seen.empty());
+    EXPECT_EQ(Seen.back(), Total);
+    EXPECT_TRUE(std::is_sorted(Seen.begin(), Seen.end()));
 }
 
 TEST(EnsembleThreads, CancelAtRandomMomentsStopsSoonAndLeavesNoThread) {

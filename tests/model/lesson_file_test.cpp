@@ -129,7 +129,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"lesson.zorvane\", line 3: the file holds binary data, not the text of a lesson."},
         TBadCase{"ControlByte", "[Sample1]\nSpecies1=mo\x01use\n",
                  "\"lesson.zorvane\", line 2: the file holds binary data, not the text of a lesson."},
-        TBadCase{"NotUtf8", "[Sample1]\nSpecies1=Mus\xe9\n",
+        TBadCase{"Latin1", "[Sample1]\nSpecies1=Mus\xe9\n",
+                 "\"lesson.zorvane\", line 2: the text is not UTF-8 but in another encoding (Latin-1, "
+                 "perhaps); save the lesson as UTF-8 text."},
+        // What is not UTF-8 by the standard's table: an overlong form, a surrogate, beyond U+10FFFF,
+        // a character cut short at the end.
+        TBadCase{"OverlongSlash", "[Sample1]\nSpecies1=a\xC0\xAF\n",
+                 "\"lesson.zorvane\", line 2: the text is not UTF-8 but in another encoding (Latin-1, "
+                 "perhaps); save the lesson as UTF-8 text."},
+        TBadCase{"Surrogate", "[Sample1]\nSpecies1=a\xED\xA0\x80\n",
+                 "\"lesson.zorvane\", line 2: the text is not UTF-8 but in another encoding (Latin-1, "
+                 "perhaps); save the lesson as UTF-8 text."},
+        TBadCase{"BeyondUnicode", "[Sample1]\nSpecies1=a\xF4\x90\x80\x80\n",
+                 "\"lesson.zorvane\", line 2: the text is not UTF-8 but in another encoding (Latin-1, "
+                 "perhaps); save the lesson as UTF-8 text."},
+        TBadCase{"CutShortAtTheEnd", "[Sample1]\nSpecies1=a\xE2\x82",
+                 "\"lesson.zorvane\", line 2: the text is not UTF-8 but in another encoding (Latin-1, "
+                 "perhaps); save the lesson as UTF-8 text."},
+        TBadCase{"DeleteByte", "[Sample1]\nSpecies1=mo\x7Fuse\n",
+                 "\"lesson.zorvane\", line 2: the file holds binary data, not the text of a lesson."},
+        TBadCase{"Utf16LittleEndian", std::string("\xFF\xFE[\0S\0", 6),
+                 "\"lesson.zorvane\", line 1: the text is UTF-16; save the lesson as UTF-8 text."},
+        TBadCase{"Utf16BigEndian", std::string("\xFE\xFF\0[\0S", 6),
+                 "\"lesson.zorvane\", line 1: the text is UTF-16; save the lesson as UTF-8 text."},
+        TBadCase{"NotUtf8AndControlBytes", "[Sample1]\nSpecies1=Mus\xe9\n\x01\n",
                  "\"lesson.zorvane\", line 2: the file holds binary data, not the text of a lesson."},
         TBadCase{"PngPicture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
                  "\"lesson.zorvane\", line 1: the file holds binary data, not the text of a lesson."}),
@@ -141,6 +164,11 @@ TEST(LessonFile, TextWithAByteOrderMarkAndUtf8NamesIsText) {
         ReadLessonText("\xEF\xBB\xBF[Sample1]\nSpecies1=Spitzmaus \xC3\xA4\nn0=4\n", "l", "", '.', Lesson),
         std::nullopt);
     EXPECT_EQ(Lesson.File.ReadString("Sample1", "Species1", ""), "Spitzmaus \xC3\xA4");
+    // The edges of UTF-8, up to the last character at the file's very end, are text.
+    const std::string Edges =
+        "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
+    ASSERT_EQ(ReadLessonText("[Sample1]\nn0=4\nSpecies1=" + Edges, "l", "", '.', Lesson), std::nullopt);
+    EXPECT_EQ(Lesson.File.ReadString("Sample1", "Species1", ""), Edges);
 }
 
 TEST(LessonFile, ACommaReadsWhereTheLocaleWritesOne) {

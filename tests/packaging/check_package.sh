@@ -51,11 +51,22 @@ depends_on() { grep -qx "$1" "$work_dir/depends"; }
 for name in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     check "depends on $name" depends_on "$name"
 done
-# Every package named must exist here, or the package cannot be installed on this machine.
+# Every dependency must be met here, or the package cannot be installed on this machine: one of its
+# alternatives installed. An alternative may be a virtual name that is no package's own
+# (liblapack.so.3, which the linear algebra under Ceres Solver asks for).
 is_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-while read -r name; do
-    check "dependency $name is installed here" is_installed "$name"
-done <"$work_dir/depends"
+one_installed() {
+    local alternative
+    for alternative in $(printf '%s' "$1" | tr '|' ' '); do
+        is_installed "$alternative" && return 0
+    done
+    return 1
+}
+field Depends | tr ',' '\n' | sed -e 's/([^)]*)//g' -e 's/^ *//' -e 's/ *$//' -e 's/  */ /g' -e '/^$/d' | sort -u \
+    >"$work_dir/dependency_groups"
+while read -r group; do
+    check "dependency $group is installed here" one_installed "$group"
+done <"$work_dir/dependency_groups"
 
 # --- files
 program=$root/usr/bin/zorvane

@@ -71,6 +71,8 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     imChance = new TPictureFrame(this);
     imChance->SetPictureSize(QSize(PictureWidth, PictureHeight));
     stExtinction = new QLabel(this);
+    // The line names the species as typed: a name that looks like markup is shown as text.
+    stExtinction->setTextFormat(Qt::PlainText);
     stExtinction->setWordWrap(true);
     edShowRun = new QSpinBox(this);
     edShowRun->setRange(1, 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_phase.h"
 
+#include "plot/observation_plot.h"
+
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
@@ -24,6 +26,8 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     move(151, 40);
     resize(1162, 712);
     for (QLabel* Line : {stReadout, stDrift, stAccuracy}) {
+        // The lines name the species as typed: a name that looks like markup is shown as text.
+        Line->setTextFormat(Qt::PlainText);
         QFont Font = Line->font();
         Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
@@ -109,6 +113,17 @@ void TfZRVP::ClearCursor() {
 
 void TfZRVP::DrawPicture(QPainter& Painter) const {
     DrawPhasePlane(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, Readout, KeptRuns);
+    if (Observations) {
+        DrawObservedOrbits(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, KeptRuns,
+                           *Observations);
+    }
+}
+
+void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
+    Observations = Given;
+    if (!Run.T.empty()) {
+        imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
+    }
 }
 
 TTitledPicture TfZRVP::TitledPicture() const {

@@ -6,6 +6,7 @@
 #include "frame/background_job.h"
 #include "frame/picture_frame.h"
 #include "model/accurate_run.h"
+#include "model/observations.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,
                      TAccuracyOutcome Outcome);
@@ -37,6 +39,10 @@ public:
     // closed window stays as it is.
     void FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                    const std::vector<TKeptRun>& Kept);
+
+    // Observed counts drawn over the orbits (points joined in time order) while given; the picture
+    // of a shown run is drawn again.
+    void SetObservations(const std::optional<TObservations>& Observations);
 
     // The picture's context menu, in the graph's order, also on the window's keyboard shortcuts.
     QAction* mCopyPicture = nullptr;
@@ -82,6 +88,7 @@ private:
     TTrajectory Run;
     TPhaseReadout Readout;
     std::vector<TKeptRun> KeptRuns;
+    std::optional<TObservations> Observations;
 
     // The accurate solution of the run drawn, computed off the window's thread so that it never
     // holds up the opening; only its largest differences come back. Last, so that it goes first.

@@ -8,6 +8,7 @@
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/number_text.h"
+#include "model/sweep_texts.h"
 #include "plot/locale_number_text.h"
 
 #include <QCloseEvent>
@@ -213,7 +214,7 @@ void TfZRVSW::btSensitivityClick() {
 void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
     PendingKind = What;
     pbProgress->setValue(0);
-    SetStatus([Count = Members.size()] { return tr("Computing %1 runs...").arg(Count); });
+    SetStatus([Count = Members.size()] { return QString::fromStdString(SweepComputingText(Count, ModelTranslation())); });
     Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
         TEnsembleControl Control;
         Control.Cancel = &Work.CancelFlag();
@@ -265,9 +266,7 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
         Tornado = PendingTornado;
         Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
         SetStatus([Percent = Tornado.Sensitivity.Percent, Years = PendingParameters.Years] {
-            return tr("Each of the seven rates %1 % lower and higher, over %2 years.")
-                .arg(LocaleNumberText(Percent))
-                .arg(Years);
+            return QString::fromStdString(SensitivityShownText(Percent, Years, LocaleDecimalSeparator(), ModelTranslation()));
         });
         DrawShown();
         return;
@@ -277,12 +276,10 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
-    SetStatus([Count = Shown.Values.size(), Name = QString::fromStdString(Shown.InputName),
-               From = Shown.Values.front(), To = Shown.Values.back(), Years = ShownParameters.Years] {
-        return tr("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
-            .arg(Count)
-            .arg(Name, LocaleNumberText(From), LocaleNumberText(To))
-            .arg(Years);
+    SetStatus([Count = Shown.Values.size(), Name = Shown.InputName, From = Shown.Values.front(),
+               To = Shown.Values.back(), Years = ShownParameters.Years] {
+        return QString::fromStdString(
+            SweepShownText(Count, Name, From, To, Years, LocaleDecimalSeparator(), ModelTranslation()));
     });
     DrawShown();
 }

@@ -2,6 +2,7 @@
 #include "windows/zrv_graph.h"
 
 #include "frame/button_keys.h"
+#include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
@@ -10,6 +11,10 @@
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
+#include "plot/observation_plot.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
@@ -129,7 +134,11 @@ void TfZRVG::CreatePlotCommands() {
     mCopyPicture = imGraph->AddCopyCommand();
     mSavePicture = imGraph->AddPngCommand(QStringLiteral("graph"));
     mExportData = imGraph->AddCsvCommand(
-        [this] { return std::optional<std::string>(RunsAsCsv(RunParameters, Run, Comparison.Runs)); },
+        [this] {
+            return std::optional<std::string>(
+                Observations ? RunsAsCsv(RunParameters, Run, Comparison.Runs, *Observations)
+                             : RunsAsCsv(RunParameters, Run, Comparison.Runs));
+        },
         QStringLiteral("run.csv"));
     mPhasePlane =
         imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Phase plane..."), QKeySequence(), [this] { mPhasePlaneClick(); });
@@ -149,6 +158,17 @@ void TfZRVG::CreatePlotCommands() {
         imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
     mAccuracy = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Accuracy of the run..."), QKeySequence(),
                                     [this] { emit AccuracyRequested(); });
+    mOpenObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Open observations..."), QKeySequence(),
+                                            [this] { OpenObservations(); });
+    mCloseObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Close observations"), QKeySequence(),
+                                             [this] { CloseObservations(); });
+    mFitObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Fit to observations..."), QKeySequence(), [this] {
+        if (FitCommand) {
+            FitCommand();
+        }
+    });
+    mCloseObservations->setVisible(false);
+    mFitObservations->setVisible(false);
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 
@@ -179,7 +199,78 @@ void TfZRVG::mClearComparisonClick() {
     }
 }
 
+void TfZRVG::SetSpeciesNamesSource(std::function<std::array<std::string, SpeciesCount>()> Source) {
+    SpeciesNames = std::move(Source);
+}
+
+void TfZRVG::SetFitCommand(std::function<void()> Command) {
+    FitCommand = std::move(Command);
+}
+
+bool TfZRVG::OpenObservations() {
+    const QString Path = OpenFileName(QStringLiteral("Open observations"),
+                                      QStringLiteral("Observations (*.csv *.txt);;All files (*)"));
+    if (Path.isEmpty()) {
+        return false;
+    }
+    return OpenObservationsFile(Path);
+}
+
+bool TfZRVG::OpenObservationsFile(const QString& Path) {
+    QFile File(Path);
+    // Counts of a thousand years at the finest times a run can tell fit well within this.
+    constexpr qint64 LargestFile = 64 * 1024 * 1024;
+    if (!File.open(QIODevice::ReadOnly) || File.size() > LargestFile) {
+        ShowMessage(QStringLiteral("Observations"),
+                    QStringLiteral("Cannot read %1.").arg(QFileInfo(Path).fileName()), TMessageKind::Error);
+        return false;
+    }
+    const QByteArray Text = File.readAll();
+    const std::array<std::string, SpeciesCount> Names =
+        SpeciesNames ? SpeciesNames()
+                     : std::array<std::string, SpeciesCount>{RunParameters.Name1, RunParameters.Name2,
+                                                             RunParameters.Name3};
+    try {
+        Observations = ReadObservations(Text.toStdString(), Names);
+    } catch (const TObservationsError& Error) {
+        ShowMessage(QStringLiteral("Observations"),
+                    QStringLiteral("%1: %2").arg(QFileInfo(Path).fileName(), QString::fromUtf8(Error.what())),
+                    TMessageKind::Error);
+        return false;
+    }
+    ObservationsFile = QFileInfo(Path).fileName();
+    ObservationsPath = QFileInfo(Path).absoluteFilePath();
+    mCloseObservations->setVisible(true);
+    mFitObservations->setVisible(true);
+    if (!Run.T.empty()) {
+        DrawShownRun();
+    }
+    emit ObservationsChanged();
+    return true;
+}
+
+void TfZRVG::CloseObservations() {
+    if (!Observations) {
+        return;
+    }
+    Observations.reset();
+    ObservationsFile.clear();
+    ObservationsPath.clear();
+    mCloseObservations->setVisible(false);
+    mFitObservations->setVisible(false);
+    if (!Run.T.empty()) {
+        DrawShownRun();
+    }
+    emit ObservationsChanged();
+}
+
 void TfZRVG::DrawPlot(QPainter& Painter) const {
+    if (Observations) {
+        DrawRunPlotWithObservations(Painter, QSize(ImageWidth, ImageHeight),
+                                    {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters, Run,
+                                    Comparison.Runs, *Observations, LocaleDecimalSeparator());
+        return;
+    }
     DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom},
                        RunParameters, Run, Comparison.Runs, LocaleDecimalSeparator());
 }

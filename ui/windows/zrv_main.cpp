@@ -107,8 +107,15 @@ void TfZRV::NameMenuWindows() {
     }
 }
 
+void TfZRV::NameObservationItems() {
+    mAnalysisOpenObservations->setText(tr("&Open observations..."));
+    mAnalysisCloseObservations->setText(tr("C&lose observations"));
+    mAnalysisFit->setText(tr("&Fit to observations..."));
+}
+
 void TfZRV::RetranslateUi() {
     ApplyAccessibleNames();
+    NameObservationItems();
     // The run buttons' captions belong to the run control's state.
     ApplyRunControl(Control);
     mSettingsLanguage->setTitle(tr("&Language"));
@@ -251,6 +258,13 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
+    mAnalysisOpenObservations = mAnalysis->addAction(QString());
+    mAnalysisCloseObservations = mAnalysis->addAction(QString());
+    mAnalysisFit = mAnalysis->addAction(QString());
+    NameObservationItems();
+    mAnalysisOpenObservations->setObjectName(QStringLiteral("mAnalysisOpenObservations"));
+    mAnalysisCloseObservations->setObjectName(QStringLiteral("mAnalysisCloseObservations"));
+    mAnalysisFit->setObjectName(QStringLiteral("mAnalysisFit"));
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {

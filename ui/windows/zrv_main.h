@@ -37,6 +37,10 @@ public:
     ~TfZRV() override;
 
     QTimer* tiLV = nullptr;
+    // At the end of the Analysis menu; what they do is wired by the composition root.
+    QAction* mAnalysisOpenObservations = nullptr;
+    QAction* mAnalysisCloseObservations = nullptr;
+    QAction* mAnalysisFit = nullptr;
 
     // The sample file is read once at creation, from the working directory or else the installed
     // data folder (DataFilePath); a test may point the name elsewhere before the window is made.
@@ -114,6 +118,8 @@ private:
     // The texts the design does not hold, in the language in place; the labels fitted to them.
     void RetranslateUi();
     void NameMenuWindows();
+    // The Analysis menu's items for observations, which the design does not hold.
+    void NameObservationItems();
     void FitLabels();
     void ApplyDesignFonts();
     void ApplyTabOrder();

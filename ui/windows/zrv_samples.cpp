@@ -11,6 +11,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// A tip is shown as rich text whenever Qt guesses that it might be; a caption or comment from a
+// lesson that looks like markup is escaped, so that the tip shows its characters, line breaks kept.
+QString PlainTip(const QString& Text) {
+    if (!Qt::mightBeRichText(Text)) {
+        return Text;
+    }
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + Text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+} // namespace
+
 TfZRVS::TfZRVS(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("fZRVS"));
     setupUi(this);
@@ -43,6 +57,8 @@ void TfZRVS::FormCreate() {
     stComment = new QLabel(this);
     stComment->setObjectName(QStringLiteral("stComment"));
     stComment->setGeometry(16, 204, 776, 44);
+    // A lesson's comment is shown as the text it is, markup and all.
+    stComment->setTextFormat(Qt::PlainText);
     stComment->setWordWrap(true);
     stComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (std::int32_t n = 1; n <= SampleCount; ++n) {
@@ -174,7 +190,7 @@ void TfZRVS::ShowChoices(const std::vector<TLessonSample>& Choices) {
         const QString Fitted = Button->fontMetrics().elidedText(Caption, Qt::ElideRight, Room - 28);
         Button->setText(Fitted);
         Button->resize(std::min(Room, Button->sizeHint().width()), Button->height());
-        Button->setToolTip(Comment.isEmpty() ? Full : Full + QStringLiteral("\n\n") + Comment);
+        Button->setToolTip(PlainTip(Comment.isEmpty() ? Full : Full + QStringLiteral("\n\n") + Comment));
     }
     for (std::int32_t n = 1; n <= SampleCount; ++n) {
         SampleButtons[n]->setAutoExclusive(true);

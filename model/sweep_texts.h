@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sweep window's status line, beside the other texts of a run.
+#pragma once
+
+#include "model/text_translation.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Each written in the language of Translate.
+
+// While the engine computes.
+std::string SweepComputingText(std::size_t Runs, const TTranslate& Translate = KeepEnglish);
+// Once a sweep of Count values of InputName from From to To is shown.
+std::string SweepShownText(std::size_t Count, const std::string& InputName, double From, double To,
+                           std::int32_t Years, char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
+// Once a sensitivity run of Percent % is shown.
+std::string SensitivityShownText(double Percent, std::int32_t Years, char DecimalSeparator,
+                                 const TTranslate& Translate = KeepEnglish);
