@@ -139,6 +139,11 @@ TEST(CursorLine, GivesTimeAndPopulationsWithTwoDecimalsAndNamesAbsentSpeciesByLe
     const TSampleRun NoSnakes = RunSample(4);
     EXPECT_EQ(CursorLine(NoSnakes.Parameters, NoSnakes.Trajectory, 0, ','),
               "t = 0,00 years: mouse 20,00, mid-level species 0,00, falcon 100,00");
+
+    // A run grown beyond any habitat reads as a power of ten, not as sixty digits.
+    TTrajectory Huge = Run;
+    Huge.N[Sample] = 3.0007e59;
+    EXPECT_EQ(CursorReading(Chain, Huge, Sample, '.').Species[0], "mouse 3.001\u00b710\u2075\u2079");
 }
 
 struct TReadoutCase {
