@@ -238,3 +238,19 @@ TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summa
     }
     return Result;
 }
+
+std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,
+                                    const std::array<bool, SpeciesCount>& Present) {
+    return static_cast<std::size_t>(
+        std::count_if(Summaries.begin(), Summaries.end(), [&](const TRunSummary& Run) {
+            for (std::size_t k = 0; k < SpeciesCount; ++k) {
+                const TSpeciesSummary& s = Run.Species[k];
+                // A NaN compares false: a run that overflowed counts as well.
+                if (Present[k] &&
+                    !(s.LateMaximum <= RealisticPopulationLimit && s.Final <= RealisticPopulationLimit)) {
+                    return true;
+                }
+            }
+            return false;
+        }));
+}

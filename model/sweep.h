@@ -46,6 +46,13 @@ std::optional<double> CoexistenceThreshold(const TModelParameters& Parameters, T
 // The top predator survives above the threshold when a or g is swept, below it for b or f.
 bool TopPredatorSurvivesAbove(TSweptInput Input);
 
+// A population above this has left any habitat there is: the runs show the equations, not animals.
+constexpr double RealisticPopulationLimit = 1e12;
+// How many runs had a species that takes part above RealisticPopulationLimit in the last half of
+// the period or at its end, or beyond the range of a double.
+std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,
+                                    const std::array<bool, SpeciesCount>& Present);
+
 // Sensitivity: each of the seven rates once at −Percent % and once at +Percent %, the others as
 // they are. The members are the unchanged set first, then a lowered, a raised, b lowered, … g raised.
 constexpr double DefaultSensitivityPercent = 10;

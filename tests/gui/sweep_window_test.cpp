@@ -2,9 +2,9 @@
 // The sweep window on the real widgets: its refusals, a sweep that gives the single runs' results,
 // Cancel, a second Run, closing during a sweep, a click that fills the main window's input, and
 // the CSV export.
+#include "analysis/zrv_sweep.h"
 #include "gui_fixture.h"
 #include "windows/zrv_graph.h"
-#include "analysis/zrv_sweep.h"
 
 #include "plot/locale_number_text.h"
 
@@ -70,8 +70,9 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
          fZRVSW->edCount},
         {"g", "0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.",
          fZRVSW->edCount},
-        {"g", "x", "0.03", "101", false, "\"x\" is not a valid number.", fZRVSW->edFrom},
-        {"g", "0.01", "0.03", "many", false, "\"many\" is not a valid number.", fZRVSW->edCount},
+        {"g", "x", "0.03", "101", false, "\"From\": \"x\" is not a valid number.", fZRVSW->edFrom},
+        {"g", "0.01", "", "101", false, "\"To\": \"\" is not a valid number.", fZRVSW->edTo},
+        {"g", "0.01", "0.03", "many", false, "\"Values\": \"many\" is not a valid number.", fZRVSW->edCount},
         {"a", "0", "2", "10", true, "Logarithmic steps need a range above 0.", fZRVSW->edFrom},
         {"b", "-1", "2", "10", false, "The values of b must not be negative.", fZRVSW->edFrom},
     };
@@ -164,9 +165,34 @@ TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     const TRunControl Before = fZRV->RunControl();
     QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[3]) + 2, 200));
     EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[3]));
+    // The marker under the axis moves to the value clicked.
+    QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[1]) - 2, 200));
+    EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[1]));
+    EXPECT_EQ(*Shown.Current, Shown.Values[1]);
+    const QImage Logical = fZRVSW->ShownPicture().scaled(900, 520);
+    EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[1]) - 3, Axes.Rect.Bottom + 8), qRgb(0, 0, 0));
+    EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[3]) - 3, Axes.Rect.Bottom + 8), qRgb(255, 255, 255));
     EXPECT_EQ(fZRV->RunControl(), Before);
     EXPECT_FALSE(fZRVSW->SweepRunning());
     EXPECT_FALSE(fZRVG->isVisible());
+}
+
+// 100 prey alone growing at a > ln(10^10) / 20 for 20 years pass 10^12 animals: a from 1.2 on.
+TEST_F(SweepWindow, SaysHowManyRunsGrewBeyondAnyHabitat) {
+    Type(fZRV->edP0, QStringLiteral("0"));
+    Type(fZRV->edQ0, QStringLiteral("0"));
+    Sweep(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("11"));
+    fZRVSW->WaitForSweep();
+    ASSERT_EQ(fZRVSW->ShownSweep().Summaries.size(), 11u);
+    EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(
+        QString::fromUtf8(" 9 of them grew beyond 10\u00b9\u00b2 animals, more than any habitat holds.")))
+        << fZRVSW->stStatus->text().toStdString();
+    // A sweep that stays small says nothing of it.
+    FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
+    Sweep(QStringLiteral("g"), QStringLiteral("0.01"), QStringLiteral("0.03"), QStringLiteral("5"));
+    fZRVSW->WaitForSweep();
+    EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(QStringLiteral("Click a value to use it.")))
+        << fZRVSW->stStatus->text().toStdString();
 }
 
 TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {

@@ -152,6 +152,24 @@ TEST(Sweep, ValuesStayInsideRangesOfAnyWidth) {
 // formula must arrive in the sweep's table as text, while the numbers stay numbers.
 // A run that overflowed has NaN summaries, whatever their sign bit: they are empty cells, while an
 // infinity stays a number a spreadsheet reads.
+TEST(Sweep, CountsTheRunsThatLeftAnyRealisticSize) {
+    std::vector<TRunSummary> Runs(4);
+    for (TRunSummary& Run : Runs) {
+        for (TSpeciesSummary& s : Run.Species) {
+            s.LateMinimum = 1;
+            s.LateMaximum = s.Final = 500;
+        }
+    }
+    const std::array<bool, SpeciesCount> All{true, true, true}, NoFalcon{true, true, false};
+    EXPECT_EQ(RunsBeyondRealisticSize(Runs, All), 0u);
+    Runs[1].Species[0].LateMaximum = 2e12;
+    Runs[2].Species[2].Final = NAN; // overflowed
+    Runs[3].Species[1].LateMaximum = RealisticPopulationLimit;
+    EXPECT_EQ(RunsBeyondRealisticSize(Runs, All), 2u);
+    // A species that takes no part counts for nothing.
+    EXPECT_EQ(RunsBeyondRealisticSize(Runs, NoFalcon), 1u);
+}
+
 TEST(SweepAsCsv, NotANumberIsAnEmptyCell) {
     TRunSummary Summary;
     Summary.Species[0] = {-std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),

@@ -4,11 +4,11 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/plot_commands.h"
+#include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
-#include "frame/plot_commands.h"
-#include "frame/screen_fit.h"
 #include "windows/zrv_main.h"
 
 #include <QCloseEvent>
@@ -167,6 +167,16 @@ void TfZRVSW::ShowSweep() {
     activateWindow();
 }
 
+// The field is named as its label names it, and the cursor waits in it, as the main window's input
+// check does.
+void TfZRVSW::RefuseNumber(QLineEdit* Field, const QString& Name) {
+    Field->setFocus();
+    Field->selectAll();
+    ShowMessage(QStringLiteral("Invalid sweep"),
+                QStringLiteral("\"%1\": \"%2\" is not a valid number.").arg(Name, Field->text()),
+                TMessageKind::Error);
+}
+
 TSweptInput TfZRVSW::ChosenInput() const {
     return static_cast<TSweptInput>(cbInput->currentIndex());
 }
@@ -174,16 +184,17 @@ TSweptInput TfZRVSW::ChosenInput() const {
 bool TfZRVSW::ReadRange(const TModelParameters& Parameters, TSweepRange& Range) {
     const char Separator = LocaleDecimalSeparator();
     QLineEdit* Field = edFrom;
+    QString FieldName = QStringLiteral("From");
     try {
         Range.From = ParseReal(edFrom->text().toStdString(), Separator);
         Field = edTo;
+        FieldName = QStringLiteral("To");
         Range.To = ParseReal(edTo->text().toStdString(), Separator);
         Field = edCount;
+        FieldName = QStringLiteral("Values");
         Range.Count = ParseInteger32(edCount->text().toStdString());
     } catch (const TConversionError&) {
-        Field->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"),
-                    QStringLiteral("\"%1\" is not a valid number.").arg(Field->text()), TMessageKind::Error);
+        RefuseNumber(Field, FieldName);
         return false;
     }
     Range.Logarithmic = rbLogarithmic->isChecked();
@@ -236,10 +247,7 @@ void TfZRVSW::btSensitivityClick() {
     try {
         Percent = ParseReal(edPercent->text().toStdString(), LocaleDecimalSeparator());
     } catch (const TConversionError&) {
-        edPercent->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"),
-                    QStringLiteral("\"%1\" is not a valid number.").arg(edPercent->text()),
-                    TMessageKind::Error);
+        RefuseNumber(edPercent, QStringLiteral("\u00b1 %"));
         return;
     }
     if (const auto Fault = CheckSensitivity(Percent)) {
@@ -355,11 +363,18 @@ void TfZRVSW::SweepFinished(std::uint64_t Id, bool Complete, std::vector<TRunSum
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
-    stStatus->setText(QStringLiteral("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
-                          .arg(Shown.Values.size())
-                          .arg(QString::fromStdString(Shown.InputName),
-                               LocaleNumberText(Shown.Values.front()), LocaleNumberText(Shown.Values.back()))
-                          .arg(ShownParameters.Years));
+    QString Status = QStringLiteral("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
+                         .arg(Shown.Values.size())
+                         .arg(QString::fromStdString(Shown.InputName), LocaleNumberText(Shown.Values.front()),
+                              LocaleNumberText(Shown.Values.back()))
+                         .arg(ShownParameters.Years);
+    // Runs that grew past any habitat show where the equations lead, not animals: say so.
+    if (const std::size_t Beyond = RunsBeyondRealisticSize(Shown.Summaries, Shown.Present); Beyond > 0) {
+        Status += QStringLiteral(" %1 of them grew beyond %2 animals, more than any habitat holds.")
+                      .arg(Beyond)
+                      .arg(QString::fromStdString(SignificantText(RealisticPopulationLimit, 4, '.')));
+    }
+    stStatus->setText(Status);
     DrawShown();
 }
 
@@ -416,6 +431,9 @@ bool TfZRVSW::eventFilter(QObject* Watched, QEvent* Event) {
             if (const auto Index = SweepValueAt(Axes, Shown, static_cast<int>(Mouse->position().x()))) {
                 // Into the input field only; nothing starts.
                 fZRV->InputEdit(FieldOf(ShownInput))->setText(LocaleNumberText(Shown.Values[*Index]));
+                // The marker shows the value the main window now holds.
+                Shown.Current = Shown.Values[*Index];
+                DrawShown();
             }
             return true;
         }

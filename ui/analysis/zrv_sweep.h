@@ -85,6 +85,8 @@ private:
     TSweptInput ChosenInput() const;
     // Reads the range boxes; on a fault shows it, moves the focus and returns false.
     bool ReadRange(const TModelParameters& Parameters, TSweepRange& Range);
+    // Says which field holds a text that is not a number and puts the focus there.
+    void RefuseNumber(QLineEdit* Field, const QString& Name);
     void StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values);
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
     // Cancels the running sweep, if any, and waits for its thread.
