@@ -2,6 +2,7 @@
 // Reading a run: the sample under the cursor, the period measured from the run against one found
 // another way, and the readout's numbers rounded for reading.
 #include "common/chain_inputs.h"
+#include "common/sample_runs.h"
 #include "model/run_reading.h"
 #include "model/sample_file.h"
 
@@ -12,26 +13,6 @@
 #include <vector>
 
 namespace {
-
-// The sample as Start and Graph run it: read, checked, reduced.
-struct TSampleRun {
-    TModelParameters Parameters;
-    TTrajectory Trajectory;
-};
-
-TSampleRun RunSample(std::int32_t Number) {
-    const TIniReader File = TIniReader::FromFile(ZRV_SAMPLES_FILE);
-    TSampleRun Run;
-    TParameterTexts Texts;
-    LoadSampleValues(File, Number, '.', Run.Parameters,
-                     [&Texts](TInputField Field, const std::string& Text) { TextOf(Texts, Field) = Text; });
-    ReadParameterTexts(Texts, '.', Run.Parameters);
-    if (const TReduction* Reduction = ReductionFor(Run.Parameters)) {
-        ApplyReduction(*Reduction, Run.Parameters);
-    }
-    Run.Trajectory = ComputeRun(Run.Parameters);
-    return Run;
-}
 
 // The period another way: the mean time between successive maxima of the prey, each placed by
 // the parabola through the largest sample and its two neighbours.
