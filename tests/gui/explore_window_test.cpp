@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/zrv_explore.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
-#include "analysis/zrv_explore.h"
+#include "plot/run_plot.h"
 #include "windows/zrv_graph.h"
 
 #include <QElapsedTimer>
@@ -62,6 +63,22 @@ bool SamePrefix(const TTrajectory& Part, const TTrajectory& Whole) {
            SameBits(Part.P, Whole.P, Count) && SameBits(Part.Q, Whole.Q, Count);
 }
 
+// The picture's vertical axis stands at this column; its ticks reach 5 pixels either side.
+constexpr int ValueAxisColumn = 70;
+
+// The exploration draws the graph's picture with round numbers on its scale: right of the value
+// axis' ticks every pixel is the graph's, curves, legend and time axis alike.
+void ExpectTheGraphWithItsOwnScale(const QImage& Explore, const QImage& Graph) {
+    ASSERT_EQ(Explore.size(), Graph.size());
+    ASSERT_EQ(Explore.devicePixelRatio(), Graph.devicePixelRatio());
+    const int From = static_cast<int>((ValueAxisColumn + 6) * Explore.devicePixelRatio());
+    for (int y = 0; y < Explore.height(); ++y) {
+        for (int x = From; x < Explore.width(); ++x) {
+            ASSERT_EQ(Explore.pixel(x, y), Graph.pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(ExploreWindow, OpensOnTheCheckedInputsAndRefusesWhatGraphRefuses) {
@@ -99,7 +116,7 @@ TEST_F(ExploreWindow, CompletePictureIsTheGraphOfTheSameValues) {
         ASSERT_EQ(fZRVE->ShownTrajectory().T.size(), Whole.T.size());
         EXPECT_TRUE(SamePrefix(fZRVE->ShownTrajectory(), Whole));
         fZRVG->ShowRun(Values, Whole);
-        EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+        ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
         EXPECT_EQ(fZRVE->stTitle->text(), fZRVG->stTitle->text());
         EXPECT_EQ(fZRVE->stLV->text(), fZRVG->stLV->text());
         fZRVE->close();
@@ -108,7 +125,27 @@ TEST_F(ExploreWindow, CompletePictureIsTheGraphOfTheSameValues) {
     fZRV->btGraph->click();
     fZRVG->mExplore->trigger();
     WaitForRun();
-    EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+    ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+}
+
+// Above 10000 animals the graph's own axis has no numbers; the exploration's keeps round ones.
+TEST_F(ExploreWindow, TheScaleHasNumbersAboveTenThousandAnimals) {
+    QStringList Inputs = ThreeSpeciesInputs(QStringLiteral("20"));
+    Inputs[3] = QStringLiteral("30000");
+    FillInputs(Inputs);
+    OpenOnInputs();
+    WaitForRun();
+    const TTrajectory& Run = fZRVE->ShownTrajectory();
+    ASSERT_GT(ScaleMaximumOf(Run.N, Run.P, Run.Q), 10000);
+    const QImage Shown = fZRVE->ShownPicture();
+    const QImage Picture = Shown.scaled(Shown.deviceIndependentSize().toSize());
+    int Ink = 0;
+    for (int y = 60; y < Picture.height() - 40; ++y) {
+        for (int x = 0; x < ValueAxisColumn - 6; ++x) {
+            Ink += Picture.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    }
+    EXPECT_GT(Ink, 200);
 }
 
 TEST_F(ExploreWindow, PopulationAtZeroReducesTheModelWithoutABox) {
@@ -123,7 +160,7 @@ TEST_F(ExploreWindow, PopulationAtZeroReducesTheModelWithoutABox) {
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::Q0)->text(), QStringLiteral("0"));
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0"));
     fZRVG->ShowRun(p, ComputeRun(p));
-    EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+    ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
     EXPECT_EQ(fZRVE->stTitle->text(), fZRVG->stTitle->text());
     // Back above 0 the top predator returns with its rates.
     fZRVE->Slider(TInputField::Q0)->setValue(1000);

@@ -3,6 +3,7 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -10,7 +11,6 @@
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
-#include "frame/screen_fit.h"
 #include "windows/zrv_main.h"
 
 #include <QCloseEvent>
@@ -306,9 +306,9 @@ void TfZRVE::DrawPicture() {
         stOutlook->setText(QStringLiteral("The populations grow beyond what the program can compute."));
         Previous = TTrajectory();
     } else if (RunComplete) {
-        // Exactly the graph window's picture of the same run.
+        // The graph window's picture of the same run, with round numbers on its scale at any size.
         QPainter Painter(&Picture);
-        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {}, Separator);
+        DrawRunPlotOnRoundScale(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run);
         Previous = Run;
     } else if (!Run.T.empty()) {
         DrawPartialRun();
@@ -363,8 +363,8 @@ void TfZRVE::DrawPartialRun() {
             }
         }
     }
-    DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect,
-                              Run.T, Run.N, Run.P, Run.Q, Scale);
+    DrawCurvesOnRoundScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect, Run,
+                           Scale);
     PartialScale = Scale;
     DrawnSamples = Run.T.size();
 }
