@@ -5,6 +5,7 @@
 #include "parameter_input.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -77,4 +78,39 @@ std::string RunsAsCsv(const TModelParameters& p, const TTrajectory& Run, const s
         Text += '\n';
     }
     return Text;
+}
+
+std::string FileNameOf(const std::string& Title) {
+    constexpr std::size_t Longest = 80;
+    std::string Name;
+    for (const char c : Title) {
+        const auto Byte = static_cast<unsigned char>(c);
+        if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+            Name += '-';
+        } else if (Byte < 0x20 || c == ' ') {
+            if (!Name.empty() && Name.back() != ' ') {
+                Name += ' ';
+            }
+        } else {
+            Name += c;
+        }
+    }
+    if (Name.size() > Longest) {
+        const std::size_t Blank = Name.rfind(' ', Longest);
+        if (Blank != std::string::npos && Blank > 0) {
+            Name.erase(Blank);
+        } else {
+            // Cut before the character the limit falls in, never inside it.
+            std::size_t Cut = Longest;
+            while (Cut > 0 && (static_cast<unsigned char>(Name[Cut]) & 0xC0) == 0x80) {
+                --Cut;
+            }
+            Name.erase(Cut);
+        }
+    }
+    while (!Name.empty() &&
+           (Name.back() == ' ' || Name.back() == '.' || Name.back() == ',' || Name.back() == ';')) {
+        Name.pop_back();
+    }
+    return Name.empty() ? "picture" : Name;
 }

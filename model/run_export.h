@@ -17,5 +17,10 @@ std::string RunAsCsv(const TModelParameters& Parameters, const TTrajectory& Run)
 std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                       const std::vector<TKeptRun>& Kept);
 
+// A file name for a picture of this title, as a print dialog proposes it: without the characters
+// that separate folders or that file systems refuse ("c/d" becomes "c-d"), blanks joined, no full
+// stop at the end, at most about 80 bytes cut at a blank; "picture" for an empty title.
+std::string FileNameOf(const std::string& Title);
+
 // The shortest decimal text that reads back bit-identical; "." as the decimal point always.
 std::string ExactNumberText(double Value);

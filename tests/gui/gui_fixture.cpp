@@ -35,6 +35,7 @@ QString TDialogRecorder::SaveFileName(const QString&, const QString&, const QStr
 
 bool TDialogRecorder::PrintSetup(QPrinter& Printer) {
     PrintOrientations.push_back(Printer.pageLayout().orientation());
+    PrintDocumentNames.push_back(Printer.docName());
     if (PrintAnswers.empty()) {
         return false;
     }
@@ -92,11 +93,16 @@ void TGuiTest::FillInputs(const QStringList& Texts) {
     }
 }
 
-void TGuiTest::Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+void TGuiTest::Click(QPushButton* Button) {
+    QTest::mouseClick(Button, Qt::LeftButton);
+}
 
 QStringList ThreeSpeciesInputs(const QString& Years) {
-    return {QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"), QStringLiteral("100"),
-            QStringLiteral("20"),    QStringLiteral("5"),     QStringLiteral("1"),      QStringLiteral("0.05"),
-            QStringLiteral("0.5"),   QStringLiteral("0.01"),  QStringLiteral("0.1"),    QStringLiteral("0.2"),
-            QStringLiteral("0.02"),  Years};
+    return {QStringLiteral("mouse"),  QStringLiteral("snake"),
+            QStringLiteral("falcon"), QStringLiteral("100"),
+            QStringLiteral("20"),     QStringLiteral("5"),
+            QStringLiteral("1"),      QStringLiteral("0.05"),
+            QStringLiteral("0.5"),    QStringLiteral("0.01"),
+            QStringLiteral("0.1"),    QStringLiteral("0.2"),
+            QStringLiteral("0.02"),   Years};
 }
