@@ -170,6 +170,43 @@ TEST_F(ExploreWindow, PopulationAtZeroReducesTheModelWithoutABox) {
     EXPECT_EQ(fZRVE->ShownParameters().Name3, "falcon");
 }
 
+// With the falcons at 0 their rates take no part: the sliders are disabled, keep their places, and
+// the falcons come back with the rates they had, not with one nobody chose.
+TEST_F(ExploreWindow, RatesOfAnAbsentSpeciesRestUntilItReturns) {
+    Open(QStringLiteral("20"));
+    fZRVE->Slider(TInputField::Q0)->setValue(0);
+    WaitForRun();
+    QSlider* G = fZRVE->Slider(TInputField::G);
+    for (const TInputField Field : {TInputField::E, TInputField::F, TInputField::G}) {
+        EXPECT_FALSE(fZRVE->Slider(Field)->isEnabled());
+    }
+    EXPECT_TRUE(fZRVE->Slider(TInputField::A)->isEnabled());
+    EXPECT_TRUE(fZRVE->Slider(TInputField::Q0)->isEnabled());
+    QTest::keyClick(G, Qt::Key_Right);
+    QTest::keyClick(G, Qt::Key_PageUp);
+    QTest::mouseClick(G, Qt::LeftButton, {}, QPoint(G->width() - 5, G->height() / 2));
+    EXPECT_EQ(G->value(), RateSliderOpening);
+    fZRVE->Slider(TInputField::Q0)->setValue(PopulationSliderOpening);
+    WaitForRun();
+    EXPECT_TRUE(G->isEnabled());
+    EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
+    EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0.02"));
+}
+
+// What "Use these values" writes is what the window shows beside each slider, as its tooltip says.
+TEST_F(ExploreWindow, UseTheseValuesWritesTheValuesShown) {
+    Open(QStringLiteral("20"));
+    fZRVE->Slider(TInputField::G)->setValue(RateSliderOpening - 50);
+    fZRVE->Slider(TInputField::B)->setValue(RateSliderOpening + 123);
+    WaitForRun();
+    EXPECT_TRUE(fZRVE->btUse->toolTip().contains(QStringLiteral("values shown")));
+    Click(fZRVE->btUse);
+    for (const TInputField Field : {TInputField::G, TInputField::B}) {
+        EXPECT_EQ(fZRV->InputEdit(Field)->text(), fZRVE->ValueLabel(Field)->text());
+        EXPECT_LE(fZRVE->ValueLabel(Field)->text().size(), 7);
+    }
+}
+
 TEST_F(ExploreWindow, UseTheseValuesWritesTheInputsAndResetReturnsToOpening) {
     Open(QStringLiteral("20"));
     fZRVE->Slider(TInputField::A)->setValue(1000);
@@ -221,19 +258,24 @@ TEST_F(ExploreWindow, SlidersMoveWithTheArrowAndPageKeys) {
     Open(QStringLiteral("20"));
     QSlider* Slider = fZRVE->Slider(TInputField::G);
     Slider->setFocus();
+    // From the opening 0.02 the keys stop at round values and at the opening again.
     struct TCase {
         Qt::Key Key;
-        int Change;
+        double Value;
     };
     for (const TCase& Case :
-         {TCase{Qt::Key_Right, Slider->singleStep()}, TCase{Qt::Key_Left, -Slider->singleStep()},
-          TCase{Qt::Key_PageUp, Slider->pageStep()}, TCase{Qt::Key_PageDown, -Slider->pageStep()},
-          TCase{Qt::Key_Up, Slider->singleStep()}}) {
-        const int Before = Slider->value();
+         {TCase{Qt::Key_Right, 0.021}, TCase{Qt::Key_Left, 0.02}, TCase{Qt::Key_Left, 0.019},
+          TCase{Qt::Key_PageUp, 0.02}, TCase{Qt::Key_PageUp, 0.05}, TCase{Qt::Key_PageDown, 0.02},
+          TCase{Qt::Key_PageDown, 0.01}, TCase{Qt::Key_Up, 0.011}, TCase{Qt::Key_Down, 0.01}}) {
         QTest::keyClick(Slider, Case.Key);
-        EXPECT_EQ(Slider->value(), Before + Case.Change);
-        EXPECT_EQ(fZRVE->ShownParameters().G, SliderValue(TInputField::G, 0.02, Slider->value()));
+        EXPECT_EQ(fZRVE->ShownParameters().G, Case.Value) << Slider->value();
+        EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QString::number(Case.Value));
     }
+    // Five steps of the mouse's size to the left leave 0.0159; Page Up comes back to 0.02.
+    Slider->setValue(RateSliderOpening - 50);
+    EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0.01589"));
+    QTest::keyClick(Slider, Qt::Key_PageUp);
+    EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
     ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVE));
     QTest::keyClick(Slider, Qt::Key_Escape);
     EXPECT_FALSE(fZRVE->isVisible());

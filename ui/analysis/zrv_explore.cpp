@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 TfZRVE* fZRVE = nullptr;
 
@@ -120,6 +122,9 @@ void TfZRVE::CreateControls() {
         Value->setMinimumWidth(150);
         Value->setAccessibleName(QStringLiteral("Value of %1").arg(QString::fromUtf8(SliderCaption(Field))));
         Caption->setBuddy(Slider);
+        if (!IsPopulationField(Field)) {
+            Slider->installEventFilter(this);
+        }
         Grid->addWidget(Caption, Row, 0);
         Grid->addWidget(Slider, Row, 1);
         Grid->addWidget(Value, Row, 2);
@@ -147,7 +152,9 @@ void TfZRVE::CreateControls() {
     });
 
     btUse = new QPushButton(QStringLiteral("Use these values"), this);
-    btUse->setAccessibleDescription(QStringLiteral("Writes the values into the main window's inputs"));
+    btUse->setAccessibleDescription(
+        QStringLiteral("Writes the values shown beside the sliders into the main window's inputs"));
+    btUse->setToolTip(btUse->accessibleDescription());
     btReset = new QPushButton(QStringLiteral("Reset"), this);
     btReset->setAccessibleDescription(QStringLiteral("Returns the sliders to the values at opening"));
     btClose = new QPushButton(QStringLiteral("Close"), this);
@@ -207,6 +214,16 @@ void TfZRVE::ValuesChanged() {
         }
     }
     Current = ExploredParameters(Opening, Positions, edYears->value());
+    // The rates of a species the reduction left out take no part: their sliders rest where they are,
+    // so the species comes back with the rates it had.
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (Sliders[i] && !IsPopulationField(Field)) {
+            const bool TakesPart = ValueOf(Opening, Field) != 0 && ValueOf(Current, Field) != 0;
+            Sliders[i]->setEnabled(TakesPart);
+            ValueLabels[i]->setEnabled(TakesPart);
+        }
+    }
     const char Separator = LocaleDecimalSeparator();
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         if (ValueLabels[i]) {
@@ -379,6 +396,42 @@ void TfZRVE::btUseClick() {
         }
     }
     fZRV->InputEdit(TInputField::EndTime)->setText(QString::number(Current.Years));
+}
+
+bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            if (Watched != Sliders[i] || !Sliders[i]->isEnabled() || Key->modifiers() != Qt::NoModifier) {
+                continue;
+            }
+            std::optional<TSliderKey> Move;
+            switch (Key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Down:
+                Move = TSliderKey::StepDown;
+                break;
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+                Move = TSliderKey::StepUp;
+                break;
+            case Qt::Key_PageDown:
+                Move = TSliderKey::PageDown;
+                break;
+            case Qt::Key_PageUp:
+                Move = TSliderKey::PageUp;
+                break;
+            default:
+                break;
+            }
+            if (Move) {
+                const auto Field = static_cast<TInputField>(i);
+                Sliders[i]->setValue(KeyPosition(Field, ValueOf(Opening, Field), Sliders[i]->value(), *Move));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TfZRVE::btResetClick() {

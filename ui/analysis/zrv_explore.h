@@ -3,9 +3,9 @@
 // them. Each move computes the run off the window's thread and draws it as its samples arrive.
 #pragma once
 
+#include "frame/run_worker.h"
 #include "model/explore_run.h"
 #include "model/population_model.h"
-#include "frame/run_worker.h"
 
 #include <QImage>
 #include <QWidget>
@@ -58,6 +58,8 @@ signals:
     void SamplesArrived();
 
 protected:
+    // A rate's slider stops at round values and at the opening under the arrow and page keys.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(class QCloseEvent* Event) override;
 
 private:
