@@ -4,6 +4,7 @@
 #include "locale_number_text.h"
 #include "nice_ticks.h"
 #include "plot_colours.h"
+#include "vector_curve.h"
 
 #include <QFontMetrics>
 #include <QPen>
@@ -30,8 +31,17 @@ QPen KeptRunPen(const QColor& Colour, std::int32_t Number) {
 void DrawDashedCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& T, std::int32_t Years,
                      const TSimulationValues& Series, double ScaleMaximum, std::size_t Last,
                      const QPen& Pen) {
-    QPolygon Points;
     const std::size_t End = std::min({Last + 1, T.size(), Series.size()});
+    if (DrawsVectors(Painter)) {
+        std::vector<QPointF> Exact;
+        for (std::size_t i = 0; i < End; ++i) {
+            Exact.emplace_back(Rect.Left + (Rect.Right - Rect.Left) * (T[i] / Years),
+                               Rect.Bottom - (Rect.Bottom - Rect.Top) * (Series[i] / ScaleMaximum));
+        }
+        DrawVectorCurve(Painter, Exact, Pen);
+        return;
+    }
+    QPolygon Points;
     for (std::size_t i = 0; i < End; ++i) {
         const QPoint Point(PlotX(Rect, T[i], Years), PlotY(Rect, Series[i], ScaleMaximum));
         if (Points.isEmpty() || Points.back() != Point) {

@@ -7,6 +7,7 @@
 #include "model/parameter_input.h"
 #include "nice_ticks.h"
 #include "plot_colours.h"
+#include "vector_curve.h"
 
 #include <QLine>
 #include <QPainter>
@@ -94,6 +95,23 @@ QRect DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName
     return QRect(R.left() + 8, R.top(), Metrics.horizontalAdvance(YName), Metrics.height());
 }
 
+// The place of a value pair in a panel at real coordinates, bounded as PhasePixel bounds it.
+QPointF PhasePoint(const TPhasePanel& Panel, double X, double Y) {
+    const QRect& R = Panel.Plot;
+    const auto Bounded = [](double Pixel) { return std::clamp(Pixel, -PhasePixelLimit, PhasePixelLimit); };
+    return {Bounded(R.left() + X / Panel.XMaximum * (R.right() - R.left())),
+            Bounded(R.bottom() - Y / Panel.YMaximum * (R.bottom() - R.top()))};
+}
+
+std::vector<QPointF> OrbitPoints(const TPhasePanel& Panel, const TSimulationValues& X,
+                                 const TSimulationValues& Y, std::size_t End) {
+    std::vector<QPointF> Points;
+    for (std::size_t k = 0; k < End && k < X.size() && k < Y.size(); ++k) {
+        Points.push_back(PhasePoint(Panel, X[k], Y[k]));
+    }
+    return Points;
+}
+
 // The pixels of an orbit's samples up to End, each pixel once where neighbours share it.
 QPolygon OrbitPixels(const TPhasePanel& Panel, const TSimulationValues& X, const TSimulationValues& Y,
                      std::size_t End) {
@@ -107,15 +125,20 @@ QPolygon OrbitPixels(const TPhasePanel& Panel, const TSimulationValues& X, const
     return Orbit;
 }
 
-void DrawOrbit(QPainter& Painter, const QPolygon& Orbit, const QColor& Colour) {
+void DrawOrbit(QPainter& Painter, const TPhasePanel& Panel, const QPolygon& Orbit, const TSimulationValues& X,
+               const TSimulationValues& Y, const QColor& Colour) {
     if (Orbit.isEmpty()) {
         return; // a run with no samples has no orbit
     }
-    Painter.setPen(QPen(Colour, 1));
-    if (Orbit.size() == 1) {
-        Painter.drawPoint(Orbit.front());
+    if (DrawsVectors(Painter)) {
+        DrawVectorCurve(Painter, OrbitPoints(Panel, X, Y, X.size()), Colour, 1);
     } else {
-        Painter.drawPolyline(Orbit);
+        Painter.setPen(QPen(Colour, 1));
+        if (Orbit.size() == 1) {
+            Painter.drawPoint(Orbit.front());
+        } else {
+            Painter.drawPolyline(Orbit);
+        }
     }
     Painter.setPen(QPen(clBlack, 1));
     Painter.setBrush(clBlack);
@@ -143,8 +166,16 @@ std::vector<QPolygon> DrawKeptOrbits(QPainter& Painter, const TPhasePanel& Panel
         QPen Pen(KeptRunTint(SpeciesColour(YSpecies)), KeptRunPenWidth);
         Pen.setCapStyle(Qt::FlatCap);
         Pen.setDashPattern(KeptRunDashPattern(Other.Number));
-        Painter.setPen(Pen);
-        Painter.drawPolyline(Orbit);
+        if (DrawsVectors(Painter)) {
+            DrawVectorCurve(Painter,
+                            OrbitPoints(Panel, SeriesOf(Other.Trajectory, XSpecies),
+                                        SeriesOf(Other.Trajectory, YSpecies),
+                                        LastShownSample(Other.Trajectory, Years) + 1),
+                            Pen);
+        } else {
+            Painter.setPen(Pen);
+            Painter.drawPolyline(Orbit);
+        }
         Drawn.push_back(Orbit);
     }
     return Drawn;
@@ -502,7 +533,7 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
         LeftLabels = DrawNullclines(Painter, Left, Parameters, LeftObstacles);
     }
     const QPolygon LeftOrbit = OrbitPixels(Left, Run.N, Run.P, Run.N.size());
-    DrawOrbit(Painter, LeftOrbit, SpeciesColour(1));
+    DrawOrbit(Painter, Left, LeftOrbit, Run.N, Run.P, SpeciesColour(1));
     DrawOrbitArrows(Painter, Left, Run.N, Run.P, SpeciesColour(1));
     LeftObstacles.Curves.push_back(LeftOrbit);
     LeftObstacles.Boxes.push_back(DrawMarkerLegend(Painter, Left, Readout.NStar && Readout.PStar));
@@ -525,7 +556,7 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
         Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
         RightObstacles.KeptCurves = DrawKeptOrbits(Painter, Right, 1, 2, Parameters.Years, Kept);
         const QPolygon RightOrbit = OrbitPixels(Right, Run.P, Run.Q, Run.P.size());
-        DrawOrbit(Painter, RightOrbit, SpeciesColour(2));
+        DrawOrbit(Painter, Right, RightOrbit, Run.P, Run.Q, SpeciesColour(2));
         DrawOrbitArrows(Painter, Right, Run.P, Run.Q, SpeciesColour(2));
         RightObstacles.Curves.push_back(RightOrbit);
         RightObstacles.Boxes.push_back(DrawMarkerLegend(Painter, Right, false));

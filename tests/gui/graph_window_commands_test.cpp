@@ -3,10 +3,10 @@
 // they work on.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "model/run_export.h"
 #include "plot/run_plot.h"
 #include "windows/zrv_graph.h"
-#include "analysis/zrv_phase.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -21,6 +21,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -251,7 +252,7 @@ TEST_F(GraphCommands, SvgIsWellFormedWithTheCurvesAsPathsAndTheNumbersAsText) {
          {QStringLiteral("#0000ff"), QStringLiteral("#ff00ff"), QStringLiteral("#ff0000")}) {
         SCOPED_TRACE(Colour.toStdString());
         const std::vector<QPointF> Points = Svg.Lines(Colour, QStringLiteral("2"));
-        ASSERT_GT(Points.size(), 10u);
+        ASSERT_GE(Points.size(), 2u);
         const auto [Leftmost, Rightmost] = std::minmax_element(
             Points.begin(), Points.end(), [](const QPointF& A, const QPointF& B) { return A.x() < B.x(); });
         EXPECT_EQ(Leftmost->x(), 70);
@@ -265,6 +266,50 @@ TEST_F(GraphCommands, SvgIsWellFormedWithTheCurvesAsPathsAndTheNumbersAsText) {
     EXPECT_EQ(Svg.Lines(QStringLiteral("#000000"), QStringLiteral("1")).size(), 2u * (2 + 4 + 17));
     for (const QString& Word : GraphWords()) {
         EXPECT_TRUE(Svg.Texts.contains(Word)) << Word.toStdString();
+    }
+}
+
+// The curves of the SVG file lie at the samples' own places, not on the bitmap's whole pixels, and
+// need far fewer points than there are samples or pixel steps: every sample lies on the line
+// within a twentieth of a pixel.
+TEST_F(GraphCommands, SvgCurvesRunThroughTheSamplesAtRealCoordinates) {
+    const QString Path = WorkDir.filePath(QStringLiteral("plot.svg"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVG->mSaveSvg->trigger();
+    const TSvgContent Svg = ReadSvg(FileContent(Path));
+    ASSERT_TRUE(Svg.WellFormed);
+    const TTrajectory& Run = fZRVG->ShownTrajectory();
+    const TModelParameters& p = fZRVG->ShownParameters();
+    const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
+    const TSimulationValues* Series[] = {&Run.N, &Run.P, &Run.Q};
+    const QString Colours[] = {QStringLiteral("#0000ff"), QStringLiteral("#ff00ff"),
+                               QStringLiteral("#ff0000")};
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        SCOPED_TRACE(Colours[s].toStdString());
+        const std::vector<QPointF> Points = Svg.Lines(Colours[s], QStringLiteral("2"));
+        ASSERT_GE(Points.size(), 2u);
+        EXPECT_LT(Points.size(), Run.T.size() / 4);
+        const auto Fraction = [](double v) { return std::abs(v - std::round(v)); };
+        EXPECT_GT(
+            std::count_if(Points.begin(), Points.end(),
+                          [&](const QPointF& P) { return Fraction(P.x()) > 0.01 || Fraction(P.y()) > 0.01; }),
+            static_cast<std::ptrdiff_t>(Points.size() / 2));
+        // The generator writes six significant digits: a few thousandths of a pixel.
+        double Worst = 0;
+        for (std::size_t i = 0; i < Run.T.size(); i += 7) {
+            const QPointF Sample(70 + 1030 * (Run.T[i] / p.Years), 560 - 500 * ((*Series[s])[i] / Maximum));
+            double Nearest = HUGE_VAL;
+            for (std::size_t k = 1; k < Points.size(); ++k) {
+                const QPointF A = Points[k - 1], B = Points[k], AB = B - A, AP = Sample - A;
+                const double Length2 = QPointF::dotProduct(AB, AB);
+                const double t =
+                    Length2 > 0 ? std::clamp(QPointF::dotProduct(AP, AB) / Length2, 0.0, 1.0) : 0;
+                const QPointF Off = Sample - (A + t * AB);
+                Nearest = std::min(Nearest, std::hypot(Off.x(), Off.y()));
+            }
+            Worst = std::max(Worst, Nearest);
+        }
+        EXPECT_LE(Worst, 0.06);
     }
 }
 
