@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep window's reading and checking of a range and a sensitivity change, and the members they
-// give, over arbitrary texts, as the window does it: From and To as reals, the count as an integer,
-// CheckSweep, then SweepValues and SweepMembers; the percent, CheckSensitivity, SensitivityMembers.
-// Only TConversionError may escape the reading; an accepted range gives Count finite values from
+// give, over arbitrary texts, through the functions the window calls: ReadSweepRange, then
+// SweepValues and SweepMembers; ReadSensitivityPercent, then SensitivityMembers. Nothing may escape
+// the reading, a fault names one of the boxes read; an accepted range gives Count finite values from
 // From to To exactly, in order, inside the range (above 0 on a logarithmic scale); each member
 // differs from the set only in the swept input; a threshold is finite and not negative; each
 // sensitivity member changes at most its own rate, in its direction and by at most the percent.
@@ -12,6 +12,7 @@
 // for the swept input, a byte for a fixed parameter set; then lines: From, To, count, percent and,
 // when all fourteen follow, the texts of the input fields, which replace the fixed set when they
 // are read and pass the check.
+#include "model/input_table.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/sweep.h"
@@ -24,13 +25,6 @@
 #include <vector>
 
 namespace {
-
-// The member's fields in the order of TSweptInput.
-double TEnsembleMember::*const MemberField[SweptInputCount] = {
-    &TEnsembleMember::A,  &TEnsembleMember::B,  &TEnsembleMember::C, &TEnsembleMember::D,
-    &TEnsembleMember::E,  &TEnsembleMember::F,  &TEnsembleMember::G, &TEnsembleMember::N0,
-    &TEnsembleMember::P0, &TEnsembleMember::Q0,
-};
 
 void Require(bool Holds) {
     if (!Holds) {
@@ -74,18 +68,23 @@ TModelParameters FixedSet(unsigned char Choice) {
     return p;
 }
 
-// Members are equal field by field; the inputs are finite, so no NaN stands in the way.
-bool SameExcept(const TEnsembleMember& Member, const TEnsembleMember& Base, std::size_t Changed) {
-    for (std::size_t i = 0; i < SweptInputCount; ++i) {
-        if (i != Changed && !(Member.*MemberField[i] == Base.*MemberField[i])) {
+// Members are equal field by field but Changed; the inputs are finite, so no NaN stands in the way.
+// With EndTime as Changed, every numeric input must be equal.
+bool SameExcept(const TEnsembleMember& Member, const TEnsembleMember& Base, TInputField Changed) {
+    for (const TNumericInput& Input : NumericInputs) {
+        if (Input.Field != Changed && !(Member.*Input.Member == Base.*Input.Member)) {
             return false;
         }
     }
     return Member.Points == Base.Points && Member.Years == Base.Years;
 }
 
-void CheckRange(const TModelParameters& p, TSweptInput Input, const TSweepRange& Range) {
-    if (CheckSweep(p, Input, Range)) {
+void CheckRange(const TModelParameters& p, TSweptInput Input, const TSweepTexts& Texts, char Separator) {
+    TSweepRange Range;
+    if (const std::optional<TSweepFault> Fault = ReadSweepRange(p, Input, Texts, Separator, Range)) {
+        Require(Fault->Focus == TSweepBox::From || Fault->Focus == TSweepBox::To ||
+                Fault->Focus == TSweepBox::Count);
+        Require(!Fault->Message.empty());
         return;
     }
     const std::vector<double> Values = SweepValues(Range);
@@ -98,28 +97,31 @@ void CheckRange(const TModelParameters& p, TSweptInput Input, const TSweepRange&
         Require(i == 0 || Values[i - 1] <= v);
     }
     const TEnsembleMember Base = MemberOf(p);
-    const std::size_t Swept = static_cast<std::size_t>(Input);
+    const TInputField Swept = FieldOf(Input);
     const std::vector<TEnsembleMember> Members = SweepMembers(p, Input, Values);
     Require(Members.size() == Values.size());
     for (std::size_t i = 0; i < Members.size(); ++i) {
-        Require(Members[i].*MemberField[Swept] == Values[i]);
+        Require(ValueOf(Members[i], Swept) == Values[i]);
         Require(SameExcept(Members[i], Base, Swept));
     }
 }
 
-void CheckSensitivityMembers(const TModelParameters& p, double Percent) {
-    if (CheckSensitivity(Percent)) {
+void CheckSensitivityMembers(const TModelParameters& p, const std::string& Text, char Separator) {
+    double Percent = 0;
+    if (const std::optional<TSweepFault> Fault = ReadSensitivityPercent(Text, Separator, Percent)) {
+        Require(Fault->Focus == TSweepBox::Percent && !Fault->Message.empty());
         return;
     }
     const TEnsembleMember Base = MemberOf(p);
     const std::vector<TEnsembleMember> Members = SensitivityMembers(p, Percent);
     Require(Members.size() == 15);
-    Require(SameExcept(Members[0], Base, SweptInputCount));
+    Require(SameExcept(Members[0], Base, TInputField::EndTime));
     for (std::size_t r = 0; r < 7; ++r) {
-        const double Rate = Base.*MemberField[r];
-        const double Lowered = Members[1 + 2 * r].*MemberField[r];
-        const double Raised = Members[2 + 2 * r].*MemberField[r];
-        Require(SameExcept(Members[1 + 2 * r], Base, r) && SameExcept(Members[2 + 2 * r], Base, r));
+        const TInputField Field = FieldOf(static_cast<TSweptInput>(r));
+        const double Rate = ValueOf(Base, Field);
+        const double Lowered = ValueOf(Members[1 + 2 * r], Field);
+        const double Raised = ValueOf(Members[2 + 2 * r], Field);
+        Require(SameExcept(Members[1 + 2 * r], Base, Field) && SameExcept(Members[2 + 2 * r], Base, Field));
         // Checked rates are not negative: lowering cannot raise them, raising cannot lower them.
         Require(Lowered >= 0 && Lowered <= Rate && Raised >= Rate);
         // By the percent at most, give or take the rounding of the factor and of the product (one
@@ -170,26 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* Data, std::size_t Siz
         Require(std::isfinite(*Threshold) && *Threshold >= 0);
     }
 
-    TSweepRange Range;
-    Range.Logarithmic = Logarithmic;
-    bool Read = true;
-    try {
-        Range.From = ParseReal(Lines[0], Separator);
-        Range.To = ParseReal(Lines[1], Separator);
-        Range.Count = ParseInteger32(Lines[2]);
-    } catch (const TConversionError&) {
-        Read = false;
-    }
-    if (Read) {
-        CheckRange(p, Input, Range);
-    }
-
-    double Percent = 0;
-    try {
-        Percent = ParseReal(Lines[3], Separator);
-    } catch (const TConversionError&) {
-        return 0;
-    }
-    CheckSensitivityMembers(p, Percent);
+    CheckRange(p, Input, {Lines[0], Lines[1], Lines[2], Logarithmic}, Separator);
+    CheckSensitivityMembers(p, Lines[3], Separator);
     return 0;
 }

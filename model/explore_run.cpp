@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 bool HasSlider(TInputField Field) {
-    return Field >= TInputField::N0 && Field <= TInputField::G;
+    return IsNumericInput(Field);
 }
 
 bool IsPopulationField(TInputField Field) {
-    return Field >= TInputField::N0 && Field <= TInputField::Q0;
+    return IsNumericInput(Field) && NumericInputOf(Field).Population;
 }
 
 std::int32_t OpeningPosition(TInputField Field) {
@@ -92,26 +92,6 @@ TSliderPositions OpeningPositions() {
         Positions[i] = HasSlider(Field) ? OpeningPosition(Field) : 0;
     }
     return Positions;
-}
-
-namespace {
-
-// The member of each field with a slider, in the order of TInputField from N0 on.
-double TModelParameters::*SliderMember(TInputField Field) {
-    using P = TModelParameters;
-    static double P::*const Members[] = {&P::N0, &P::P0, &P::Q0, &P::A, &P::B,
-                                         &P::C,  &P::D,  &P::E,  &P::F, &P::G};
-    return Members[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
-}
-
-} // namespace
-
-double& ValueOf(TModelParameters& p, TInputField Field) {
-    return p.*SliderMember(Field);
-}
-
-double ValueOf(const TModelParameters& p, TInputField Field) {
-    return p.*SliderMember(Field);
 }
 
 TModelParameters ExploredParameters(const TModelParameters& Opening, const TSliderPositions& Positions,

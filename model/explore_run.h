@@ -3,6 +3,7 @@
 // the parameter set the sliders make, and the run computed in pieces off the window's thread.
 #pragma once
 
+#include "input_table.h"
 #include "parameter_input.h"
 #include "population_model.h"
 
@@ -41,10 +42,6 @@ std::int32_t KeyPosition(TInputField Field, double Opening, std::int32_t Positio
 // can hold. This is the largest number of 15 significant digits below the largest double: its text,
 // as the window shows it and "Use these values" writes it, reads back as a number.
 constexpr double LargestSliderValue = 1.79769313486231e308;
-
-// The value of a field that has a slider (HasSlider) in a parameter set.
-double& ValueOf(TModelParameters& Parameters, TInputField Field);
-double ValueOf(const TModelParameters& Parameters, TInputField Field);
 
 // The slider positions, indexed by TInputField.
 using TSliderPositions = std::array<std::int32_t, InputFieldCount>;

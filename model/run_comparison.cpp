@@ -1,27 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_comparison.h"
 
+#include "input_table.h"
 #include "number_text.h"
 #include "run_export.h"
 
 #include <algorithm>
 
 namespace {
-
-struct TNamedNumber {
-    const char* Input;
-    double TModelParameters::*Field;
-};
-
-// The numeric inputs in the order of the input fields, after the names.
-constexpr TNamedNumber Rates[] = {{"a", &TModelParameters::A}, {"b", &TModelParameters::B},
-                                  {"c", &TModelParameters::C}, {"d", &TModelParameters::D},
-                                  {"e", &TModelParameters::E}, {"f", &TModelParameters::F},
-                                  {"g", &TModelParameters::G}};
-
-constexpr double TModelParameters::*Populations[] = {&TModelParameters::N0, &TModelParameters::P0,
-                                                     &TModelParameters::Q0};
-const char* const PopulationInputs[] = {"N0", "P0", "Q0"};
 
 std::string Quoted(const std::string& Name) {
     return "\"" + Name + "\"";
@@ -77,11 +63,15 @@ std::vector<TInputDifference> InputDifferences(const TModelParameters& Kept, con
         if (KeptName != CurrentName) {
             Differences.push_back({"name " + std::to_string(s + 1), Quoted(KeptName), Quoted(CurrentName)});
         }
-        AddNumberDifference(Differences, PopulationInputs[s], Kept.*Populations[s], Current.*Populations[s],
-                            DecimalSeparator);
+        const TNumericInput& Population = NumericInputs[s];
+        AddNumberDifference(Differences, Population.Name, Kept.*Population.Parameter,
+                            Current.*Population.Parameter, DecimalSeparator);
     }
-    for (const TNamedNumber& Rate : Rates) {
-        AddNumberDifference(Differences, Rate.Input, Kept.*Rate.Field, Current.*Rate.Field, DecimalSeparator);
+    // The rates follow the populations in the table, in the order of their fields.
+    for (std::size_t i = SpeciesCount; i < NumericInputCount; ++i) {
+        const TNumericInput& Rate = NumericInputs[i];
+        AddNumberDifference(Differences, Rate.Name, Kept.*Rate.Parameter, Current.*Rate.Parameter,
+                            DecimalSeparator);
     }
     if (Kept.Years != Current.Years) {
         Differences.push_back({"years", std::to_string(Kept.Years), std::to_string(Current.Years)});

@@ -2,51 +2,33 @@
 #include "model/sweep.h"
 
 #include "model/csv_text.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-struct TInputFacts {
-    const char* Name;
-    TInputField Field;
-    double TModelParameters::*Member;
+// The choices in their order: the rates first, then the initial populations.
+constexpr TInputField SweptFields[SweptInputCount] = {
+    TInputField::A, TInputField::B, TInputField::C,  TInputField::D,  TInputField::E,
+    TInputField::F, TInputField::G, TInputField::N0, TInputField::P0, TInputField::Q0,
 };
-
-const TInputFacts Inputs[SweptInputCount] = {
-    {"a", TInputField::A, &TModelParameters::A},    {"b", TInputField::B, &TModelParameters::B},
-    {"c", TInputField::C, &TModelParameters::C},    {"d", TInputField::D, &TModelParameters::D},
-    {"e", TInputField::E, &TModelParameters::E},    {"f", TInputField::F, &TModelParameters::F},
-    {"g", TInputField::G, &TModelParameters::G},    {"N0", TInputField::N0, &TModelParameters::N0},
-    {"P0", TInputField::P0, &TModelParameters::P0}, {"Q0", TInputField::Q0, &TModelParameters::Q0},
-};
-
-const TInputFacts& FactsOf(TSweptInput Input) {
-    return Inputs[static_cast<std::size_t>(Input)];
-}
 
 bool IsPopulation(TSweptInput Input) {
-    return Input == TSweptInput::N0 || Input == TSweptInput::P0 || Input == TSweptInput::Q0;
+    return NumericInputOf(FieldOf(Input)).Population;
 }
 
 } // namespace
 
 const char* SweptInputName(TSweptInput Input) {
-    return FactsOf(Input).Name;
+    return NumericInputOf(FieldOf(Input)).Name;
 }
 
 TInputField FieldOf(TSweptInput Input) {
-    return FactsOf(Input).Field;
-}
-
-double& ValueOf(TModelParameters& Parameters, TSweptInput Input) {
-    return Parameters.*FactsOf(Input).Member;
-}
-
-double ValueOf(const TModelParameters& Parameters, TSweptInput Input) {
-    return Parameters.*FactsOf(Input).Member;
+    return SweptFields[static_cast<std::size_t>(Input)];
 }
 
 std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
@@ -70,13 +52,48 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
     }
     if (IsPopulation(Input)) {
         // The model of an absent species was reduced: its rates are gone, so its population cannot return.
-        if (!TakesPart(ValueOf(Parameters, Input))) {
+        if (!TakesPart(ValueOf(Parameters, FieldOf(Input)))) {
             return "The species of " + Name +
                    " takes no part in the run; give it an initial population first.";
         }
         if (!(Range.From > 0)) {
             return "An initial population swept must stay above 0.";
         }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The box is named as its label names it, so an empty box is found as well as a wrong one.
+std::string NotANumberText(TSweepBox Box, const std::string& Text) {
+    static const char* const Names[] = {"From", "To", "Values", "\u00b1 %"};
+    return std::string("\"") + Names[static_cast<std::size_t>(Box)] + "\": \"" + Text +
+           "\" is not a valid number.";
+}
+
+} // namespace
+
+std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
+                                          const TSweepTexts& Texts, char DecimalSeparator,
+                                          TSweepRange& Range) {
+    const std::pair<const std::string*, TSweepBox> Boxes[] = {
+        {&Texts.From, TSweepBox::From}, {&Texts.To, TSweepBox::To}, {&Texts.Count, TSweepBox::Count}};
+    for (const auto& [Text, Box] : Boxes) {
+        try {
+            if (Box == TSweepBox::Count) {
+                Range.Count = ParseInteger32(*Text);
+            } else {
+                (Box == TSweepBox::From ? Range.From : Range.To) = ParseReal(*Text, DecimalSeparator);
+            }
+        } catch (const TConversionError&) {
+            return TSweepFault{NotANumberText(Box, *Text), Box};
+        }
+    }
+    Range.Logarithmic = Texts.Logarithmic;
+    if (const std::optional<std::string> Fault = CheckSweep(Parameters, Input, Range)) {
+        const bool CountOutOfBounds = Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount;
+        return TSweepFault{*Fault, CountOutOfBounds ? TSweepBox::Count : TSweepBox::From};
     }
     return std::nullopt;
 }
@@ -107,7 +124,7 @@ std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TS
     Members.reserve(Values.size());
     TModelParameters p = Parameters;
     for (double Value : Values) {
-        ValueOf(p, Input) = Value;
+        ValueOf(p, FieldOf(Input)) = Value;
         Members.push_back(MemberOf(p));
     }
     return Members;
@@ -198,13 +215,26 @@ std::optional<std::string> CheckSensitivity(double Percent) {
     return std::nullopt;
 }
 
+std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char DecimalSeparator,
+                                                  double& Percent) {
+    try {
+        Percent = ParseReal(Text, DecimalSeparator);
+    } catch (const TConversionError&) {
+        return TSweepFault{NotANumberText(TSweepBox::Percent, Text), TSweepBox::Percent};
+    }
+    if (const std::optional<std::string> Fault = CheckSensitivity(Percent)) {
+        return TSweepFault{*Fault, TSweepBox::Percent};
+    }
+    return std::nullopt;
+}
+
 std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent) {
     std::vector<TEnsembleMember> Members{MemberOf(Parameters)};
     for (std::size_t r = 0; r < 7; ++r) {
         const auto Rate = static_cast<TSweptInput>(r);
         for (double Factor : {1 - Percent / 100, 1 + Percent / 100}) {
             TModelParameters p = Parameters;
-            ValueOf(p, Rate) = ValueOf(Parameters, Rate) * Factor;
+            ValueOf(p, FieldOf(Rate)) = ValueOf(Parameters, FieldOf(Rate)) * Factor;
             Members.push_back(MemberOf(p));
         }
     }
@@ -227,10 +257,13 @@ TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summa
             Bar.Raised = Summaries[2 + 2 * r].Species[k].Mean - Base;
             Result.Bars[k].push_back(Bar);
         }
-        // NaN sizes (an overflowed run) go last.
+        // A bar with a change that is not a number (an overflowed run, lowered or raised) goes last.
+        // Asked of both changes: std::max passes a NaN on only when it comes first.
         const auto Size = [](const TSensitivityBar& Bar) {
-            const double s = std::max(std::abs(Bar.Lowered), std::abs(Bar.Raised));
-            return std::isnan(s) ? -1.0 : s;
+            if (std::isnan(Bar.Lowered) || std::isnan(Bar.Raised)) {
+                return -1.0;
+            }
+            return std::max(std::abs(Bar.Lowered), std::abs(Bar.Raised));
         };
         std::stable_sort(
             Result.Bars[k].begin(), Result.Bars[k].end(),

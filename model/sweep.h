@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/ensemble.h"
+#include "model/input_table.h"
 #include "model/parameter_input.h"
 
 #include <optional>
@@ -13,11 +14,9 @@
 enum class TSweptInput { A, B, C, D, E, F, G, N0, P0, Q0 };
 constexpr std::size_t SweptInputCount = 10;
 
-// "a" … "g", "N0", "P0", "Q0".
+// "a" … "g", "N0", "P0", "Q0": the input table's names.
 const char* SweptInputName(TSweptInput Input);
 TInputField FieldOf(TSweptInput Input);
-double& ValueOf(TModelParameters& Parameters, TSweptInput Input);
-double ValueOf(const TModelParameters& Parameters, TSweptInput Input);
 
 constexpr std::int32_t MinimumSweepCount = 2;
 constexpr std::int32_t MaximumSweepCount = 1000;
@@ -32,6 +31,24 @@ struct TSweepRange {
 // Why the range cannot be swept, or nothing when it can; Parameters are the checked inputs.
 std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
                                       const TSweepRange& Range);
+
+// The sweep window's boxes and what a fault names of them: the message and the box to go to, as the
+// input check names a field.
+enum class TSweepBox { From, To, Count, Percent };
+struct TSweepFault {
+    std::string Message;
+    TSweepBox Focus;
+};
+struct TSweepTexts {
+    std::string From, To, Count;
+    bool Logarithmic = false;
+};
+// Reads the range's texts into Range (From, To as reals, the count as a whole number) and checks it
+// with CheckSweep. A text that is not a number is the fault of its box, the first of From, To and
+// Count; a count out of bounds sends the user to Count, any other fault to From.
+std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
+                                          const TSweepTexts& Texts, char DecimalSeparator,
+                                          TSweepRange& Range);
 
 // Count values from From to To, both ends included, evenly spaced or evenly on a logarithmic scale.
 std::vector<double> SweepValues(const TSweepRange& Range);
@@ -57,6 +74,9 @@ std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,
 // they are. The members are the unchanged set first, then a lowered, a raised, b lowered, … g raised.
 constexpr double DefaultSensitivityPercent = 10;
 std::optional<std::string> CheckSensitivity(double Percent);
+// Reads the percent's text into Percent and checks it; a fault always names the Percent box.
+std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char DecimalSeparator,
+                                                  double& Percent);
 std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent);
 
 // One bar of a tornado chart: how much a species' mean population over the period changes when the

@@ -2,16 +2,82 @@
 #include "app_windows.h"
 
 #include "analysis/zrv_explore.h"
+#include "analysis/zrv_phase.h"
+#include "analysis/zrv_sweep.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
-#include "analysis/zrv_phase.h"
 #include "windows/zrv_samples.h"
-#include "analysis/zrv_sweep.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+
+#include <memory>
+
+TfZRV* fZRV = nullptr;
+TfZRVG* fZRVG = nullptr;
+TfZRVS* fZRVS = nullptr;
+TfZRVH* fZRVH = nullptr;
+TfZRVP* fZRVP = nullptr;
+TfZRVE* fZRVE = nullptr;
+TfZRVSW* fZRVSW = nullptr;
+
+namespace {
+
+// The windows, in the order they are made; destroyed in the reverse order.
+struct TApplicationWindows {
+    std::unique_ptr<TfZRV> Main = std::make_unique<TfZRV>();
+    std::unique_ptr<TfZRVG> Graph = std::make_unique<TfZRVG>();
+    std::unique_ptr<TfZRVS> Samples = std::make_unique<TfZRVS>();
+    std::unique_ptr<TfZRVH> Help = std::make_unique<TfZRVH>();
+    std::unique_ptr<TfZRVP> Phase = std::make_unique<TfZRVP>();
+    std::unique_ptr<TfZRVE> Explore = std::make_unique<TfZRVE>();
+    std::unique_ptr<TfZRVSW> Sweep = std::make_unique<TfZRVSW>();
+};
+
+std::unique_ptr<TApplicationWindows> Windows;
+
+void ConnectWindows(const TApplicationWindows& W) {
+    TfZRV* Main = W.Main.get();
+    TfZRVG* Graph = W.Graph.get();
+    TfZRVS* Samples = W.Samples.get();
+    TfZRVP* Phase = W.Phase.get();
+    TfZRVE* Explore = W.Explore.get();
+    TfZRVSW* Sweep = W.Sweep.get();
+
+    // The main window's commands that end in another window.
+    QObject::connect(Main, &TfZRV::GraphRequested, Graph, &TfZRVG::ShowRun);
+    QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
+    QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
+    // The chooser is modal; the main window reads its result once it has closed.
+    Main->SetSampleChooser([Samples]() -> std::optional<std::int32_t> {
+        Samples->exec();
+        if (Samples->SampleResult != QStringLiteral("select")) {
+            return std::nullopt;
+        }
+        return Samples->SampleNumber;
+    });
+
+    // The graph's context menu, and the phase plane that follows the graph.
+    QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
+    QObject::connect(Graph, &TfZRVG::PhasePlaneRequested, Phase, &TfZRVP::ShowRun);
+    QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    // The main window's own command: it reads and checks the inputs as Graph does.
+    QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
+
+    // The analysis windows read the main window's inputs as Graph reads them, and what they choose
+    // goes into its input fields only; nothing starts.
+    Sweep->SetInputsReader([Main] { return Main->CheckedParameters(); });
+    const auto IntoInputField = [Main](TInputField Field, const QString& Text) {
+        Main->InputEdit(Field)->setText(Text);
+    };
+    QObject::connect(Sweep, &TfZRVSW::InputChosen, Main, IntoInputField);
+    QObject::connect(Explore, &TfZRVE::InputChosen, Main, IntoInputField);
+}
+
+} // namespace
 
 void PrepareDisplay() {
     // Positions and sizes are design pixels in logical units: the desktop's scale applies to them,
@@ -34,13 +100,15 @@ void ApplyApplicationIdentity() {
 }
 
 void CreateApplicationWindows() {
-    fZRV = new TfZRV();
-    fZRVG = new TfZRVG();
-    fZRVS = new TfZRVS();
-    fZRVH = new TfZRVH();
-    fZRVP = new TfZRVP();
-    fZRVE = new TfZRVE();
-    fZRVSW = new TfZRVSW();
+    Windows = std::make_unique<TApplicationWindows>();
+    fZRV = Windows->Main.get();
+    fZRVG = Windows->Graph.get();
+    fZRVS = Windows->Samples.get();
+    fZRVH = Windows->Help.get();
+    fZRVP = Windows->Phase.get();
+    fZRVE = Windows->Explore.get();
+    fZRVSW = Windows->Sweep.get();
+    ConnectWindows(*Windows);
 }
 
 bool ShowMainWindow() {
@@ -52,19 +120,13 @@ bool ShowMainWindow() {
 }
 
 void DestroyApplicationWindows() {
-    // First: their computations report to the windows and read nothing of the others.
-    delete fZRVSW;
-    fZRVSW = nullptr;
-    delete fZRVE;
-    fZRVE = nullptr;
-    delete fZRVP;
-    fZRVP = nullptr;
-    delete fZRVH;
-    fZRVH = nullptr;
-    delete fZRVS;
-    fZRVS = nullptr;
-    delete fZRVG;
-    fZRVG = nullptr;
-    delete fZRV;
     fZRV = nullptr;
+    fZRVG = nullptr;
+    fZRVS = nullptr;
+    fZRVH = nullptr;
+    fZRVP = nullptr;
+    fZRVE = nullptr;
+    fZRVSW = nullptr;
+    // The members go in reverse order: first the windows whose computations report to them.
+    Windows.reset();
 }

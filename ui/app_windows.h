@@ -1,6 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's seven windows, created at start in a fixed order and kept until the end.
+// The composition root: the one unit that knows every window. It makes the program's seven windows
+// at start in a fixed order, owns them until the end, and connects them: what one window asks of
+// another goes through a signal or a callback wired here, never through another window's header.
 #pragma once
+
+class TfZRV;
+class TfZRVG;
+class TfZRVS;
+class TfZRVH;
+class TfZRVP;
+class TfZRVE;
+class TfZRVSW;
+
+// The windows' instances, one each, set while the windows exist and null otherwise. The windows
+// themselves never use them; the tests and the benchmarks reach the windows through them.
+extern TfZRV* fZRV;
+extern TfZRVG* fZRVG;
+extern TfZRVS* fZRVS;
+extern TfZRVH* fZRVH;
+extern TfZRVP* fZRVP;
+extern TfZRVE* fZRVE;
+extern TfZRVSW* fZRVSW;
 
 // Prepares the process for the desktop's scale; call before the application object exists.
 void PrepareDisplay();
@@ -11,8 +31,8 @@ void ApplyApplicationFont();
 // The windows' icon, and the menu entry that desktops match the running program to.
 void ApplyApplicationIdentity();
 
-// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW in this order; each runs its creation handler as it is
-// made.
+// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW in this order, each running its creation
+// handler as it is made, then connects them.
 void CreateApplicationWindows();
 
 // Shows the main window, the only one shown at start. False when the windows were not made.

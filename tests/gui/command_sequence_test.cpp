@@ -4,6 +4,9 @@
 // the step can lead to.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_explore.h"
+#include "analysis/zrv_phase.h"
+#include "analysis/zrv_sweep.h"
 #include "model/ini_reader.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
@@ -14,12 +17,10 @@
 #include "plot/sweep_plot.h"
 #include "session_measures.h"
 #include "test_rounds.h"
-#include "analysis/zrv_explore.h"
+#include "window_waits.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
-#include "analysis/zrv_phase.h"
 #include "windows/zrv_samples.h"
-#include "analysis/zrv_sweep.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -526,7 +527,7 @@ protected:
         LongSweep = Long;
         EXPECT_TRUE(fZRVSW->SweepRunning());
         if (Wait) {
-            fZRVSW->WaitForSweep();
+            WaitForSweep();
             EXPECT_FALSE(fZRVSW->SweepRunning());
             EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sweep);
             EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
@@ -556,7 +557,7 @@ protected:
     // Waits for a short sweep to end; a long one is given a moment and goes on.
     void WaitForTheSweep() {
         if (fZRVSW->SweepRunning() && !LongSweep) {
-            fZRVSW->WaitForSweep();
+            WaitForSweep();
         } else {
             QTest::qWait(static_cast<int>(Draw(20)));
         }
@@ -578,7 +579,7 @@ protected:
         LongSweep = false;
         EXPECT_TRUE(fZRVSW->SweepRunning());
         if (Draw(2) == 0) {
-            fZRVSW->WaitForSweep();
+            WaitForSweep();
             EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
             EXPECT_EQ(fZRVSW->ShownTornado().Sensitivity.Percent, 12.5);
         }

@@ -7,11 +7,11 @@
 
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/run_plot.h"
 #include "windows/zrv_graph.h"
-#include "analysis/zrv_phase.h"
 
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -38,7 +38,7 @@ TEST_F(CursorReadout, GraphShowsTheNearestSampleAndAMarkWithoutChangingTheBitmap
     fZRVG->ShowRun(p, Run);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
     const QImage Before = fZRVG->ShownPicture();
-    const QImage ShownBefore = fZRVG->imGraph->pixmap().toImage();
+    const QImage ShownBefore = ShownPixels(fZRVG->imGraph);
 
     // The column of 12.5 years: the sample read is the one nearest to the time of that column,
     // within half a pixel (50 years over 1030 pixels) and half a sample.
@@ -59,9 +59,23 @@ TEST_F(CursorReadout, GraphShowsTheNearestSampleAndAMarkWithoutChangingTheBitmap
     EXPECT_TRUE(fZRVG->CursorMark().isVisible());
     EXPECT_EQ(fZRVG->CursorMark().geometry(), fZRVG->imGraph->rect());
 
-    // The bitmap the commands copy and save, and the one shown, are as before.
+    // The bitmap the commands copy and save is as before; on the screen the mark lies over it, a
+    // grey line in its column and nothing anywhere else.
     EXPECT_EQ(fZRVG->ShownPicture(), Before);
-    EXPECT_EQ(fZRVG->imGraph->pixmap().toImage(), ShownBefore);
+    const QImage Shown = ShownPixels(fZRVG->imGraph);
+    ASSERT_EQ(Shown.size(), ShownBefore.size());
+    int Changed = 0, OnTheMark = 0;
+    for (int y = 0; y < Shown.height(); ++y) {
+        for (int x = 0; x < Shown.width(); ++x) {
+            if (Shown.pixel(x, y) != ShownBefore.pixel(x, y)) {
+                ++Changed;
+                OnTheMark += x == Mark->x1() && y >= Mark->y1() && y <= Mark->y2() &&
+                             Shown.pixel(x, y) == qRgb(96, 96, 96);
+            }
+        }
+    }
+    EXPECT_GT(Changed, 400);
+    EXPECT_EQ(OnTheMark, Changed);
 
     // Outside the plot rectangle, and after the cursor has left, nothing is read.
     QTest::mouseMove(fZRVG->imGraph, QPoint(20, 300));
@@ -73,6 +87,7 @@ TEST_F(CursorReadout, GraphShowsTheNearestSampleAndAMarkWithoutChangingTheBitmap
     QApplication::sendEvent(fZRVG->imGraph, &Leave);
     EXPECT_TRUE(fZRVG->stCursor->text().isEmpty());
     EXPECT_FALSE(fZRVG->CursorMark().ShownLine());
+    EXPECT_EQ(ShownPixels(fZRVG->imGraph), ShownBefore);
 }
 
 TEST_F(CursorReadout, ANewRunClearsWhatTheCursorReadOfTheOldOne) {

@@ -189,7 +189,7 @@ TEST_F(GraphCommands, CtrlCPutsTheShownBitmapOnTheClipboard) {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fZRVG, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              fZRVG->imGraph->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+              ShownPixels(fZRVG->imGraph).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(GraphCommands, CtrlSSavesTheShownBitmap) {
@@ -199,7 +199,7 @@ TEST_F(GraphCommands, CtrlSSavesTheShownBitmap) {
     const QImage Saved(Path);
     ASSERT_FALSE(Saved.isNull());
     EXPECT_EQ(Saved.convertToFormat(QImage::Format_RGB32),
-              fZRVG->imGraph->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+              ShownPixels(fZRVG->imGraph).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(GraphCommands, ExportAndPhasePlaneUseTheGraphedRunNotLaterInputs) {
@@ -221,21 +221,21 @@ TEST_F(GraphCommands, ExportAndPhasePlaneUseTheGraphedRunNotLaterInputs) {
     ASSERT_TRUE(fZRVP->isVisible());
     TfZRVP Expected;
     Expected.DrawRun(Graphed, GraphedRun);
-    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), Expected.imPhase->pixmap().toImage());
+    EXPECT_EQ(ShownPixels(fZRVP->imPhase), ShownPixels(Expected.imPhase));
     EXPECT_EQ(fZRVP->stReadout->text(), Expected.stReadout->text());
 }
 
 TEST_F(GraphCommands, AnOpenPhasePlaneFollowsTheNextGraph) {
     fZRVG->mPhasePlane->trigger();
-    const QImage First = fZRVP->imPhase->pixmap().toImage();
+    const QImage First = ShownPixels(fZRVP->imPhase);
     QStringList Other = ThreeSpeciesInputs();
     Other[5] = QStringLiteral("0"); // no top predator: one panel
     FillInputs(Other);
     Click(fZRV->btGraph);
-    EXPECT_NE(fZRVP->imPhase->pixmap().toImage(), First);
+    EXPECT_NE(ShownPixels(fZRVP->imPhase), First);
     TfZRVP Expected;
     Expected.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory());
-    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), Expected.imPhase->pixmap().toImage());
+    EXPECT_EQ(ShownPixels(fZRVP->imPhase), ShownPixels(Expected.imPhase));
     EXPECT_EQ(fZRVG->ShownParameters().Q0, 0);
 }
 
@@ -443,7 +443,7 @@ TEST_F(GraphCommands, CtrlKKeepsTheShownRunOnceAndCtrlShiftKClearsEveryKeptRun) 
     QTest::keyClick(fZRVG, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(fZRVG->KeptRuns().empty());
     EXPECT_EQ(fZRVG->ShownPicture(), PlotAlone());
-    EXPECT_EQ(fZRVG->imGraph->pixmap().toImage(), PlotAlone());
+    EXPECT_EQ(ShownPixels(fZRVG->imGraph), PlotAlone());
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
@@ -472,13 +472,13 @@ TEST_F(GraphCommands, ExportAndPhasePlaneTakeTheKeptRunsAlong) {
     TfZRVP WithKept, Alone;
     WithKept.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory(), Kept);
     Alone.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory());
-    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), WithKept.imPhase->pixmap().toImage());
-    EXPECT_NE(fZRVP->imPhase->pixmap().toImage(), Alone.imPhase->pixmap().toImage());
+    EXPECT_EQ(ShownPixels(fZRVP->imPhase), ShownPixels(WithKept.imPhase));
+    EXPECT_NE(ShownPixels(fZRVP->imPhase), ShownPixels(Alone.imPhase));
     // The readout stays about the current run.
     EXPECT_EQ(fZRVP->stReadout->text(), Alone.stReadout->text());
     EXPECT_EQ(fZRVP->stDrift->text(), Alone.stDrift->text());
 
     // An open phase plane follows a clear at once.
     fZRVG->mClearComparison->trigger();
-    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage(), Alone.imPhase->pixmap().toImage());
+    EXPECT_EQ(ShownPixels(fZRVP->imPhase), ShownPixels(Alone.imPhase));
 }

@@ -27,8 +27,7 @@ protected:
         bool Visible;
     };
     TShown Shown() const {
-        return {fZRVG->stTitle->text(), fZRVG->stLV->text(), fZRVG->imGraph->pixmap().toImage(),
-                fZRVG->isVisible()};
+        return {fZRVG->stTitle->text(), fZRVG->stLV->text(), ShownPixels(fZRVG->imGraph), fZRVG->isVisible()};
     }
     static void ExpectSame(const TShown& Now, const TShown& Before) {
         EXPECT_EQ(Now.Title, Before.Title);
@@ -110,16 +109,16 @@ TEST_F(GraphWindow, IsLaidOutAsDesignedAndHiddenAtStart) {
 
     // The bitmap has the image's size and starts out white.
     EXPECT_EQ(fZRVG->ShownPicture().size(), QSize(1140, 600));
-    EXPECT_EQ(fZRVG->imGraph->pixmap().size(), QSize(1140, 600));
+    EXPECT_EQ(ShownPixels(fZRVG->imGraph).size(), QSize(1140, 600));
     QImage White(1140, 600, QImage::Format_RGB32);
     White.fill(Qt::white);
-    EXPECT_EQ(fZRVG->imGraph->pixmap().toImage().convertToFormat(QImage::Format_RGB32), White);
+    EXPECT_EQ(ShownPixels(fZRVG->imGraph).convertToFormat(QImage::Format_RGB32), White);
 
     // The plot rectangle 70..1100 by 60..560, where the axes cross: the horizontal axis reaches 20
     // pixels beyond it on both sides, the vertical one 40 above and 20 below (where the curves start
     // on it, they cover it).
     Graph(ThreeSpeciesInputs());
-    const QImage Picture = fZRVG->imGraph->pixmap().toImage();
+    const QImage Picture = ShownPixels(fZRVG->imGraph);
     EXPECT_EQ(PixelsAlong(Picture, true, 560, qRgb(0, 0, 0)), Range(50, 1120));
     EXPECT_EQ(PixelsAlong(Picture, false, 70, qRgb(255, 255, 255), false), Range(20, 580));
     EXPECT_EQ(Picture.pixel(70, 20), qRgb(0, 0, 0));
@@ -133,8 +132,8 @@ TEST_F(GraphWindow, GraphShowsTheRunModelesslyInFront) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(fZRVG));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(fZRV->isEnabled());
-    EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == PlotOf(fZRV->CurrentParameters()));
-    EXPECT_TRUE(fZRVG->imGraph->pixmap().toImage() == fZRVG->ShownPicture());
+    EXPECT_TRUE(ShownPixels(fZRVG->imGraph) == PlotOf(fZRV->CurrentParameters()));
+    EXPECT_TRUE(ShownPixels(fZRVG->imGraph) == fZRVG->ShownPicture());
     // The window keeps the run it shows: the whole run of the inputs read.
     EXPECT_EQ(fZRVG->ShownParameters().Years, 25);
     EXPECT_EQ(fZRVG->ShownTrajectory().T.size(), 25u * 240 + 1);
@@ -209,7 +208,7 @@ TEST_F(GraphWindow, RatesLineUsesTheDecimalSeparatorOfTheLocale) {
 
 TEST_F(GraphWindow, TheLegendAndCurvesFollowTheSpeciesPresent) {
     Graph(WithPopulations("0", "20", "5", QStringLiteral("25")));
-    const QImage Picture = fZRVG->imGraph->pixmap().toImage();
+    const QImage Picture = ShownPixels(fZRVG->imGraph);
     int Blue = 0, Fuchsia = 0, Red = 0;
     for (int y = 0; y < Picture.height(); ++y) {
         for (int x = 0; x < Picture.width(); ++x) {
@@ -283,11 +282,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, GraphRefusals,
 
 TEST_F(GraphWindow, TwoGraphCommandsShowOnlyTheSecondRun) {
     Graph(ThreeSpeciesInputs(QStringLiteral("25")));
-    const QImage First = fZRVG->imGraph->pixmap().toImage();
+    const QImage First = ShownPixels(fZRVG->imGraph);
     const QStringList Second = WithPopulations("0", "30", "8", QStringLiteral("10"));
     Graph(Second);
     ASSERT_TRUE(fZRVG->isVisible());
-    const QImage Shown = fZRVG->imGraph->pixmap().toImage();
+    const QImage Shown = ShownPixels(fZRVG->imGraph);
     EXPECT_FALSE(Shown == First);
     EXPECT_TRUE(Shown == PlotOf(fZRV->CurrentParameters()));
     EXPECT_EQ(fZRV->CurrentParameters().Years, 10);

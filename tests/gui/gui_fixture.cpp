@@ -106,3 +106,7 @@ QStringList ThreeSpeciesInputs(const QString& Years) {
             QStringLiteral("0.1"),    QStringLiteral("0.2"),
             QStringLiteral("0.02"),   Years};
 }
+
+QImage ShownPixels(QWidget* Picture) {
+    return Picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}

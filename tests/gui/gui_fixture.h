@@ -2,6 +2,7 @@
 // Starts the program's five windows in a temporary working directory, with the boxes recorded.
 #pragma once
 
+#include "app_windows.h"
 #include "frame/dialogs.h"
 #include "windows/zrv_main.h"
 
@@ -64,6 +65,10 @@ protected:
     QLocale PreviousLocale;
     bool WindowsStarted = false;
 };
+
+// What a picture widget shows on the screen, as painting it gives it (the mark under the cursor
+// included), in the bitmaps' format.
+QImage ShownPixels(QWidget* Picture);
 
 // A valid three-species input of 5 years with whole-number maxima well above 1.
 QStringList ThreeSpeciesInputs(const QString& Years = QStringLiteral("5"));

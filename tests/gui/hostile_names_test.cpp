@@ -2,9 +2,10 @@
 // Species names come from users and from sample files that people pass around. Names that a
 // spreadsheet would run as a formula, or that look like markup, stay the text they are in every file
 // the program writes and in the one line that shows names as rich text.
-#include "gui_fixture.h"
-#include "windows/zrv_graph.h"
 #include "analysis/zrv_sweep.h"
+#include "gui_fixture.h"
+#include "window_waits.h"
+#include "windows/zrv_graph.h"
 
 #include <QFile>
 #include <QTest>
@@ -59,7 +60,7 @@ TEST_F(HostileNames, EveryCommaSeparatedFileKeepsNamesAsText) {
     Type(fZRVSW->edTo, QStringLiteral("0.03"));
     Type(fZRVSW->edCount, QStringLiteral("3"));
     Click(fZRVSW->btRun);
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     const QStringList Sweep = Export(fZRVSW->mExportData, QStringLiteral("sweep.csv"));
     ASSERT_EQ(Sweep.size(), 4);
     QString SweepHeader = QStringLiteral("g");

@@ -11,6 +11,7 @@
 #include "model/explore_run.h"
 #include "session_measures.h"
 #include "test_rounds.h"
+#include "window_waits.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -155,7 +156,7 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
             ASSERT_TRUE(fZRVSW->SweepRunning());
             break;
         case TStop::Complete:
-            fZRVSW->WaitForSweep();
+            WaitForSweep();
             ASSERT_FALSE(fZRVSW->SweepRunning());
             // The result shown is the latest sweep's, however many came before it.
             ASSERT_EQ(fZRVSW->ShownSweep().Values.size(), static_cast<std::size_t>(LatestCount));
@@ -165,7 +166,7 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             // A sweep left running by another Run is waited for, so that its threads are gone.
-            fZRVSW->WaitForSweep();
+            WaitForSweep();
             ASSERT_FALSE(fZRVSW->SweepRunning());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);

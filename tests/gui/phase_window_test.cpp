@@ -27,7 +27,7 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     EXPECT_TRUE(fZRVP->stDrift->text().contains(QStringLiteral("changed by +")));
     QImage Expected(1140, 560, QImage::Format_RGB32);
     DrawPhasePlane(Expected, p, Run, AnalyseRun(p));
-    EXPECT_EQ(fZRVP->imPhase->pixmap().toImage().convertToFormat(QImage::Format_RGB32), Expected);
+    EXPECT_EQ(ShownPixels(fZRVP->imPhase).convertToFormat(QImage::Format_RGB32), Expected);
 
     QTest::mouseClick(fZRVP->btClose, Qt::LeftButton);
     EXPECT_FALSE(fZRVP->isVisible());

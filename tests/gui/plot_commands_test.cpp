@@ -2,8 +2,8 @@
 // Copy, save and export: the clipboard and the files the user asks for, written whole or not at all.
 #include "gui_fixture.h"
 
-#include "model/run_export.h"
 #include "frame/plot_commands.h"
+#include "model/run_export.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -66,7 +66,7 @@ TEST_F(PlotCommands, ExportWritesTheRunAsCsvText) {
     const TTrajectory Run = SampleRun(p);
     const QString Path = WorkDir.filePath(QStringLiteral("run.csv"));
     Dialogs.FileAnswers.push_back(Path);
-    ExportDataAsCsv(p, Run);
+    ExportTextAsCsv(RunAsCsv(p, Run), QStringLiteral("run.csv"));
     EXPECT_TRUE(Dialogs.Messages.empty());
     // The text itself is checked to read back bit-identical in the model's tests.
     EXPECT_EQ(FileContent(Path), QByteArray::fromStdString(RunAsCsv(p, Run)));
@@ -78,7 +78,7 @@ TEST_F(PlotCommands, CancelWritesNothing) {
     SavePictureAsPng(SamplePicture());
     SavePictureAsSvg(SampleVectorPicture(), QStringLiteral("graph"));
     SavePictureAsPdf(SampleVectorPicture(), QStringLiteral("graph"));
-    ExportDataAsCsv(p, Run);
+    ExportTextAsCsv(RunAsCsv(p, Run), QStringLiteral("run.csv"));
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_TRUE(QDir(WorkDir.path()).entryList(QDir::Files).isEmpty());
 }
@@ -143,7 +143,8 @@ TEST_F(PlotCommands, VectorFilesAreWrittenWholeOrNotAtAll) {
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("File not saved"));
         EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Vanished)));
     }
-    const QStringList Left = QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    const QStringList Left =
+        QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
     EXPECT_TRUE(Left.isEmpty());
 }
 
@@ -195,7 +196,9 @@ const TFullDiskCase FullDiskCases[] = {
     {"CsvOverEarlier", true, true},
 };
 
-void PrintTo(const TFullDiskCase& Case, std::ostream* Stream) { *Stream << Case.Title; }
+void PrintTo(const TFullDiskCase& Case, std::ostream* Stream) {
+    *Stream << Case.Title;
+}
 
 class PlotCommandsOnAFullDisk : public TGuiTest, public ::testing::WithParamInterface<TFullDiskCase> {};
 
@@ -228,7 +231,7 @@ TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
         TFileSizeLimit Full(Free);
         ASSERT_TRUE(Full.Active);
         if (Case.Csv) {
-            ExportDataAsCsv(p, Run);
+            ExportTextAsCsv(RunAsCsv(p, Run), QStringLiteral("run.csv"));
         } else {
             SavePictureAsPng(Picture);
         }
@@ -240,7 +243,8 @@ TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
     EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(Path)));
     EXPECT_TRUE(Dialogs.Messages[0].Text.contains(QStringLiteral("File too large")))
         << Dialogs.Messages[0].Text.toStdString();
-    const QStringList Left = QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    const QStringList Left =
+        QDir(WorkDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
     if (Case.EarlierFile) {
         EXPECT_EQ(Left, QStringList{Name});
         EXPECT_EQ(FileContent(Path), Earlier);

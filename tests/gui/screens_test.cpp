@@ -6,9 +6,9 @@
 // registers each suite with its screen.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
-#include "analysis/zrv_phase.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -99,7 +99,7 @@ TEST_F(Scale2, GraphAndPhasePlaneBitmapsHaveTwiceTheirDesignSizeInDevicePixels) 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
     fZRVG->mPhasePlane->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
-    const std::tuple<QLabel*, QImage, QSize> Plots[] = {
+    const std::tuple<QWidget*, QImage, QSize> Plots[] = {
         {fZRVG->imGraph, fZRVG->ShownPicture(), QSize(1140, 600)},
         {fZRVP->imPhase, fZRVP->ShownPicture(), QSize(1140, 560)},
     };
@@ -108,9 +108,11 @@ TEST_F(Scale2, GraphAndPhasePlaneBitmapsHaveTwiceTheirDesignSizeInDevicePixels) 
         EXPECT_EQ(Image->size(), DesignSize);
         EXPECT_EQ(Picture.devicePixelRatio(), 2.0);
         EXPECT_EQ(Picture.size(), DesignSize * 2);
-        EXPECT_EQ(Image->pixmap().devicePixelRatio(), 2.0);
-        EXPECT_EQ(Image->pixmap().size(), DesignSize * 2);
-        EXPECT_EQ(Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), Picture);
+        // What the screen shows is the bitmap, device pixel for device pixel.
+        const QPixmap Shown = Image->grab();
+        EXPECT_EQ(Shown.devicePixelRatio(), 2.0);
+        EXPECT_EQ(Shown.size(), DesignSize * 2);
+        EXPECT_EQ(Shown.toImage().convertToFormat(QImage::Format_RGB32), Picture);
     }
     EXPECT_EQ(fZRVG->imGraph->geometry(), QRect(10, 96, 1140, 600));
 

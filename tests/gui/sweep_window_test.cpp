@@ -4,6 +4,7 @@
 // the CSV export.
 #include "analysis/zrv_sweep.h"
 #include "gui_fixture.h"
+#include "window_waits.h"
 #include "windows/zrv_graph.h"
 
 #include "plot/locale_number_text.h"
@@ -102,7 +103,7 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
 TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
     EXPECT_TRUE(fZRVSW->SweepRunning());
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     ASSERT_FALSE(fZRVSW->SweepRunning());
     const TSweepPicture& Shown = fZRVSW->ShownSweep();
     ASSERT_EQ(Shown.Values.size(), 26u);
@@ -140,7 +141,7 @@ TEST_F(SweepWindow, CancelStopsAtOnceAndASecondRunReplacesTheFirst) {
     StartLongSweep();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("f"), QStringLiteral("0.1"), QStringLiteral("0.4"), QStringLiteral("7"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 7u);
     EXPECT_EQ(fZRVSW->ShownSweep().InputName, "f");
     EXPECT_FALSE(fZRVSW->ShownSweep().SurvivesAbove);
@@ -153,13 +154,13 @@ TEST_F(SweepWindow, ClosingDuringASweepEndsItAndTheWindowRunsAgain) {
     fZRV->mAnalysisSweep->trigger();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("a"), QStringLiteral("0.5"), QStringLiteral("2"), QStringLiteral("4"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 4u);
 }
 
 TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     const TSweepPicture& Shown = fZRVSW->ShownSweep();
     const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
     const TRunControl Before = fZRV->RunControl();
@@ -182,7 +183,7 @@ TEST_F(SweepWindow, SaysHowManyRunsGrewBeyondAnyHabitat) {
     Type(fZRV->edP0, QStringLiteral("0"));
     Type(fZRV->edQ0, QStringLiteral("0"));
     Sweep(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("11"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     ASSERT_EQ(fZRVSW->ShownSweep().Summaries.size(), 11u);
     EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(
         QString::fromUtf8(" 9 of them grew beyond 10\u00b9\u00b2 animals, more than any habitat holds.")))
@@ -190,7 +191,7 @@ TEST_F(SweepWindow, SaysHowManyRunsGrewBeyondAnyHabitat) {
     // A sweep that stays small says nothing of it.
     FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
     Sweep(QStringLiteral("g"), QStringLiteral("0.01"), QStringLiteral("0.03"), QStringLiteral("5"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(QStringLiteral("Click a value to use it.")))
         << fZRVSW->stStatus->text().toStdString();
 }
@@ -204,7 +205,7 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
     Type(fZRVSW->edPercent, QStringLiteral("10"));
     Click(fZRVSW->btSensitivity);
     EXPECT_TRUE(fZRVSW->SweepRunning());
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     ASSERT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
     const TSensitivity& s = fZRVSW->ShownTornado().Sensitivity;
     // The base mean and one bar against single runs.
@@ -229,7 +230,7 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
 
 TEST_F(SweepWindow, CopiesAndSavesTheShownPicture) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     const QImage Shown = fZRVSW->ShownPicture().convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fZRVSW, Qt::Key_C, Qt::ControlModifier);
@@ -242,7 +243,7 @@ TEST_F(SweepWindow, CopiesAndSavesTheShownPicture) {
 
 TEST_F(SweepWindow, ExportsOneRowPerValue) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
-    fZRVSW->WaitForSweep();
+    WaitForSweep();
     const QString Path = WorkDir.filePath(QStringLiteral("sweep.csv"));
     Dialogs.FileAnswers.push_back(Path);
     fZRVSW->mExportData->trigger();

@@ -237,18 +237,107 @@ TEST(Sensitivity, EachRateLoweredAndRaisedAndTheBarsSortedBySize) {
         Summaries[2 + 2 * r].Species[0].Mean = 50 + static_cast<double>(r);
     }
     Summaries[0].Species[0].Mean = 50;
-    Summaries[2 + 2 * 3].Species[0].Mean = NAN; // d raised overflowed
     const TSensitivity s = SensitivityOf(10, Summaries);
     EXPECT_EQ(s.BaseMean[0], 50);
     ASSERT_EQ(s.Bars[0].size(), 7u);
     const TSweptInput Order[] = {TSweptInput::G, TSweptInput::F, TSweptInput::E, TSweptInput::D,
                                  TSweptInput::C, TSweptInput::B, TSweptInput::A};
-    // d's lowered change of 3 still counts; its NaN does not make it the largest.
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(s.Bars[0][i].Rate, Order[i]) << i;
     }
     EXPECT_EQ(s.Bars[0][0].Lowered, -6);
     EXPECT_EQ(s.Bars[0][0].Raised, 6);
+}
+
+// A bar whose change is not a number goes last, whichever of its two runs overflowed; the others keep
+// their order by size.
+TEST(Sensitivity, BarsWithAChangeThatIsNotANumberGoLast) {
+    struct TCase {
+        const char* Overflowed;
+        std::size_t Summary;
+    };
+    // d's lowered run, d's raised run, and g's raised run (the largest bar otherwise).
+    const TCase Cases[] = {{"d lowered", 1 + 2 * 3}, {"d raised", 2 + 2 * 3}, {"g raised", 2 + 2 * 6}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Overflowed);
+        std::vector<TRunSummary> Summaries(15);
+        Summaries[0].Species[0].Mean = 50;
+        for (std::size_t r = 0; r < 7; ++r) {
+            Summaries[1 + 2 * r].Species[0].Mean = 50 - static_cast<double>(r);
+            Summaries[2 + 2 * r].Species[0].Mean = 50 + static_cast<double>(r);
+        }
+        Summaries[Case.Summary].Species[0].Mean = NAN;
+        const auto Rate = static_cast<TSweptInput>((Case.Summary - 1) / 2);
+        const TSensitivity Sensitivity = SensitivityOf(10, Summaries);
+        const std::vector<TSensitivityBar>& Bars = Sensitivity.Bars[0];
+        ASSERT_EQ(Bars.size(), 7u);
+        EXPECT_EQ(Bars.back().Rate, Rate);
+        // The rest from the largest down: g, f, e, d, c, b, a without the overflowed rate.
+        std::vector<TSweptInput> Rest;
+        for (std::size_t r = 7; r-- > 0;) {
+            if (static_cast<TSweptInput>(r) != Rate) {
+                Rest.push_back(static_cast<TSweptInput>(r));
+            }
+        }
+        for (std::size_t i = 0; i < Rest.size(); ++i) {
+            EXPECT_EQ(Bars[i].Rate, Rest[i]) << i;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The sweep window's boxes as typed: each fault names its message and the box the user is sent to.
+TEST(SweepTexts, AFaultNamesItsMessageAndItsBox) {
+    struct TCase {
+        const char *From, *To, *Count;
+        bool Logarithmic;
+        const char* Message;
+        TSweepBox Focus;
+    };
+    const TCase Cases[] = {
+        {"x", "y", "z", false, "\"From\": \"x\" is not a valid number.", TSweepBox::From},
+        {"0.01", "0,03", "101", false, "\"To\": \"0,03\" is not a valid number.", TSweepBox::To},
+        {"0.01", "0.03", "1.5", false, "\"Values\": \"1.5\" is not a valid number.", TSweepBox::Count},
+        {"0.03", "0.01", "101", false, "\"From\" must be smaller than \"To\".", TSweepBox::From},
+        {"0.01", "0.03", "1", false, "The number of values must be between 2 and 1000.", TSweepBox::Count},
+        {"0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.", TSweepBox::Count},
+        {"0", "0.03", "11", true, "Logarithmic steps need a range above 0.", TSweepBox::From},
+        {"-1", "0.03", "11", false, "The values of g must not be negative.", TSweepBox::From},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Message);
+        TSweepRange Range;
+        const std::optional<TSweepFault> Fault =
+            ReadSweepRange(Chain(), TSweptInput::G, {c.From, c.To, c.Count, c.Logarithmic}, '.', Range);
+        ASSERT_TRUE(Fault);
+        EXPECT_EQ(Fault->Message, c.Message);
+        EXPECT_EQ(Fault->Focus, c.Focus);
+    }
+    TSweepRange Range;
+    EXPECT_FALSE(ReadSweepRange(Chain(), TSweptInput::G, {"0,01", "0,03", "26", true}, ',', Range));
+    EXPECT_EQ(Range.From, 0.01);
+    EXPECT_EQ(Range.To, 0.03);
+    EXPECT_EQ(Range.Count, 26);
+    EXPECT_TRUE(Range.Logarithmic);
+}
+
+TEST(SweepTexts, APercentIsReadAndCheckedForItsBox) {
+    double Percent = 0;
+    EXPECT_FALSE(ReadSensitivityPercent("12.5", '.', Percent));
+    EXPECT_EQ(Percent, 12.5);
+    for (const char* Text : {"abc", "0", "100", ""}) {
+        SCOPED_TRACE(Text);
+        const std::optional<TSweepFault> Fault = ReadSensitivityPercent(Text, '.', Percent);
+        ASSERT_TRUE(Fault);
+        EXPECT_EQ(Fault->Focus, TSweepBox::Percent);
+    }
+    EXPECT_EQ(ReadSensitivityPercent("abc", '.', Percent)->Message,
+              "\"\u00b1 %\": \"abc\" is not a valid number.");
+    EXPECT_EQ(ReadSensitivityPercent("100", '.', Percent)->Message,
+              "The change of the rates must be more than 0 and less than 100 %.");
 }
 
 } // namespace

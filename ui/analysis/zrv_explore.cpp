@@ -11,7 +11,6 @@
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
-#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -19,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -27,10 +25,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
-
-TfZRVE* fZRVE = nullptr;
 
 namespace {
 
@@ -39,17 +36,23 @@ constexpr int ImageWidth = 1140;
 constexpr int ImageHeight = 600;
 constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
 
-const char* SliderCaption(TInputField Field) {
-    static const char* const Captions[] = {
-        "N0 of species 1", "P0 of species 2", "Q0 of species 3", "a", "b", "c", "d", "e", "f", "g"};
-    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+// "N0 of species 1" … "Q0 of species 3", "a" … "g"; with Mnemonic, the digit or the letter marked
+// for Alt.
+QString SliderCaption(TInputField Field, bool Mnemonic) {
+    const TNumericInput& Input = NumericInputOf(Field);
+    const QString Marker = Mnemonic ? QStringLiteral("&") : QString();
+    if (Input.Population) {
+        return QStringLiteral("%1 of species %2%3")
+            .arg(QLatin1String(Input.Name), Marker)
+            .arg(Input.Species + 1);
+    }
+    return Marker + QLatin1String(Input.Name);
 }
 
-const char* SliderMnemonicCaption(TInputField Field) {
-    static const char* const Captions[] = {
-        "N0 of species &1", "P0 of species &2", "Q0 of species &3", "&a", "&b", "&c", "&d", "&e", "&f", "&g"};
-    return Captions[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
-}
+// About a third of a millisecond of Euler steps: how long a cancel waits at most.
+constexpr std::int32_t SamplesPerPiece = 48;
+// Often enough for the curves to grow smoothly, seldom enough for the window to draw each report.
+constexpr auto ReportInterval = std::chrono::milliseconds(20);
 
 // The last sample of Run inside a period of Years.
 std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
@@ -66,17 +69,13 @@ TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
-    connect(this, &TfZRVE::SamplesArrived, this, &TfZRVE::TakeSamples, Qt::QueuedConnection);
     move(60, 20);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    imExplore->setPixmap(QPixmap::fromImage(Picture));
+    imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
-TfZRVE::~TfZRVE() {
-    Worker.Cancel();
-}
+TfZRVE::~TfZRVE() = default;
 
 void TfZRVE::CreateControls() {
     auto* Left = new QVBoxLayout;
@@ -89,9 +88,7 @@ void TfZRVE::CreateControls() {
     stTitle->setFont(Font17);
     stOutlook = new QLabel(this);
     stOutlook->setAccessibleName(QStringLiteral("What the equations predict"));
-    imExplore = new QLabel(this);
-    imExplore->setFixedSize(ImageWidth, ImageHeight);
-    imExplore->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imExplore = new TPictureFrame(this);
     imExplore->setAccessibleName(QStringLiteral("Graph of the explored run"));
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
@@ -108,19 +105,19 @@ void TfZRVE::CreateControls() {
             continue;
         }
         // The letter of each caption (Alt+1 .. Alt+3, Alt+A .. Alt+G) moves the focus to its slider.
-        auto* Caption = new QLabel(QString::fromUtf8(SliderMnemonicCaption(Field)), this);
+        auto* Caption = new QLabel(SliderCaption(Field, true), this);
         auto* Slider = new QSlider(Qt::Horizontal, this);
         Slider->setRange(0, ExploreSliderSteps);
         Slider->setSingleStep(ExploreSliderSteps / 100);
         Slider->setPageStep(ExploreSliderSteps / 10);
         Slider->setMinimumWidth(140);
-        Slider->setAccessibleName(QString::fromUtf8(SliderCaption(Field)));
+        Slider->setAccessibleName(SliderCaption(Field, false));
         Slider->setAccessibleDescription(
             IsPopulationField(Field) ? QStringLiteral("From 0 to ten times the value at opening")
                                      : QStringLiteral("From a tenth to ten times the value at opening"));
         auto* Value = new QLabel(this);
         Value->setMinimumWidth(150);
-        Value->setAccessibleName(QStringLiteral("Value of %1").arg(QString::fromUtf8(SliderCaption(Field))));
+        Value->setAccessibleName(QStringLiteral("Value of %1").arg(SliderCaption(Field, false)));
         Caption->setBuddy(Slider);
         if (!IsPopulationField(Field)) {
             Slider->installEventFilter(this);
@@ -235,7 +232,6 @@ void TfZRVE::ValuesChanged() {
     stLV->setText(QString::fromStdString(RatesLine(Current, Separator)));
     stOutlook->setText(QString::fromStdString(AnalyseRun(Current).Text));
 
-    const std::uint64_t This = ++Generation;
     Run = TTrajectory();
     DrawnSamples = 0;
     PreviousMaximum = 0;
@@ -251,50 +247,25 @@ void TfZRVE::ValuesChanged() {
     }
     RunComplete = false;
     RunOverflowed = false;
-    Worker.Start(Current, [this, This](TTrajectory&& NewSamples, bool Complete) {
-        PostSamples(This, std::move(NewSamples), Complete);
+    Job.Start([Parameters = Current](TBackgroundJob<TSamplesMail>::TWork& Work) {
+        const auto Report = [&Work](TTrajectory&& NewSamples, bool Complete) {
+            const auto Fill = [&NewSamples, Complete](TSamplesMail& Mail) {
+                AppendSamples(Mail.Samples, NewSamples);
+                Mail.Complete = Complete;
+            };
+            if (Complete) {
+                Work.PostLast(Fill);
+            } else {
+                Work.Post(Fill);
+            }
+        };
+        ComputeRunInPieces(Parameters, SamplesPerPiece, ReportInterval, Report, Work.CancelFlag());
     });
 }
 
-void TfZRVE::PostSamples(std::uint64_t From, TTrajectory&& NewSamples, bool Complete) {
-    bool Wake = false;
-    {
-        const std::lock_guard<std::mutex> Lock(MailboxLock);
-        if (Mailbox.Generation != From) {
-            Mailbox = TMailbox();
-            Mailbox.Generation = From;
-        }
-        AppendSamples(Mailbox.Samples, NewSamples);
-        Mailbox.Complete = Complete;
-        Wake = !Mailbox.Waiting;
-        Mailbox.Waiting = true;
-    }
-    // One wake-up for whatever piles up until the window takes it: the queue never floods.
-    if (Wake) {
-        emit SamplesArrived();
-    }
-}
-
-void TfZRVE::TakeSamples() {
-    TMailbox Taken;
-    {
-        const std::lock_guard<std::mutex> Lock(MailboxLock);
-        Taken = std::move(Mailbox);
-        Mailbox = TMailbox();
-        Mailbox.Generation = Taken.Generation;
-    }
-    if (!Taken.Samples.T.empty() || Taken.Complete) {
-        ReceiveSamples(Taken.Generation, Taken.Samples, Taken.Complete);
-    }
-}
-
-void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, bool Complete) {
-    // Samples of a run the sliders have left behind.
-    if (From != Generation) {
-        return;
-    }
-    AppendSamples(Run, NewSamples);
-    if (Complete) {
+void TfZRVE::ReceiveSamples(const TSamplesMail& Mail) {
+    AppendSamples(Run, Mail.Samples);
+    if (Mail.Complete) {
         RunComplete = true;
         RunOverflowed = HasNonFiniteValue(Run);
         ++CompletedRunCount;
@@ -316,21 +287,24 @@ void TfZRVE::ReceiveSamples(std::uint64_t From, const TTrajectory& NewSamples, b
 void TfZRVE::DrawPicture() {
     const char Separator = LocaleDecimalSeparator();
     // A partial run grows on the picture it has; anything else starts afresh.
-    if (RunComplete || DrawnSamples == 0) {
-        Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    }
+    const bool Afresh = RunComplete || DrawnSamples == 0;
     if (RunOverflowed || (!RunComplete && HasNonFiniteValue(Run))) {
         stOutlook->setText(QStringLiteral("The populations grow beyond what the program can compute."));
         Previous = TTrajectory();
+        if (Afresh) {
+            imExplore->DrawPicture([](QPainter&) {});
+        }
     } else if (RunComplete) {
         // The graph window's picture of the same run, with round numbers on its scale at any size.
-        QPainter Painter(&Picture);
-        DrawRunPlotOnRoundScale(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run);
+        imExplore->DrawPicture([this](QPainter& Painter) {
+            DrawRunPlotOnRoundScale(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run);
+        });
         Previous = Run;
     } else if (!Run.T.empty()) {
         DrawPartialRun();
+    } else if (Afresh) {
+        imExplore->DrawPicture([](QPainter&) {});
     }
-    imExplore->setPixmap(QPixmap::fromImage(Picture));
     if (RunComplete && !RunOverflowed) {
         imExplore->setAccessibleDescription(QString::fromStdString(RunSummary(Current, Run, Separator)));
     }
@@ -341,22 +315,27 @@ void TfZRVE::DrawPartialRun() {
     if (DrawnSamples > 0 && Scale <= PartialScale) {
         // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
         // own samples however long the run has grown.
-        QPainter Painter(&Picture);
-        const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
-        const TSimulationValues T(Run.T.begin() + From, Run.T.end());
-        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-            const TSimulationValues& Series = SeriesOf(Run, Species);
-            if (Series.front() != 0) {
-                DrawCurve(Painter, PlotRect, T, Current.Years,
-                          TSimulationValues(Series.begin() + From, Series.end()), PartialScale, T.size() - 1,
-                          SpeciesColour(Species), CurvePenWidth);
+        imExplore->DrawOverPicture([this](QPainter& Painter) {
+            const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
+            const TSimulationValues T(Run.T.begin() + From, Run.T.end());
+            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+                const TSimulationValues& Series = SeriesOf(Run, Species);
+                if (Series.front() != 0) {
+                    DrawCurve(Painter, PlotRect, T, Current.Years,
+                              TSimulationValues(Series.begin() + From, Series.end()), PartialScale,
+                              T.size() - 1, SpeciesColour(Species), CurvePenWidth);
+                }
             }
-        }
+        });
         DrawnSamples = Run.T.size();
         return;
     }
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    QPainter Painter(&Picture);
+    imExplore->DrawPicture([this, Scale](QPainter& Painter) { DrawPartialRunAfresh(Painter, Scale); });
+    PartialScale = Scale;
+    DrawnSamples = Run.T.size();
+}
+
+void TfZRVE::DrawPartialRunAfresh(QPainter& Painter, double Scale) const {
     ClearPlot(Painter, ImageWidth, ImageHeight);
     DrawAxesAndLegend(Painter, PlotRect.Left, PlotRect.Right, PlotRect.Top, PlotRect.Bottom, Current.Name1,
                       Current.Name2, Current.Name3);
@@ -382,8 +361,6 @@ void TfZRVE::DrawPartialRun() {
     }
     DrawCurvesOnRoundScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect, Run,
                            Scale);
-    PartialScale = Scale;
-    DrawnSamples = Run.T.size();
 }
 
 void TfZRVE::btUseClick() {
@@ -391,11 +368,11 @@ void TfZRVE::btUseClick() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
-            fZRV->InputEdit(Field)->setText(
-                QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+            emit InputChosen(Field,
+                             QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
         }
     }
-    fZRV->InputEdit(TInputField::EndTime)->setText(QString::number(Current.Years));
+    emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
 }
 
 bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {
@@ -452,8 +429,7 @@ void TfZRVE::btCloseClick() {
 
 void TfZRVE::closeEvent(QCloseEvent* Event) {
     // A hidden window computes nothing.
-    Worker.Cancel();
-    ++Generation;
+    Job.Cancel();
     RunComplete = true;
     QWidget::closeEvent(Event);
 }

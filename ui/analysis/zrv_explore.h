@@ -3,7 +3,8 @@
 // them. Each move computes the run off the window's thread and draws it as its samples arrive.
 #pragma once
 
-#include "frame/run_worker.h"
+#include "frame/background_job.h"
+#include "frame/picture_frame.h"
 #include "model/explore_run.h"
 #include "model/population_model.h"
 
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 
 class QLabel;
 class QPushButton;
@@ -32,7 +32,7 @@ public:
     QLabel* stTitle = nullptr;
     QLabel* stLV = nullptr;
     QLabel* stOutlook = nullptr;
-    QLabel* imExplore = nullptr;
+    TPictureFrame* imExplore = nullptr;
     QSpinBox* edYears = nullptr;
     QPushButton* btUse = nullptr;
     QPushButton* btReset = nullptr;
@@ -46,16 +46,16 @@ public:
     // the picture drawn from them.
     const TModelParameters& ShownParameters() const { return Current; }
     const TTrajectory& ShownTrajectory() const { return Run; }
-    const QImage& ShownPicture() const { return Picture; }
+    const QImage& ShownPicture() const { return imExplore->Picture(); }
     // True from a move until the run of the sliders' values is complete on screen.
     bool RunPending() const { return !RunComplete; }
     // How many computations are running now (0 or 1) and how many runs were shown complete.
-    bool Computing() const { return Worker.Busy(); }
+    bool Computing() const { return Job.Busy(); }
     std::int32_t CompletedRuns() const { return CompletedRunCount; }
 
 signals:
-    // Emitted on the worker's thread when samples wait in the mailbox; queued to the window's thread.
-    void SamplesArrived();
+    // "Use these values": each slider's value and the period, as the text of its input field.
+    void InputChosen(TInputField Field, const QString& Text);
 
 protected:
     // A rate's slider stops at round values and at the opening under the arrow and page keys.
@@ -69,14 +69,17 @@ private:
     void btCloseClick();
     // Reads the sliders, writes their values beside them and the text lines, and starts the run.
     void ValuesChanged();
-    // On the worker's thread: puts the samples in the mailbox and wakes the window once.
-    void PostSamples(std::uint64_t Generation, TTrajectory&& NewSamples, bool Complete);
-    // On the window's thread: takes what the mailbox holds.
-    void TakeSamples();
-    void ReceiveSamples(std::uint64_t Generation, const TTrajectory& NewSamples, bool Complete);
+    // The samples computed since the window last looked, and whether the run is complete with them.
+    struct TSamplesMail {
+        TTrajectory Samples;
+        bool Complete = false;
+    };
+    void ReceiveSamples(const TSamplesMail& Mail);
     void DrawPicture();
     // The picture of a run still arriving, over the faint previous run.
     void DrawPartialRun();
+    // Axes, the faint previous run and the samples so far, on a new picture of vertical scale Scale.
+    void DrawPartialRunAfresh(QPainter& Painter, double Scale) const;
 
     std::array<QSlider*, InputFieldCount> Sliders{};
     std::array<QLabel*, InputFieldCount> ValueLabels{};
@@ -97,21 +100,7 @@ private:
     // The largest population of the previous run within the current period.
     double PreviousMaximum = 0;
     std::int32_t CompletedRunCount = 0;
-    // Each move's number; samples of an earlier one are dropped.
-    std::uint64_t Generation = 0;
-    QImage Picture;
-    // Samples on their way from the worker to the window. Handed over under a mutex of our own, so the
-    // hand-over is plain to see (and to ThreadSanitizer); the queued signal carries no data.
-    struct TMailbox {
-        std::uint64_t Generation = 0;
-        TTrajectory Samples;
-        bool Complete = false;
-        bool Waiting = false;
-    };
-    std::mutex MailboxLock;
-    TMailbox Mailbox;
-    // Last member: destroyed first, so no computation outlives what it reports to.
-    TRunWorker Worker;
+    // Last member: destroyed first, so no computation outlives what it reports to. Each move starts
+    // the job anew, which drops the samples of the run before.
+    TBackgroundJob<TSamplesMail> Job{[this](TSamplesMail&& Mail) { ReceiveSamples(Mail); }};
 };
-
-extern TfZRVE* fZRVE;

@@ -3,18 +3,14 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
-#include "frame/plot_commands.h"
-#include "frame/screen_fit.h"
 
 #include <QLocale>
-#include <QMouseEvent>
-
-TfZRVP* fZRVP = nullptr;
 
 TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
@@ -35,9 +31,8 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     KeepOnScreen(this);
     imPhase->setAccessibleName(QStringLiteral("Phase plane of the run"));
     stCursor->setAccessibleName(QStringLiteral("Values under the cursor"));
-    Overlay = new TCursorOverlay(imPhase);
-    imPhase->setMouseTracking(true);
-    imPhase->installEventFilter(this);
+    connect(imPhase, &TPictureFrame::CursorMoved, this, &TfZRVP::ReadCursor);
+    connect(imPhase, &TPictureFrame::CursorLeft, this, &TfZRVP::ClearCursor);
     CreatePictureCommands();
     FormCreate();
 }
@@ -45,8 +40,7 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 void TfZRVP::FormCreate() {
     ImageWidth = imPhase->width();
     ImageHeight = imPhase->height();
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    imPhase->setPixmap(QPixmap::fromImage(Picture));
+    imPhase->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
 void TfZRVP::btCloseClick() {
@@ -59,13 +53,7 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     Run = Trajectory;
     KeptRuns = Kept;
     Readout = AnalyseRun(RunParameters);
-    // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    {
-        QPainter Painter(&Picture);
-        DrawPicture(Painter);
-    }
-    imPhase->setPixmap(QPixmap::fromImage(Picture));
+    imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
     ClearCursor();
     stReadout->setText(
         QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator())));
@@ -73,17 +61,6 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     imPhase->setAccessibleDescription(
         QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())) + QLatin1Char(' ') +
         stReadout->text());
-}
-
-bool TfZRVP::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == imPhase) {
-        if (Event->type() == QEvent::MouseMove) {
-            ReadCursor(static_cast<QMouseEvent*>(Event)->position().toPoint());
-        } else if (Event->type() == QEvent::Leave) {
-            ClearCursor();
-        }
-    }
-    return QWidget::eventFilter(Watched, Event);
 }
 
 void TfZRVP::ReadCursor(const QPoint& Position) {
@@ -101,7 +78,7 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
         const double YUnit = (R.bottom() - R.top()) / Panels[i].YMaximum;
         const double x = (Position.x() - R.left()) / XUnit, y = (R.bottom() - Position.y()) / YUnit;
         const std::size_t Sample = NearestOrbitPoint(X, Y, x, y, XUnit, YUnit);
-        Overlay->ShowRing(PhasePixel(Panels[i], X[Sample], Y[Sample]));
+        imPhase->CursorMark().ShowRing(PhasePixel(Panels[i], X[Sample], Y[Sample]));
         stCursor->setText(CursorRichText(RunParameters, Run, Sample));
         return;
     }
@@ -109,7 +86,7 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
 }
 
 void TfZRVP::ClearCursor() {
-    Overlay->Clear();
+    imPhase->CursorMark().Clear();
     stCursor->clear();
 }
 
@@ -123,37 +100,12 @@ TTitledPicture TfZRVP::TitledPicture() const {
 }
 
 void TfZRVP::CreatePictureCommands() {
-    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
-                                void (TfZRVP::*Handler)()) {
-        return AddContextCommand(this, imPhase, Caption, Shortcut, Handler);
-    };
-    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                           &TfZRVP::mCopyPictureClick);
-    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                           &TfZRVP::mSavePictureClick);
-    mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVP::mSaveSvgClick);
-    mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVP::mSavePdfClick);
-    mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVP::mPrintClick);
-}
-
-void TfZRVP::mCopyPictureClick() {
-    CopyPicture(Picture);
-}
-
-void TfZRVP::mSavePictureClick() {
-    SavePictureAsPng(Picture, QStringLiteral("phase-plane"));
-}
-
-void TfZRVP::mSaveSvgClick() {
-    SavePictureAsSvg(TitledPicture(), QStringLiteral("phase-plane"));
-}
-
-void TfZRVP::mSavePdfClick() {
-    SavePictureAsPdf(TitledPicture(), QStringLiteral("phase-plane"));
-}
-
-void TfZRVP::mPrintClick() {
-    PrintPicture(TitledPicture());
+    mCopyPicture = imPhase->AddCopyCommand();
+    mSavePicture = imPhase->AddPngCommand(QStringLiteral("phase-plane"));
+    mSaveSvg = imPhase->AddSvgCommand(QStringLiteral("phase-plane"));
+    mSavePdf = imPhase->AddPdfCommand(QStringLiteral("phase-plane"));
+    mPrint = imPhase->AddPrintCommand();
+    imPhase->SetTitledPicture([this] { return TitledPicture(); });
 }
 
 void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
@@ -162,6 +114,13 @@ void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     show();
     raise();
     activateWindow();
+}
+
+void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                       const std::vector<TKeptRun>& Kept) {
+    if (isVisible()) {
+        DrawRun(Parameters, Trajectory, Kept);
+    }
 }
 
 QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {

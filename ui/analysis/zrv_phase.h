@@ -3,7 +3,7 @@
 // for it in words.
 #pragma once
 
-#include "frame/cursor_overlay.h"
+#include "frame/picture_frame.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
@@ -27,6 +27,10 @@ public:
     // DrawRun, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                  const std::vector<TKeptRun>& Kept = {});
+    // DrawRun while the window is open, so that it never shows another run than the graph; a
+    // closed window stays as it is.
+    void FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                   const std::vector<TKeptRun>& Kept);
 
     // The picture's context menu, in the graph's order, also on the window's keyboard shortcuts.
     QAction* mCopyPicture = nullptr;
@@ -36,22 +40,14 @@ public:
     QAction* mPrint = nullptr;
 
     // For the tests: the bitmap imPhase shows, drawn at the window's device pixel ratio.
-    const QImage& ShownPicture() const { return Picture; }
+    const QImage& ShownPicture() const { return imPhase->Picture(); }
     // The ring around the point of an orbit nearest to the cursor, drawn above imPhase.
-    const TCursorOverlay& CursorMark() const { return *Overlay; }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    const TCursorOverlay& CursorMark() const { return imPhase->CursorMark(); }
 
 private:
     void FormCreate();
     void CreatePictureCommands();
     void btCloseClick();
-    void mCopyPictureClick();
-    void mSavePictureClick();
-    void mSaveSvgClick();
-    void mSavePdfClick();
-    void mPrintClick();
 
     // The values at the point of the orbit nearest to the cursor, in the panel under it.
     void ReadCursor(const QPoint& Position);
@@ -62,11 +58,8 @@ private:
     // The picture with the window's two lines, for the vector files and the printer.
     TTitledPicture TitledPicture() const;
 
-    // Size of the picture, fixed at creation, and the picture that imPhase shows.
+    // Size of the picture, fixed at creation.
     std::int32_t ImageWidth = 0, ImageHeight = 0;
-    QImage Picture;
-
-    TCursorOverlay* Overlay = nullptr;
 
     // The run drawn, kept for the commands that draw it again on another device.
     TModelParameters RunParameters;
@@ -74,8 +67,6 @@ private:
     TPhaseReadout Readout;
     std::vector<TKeptRun> KeptRuns;
 };
-
-extern TfZRVP* fZRVP;
 
 // The line under the readout: for two species the change of the cycle's invariant over the run;
 // for the chain the rate at which g·ln N + b·ln Q changes; empty for the other reduced models.

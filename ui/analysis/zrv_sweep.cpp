@@ -4,24 +4,16 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
-#include "frame/plot_commands.h"
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
-#include "plot/picture.h"
-#include "windows/zrv_main.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
-
-TfZRVSW* fZRVSW = nullptr;
 
 namespace {
 
@@ -43,7 +35,6 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    connect(this, &TfZRVSW::WorkerReported, this, &TfZRVSW::TakeReports, Qt::QueuedConnection);
     move(120, 60);
 
     cbInput = new QComboBox(this);
@@ -74,11 +65,12 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     pbProgress->setRange(0, 1000);
     pbProgress->setAccessibleName(QStringLiteral("Progress of the sweep"));
     stStatus = new QLabel(this);
-    imSweep = new QLabel(this);
-    imSweep->setFixedSize(PictureWidth, PictureHeight);
+    imSweep = new TPictureFrame(this);
+    imSweep->SetPictureSize(QSize(PictureWidth, PictureHeight));
     imSweep->setAccessibleName(QStringLiteral("Picture of the sweep"));
     imSweep->setAccessibleDescription(QStringLiteral("Click a value to put it into the main window."));
-    imSweep->installEventFilter(this);
+    connect(imSweep, &TPictureFrame::Pressed, this,
+            [this](const QPoint& Position) { RunCommand([this, Position] { imSweepPressed(Position); }); });
     for (QAbstractButton* Button :
          {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
           static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {
@@ -138,28 +130,23 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     PressOnReturn(btClose);
     CloseOnEscape(this, btClose);
 
-    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
-                                void (TfZRVSW::*Handler)()) {
-        return AddContextCommand(this, imSweep, Caption, Shortcut, Handler);
-    };
-    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                           &TfZRVSW::mCopyPictureClick);
-    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                           &TfZRVSW::mSavePictureClick);
-    mExportData =
-        Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVSW::mExportDataClick);
+    mCopyPicture = imSweep->AddCopyCommand();
+    mSavePicture = imSweep->AddPngCommand(QStringLiteral("sweep"));
+    mExportData = imSweep->AddCsvCommand(
+        [this]() -> std::optional<std::string> {
+            // A tornado chart has no rows of values.
+            if (Kind != TShownKind::Sweep) {
+                return std::nullopt;
+            }
+            return SweepAsCsv(Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names, Shown.Present);
+        },
+        QStringLiteral("sweep.csv"));
 
-    ImageWidth = PictureWidth;
-    ImageHeight = PictureHeight;
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    imSweep->setPixmap(QPixmap::fromImage(Picture));
     ShowIdle(QStringLiteral("Choose an input and a range, then press Run."));
     KeepOnScreen(this);
 }
 
-TfZRVSW::~TfZRVSW() {
-    StopSweep();
-}
+TfZRVSW::~TfZRVSW() = default;
 
 void TfZRVSW::ShowSweep() {
     show();
@@ -167,61 +154,38 @@ void TfZRVSW::ShowSweep() {
     activateWindow();
 }
 
-// The field is named as its label names it, and the cursor waits in it, as the main window's input
-// check does.
-void TfZRVSW::RefuseNumber(QLineEdit* Field, const QString& Name) {
-    Field->setFocus();
-    Field->selectAll();
-    ShowMessage(QStringLiteral("Invalid sweep"),
-                QStringLiteral("\"%1\": \"%2\" is not a valid number.").arg(Name, Field->text()),
-                TMessageKind::Error);
-}
-
 TSweptInput TfZRVSW::ChosenInput() const {
     return static_cast<TSweptInput>(cbInput->currentIndex());
 }
 
-bool TfZRVSW::ReadRange(const TModelParameters& Parameters, TSweepRange& Range) {
-    const char Separator = LocaleDecimalSeparator();
-    QLineEdit* Field = edFrom;
-    QString FieldName = QStringLiteral("From");
-    try {
-        Range.From = ParseReal(edFrom->text().toStdString(), Separator);
-        Field = edTo;
-        FieldName = QStringLiteral("To");
-        Range.To = ParseReal(edTo->text().toStdString(), Separator);
-        Field = edCount;
-        FieldName = QStringLiteral("Values");
-        Range.Count = ParseInteger32(edCount->text().toStdString());
-    } catch (const TConversionError&) {
-        RefuseNumber(Field, FieldName);
+bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
+    if (!Fault) {
         return false;
     }
-    Range.Logarithmic = rbLogarithmic->isChecked();
-    if (const auto Fault = CheckSweep(Parameters, ChosenInput(), Range)) {
-        (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount ? edCount : edFrom)->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
-        return false;
-    }
+    QLineEdit* const Boxes[] = {edFrom, edTo, edCount, edPercent};
+    Boxes[static_cast<std::size_t>(Fault->Focus)]->setFocus();
+    ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(Fault->Message), TMessageKind::Error);
     return true;
 }
 
 void TfZRVSW::btRunClick() {
     // The other inputs are read, checked and reduced as Graph reads them, with the same messages.
-    if (!fZRV->ReadParameters().isEmpty()) {
+    const std::optional<TModelParameters> Parameters = ReadInputs();
+    if (!Parameters) {
         return;
     }
-    const TModelParameters Parameters = fZRV->CurrentParameters();
+    const TSweepTexts Texts{edFrom->text().toStdString(), edTo->text().toStdString(),
+                            edCount->text().toStdString(), rbLogarithmic->isChecked()};
     TSweepRange Range;
-    if (!ReadRange(Parameters, Range)) {
+    if (ShowFault(ReadSweepRange(*Parameters, ChosenInput(), Texts, LocaleDecimalSeparator(), Range))) {
         return;
     }
-    StartSweep(Parameters, ChosenInput(), SweepValues(Range));
+    StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
 }
 
 void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
                          const std::vector<double>& Values) {
-    StopSweep();
+    Job.Cancel();
     Pending = TSweepPicture{};
     Pending.Values = Values;
     Pending.InputName = SweptInputName(Input);
@@ -230,7 +194,7 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
         Pending.Present[k] = TakesPart(Parameters, k);
         Pending.Names[k] = NameOf(Parameters, k);
     }
-    Pending.Current = ValueOf(Parameters, Input);
+    Pending.Current = ValueOf(Parameters, FieldOf(Input));
     Pending.Threshold = CoexistenceThreshold(Parameters, Input);
     Pending.SurvivesAbove = TopPredatorSurvivesAbove(Input);
     PendingParameters = Parameters;
@@ -239,23 +203,17 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
 }
 
 void TfZRVSW::btSensitivityClick() {
-    if (!fZRV->ReadParameters().isEmpty()) {
+    const std::optional<TModelParameters> Read = ReadInputs();
+    if (!Read) {
         return;
     }
-    const TModelParameters Parameters = fZRV->CurrentParameters();
+    const TModelParameters& Parameters = *Read;
     double Percent = 0;
-    try {
-        Percent = ParseReal(edPercent->text().toStdString(), LocaleDecimalSeparator());
-    } catch (const TConversionError&) {
-        RefuseNumber(edPercent, QStringLiteral("\u00b1 %"));
+    if (ShowFault(
+            ReadSensitivityPercent(edPercent->text().toStdString(), LocaleDecimalSeparator(), Percent))) {
         return;
     }
-    if (const auto Fault = CheckSensitivity(Percent)) {
-        edPercent->setFocus();
-        ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(*Fault), TMessageKind::Error);
-        return;
-    }
-    StopSweep();
+    Job.Cancel();
     PendingTornado = TTornadoPicture{};
     PendingTornado.Sensitivity.Percent = Percent;
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
@@ -267,86 +225,47 @@ void TfZRVSW::btSensitivityClick() {
 }
 
 void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
-    StopSweep();
-    const std::uint64_t Id = ++Request;
     PendingKind = What;
-    Cancel = std::make_shared<std::atomic<bool>>(false);
-    Running = true;
     pbProgress->setValue(0);
     stStatus->setText(QStringLiteral("Computing %1 runs...").arg(Members.size()));
-    Worker = std::thread([this, Id, Flag = Cancel, Members = std::move(Members)] {
+    Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
         TEnsembleControl Control;
-        Control.Cancel = Flag.get();
-        Control.Progress = [this, Id](std::int64_t Done, std::int64_t Total) {
-            {
-                const std::lock_guard<std::mutex> Lock(MailboxMutex);
-                Mailbox.HasProgress = true;
-                Mailbox.ProgressRequest = Id;
-                Mailbox.Done = Done;
-                Mailbox.Total = Total;
-            }
-            emit WorkerReported();
+        Control.Cancel = &Work.CancelFlag();
+        Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
+            Work.Post([Done, Total](TSweepMail& Mail) {
+                Mail.HasProgress = true;
+                Mail.Done = Done;
+                Mail.Total = Total;
+            });
         };
         std::vector<TRunSummary> Summaries;
-        const bool Complete = ComputeEnsemble(Members, Summaries, Control);
-        {
-            const std::lock_guard<std::mutex> Lock(MailboxMutex);
-            Mailbox.HasResult = true;
-            Mailbox.ResultRequest = Id;
-            Mailbox.Complete = Complete;
-            Mailbox.Result = std::move(Summaries);
+        // A cancelled sweep hands over nothing: whoever cancelled it has moved on.
+        if (ComputeEnsemble(Members, Summaries, Control)) {
+            Work.PostLast([&Summaries](TSweepMail& Mail) {
+                Mail.HasResult = true;
+                Mail.Result = std::move(Summaries);
+            });
         }
-        emit WorkerReported();
     });
 }
 
-void TfZRVSW::TakeReports() {
-    TMailbox Taken;
-    {
-        const std::lock_guard<std::mutex> Lock(MailboxMutex);
-        Taken = std::move(Mailbox);
-        Mailbox = TMailbox();
+void TfZRVSW::TakeMail(TSweepMail&& Mail) {
+    if (Mail.HasProgress) {
+        SweepProgress(Mail.Done, Mail.Total);
     }
-    // Reports of a superseded sweep carry an old number and are dropped there.
-    if (Taken.HasProgress) {
-        SweepProgress(Taken.ProgressRequest, Taken.Done, Taken.Total);
-    }
-    if (Taken.HasResult) {
-        SweepFinished(Taken.ResultRequest, Taken.Complete, std::move(Taken.Result));
+    if (Mail.HasResult) {
+        SweepFinished(std::move(Mail.Result));
     }
 }
 
-void TfZRVSW::StopSweep() {
-    if (Cancel) {
-        *Cancel = true;
-    }
-    if (Worker.joinable()) {
-        Worker.join();
-    }
-    // Whatever the stopped worker posted carries an old number now.
-    ++Request;
-    Running = false;
-}
-
-void TfZRVSW::SweepProgress(std::uint64_t Id, std::int64_t Done, std::int64_t Total) {
-    if (Id != Request || Total <= 0) {
+void TfZRVSW::SweepProgress(std::int64_t Done, std::int64_t Total) {
+    if (Total <= 0) {
         return;
     }
     pbProgress->setValue(static_cast<int>(1000.0 * static_cast<double>(Done) / static_cast<double>(Total)));
 }
 
-void TfZRVSW::SweepFinished(std::uint64_t Id, bool Complete, std::vector<TRunSummary> Summaries) {
-    if (Id != Request) {
-        return;
-    }
-    if (Worker.joinable()) {
-        Worker.join();
-    }
-    Running = false;
-    if (!Complete) {
-        ShowIdle(QStringLiteral("Cancelled."));
-        return;
-    }
+void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     pbProgress->setValue(pbProgress->maximum());
     if (PendingKind == TShownKind::Sensitivity) {
         Kind = TShownKind::Sensitivity;
@@ -385,16 +304,13 @@ void TfZRVSW::ShowIdle(const QString& Status) {
 
 void TfZRVSW::DrawShown() {
     Shown.LogarithmicPopulations = cbLogPopulation->isChecked();
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    {
-        QPainter Painter(&Picture);
+    imSweep->DrawPicture([this](QPainter& Painter) {
         if (Kind == TShownKind::Sensitivity) {
-            DrawTornado(Painter, QSize(ImageWidth, ImageHeight), Tornado);
+            DrawTornado(Painter, imSweep->PictureSize(), Tornado);
         } else {
-            DrawSweep(Painter, QSize(ImageWidth, ImageHeight), Shown);
+            DrawSweep(Painter, imSweep->PictureSize(), Shown);
         }
-    }
-    imSweep->setPixmap(QPixmap::fromImage(Picture));
+    });
 }
 
 void TfZRVSW::cbLogPopulationClick() {
@@ -404,8 +320,8 @@ void TfZRVSW::cbLogPopulationClick() {
 }
 
 void TfZRVSW::btCancelClick() {
-    if (Running) {
-        StopSweep();
+    if (Job.Busy()) {
+        Job.Cancel();
         ShowIdle(QStringLiteral("Cancelled."));
     }
 }
@@ -416,51 +332,23 @@ void TfZRVSW::btCloseClick() {
 
 void TfZRVSW::closeEvent(QCloseEvent* Event) {
     // A closed window computes nothing: its sweep ends with it.
-    if (Running) {
-        StopSweep();
+    if (Job.Busy()) {
+        Job.Cancel();
         ShowIdle(QStringLiteral("Cancelled."));
     }
     Event->accept();
 }
 
-bool TfZRVSW::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == imSweep && Event->type() == QEvent::MouseButtonPress) {
-        const auto* Mouse = static_cast<QMouseEvent*>(Event);
-        if (Mouse->button() == Qt::LeftButton && Kind == TShownKind::Sweep) {
-            const TSweepAxes Axes = SweepAxes(QSize(ImageWidth, ImageHeight), Shown);
-            if (const auto Index = SweepValueAt(Axes, Shown, static_cast<int>(Mouse->position().x()))) {
-                // Into the input field only; nothing starts.
-                fZRV->InputEdit(FieldOf(ShownInput))->setText(LocaleNumberText(Shown.Values[*Index]));
-                // The marker shows the value the main window now holds.
-                Shown.Current = Shown.Values[*Index];
-                DrawShown();
-            }
-            return true;
-        }
+void TfZRVSW::imSweepPressed(const QPoint& Position) {
+    if (Kind != TShownKind::Sweep) {
+        return;
     }
-    return QWidget::eventFilter(Watched, Event);
-}
-
-void TfZRVSW::WaitForSweep() {
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Running && Clock.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
-void TfZRVSW::mCopyPictureClick() {
-    CopyPicture(Picture);
-}
-
-void TfZRVSW::mSavePictureClick() {
-    SavePictureAsPng(Picture, QStringLiteral("sweep"));
-}
-
-void TfZRVSW::mExportDataClick() {
-    if (Kind == TShownKind::Sweep) {
-        ExportTextAsCsv(
-            SweepAsCsv(Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names, Shown.Present),
-            QStringLiteral("sweep.csv"));
+    const TSweepAxes Axes = SweepAxes(imSweep->PictureSize(), Shown);
+    if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
+        // Into the input field only; nothing starts.
+        emit InputChosen(FieldOf(ShownInput), LocaleNumberText(Shown.Values[*Index]));
+        // The marker shows the value the main window now holds.
+        Shown.Current = Shown.Values[*Index];
+        DrawShown();
     }
 }

@@ -3,6 +3,10 @@
 // ensemble engine on a worker thread, drawn as one picture of where each species ends up.
 #pragma once
 
+#include "frame/background_job.h"
+#include "frame/main_inputs.h"
+#include "frame/picture_frame.h"
+#include "model/parameter_input.h"
 #include "model/sweep.h"
 #include "plot/sweep_plot.h"
 
@@ -17,11 +21,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
-#include <mutex>
-#include <thread>
 
 class TfZRVSW : public QWidget {
     Q_OBJECT
@@ -31,6 +31,8 @@ public:
 
     // Shows the window with the main window's current value of the chosen input in view.
     void ShowSweep();
+    // How Run and Sensitivity read the other inputs.
+    void SetInputsReader(TInputsReader Reader) { ReadInputs = std::move(Reader); }
 
     QComboBox* cbInput = nullptr;
     QLineEdit* edFrom = nullptr;
@@ -46,89 +48,67 @@ public:
     QPushButton* btClose = nullptr;
     QProgressBar* pbProgress = nullptr;
     QLabel* stStatus = nullptr;
-    QLabel* imSweep = nullptr;
+    TPictureFrame* imSweep = nullptr;
 
     QAction* mCopyPicture = nullptr;
     QAction* mSavePicture = nullptr;
     QAction* mExportData = nullptr;
 
     // For the tests: whether a worker is computing, and what the picture shows.
-    bool SweepRunning() const { return Running; }
-    const QImage& ShownPicture() const { return Picture; }
+    bool SweepRunning() const { return Job.Busy(); }
+    const QImage& ShownPicture() const { return imSweep->Picture(); }
     const TSweepPicture& ShownSweep() const { return Shown; }
     // What the picture shows: nothing yet, a sweep or a sensitivity run's tornado chart.
     enum class TShownKind { None, Sweep, Sensitivity };
     TShownKind ShownKind() const { return Kind; }
     const TTornadoPicture& ShownTornado() const { return Tornado; }
-    // Waits until the running sweep has delivered its result to the window (tests and the screenshot).
-    void WaitForSweep();
 
 signals:
-    // Emitted on the worker's thread when it has left a report in the mailbox; queued to the
-    // window's thread.
-    void WorkerReported();
+    // A click on a swept value: its text for the swept input's field.
+    void InputChosen(TInputField Field, const QString& Text);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void btRunClick();
     void btSensitivityClick();
     void btCancelClick();
     void btCloseClick();
-    void mCopyPictureClick();
-    void mSavePictureClick();
-    void mExportDataClick();
     void cbLogPopulationClick();
+    // A click on the picture puts the nearest swept value into the main window's input.
+    void imSweepPressed(const QPoint& Position);
 
     TSweptInput ChosenInput() const;
-    // Reads the range boxes; on a fault shows it, moves the focus and returns false.
-    bool ReadRange(const TModelParameters& Parameters, TSweepRange& Range);
-    // Says which field holds a text that is not a number and puts the focus there.
-    void RefuseNumber(QLineEdit* Field, const QString& Name);
+    // Shows a fault of the boxes and moves the focus to the box it names; false when there is none.
+    bool ShowFault(const std::optional<TSweepFault>& Fault);
     void StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values);
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
-    // Cancels the running sweep, if any, and waits for its thread.
-    void StopSweep();
-    void SweepProgress(std::uint64_t Request, std::int64_t Done, std::int64_t Total);
-    void SweepFinished(std::uint64_t Request, bool Complete, std::vector<TRunSummary> Summaries);
-    // Takes what the worker left in the mailbox, on the window's thread.
-    void TakeReports();
+    void SweepProgress(std::int64_t Done, std::int64_t Total);
+    void SweepFinished(std::vector<TRunSummary> Summaries);
     void ShowIdle(const QString& Status);
     void DrawShown();
 
-    std::int32_t ImageWidth = 0, ImageHeight = 0;
-    QImage Picture;
     TSweepPicture Shown;
     TSweptInput ShownInput = TSweptInput::G;
     TModelParameters ShownParameters;
 
-    // The running sweep: its thread, its own cancel flag, and its number; a result whose number is
-    // not the latest was superseded and is dropped.
-    std::thread Worker;
-    std::shared_ptr<std::atomic<bool>> Cancel;
-    bool Running = false;
-    std::uint64_t Request = 0;
+    TInputsReader ReadInputs;
+    // What the running sweep or sensitivity run will show once its result arrives.
     TSweepPicture Pending;
     TShownKind Kind = TShownKind::None, PendingKind = TShownKind::None;
     TTornadoPicture Tornado, PendingTornado;
     TModelParameters PendingParameters;
     TSweptInput PendingInput = TSweptInput::G;
 
-    // What the worker hands over, under the mutex: its latest progress and its result. The worker
-    // only writes here and signals; the window reads here on its own thread.
-    struct TMailbox {
+    // What the engine hands over: its latest progress, and the summaries of a complete run.
+    struct TSweepMail {
         bool HasProgress = false;
-        std::uint64_t ProgressRequest = 0;
         std::int64_t Done = 0, Total = 0;
         bool HasResult = false;
-        std::uint64_t ResultRequest = 0;
-        bool Complete = false;
         std::vector<TRunSummary> Result;
     };
-    std::mutex MailboxMutex;
-    TMailbox Mailbox;
+    void TakeMail(TSweepMail&& Mail);
+    // Last member: destroyed first, so no computation outlives what it reports to.
+    TBackgroundJob<TSweepMail> Job{[this](TSweepMail&& Mail) { TakeMail(std::move(Mail)); }};
 };
-
-extern TfZRVSW* fZRVSW;

@@ -30,19 +30,6 @@ void ConnectCommand(TSender* Sender, TSignal Signal, TWindow* Window, void (TWin
                      [Window, Handler] { RunCommand([Window, Handler] { (Window->*Handler)(); }); });
 }
 
-// A command of Image's context menu: an action of Window, run through RunCommand, whose shortcut
-// works anywhere in the window.
-template <typename TWindow>
-QAction* AddContextCommand(TWindow* Window, QWidget* Image, const QString& Caption,
-                           const QKeySequence& Shortcut, void (TWindow::*Handler)()) {
-    auto* Action = new QAction(Caption, Window);
-    Action->setShortcut(Shortcut);
-    ConnectCommand(Action, &QAction::triggered, Window, Handler);
-    Image->addAction(Action);
-    Image->setContextMenuPolicy(Qt::ActionsContextMenu);
-    return Action;
-}
-
 // Last line of defence for anything an event handler lets escape.
 class TZrvApplication : public QApplication {
 public:

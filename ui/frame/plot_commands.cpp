@@ -128,15 +128,6 @@ void SavePictureAsPdf(const TTitledPicture& Picture, const QString& BaseName) {
                    BaseName + QStringLiteral(".pdf"), [&Picture] { return PdfBytes(Picture); });
 }
 
-void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
-                     const std::vector<TKeptRun>& Kept) {
-    const QString Path = SaveFileName(QStringLiteral("Export data as CSV"),
-                                      QStringLiteral("CSV files (*.csv)"), QStringLiteral("run.csv"));
-    if (!Path.isEmpty()) {
-        WriteChosenFile(Path, QByteArray::fromStdString(RunsAsCsv(Parameters, Run, Kept)));
-    }
-}
-
 void ExportTextAsCsv(const std::string& Text, const QString& DefaultName) {
     const QString Path =
         SaveFileName(QStringLiteral("Export data as CSV"), QStringLiteral("CSV files (*.csv)"), DefaultName);

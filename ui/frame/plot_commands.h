@@ -3,15 +3,14 @@
 // user can write and the printer. These are the only places where the program writes a file.
 #pragma once
 
-#include "model/population_model.h"
 #include "plot/picture.h"
-#include "model/run_comparison.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <optional>
+#include <string>
 
 // Writes Data to Path whole or not at all (a temporary file renamed into place). Returns the
 // system's reason of a failure; nothing when the file is written.
@@ -33,11 +32,8 @@ void CopyPicture(const QImage& Picture);
 void SavePictureAsPng(const QImage& Picture, const QString& BaseName = QStringLiteral("graph"));
 void SavePictureAsSvg(const TTitledPicture& Picture, const QString& BaseName);
 void SavePictureAsPdf(const TTitledPicture& Picture, const QString& BaseName);
-// The run, and the kept runs beside it when there are any.
-void ExportDataAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
-                     const std::vector<TKeptRun>& Kept = {});
+// Asks for a file name (DefaultName offered) and writes Text there whole or not at all.
+void ExportTextAsCsv(const std::string& Text, const QString& DefaultName);
 // Asks through the print dialog, then prints the picture with its two lines above it, scaled to
 // the page; a printer that cannot be started is reported in a box.
-// Asks for a file name and writes Text there whole or not at all.
-void ExportTextAsCsv(const std::string& Text, const QString& DefaultName);
 void PrintPicture(const TTitledPicture& Picture);

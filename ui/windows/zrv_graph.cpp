@@ -3,19 +3,11 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/screen_fit.h"
 #include "model/graph_texts.h"
+#include "model/run_export.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
-#include "frame/plot_commands.h"
-#include "frame/screen_fit.h"
-#include "windows/zrv_main.h"
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
-
-#include <QMouseEvent>
-#include <QPixmap>
-
-TfZRVG* fZRVG = nullptr;
 
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
@@ -36,9 +28,8 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     imGraph->setAccessibleName(QStringLiteral("Graph of the run"));
     stCursor->setAccessibleName(QStringLiteral("Values under the cursor"));
     stCursor->setFocusPolicy(Qt::NoFocus);
-    Overlay = new TCursorOverlay(imGraph);
-    imGraph->setMouseTracking(true);
-    imGraph->installEventFilter(this);
+    connect(imGraph, &TPictureFrame::CursorMoved, this, &TfZRVG::ReadCursor);
+    connect(imGraph, &TPictureFrame::CursorLeft, this, &TfZRVG::ClearCursor);
     CreatePlotCommands();
     FormCreate();
 }
@@ -58,8 +49,7 @@ void TfZRVG::FormCreate() {
     PlotRight = ImageWidth - 40;
     PlotTop = 60;
     PlotBottom = ImageHeight - 40;
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    imGraph->setPixmap(QPixmap::fromImage(Picture));
+    imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
 void TfZRVG::btCloseClick() {
@@ -81,13 +71,7 @@ void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
 
 void TfZRVG::DrawShownRun() {
     const char Separator = LocaleDecimalSeparator();
-    // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
-    Picture = PictureImage(QSize(ImageWidth, ImageHeight), devicePixelRatioF());
-    {
-        QPainter Painter(&Picture);
-        DrawPlot(Painter);
-    }
-    imGraph->setPixmap(QPixmap::fromImage(Picture));
+    imGraph->DrawPicture([this](QPainter& Painter) { DrawPlot(Painter); });
     // What the cursor read belongs to the run drawn before.
     ClearCursor();
     QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator));
@@ -97,21 +81,7 @@ void TfZRVG::DrawShownRun() {
                                DifferenceText(Kept.Number, Kept.Parameters, RunParameters, Separator)));
     }
     imGraph->setAccessibleDescription(Description);
-    // An open phase plane follows the graph, so the two never show different runs.
-    if (fZRVP && fZRVP->isVisible()) {
-        fZRVP->DrawRun(RunParameters, Run, Comparison.Runs);
-    }
-}
-
-bool TfZRVG::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == imGraph) {
-        if (Event->type() == QEvent::MouseMove) {
-            ReadCursor(static_cast<QMouseEvent*>(Event)->position().toPoint());
-        } else if (Event->type() == QEvent::Leave) {
-            ClearCursor();
-        }
-    }
-    return QWidget::eventFilter(Watched, Event);
+    emit RunDrawn(RunParameters, Run, Comparison.Runs);
 }
 
 void TfZRVG::ReadCursor(const QPoint& Position) {
@@ -124,61 +94,49 @@ void TfZRVG::ReadCursor(const QPoint& Position) {
     const double Time = double(Position.x() - PlotLeft) / (PlotRight - PlotLeft) * RunParameters.Years;
     const std::size_t Sample = NearestSample(Run.T, Time);
     const int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
-    Overlay->ShowLine(QLine(x, PlotTop, x, PlotBottom));
+    imGraph->CursorMark().ShowLine(QLine(x, PlotTop, x, PlotBottom));
     stCursor->setText(CursorRichText(RunParameters, Run, Sample));
 }
 
 void TfZRVG::ClearCursor() {
-    Overlay->Clear();
+    imGraph->CursorMark().Clear();
     stCursor->clear();
 }
 
 void TfZRVG::CreatePlotCommands() {
-    const auto Command = [this](const QString& Caption, const QKeySequence& Shortcut,
-                                void (TfZRVG::*Handler)()) {
-        return AddContextCommand(this, imGraph, Caption, Shortcut, Handler);
-    };
-    mCopyPicture = Command(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                           &TfZRVG::mCopyPictureClick);
-    mSavePicture = Command(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                           &TfZRVG::mSavePictureClick);
-    mExportData = Command(QStringLiteral("Export data as CSV..."), QKeySequence(), &TfZRVG::mExportDataClick);
-    mPhasePlane = Command(QStringLiteral("Phase plane..."), QKeySequence(), &TfZRVG::mPhasePlaneClick);
-    mSaveSvg = Command(QStringLiteral("Save picture as SVG..."), QKeySequence(), &TfZRVG::mSaveSvgClick);
-    mSavePdf = Command(QStringLiteral("Save picture as PDF..."), QKeySequence(), &TfZRVG::mSavePdfClick);
-    mPrint = Command(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfZRVG::mPrintClick);
-    mKeepRun = Command(QStringLiteral("Keep for comparison"), QKeySequence(Qt::CTRL | Qt::Key_K),
-                       &TfZRVG::mKeepRunClick);
-    mClearComparison =
-        Command(QStringLiteral("Clear comparison"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
-                &TfZRVG::mClearComparisonClick);
-    mSweep = Command(QStringLiteral("Sweep a parameter..."), QKeySequence(), &TfZRVG::mSweepClick);
-    mExplore = Command(QStringLiteral("Explore with sliders..."), QKeySequence(), &TfZRVG::mExploreClick);
+    mCopyPicture = imGraph->AddCopyCommand();
+    mSavePicture = imGraph->AddPngCommand(QStringLiteral("graph"));
+    mExportData = imGraph->AddCsvCommand(
+        [this] { return std::optional<std::string>(RunsAsCsv(RunParameters, Run, Comparison.Runs)); },
+        QStringLiteral("run.csv"));
+    mPhasePlane =
+        imGraph->AddCommand(QStringLiteral("Phase plane..."), QKeySequence(), [this] { mPhasePlaneClick(); });
+    mSaveSvg = imGraph->AddSvgCommand(QStringLiteral("graph"));
+    mSavePdf = imGraph->AddPdfCommand(QStringLiteral("graph"));
+    mPrint = imGraph->AddPrintCommand();
+    mKeepRun = imGraph->AddCommand(QStringLiteral("Keep for comparison"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                                   [this] { mKeepRunClick(); });
+    mClearComparison = imGraph->AddCommand(QStringLiteral("Clear comparison"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                                           [this] { mClearComparisonClick(); });
+    mSweep = imGraph->AddCommand(QStringLiteral("Sweep a parameter..."), QKeySequence(),
+                                 [this] { mSweepClick(); });
+    mExplore = imGraph->AddCommand(QStringLiteral("Explore with sliders..."), QKeySequence(),
+                                   [this] { mExploreClick(); });
+    imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 
 void TfZRVG::mExploreClick() {
-    // The main window's command: the inputs are read and checked as they are for Graph.
-    fZRV->mAnalysisExplore->trigger();
+    // The main window's command, which reads and checks the inputs as Graph does.
+    emit ExplorationRequested();
 }
 
 void TfZRVG::mSweepClick() {
-    fZRVSW->ShowSweep();
-}
-
-void TfZRVG::mCopyPictureClick() {
-    CopyPicture(Picture);
-}
-
-void TfZRVG::mSavePictureClick() {
-    SavePictureAsPng(Picture);
-}
-
-void TfZRVG::mExportDataClick() {
-    ExportDataAsCsv(RunParameters, Run, Comparison.Runs);
+    emit SweepRequested();
 }
 
 void TfZRVG::mPhasePlaneClick() {
-    fZRVP->ShowRun(RunParameters, Run, Comparison.Runs);
+    emit PhasePlaneRequested(RunParameters, Run, Comparison.Runs);
 }
 
 void TfZRVG::mKeepRunClick() {
@@ -193,18 +151,6 @@ void TfZRVG::mClearComparisonClick() {
         ClearComparison(Comparison);
         DrawShownRun();
     }
-}
-
-void TfZRVG::mSaveSvgClick() {
-    SavePictureAsSvg(TitledPicture(), QStringLiteral("graph"));
-}
-
-void TfZRVG::mSavePdfClick() {
-    SavePictureAsPdf(TitledPicture(), QStringLiteral("graph"));
-}
-
-void TfZRVG::mPrintClick() {
-    PrintPicture(TitledPicture());
 }
 
 void TfZRVG::DrawPlot(QPainter& Painter) const {

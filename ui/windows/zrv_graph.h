@@ -2,7 +2,7 @@
 // The graph window: one whole run as curves, with a title line and the rates line.
 #pragma once
 
-#include "frame/cursor_overlay.h"
+#include "frame/picture_frame.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 #include "plot/picture.h"
@@ -20,7 +20,7 @@ class TfZRVG : public QWidget, public Ui::TfZRVG {
 public:
     explicit TfZRVG(QWidget* Parent = nullptr);
 
-    // Shows the run: the title and rates lines, the plot, and an open phase plane follows it. The
+    // Shows the run: the title and rates lines and the plot (RunDrawn tells who follows it). The
     // window keeps its own copy for its commands, so later runs elsewhere change nothing here.
     // Then the window is shown and brought to the front; the caller goes on at once.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory);
@@ -42,26 +42,28 @@ public:
     // pixel ratio, which the commands copy and save.
     const TModelParameters& ShownParameters() const { return RunParameters; }
     const TTrajectory& ShownTrajectory() const { return Run; }
-    const QImage& ShownPicture() const { return Picture; }
+    const QImage& ShownPicture() const { return imGraph->Picture(); }
     const std::vector<TKeptRun>& KeptRuns() const { return Comparison.Runs; }
     // The mark over the plot that follows the cursor, drawn above imGraph.
-    const TCursorOverlay& CursorMark() const { return *Overlay; }
+    const TCursorOverlay& CursorMark() const { return imGraph->CursorMark(); }
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+signals:
+    // Each time the plot is drawn anew (a new run, a kept run, a cleared comparison), with what it
+    // shows: an open phase plane follows it.
+    void RunDrawn(const TModelParameters& Parameters, const TTrajectory& Run,
+                  const std::vector<TKeptRun>& Kept);
+    // The context menu's commands that open another window.
+    void PhasePlaneRequested(const TModelParameters& Parameters, const TTrajectory& Run,
+                             const std::vector<TKeptRun>& Kept);
+    void SweepRequested();
+    void ExplorationRequested();
 
 private:
     void ApplyDesignFonts();
     void CreatePlotCommands();
     void FormCreate();
     void btCloseClick();
-    void mCopyPictureClick();
-    void mSavePictureClick();
-    void mExportDataClick();
     void mPhasePlaneClick();
-    void mSaveSvgClick();
-    void mSavePdfClick();
-    void mPrintClick();
 
     // The plot of the shown run, in logical pixels on any painter: the bitmap, a file, a page.
     void DrawPlot(QPainter& Painter) const;
@@ -87,16 +89,9 @@ private:
     std::int32_t PlotTop = 0;
     std::int32_t PlotBottom = 0;
 
-    // The picture of imGraph: the plot is drawn here at the window's device pixel ratio, then shown.
-    QImage Picture;
-
-    TCursorOverlay* Overlay = nullptr;
-
     // The run shown, as the last ShowRun gave it.
     TModelParameters RunParameters;
     TTrajectory Run;
     // Earlier runs drawn under it, until cleared; never written anywhere.
     TRunComparison Comparison;
 };
-
-extern TfZRVG* fZRVG;

@@ -3,11 +3,8 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
-#include "frame/screen_fit.h"
 #include "frame/help_text.h"
-
-
-TfZRVH* fZRVH = nullptr;
+#include "frame/screen_fit.h"
 
 namespace {
 

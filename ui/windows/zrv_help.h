@@ -17,5 +17,3 @@ public:
 private:
     void btCloseClick();
 };
-
-extern TfZRVH* fZRVH;

@@ -5,19 +5,17 @@
 #include "frame/data_files.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
-#include "frame/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QShortcut>
+#include <QSvgRenderer>
 
 #include <utility>
-
-TfZRV* fZRV = nullptr;
 
 namespace {
 
@@ -132,7 +130,8 @@ void TfZRV::ApplyKeyboard() {
     };
     for (const auto& [Button, Key] : ButtonKeys) {
         // animateClick does nothing on a disabled button, as a click does nothing.
-        connect(new QShortcut(Key, this), &QShortcut::activated, Button, [Button = Button] { Button->animateClick(); });
+        connect(new QShortcut(Key, this), &QShortcut::activated, Button,
+                [Button = Button] { Button->animateClick(); });
         PressOnReturn(Button);
     }
 }
@@ -188,7 +187,8 @@ void TfZRV::ApplyPictureResolution() {
         {imgSpecies1b, "worm"}, {imgSpecies2b, "robin"}, {imgSpecies3b, "kestrel"},
     };
     for (const auto& [Label, Name] : Sources) {
-        Label->setPixmap(SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
+        Label->setPixmap(
+            SharpPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(Name)), Label->size(), Ratio));
     }
 }
 
@@ -253,6 +253,13 @@ QString TfZRV::ReadParameters() {
         }
     }
     return QString();
+}
+
+std::optional<TModelParameters> TfZRV::CheckedParameters() {
+    if (!ReadParameters().isEmpty()) {
+        return std::nullopt;
+    }
+    return Parameters;
 }
 
 bool TfZRV::RefuseNonFiniteRun(const TTrajectory& Run) {

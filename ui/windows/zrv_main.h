@@ -14,11 +14,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QLineEdit;
+struct THelpCommand;
 
 // The animal pictures of one species, in creation order.
 using TAnimalImages = std::vector<QLabel*>;
@@ -42,6 +45,9 @@ public:
     // command that computes a run. Returns ErrorText: empty when the set is valid; otherwise the
     // problem has been shown and the focus moved.
     QString ReadParameters();
+    // ReadParameters, and the parameter set it leaves when it accepts the inputs: what the windows
+    // that compute from the inputs are given. Nothing when the check refused them.
+    std::optional<TModelParameters> CheckedParameters();
     // True, after telling the user, when the model overflowed somewhere in the run: such a run has
     // no picture counts and no curves. Every command that computes a run refuses it.
     bool RefuseNonFiniteRun(const TTrajectory& Run);
@@ -54,6 +60,10 @@ public:
     // The timer's tick: one simulated year. Public so that tests advance a run without waiting.
     void tiLVTimer();
 
+    // Shows the sample chooser modally and gives the sample chosen by Select; nothing after Cancel.
+    using TSampleChooser = std::function<std::optional<std::int32_t>()>;
+    void SetSampleChooser(TSampleChooser Chooser) { ChooseSample = std::move(Chooser); }
+
     // What the window holds besides its controls, for tests and their consistency checks; the
     // program itself never asks.
     TRunControl RunControl() const { return Control; }
@@ -63,6 +73,14 @@ public:
     std::int32_t TimeIntervalMilliseconds() const { return TimeInterval; }
     QSize CellSize(std::size_t Species) const { return {CellWidth[Species], CellHeight[Species]}; }
     bool HoldsSampleFile() const { return SampleFile != nullptr; }
+
+signals:
+    // The commands that end in another window: a run to draw as curves, the sweep window, the
+    // exploration of a checked parameter set, a help text to show.
+    void GraphRequested(const TModelParameters& Parameters, const TTrajectory& Run);
+    void SweepRequested();
+    void ExplorationRequested(const TModelParameters& Parameters);
+    void HelpRequested(const QString& Text);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -101,10 +119,11 @@ private:
     void TakeCellSizes(bool Alternate);
 
     // Analysis menu (zrv_main_analysis.cpp).
+    void mAnalysisSweepClick();
     void mAnalysisExploreClick();
 
     // Help menu (zrv_main_help.cpp).
-    void mAnalysisSweepClick();
+    void ShowHelp(const THelpCommand& Command);
     void mHelpLVClick();
     void mHelpLV3Click();
     void mHelpHelpClick();
@@ -121,6 +140,5 @@ private:
     TRunState RunState;
     // Children of the window's client area, created by PrepareRun above every other control.
     std::array<TAnimalImages, SpeciesCount> Pictures;
+    TSampleChooser ChooseSample;
 };
-
-extern TfZRV* fZRV;

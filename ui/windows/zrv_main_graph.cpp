@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Graph command: the whole run as curves in the graph window.
-#include "windows/zrv_graph.h"
 #include "windows/zrv_main.h"
-#include "analysis/zrv_sweep.h"
 
 void TfZRV::btGraphClick() {
     if (!ReadParameters().isEmpty()) {
@@ -13,9 +11,5 @@ void TfZRV::btGraphClick() {
     if (RefuseNonFiniteRun(Run)) {
         return;
     }
-    fZRVG->ShowRun(Parameters, Run);
-}
-
-void TfZRV::mAnalysisSweepClick() {
-    fZRVSW->ShowSweep();
+    emit GraphRequested(Parameters, Run);
 }

@@ -2,15 +2,9 @@
 // The Help menu of the main window: the three help texts in the viewer, and the About box.
 #include "frame/dialogs.h"
 #include "frame/help_text.h"
-#include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
 
 namespace {
-
-// Reads the file before touching the viewer, so a failure leaves its text and visibility alone.
-void ShowHelp(const THelpCommand& Command) {
-    fZRVH->ShowText(HelpTextFor(Command));
-}
 
 // Three lines with CR LF breaks, the version line after an empty one.
 QString AboutText() {
@@ -20,6 +14,11 @@ QString AboutText() {
 }
 
 } // namespace
+
+void TfZRV::ShowHelp(const THelpCommand& Command) {
+    // Reads the file before the viewer is told, so a failure leaves its text and visibility alone.
+    emit HelpRequested(HelpTextFor(Command));
+}
 
 void TfZRV::mHelpLVClick() {
     ShowHelp(HelpLV);

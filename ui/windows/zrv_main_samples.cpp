@@ -5,7 +5,6 @@
 
 #include "model/sample_file.h"
 #include "plot/locale_number_text.h"
-#include "windows/zrv_samples.h"
 
 void TfZRV::LoadSample(std::int32_t n) {
     // After File > Exit has freed the file, every look-up gives its default.
@@ -17,11 +16,9 @@ void TfZRV::LoadSample(std::int32_t n) {
 }
 
 void TfZRV::mFileSampleClick() {
-    fZRVS->exec();
-    if (fZRVS->SampleResult == QStringLiteral("select")) {
-        const std::int32_t n = fZRVS->SampleNumber;
+    if (const std::optional<std::int32_t> n = ChooseSample()) {
         // File > New ends a run in progress and clears its display before the sample's values appear.
         mFileNew->trigger();
-        LoadSample(n);
+        LoadSample(*n);
     }
 }

@@ -6,8 +6,6 @@
 #include <QEvent>
 #include <QFont>
 
-TfZRVS* fZRVS = nullptr;
-
 TfZRVS::TfZRVS(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("fZRVS"));
     setupUi(this);

@@ -45,5 +45,3 @@ private:
     // The marks of the buttons when the dialog last became active.
     std::array<bool, SampleCount + 1> SavedChecks{};
 };
-
-extern TfZRVS* fZRVS;

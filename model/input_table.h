@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ten numeric inputs of a parameter set: one table for every place that names, reads or sets
+// them (the sweep, the exploration, the comparison of runs and the tests of each).
+#pragma once
+
+#include "model/ensemble.h"
+#include "model/parameter_input.h"
+
+#include <array>
+#include <cstddef>
+
+struct TNumericInput {
+    TInputField Field;
+    // As the windows, the files and the texts of a comparison name it: "N0" … "Q0", "a" … "g".
+    const char* Name;
+    double TModelParameters::*Parameter;
+    double TEnsembleMember::*Member;
+    // The species the input belongs to, from 0: its initial population or one of its rates.
+    std::size_t Species;
+    // An initial population; otherwise a rate.
+    bool Population;
+};
+
+constexpr std::size_t NumericInputCount = 10;
+
+// In the order of the input fields: N0, P0, Q0, then a … g.
+extern const std::array<TNumericInput, NumericInputCount> NumericInputs;
+
+// The fields of the table: the initial populations and the rates.
+bool IsNumericInput(TInputField Field);
+// The table's entry of a field for which IsNumericInput holds.
+const TNumericInput& NumericInputOf(TInputField Field);
+
+// The value of a numeric input field in a parameter set or an ensemble member.
+double& ValueOf(TModelParameters& Parameters, TInputField Field);
+double ValueOf(const TModelParameters& Parameters, TInputField Field);
+double ValueOf(const TEnsembleMember& Member, TInputField Field);

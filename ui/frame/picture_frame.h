@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The widget that shows a picture window's picture: the bitmap at the screen's pixel ratio, painted
+// as it is; the mark under the cursor on an overlay above it, never in it; and the context menu of
+// the picture commands (copy, PNG, SVG, PDF, print, CSV where there is data) with their shortcuts.
+//
+// How a window uses it (in a design, promote a QWidget to TPictureFrame):
+//   imPicture->SetPictureSize({900, 520});                        // once, at creation
+//   mCopyPicture = imPicture->AddCopyCommand();                   // the menu, in the window's order
+//   mSavePicture = imPicture->AddPngCommand(QStringLiteral("name"));
+//   mOwn = imPicture->AddCommand(QStringLiteral("Own..."), {}, [this] { mOwnClick(); });
+//   imPicture->SetTitledPicture([this] { return TitledPicture(); });  // for SVG, PDF and Print
+//   imPicture->DrawPicture([this](QPainter& Painter) { Draw(Painter); });  // each time it changes
+//   connect(imPicture, &TPictureFrame::CursorMoved, this, ...);   // to read values off the picture
+// The window says what it draws and what its own commands do; the frame does the rest.
+#pragma once
+
+#include "frame/cursor_overlay.h"
+#include "plot/picture.h"
+
+#include <QAction>
+#include <QImage>
+#include <QKeySequence>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class TPictureFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPictureFrame(QWidget* Parent = nullptr);
+
+    // The picture's size in logical pixels, fixed from now on; the frame takes it and shows a white
+    // bitmap until the first picture.
+    void SetPictureSize(const QSize& Size);
+    QSize PictureSize() const { return Size; }
+
+    // A new white bitmap of the picture's size at the pixel ratio of the screen the window is on
+    // now, drawn on by Draw in logical pixels, then shown.
+    void DrawPicture(const std::function<void(QPainter&)>& Draw);
+    // Draw on the bitmap shown, over what it holds (a curve that grows), then shown.
+    void DrawOverPicture(const std::function<void(QPainter&)>& Draw);
+    // The bitmap shown, which Copy and PNG give as it is.
+    const QImage& Picture() const { return Bitmap; }
+
+    // The mark under the cursor, above the picture.
+    TCursorOverlay& CursorMark() const { return *Overlay; }
+
+    // The commands of the picture's context menu, in the order they are added; each shortcut works
+    // anywhere in the window. Each runs through the general error report.
+    // "Copy picture" (Ctrl+C) and "Save picture as PNG..." (Ctrl+S): the bitmap.
+    QAction* AddCopyCommand();
+    QAction* AddPngCommand(const QString& BaseName);
+    // "Save picture as SVG...", "Save picture as PDF..." and "Print..." (Ctrl+P): the titled
+    // picture drawn again on the file's or the printer's device.
+    QAction* AddSvgCommand(const QString& BaseName);
+    QAction* AddPdfCommand(const QString& BaseName);
+    QAction* AddPrintCommand();
+    // "Export data as CSV...": the text Csv gives; nothing is asked when it gives none.
+    QAction* AddCsvCommand(std::function<std::optional<std::string>()> Csv, const QString& DefaultName);
+    // One of the window's own commands.
+    QAction* AddCommand(const QString& Caption, const QKeySequence& Shortcut, std::function<void()> Handler);
+    // What the SVG, PDF and Print commands draw: the window's two lines and its picture.
+    void SetTitledPicture(std::function<TTitledPicture()> Source);
+
+signals:
+    // The cursor over the picture, in its logical pixels; and the cursor gone from it.
+    void CursorMoved(const QPoint& Position);
+    void CursorLeft();
+    // The left button pressed on the picture.
+    void Pressed(const QPoint& Position);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
+
+private:
+    TTitledPicture Titled() const;
+
+    QSize Size;
+    QImage Bitmap;
+    TCursorOverlay* Overlay = nullptr;
+    std::function<TTitledPicture()> TitledSource;
+};
