@@ -4,6 +4,7 @@
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
+#include "analysis/zrv_table.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_main.h"
@@ -22,6 +23,7 @@ TfZRVH* fZRVH = nullptr;
 TfZRVP* fZRVP = nullptr;
 TfZRVE* fZRVE = nullptr;
 TfZRVSW* fZRVSW = nullptr;
+TfZRVT* fZRVT = nullptr;
 
 namespace {
 
@@ -34,6 +36,7 @@ struct TApplicationWindows {
     std::unique_ptr<TfZRVP> Phase = std::make_unique<TfZRVP>();
     std::unique_ptr<TfZRVE> Explore = std::make_unique<TfZRVE>();
     std::unique_ptr<TfZRVSW> Sweep = std::make_unique<TfZRVSW>();
+    std::unique_ptr<TfZRVT> Table = std::make_unique<TfZRVT>();
 };
 
 std::unique_ptr<TApplicationWindows> Windows;
@@ -51,6 +54,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
     QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
     QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
+    QObject::connect(Main, &TfZRV::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
     // The chooser is modal; the main window reads its result once it has closed.
     Main->SetSampleChooser([Samples]() -> std::optional<std::int32_t> {
         Samples->exec();
@@ -64,6 +68,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
     QObject::connect(Graph, &TfZRVG::PhasePlaneRequested, Phase, &TfZRVP::ShowRun);
     QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    QObject::connect(Graph, &TfZRVG::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
     // The main window's own command: it reads and checks the inputs as Graph does.
     QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
 
@@ -108,6 +113,7 @@ void CreateApplicationWindows() {
     fZRVP = Windows->Phase.get();
     fZRVE = Windows->Explore.get();
     fZRVSW = Windows->Sweep.get();
+    fZRVT = Windows->Table.get();
     ConnectWindows(*Windows);
 }
 
@@ -127,6 +133,7 @@ void DestroyApplicationWindows() {
     fZRVP = nullptr;
     fZRVE = nullptr;
     fZRVSW = nullptr;
+    fZRVT = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The composition root: the one unit that knows every window. It makes the program's seven windows
+// The composition root: the one unit that knows every window. It makes the program's eight windows
 // at start in a fixed order, owns them until the end, and connects them: what one window asks of
 // another goes through a signal or a callback wired here, never through another window's header.
 #pragma once
@@ -11,6 +11,7 @@ class TfZRVH;
 class TfZRVP;
 class TfZRVE;
 class TfZRVSW;
+class TfZRVT;
 
 // The windows' instances, one each, set while the windows exist and null otherwise. The windows
 // themselves never use them; the tests and the benchmarks reach the windows through them.
@@ -21,6 +22,7 @@ extern TfZRVH* fZRVH;
 extern TfZRVP* fZRVP;
 extern TfZRVE* fZRVE;
 extern TfZRVSW* fZRVSW;
+extern TfZRVT* fZRVT;
 
 // Prepares the process for the desktop's scale; call before the application object exists.
 void PrepareDisplay();
@@ -31,12 +33,12 @@ void ApplyApplicationFont();
 // The windows' icon, and the menu entry that desktops match the running program to.
 void ApplyApplicationIdentity();
 
-// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW in this order, each running its creation
+// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVT in this order, each running its creation
 // handler as it is made, then connects them.
 void CreateApplicationWindows();
 
 // Shows the main window, the only one shown at start. False when the windows were not made.
 bool ShowMainWindow();
 
-// Destroys the seven windows (in reverse order) and clears their instance pointers.
+// Destroys the eight windows (in reverse order) and clears their instance pointers.
 void DestroyApplicationWindows();

@@ -139,6 +139,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Analysis",
                                   "Sweep a parameter...",
                                   "Explore with sliders...",
+                                  "Table of the run...",
                                   "Help",
                                   "The (2-species) Lotka-Volterra model",
                                   "3-species Lotka-Volterra extension",

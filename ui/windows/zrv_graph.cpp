@@ -123,6 +123,8 @@ void TfZRVG::CreatePlotCommands() {
                                  [this] { mSweepClick(); });
     mExplore = imGraph->AddCommand(QStringLiteral("Explore with sliders..."), QKeySequence(),
                                    [this] { mExploreClick(); });
+    mTable = imGraph->AddCommand(QStringLiteral("Table of the run"), QKeySequence(),
+                                 [this] { emit TableRequested(RunParameters, Run); });
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 

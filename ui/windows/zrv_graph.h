@@ -37,6 +37,7 @@ public:
     QAction* mClearComparison = nullptr;
     QAction* mSweep = nullptr;
     QAction* mExplore = nullptr;
+    QAction* mTable = nullptr;
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
@@ -57,6 +58,7 @@ signals:
                              const std::vector<TKeptRun>& Kept);
     void SweepRequested();
     void ExplorationRequested();
+    void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
 
 private:
     void ApplyDesignFonts();

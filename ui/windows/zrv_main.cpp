@@ -210,6 +210,7 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
+    Bind(mAnalysisTable, &QAction::triggered, &TfZRV::mAnalysisTableClick);
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {

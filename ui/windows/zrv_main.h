@@ -80,6 +80,7 @@ signals:
     void GraphRequested(const TModelParameters& Parameters, const TTrajectory& Run);
     void SweepRequested();
     void ExplorationRequested(const TModelParameters& Parameters);
+    void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
     void HelpRequested(const QString& Text);
 
 protected:
@@ -121,6 +122,7 @@ private:
     // Analysis menu (zrv_main_analysis.cpp).
     void mAnalysisSweepClick();
     void mAnalysisExploreClick();
+    void mAnalysisTableClick();
 
     // Help menu (zrv_main_help.cpp).
     void ShowHelp(const THelpCommand& Command);
