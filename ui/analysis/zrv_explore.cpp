@@ -72,7 +72,6 @@ TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     move(60, 20);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
 TfZRVE::~TfZRVE() = default;
@@ -89,6 +88,8 @@ void TfZRVE::CreateControls() {
     stOutlook = new QLabel(this);
     stOutlook->setAccessibleName(QStringLiteral("What the equations predict"));
     imExplore = new TPictureFrame(this);
+    // Sized before the layout measures the window, which is made as large as its contents.
+    imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
     imExplore->setAccessibleName(QStringLiteral("Graph of the explored run"));
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
