@@ -114,3 +114,16 @@ std::string FileNameOf(const std::string& Title) {
     }
     return Name.empty() ? "picture" : Name;
 }
+
+TTrajectory SamplesBetween(const TTrajectory& Run, double From, double To) {
+    TTrajectory Part;
+    for (std::size_t i = 0; i < Run.T.size(); ++i) {
+        if (Run.T[i] >= From && Run.T[i] <= To) {
+            Part.T.push_back(Run.T[i]);
+            Part.N.push_back(Run.N[i]);
+            Part.P.push_back(Run.P[i]);
+            Part.Q.push_back(Run.Q[i]);
+        }
+    }
+    return Part;
+}

@@ -17,6 +17,9 @@ std::string RunAsCsv(const TModelParameters& Parameters, const TTrajectory& Run)
 std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                       const std::vector<TKeptRun>& Kept);
 
+// The samples of Run whose time lies from From to To, both included.
+TTrajectory SamplesBetween(const TTrajectory& Run, double From, double To);
+
 // A file name for a picture of this title, as a print dialog proposes it: without the characters
 // that separate folders or that file systems refuse ("c/d" becomes "c-d"), blanks joined, no full
 // stop at the end, at most about 80 bytes cut at a blank; "picture" for an empty title.

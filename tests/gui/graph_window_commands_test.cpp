@@ -162,7 +162,7 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
                          QStringLiteral("Clear comparison|Ctrl+Shift+K"),
                          QStringLiteral("Sweep a parameter...|"),
-                         QStringLiteral("Explore with sliders...|"), QStringLiteral("Table of the run|")}},
+                         QStringLiteral("Explore with sliders...|"), QStringLiteral("Table of the run|"), QStringLiteral("Reset zoom|Home")}},
         {fZRVP->imPhase, CopyAndSave + PictureCommands},
     };
     for (const auto& [Image, Expected] : Cases) {

@@ -5,9 +5,11 @@
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
 #include "model/graph_texts.h"
+#include "model/number_text.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
+#include "plot/zoomed_plot.h"
 
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
@@ -50,6 +52,12 @@ void TfZRVG::FormCreate() {
     PlotTop = 60;
     PlotBottom = ImageHeight - 40;
     imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
+    // Last in the context menu, once the plot rectangle is known.
+    mResetZoom = imGraph->EnableZoom(QRect(PlotLeft, PlotTop, PlotRight - PlotLeft, PlotBottom - PlotTop));
+    connect(imGraph, &TPictureFrame::ViewChanged, this, [this] {
+        imGraph->DrawPicture([this](QPainter& Painter) { DrawPlot(Painter); });
+        ClearCursor();
+    });
 }
 
 void TfZRVG::btCloseClick() {
@@ -59,6 +67,8 @@ void TfZRVG::btCloseClick() {
 void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
     RunParameters = Parameters;
     Run = Trajectory;
+    // A new run is shown whole.
+    imGraph->ResetView(false);
     stTitle->setText(QString::fromStdString(GraphTitle(RunParameters)));
     stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
     DrawShownRun();
@@ -91,9 +101,16 @@ void TfZRVG::ReadCursor(const QPoint& Position) {
         return;
     }
     const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
-    const double Time = double(Position.x() - PlotLeft) / (PlotRight - PlotLeft) * RunParameters.Years;
-    const std::size_t Sample = NearestSample(Run.T, Time);
-    const int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
+    double Time = double(Position.x() - PlotLeft) / (PlotRight - PlotLeft) * RunParameters.Years;
+    std::size_t Sample = NearestSample(Run.T, Time);
+    int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
+    if (!imGraph->View().IsWhole()) {
+        // The time under the cursor in the part of the period shown.
+        const TRunRanges Ranges = RunRanges(RunParameters, Run, Comparison.Runs);
+        Time = TimeAtColumn(Rect, Ranges, imGraph->View(), Position.x());
+        Sample = NearestSample(Run.T, Time);
+        x = RoundToInt32(ColumnOfTime(Rect, Ranges, imGraph->View(), Run.T[Sample]));
+    }
     imGraph->CursorMark().ShowLine(QLine(x, PlotTop, x, PlotBottom));
     stCursor->setText(CursorRichText(RunParameters, Run, Sample));
 }
@@ -106,9 +123,8 @@ void TfZRVG::ClearCursor() {
 void TfZRVG::CreatePlotCommands() {
     mCopyPicture = imGraph->AddCopyCommand();
     mSavePicture = imGraph->AddPngCommand(QStringLiteral("graph"));
-    mExportData = imGraph->AddCsvCommand(
-        [this] { return std::optional<std::string>(RunsAsCsv(RunParameters, Run, Comparison.Runs)); },
-        QStringLiteral("run.csv"));
+    mExportData = imGraph->AddCsvCommand([this] { return std::optional<std::string>(ShownCsv()); },
+                                         QStringLiteral("run.csv"));
     mPhasePlane =
         imGraph->AddCommand(QStringLiteral("Phase plane..."), QKeySequence(), [this] { mPhasePlaneClick(); });
     mSaveSvg = imGraph->AddSvgCommand(QStringLiteral("graph"));
@@ -156,8 +172,29 @@ void TfZRVG::mClearComparisonClick() {
 }
 
 void TfZRVG::DrawPlot(QPainter& Painter) const {
-    DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom},
-                       RunParameters, Run, Comparison.Runs, LocaleDecimalSeparator());
+    const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
+    // Not zoomed, the run's own graph, pixel for pixel.
+    if (imGraph->View().IsWhole()) {
+        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
+                           LocaleDecimalSeparator());
+        return;
+    }
+    DrawRunPlotInView(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
+                      LocaleDecimalSeparator(), imGraph->View());
+}
+
+std::string TfZRVG::ShownCsv() const {
+    if (imGraph->View().IsWhole()) {
+        return RunsAsCsv(RunParameters, Run, Comparison.Runs);
+    }
+    // Zoomed, the samples of the period shown.
+    const TRunRanges Ranges = RunRanges(RunParameters, Run, Comparison.Runs);
+    const double From = FirstTimeShown(Ranges, imGraph->View()), To = LastTimeShown(Ranges, imGraph->View());
+    std::vector<TKeptRun> Kept = Comparison.Runs;
+    for (TKeptRun& Other : Kept) {
+        Other.Trajectory = SamplesBetween(Other.Trajectory, From, To);
+    }
+    return RunsAsCsv(RunParameters, SamplesBetween(Run, From, To), Kept);
 }
 
 TTitledPicture TfZRVG::TitledPicture() const {

@@ -38,6 +38,10 @@ public:
     QAction* mSweep = nullptr;
     QAction* mExplore = nullptr;
     QAction* mTable = nullptr;
+    QAction* mResetZoom = nullptr;
+    // What the picture shows of the whole run: all of it until zoomed.
+    const TPictureView& ShownView() const { return imGraph->View(); }
+    TPictureFrame* PictureFrame() const { return imGraph; }
 
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
@@ -69,6 +73,8 @@ private:
 
     // The plot of the shown run, in logical pixels on any painter: the bitmap, a file, a page.
     void DrawPlot(QPainter& Painter) const;
+    // The CSV export of what the plot shows: the whole run, or zoomed the samples of the period shown.
+    std::string ShownCsv() const;
     // The plot with the window's two lines, for the vector files and the printer.
     TTitledPicture TitledPicture() const;
 
