@@ -7,8 +7,6 @@
 #include <charconv>
 #include <string_view>
 
-namespace {
-
 std::string InputLines(const TModelParameters& p, const std::string& Prefix) {
     return Prefix + "N0=" + ExactNumberText(p.N0) + " P0=" + ExactNumberText(p.P0) +
            " Q0=" + ExactNumberText(p.Q0) + " years=" + std::to_string(p.Years) + "\n" + Prefix +
@@ -16,6 +14,8 @@ std::string InputLines(const TModelParameters& p, const std::string& Prefix) {
            " d=" + ExactNumberText(p.D) + " e=" + ExactNumberText(p.E) + " f=" + ExactNumberText(p.F) +
            " g=" + ExactNumberText(p.G) + "\n";
 }
+
+namespace {
 
 // The species' column names: the name, or which species is absent, and a suffix for kept runs.
 std::string SpeciesColumns(const TModelParameters& p, const std::string& Suffix) {

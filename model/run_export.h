@@ -11,6 +11,10 @@
 
 std::string RunAsCsv(const TModelParameters& Parameters, const TTrajectory& Run);
 
+// The inputs in two lines, each starting with Prefix: "N0=150 P0=20 Q0=10 years=50", then the
+// rates "a=0.6 ... g=0.02", every number in the shortest form that reads back to the same double.
+std::string InputLines(const TModelParameters& Parameters, const std::string& Prefix);
+
 // The run with the kept runs beside it: the current run's "#" lines, then those of each kept run
 // ("# run k: ..."); after the current run's columns three per kept run, "<species> (run k)"; rows
 // to the longest run, with empty cells where a run has ended. Without kept runs, RunAsCsv.

@@ -249,8 +249,14 @@ TEST_F(SweepWindow, ExportsOneRowPerValue) {
     fZRVSW->mExportData->trigger();
     QFile File(Path);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    const QStringList Lines = QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(Lines.size(), 7);
+    QStringList Lines = QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // First the sweep and the inputs it held fixed, as "#" lines.
+    ASSERT_EQ(Lines.size(), 3 + 7);
+    EXPECT_EQ(Lines[0], QStringLiteral(
+                            "# Zorvane sweep of g from 0.005 to 0.03 in 6 values; the other inputs held at"));
+    EXPECT_EQ(Lines[1], QStringLiteral("# N0=100 P0=20 Q0=5 years=20"));
+    EXPECT_EQ(Lines[2], QStringLiteral("# a=1 b=0.05 c=0.5 d=0.01 e=0.1 f=0.2 g=0.02"));
+    Lines.erase(Lines.begin(), Lines.begin() + 3);
     EXPECT_TRUE(Lines[0].startsWith(
         QStringLiteral("g,mouse late minimum,mouse late maximum,mouse mean,mouse final")));
     EXPECT_EQ(Lines[1].split(QLatin1Char(',')).size(), 13);

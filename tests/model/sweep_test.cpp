@@ -179,6 +179,33 @@ TEST(SweepAsCsv, NotANumberIsAnEmptyCell) {
     EXPECT_EQ(Csv, "g,mouse late minimum,mouse late maximum,mouse mean,mouse final\n0.02,,,inf,0.5\n");
 }
 
+// The fixed inputs go into "#" lines, as a run's CSV file has them, before the header row.
+TEST(SweepAsCsv, TheFixedInputsComeFirstInCommentLines) {
+    TModelParameters Fixed;
+    Fixed.N0 = 150;
+    Fixed.P0 = 20;
+    Fixed.Q0 = 10;
+    Fixed.A = 0.6;
+    Fixed.B = 0.015;
+    Fixed.C = 0.4;
+    Fixed.D = 0.004;
+    Fixed.E = 0.02;
+    Fixed.F = 0.8;
+    Fixed.G = 0.02;
+    Fixed.Years = 50;
+    TRunSummary Summary;
+    Summary.Species[0] = {1, 2, 1.5, 2};
+    const std::string Csv = SweepAsCsv(Fixed, "g", {0.01, 0.03}, {Summary, Summary},
+                                       {"mouse", "snake", "falcon"}, {true, false, false});
+    EXPECT_EQ(Csv.substr(0, Csv.find("g,mouse")),
+              "# Zorvane sweep of g from 0.01 to 0.03 in 2 values; the other inputs held at\n"
+              "# N0=150 P0=20 Q0=10 years=50\n"
+              "# a=0.6 b=0.015 c=0.4 d=0.004 e=0.02 f=0.8 g=0.02\n");
+    EXPECT_EQ(Csv.substr(Csv.find("g,mouse")),
+              SweepAsCsv("g", {0.01, 0.03}, {Summary, Summary}, {"mouse", "snake", "falcon"},
+                         {true, false, false}));
+}
+
 TEST(SweepAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
     // How each cell of the name reads, its last "@" standing for the column's name.
     const struct {

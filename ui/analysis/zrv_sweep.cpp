@@ -138,7 +138,8 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             if (Kind != TShownKind::Sweep) {
                 return std::nullopt;
             }
-            return SweepAsCsv(Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names, Shown.Present);
+            return SweepAsCsv(ShownParameters, Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names,
+                              Shown.Present);
         },
         QStringLiteral("sweep.csv"));
 
