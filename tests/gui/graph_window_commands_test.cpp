@@ -161,9 +161,11 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              PictureCommands +
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
                          QStringLiteral("Clear comparison|Ctrl+Shift+K"),
-                         QStringLiteral("Sweep a parameter...|"),
-                         QStringLiteral("Explore with sliders...|"), QStringLiteral("Table of the run|"), QStringLiteral("Reset zoom|Home")}},
-        {fZRVP->imPhase, CopyAndSave + PictureCommands},
+                         QStringLiteral("Sweep a parameter...|"), QStringLiteral("Explore with sliders...|"),
+                         QStringLiteral("Table of the run|"), QStringLiteral("Files with title and rates|"),
+                         QStringLiteral("Reset zoom|Home")}},
+        {fZRVP->imPhase,
+         CopyAndSave + PictureCommands + QStringList{QStringLiteral("Files with title and rates|")}},
     };
     for (const auto& [Image, Expected] : Cases) {
         SCOPED_TRACE(Image->objectName().toStdString());
@@ -311,6 +313,45 @@ TEST_F(GraphCommands, SvgCurvesRunThroughTheSamplesAtRealCoordinates) {
         }
         EXPECT_LE(Worst, 0.06);
     }
+}
+
+// With the check mark set, the files carry the title and the rates line above the picture, as a
+// printed page does; the picture below them is the one the window shows.
+TEST_F(GraphCommands, FilesCanCarryTheTitleAndTheRates) {
+    QAction* WithLines = fZRVG->PictureFrame()->FilesWithLines();
+    ASSERT_NE(WithLines, nullptr);
+    EXPECT_TRUE(WithLines->isCheckable());
+    EXPECT_FALSE(WithLines->isChecked());
+    WithLines->setChecked(true);
+    const QString SvgPath = WorkDir.filePath(QStringLiteral("titled.svg"));
+    Dialogs.FileAnswers.push_back(SvgPath);
+    fZRVG->mSaveSvg->trigger();
+    const TSvgContent Svg = ReadSvg(FileContent(SvgPath));
+    ASSERT_TRUE(Svg.WellFormed);
+    EXPECT_EQ(Svg.ViewBox, QStringLiteral("0 0 1140 686"));
+    EXPECT_TRUE(Svg.Texts.contains(fZRVG->stTitle->text())) << Svg.Texts.join(QLatin1Char('|')).toStdString();
+
+    const QString PngPath = WorkDir.filePath(QStringLiteral("titled.png"));
+    Dialogs.FileAnswers.push_back(PngPath);
+    fZRVG->mSavePicture->trigger();
+    const QImage Png = QImage(PngPath).convertToFormat(QImage::Format_RGB32);
+    const QImage Shown = fZRVG->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(Png.width(), Shown.width());
+    const int Ratio = static_cast<int>(Shown.devicePixelRatio());
+    ASSERT_EQ(Png.height(), Shown.height() + 86 * Ratio);
+    int Written = 0;
+    for (int y = 0; y < 26 * Ratio; ++y) {
+        for (int x = 0; x < Png.width(); ++x) {
+            Written += Png.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    }
+    EXPECT_GT(Written, 100);
+    EXPECT_EQ(Png.copy(0, 86 * Ratio, Shown.width(), Shown.height()), Shown);
+
+    WithLines->setChecked(false);
+    Dialogs.FileAnswers.push_back(SvgPath);
+    fZRVG->mSaveSvg->trigger();
+    EXPECT_EQ(ReadSvg(FileContent(SvgPath)).ViewBox, QStringLiteral("0 0 1140 600"));
 }
 
 TEST_F(GraphCommands, PdfHasOnePageOfThePictureWithTheNumbersAndNamesAsText) {

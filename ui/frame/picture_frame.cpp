@@ -218,17 +218,29 @@ QAction* TPictureFrame::AddCopyCommand() {
 
 QAction* TPictureFrame::AddPngCommand(const QString& BaseName) {
     return AddCommand(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      [this, BaseName] { SavePictureAsPng(Bitmap, BaseName); });
+                      [this, BaseName] {
+                          if (!mFilesWithLines || !mFilesWithLines->isChecked()) {
+                              SavePictureAsPng(Bitmap, BaseName);
+                              return;
+                          }
+                          const TTitledPicture Sheet = FilePicture();
+                          QImage Image = PictureImage(Sheet.Size, Bitmap.devicePixelRatio());
+                          {
+                              QPainter Painter(&Image);
+                              Sheet.Draw(Painter);
+                          }
+                          SavePictureAsPng(Image, BaseName);
+                      });
 }
 
 QAction* TPictureFrame::AddSvgCommand(const QString& BaseName) {
     return AddCommand(QStringLiteral("Save picture as SVG..."), QKeySequence(),
-                      [this, BaseName] { SavePictureAsSvg(Titled(), BaseName); });
+                      [this, BaseName] { SavePictureAsSvg(FilePicture(), BaseName); });
 }
 
 QAction* TPictureFrame::AddPdfCommand(const QString& BaseName) {
     return AddCommand(QStringLiteral("Save picture as PDF..."), QKeySequence(),
-                      [this, BaseName] { SavePictureAsPdf(Titled(), BaseName); });
+                      [this, BaseName] { SavePictureAsPdf(FilePicture(), BaseName); });
 }
 
 QAction* TPictureFrame::AddPrintCommand() {
@@ -248,6 +260,17 @@ QAction* TPictureFrame::AddCsvCommand(std::function<std::optional<std::string>()
 
 void TPictureFrame::SetTitledPicture(std::function<TTitledPicture()> Source) {
     TitledSource = std::move(Source);
+    if (!mFilesWithLines) {
+        // Off at first: a file holds the picture as the window shows it, until asked for more.
+        mFilesWithLines = new QAction(QStringLiteral("Files with title and rates"), this);
+        mFilesWithLines->setCheckable(true);
+        addAction(mFilesWithLines);
+    }
+}
+
+TTitledPicture TPictureFrame::FilePicture() const {
+    const TTitledPicture Picture = Titled();
+    return mFilesWithLines && mFilesWithLines->isChecked() ? WithItsLines(Picture) : Picture;
 }
 
 TTitledPicture TPictureFrame::Titled() const {

@@ -65,8 +65,11 @@ public:
     QAction* AddCsvCommand(std::function<std::optional<std::string>()> Csv, const QString& DefaultName);
     // One of the window's own commands.
     QAction* AddCommand(const QString& Caption, const QKeySequence& Shortcut, std::function<void()> Handler);
-    // What the SVG, PDF and Print commands draw: the window's two lines and its picture.
+    // What the SVG, PDF and Print commands draw: the window's two lines and its picture. Adds the
+    // check mark "Files with title and rates": when set, PNG, SVG and PDF files carry the two lines
+    // above the picture, as a printed page does; Copy gives the picture alone.
     void SetTitledPicture(std::function<TTitledPicture()> Source);
+    QAction* FilesWithLines() const { return mFilesWithLines; }
 
     // Zoom and pan over the plot area Plot (logical pixels of the picture): the mouse wheel zooms
     // about the cursor, a drag with the left button pans, with Shift held a rubber band zooms into
@@ -104,6 +107,9 @@ private:
     QImage Bitmap;
     TCursorOverlay* Overlay = nullptr;
     std::function<TTitledPicture()> TitledSource;
+    QAction* mFilesWithLines = nullptr;
+    // What a file gets: the titled picture, with its lines when the check mark says so.
+    TTitledPicture FilePicture() const;
 
     // Where a point lies in the zoom area, as fractions from its left and its bottom.
     QPointF AreaFraction(const QPointF& Position) const;
