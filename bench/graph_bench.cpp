@@ -46,7 +46,7 @@ QImage PlotImage() {
 void Draw(QImage& Image, std::int32_t Years, const TTrajectory& Run) {
     TModelParameters p = Lively;
     p.Years = Years;
-    DrawRunPlot(Image, {70, 1100, 60, 560}, p, Run);
+    DrawRunPlot(Image, GraphPlot, p, Run);
     benchmark::DoNotOptimize(Image.constBits());
 }
 
@@ -86,7 +86,7 @@ void BM_CurvesPointByPoint(benchmark::State& State) {
     Compute(Lively, Years, Run);
     QImage Image = PlotImage();
     QPainter Painter(&Image);
-    const TPlotRect Rect{70, 1100, 60, 560};
+    const TPlotRect Rect = GraphPlot;
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
     for (auto _ : State) {
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
@@ -105,7 +105,7 @@ void BM_Curves(benchmark::State& State) {
     Compute(Lively, Years, Run);
     QImage Image = PlotImage();
     QPainter Painter(&Image);
-    const TPlotRect Rect{70, 1100, 60, 560};
+    const TPlotRect Rect = GraphPlot;
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
     for (auto _ : State) {
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {

@@ -11,7 +11,7 @@ install(TARGETS zorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # that the desktop entry makes the working directory. A file not written yet is skipped, not an error;
 # it is installed as soon as it exists in data/.
 set(ZRV_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/zorvane)
-set(ZRV_DATA_FILES samples.ini zrv.txt lv3.txt help.txt)
+set(ZRV_DATA_FILES samples.ini zrv.txt lv3.txt help.txt hare_lynx.csv)
 # The folder itself always exists, since the desktop entry starts the program in it.
 install(DIRECTORY DESTINATION ${ZRV_DATA_INSTALL_DIR})
 foreach(DataFile IN LISTS ZRV_DATA_FILES)
@@ -34,6 +34,11 @@ install(CODE "
 
 # Software centres list the program from its AppStream metadata, found by the id in its name.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZRV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The file type of lesson files, which the desktop entry opens; shared-mime-info's trigger adds it to the
+# system's database when the package is installed.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZRV_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${ZRV_APP_ID}.xml)
 
 set(ZRV_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zorvane.svg DESTINATION ${ZRV_ICON_DIR}/scalable/apps)

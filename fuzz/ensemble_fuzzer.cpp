@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* Data, std::size_t Siz
     TEnsembleControl Control;
     Control.Threads = 1 + Data[0] % 3;
     std::vector<TRunSummary> Summaries;
-    if (!ComputeEnsemble(Members, Summaries, Control) || Summaries.size() != Members.size()) {
+    if (ComputeEnsemble(Members, Summaries, Control) != TEnsembleOutcome::Complete ||
+        Summaries.size() != Members.size()) {
         std::abort();
     }
     for (std::size_t i = 0; i < Members.size(); ++i) {

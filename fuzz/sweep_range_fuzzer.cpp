@@ -15,6 +15,7 @@
 #include "model/input_table.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
+#include "model/sensitivity.h"
 #include "model/sweep.h"
 
 #include <algorithm>

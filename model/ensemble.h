@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Many runs of the food chain at once, each reduced to a few summaries of its samples. The runs go
-// side by side in SIMD lanes and across threads; each run's samples are bit for bit those of
-// ComputeTrajectory, so a summary here equals SummarizeTrajectory of that run.
+// Many runs of the food chain at once, each reduced to a few summaries of its samples or to its samples
+// at given indices. The runs go side by side in SIMD lanes and across threads; each run's samples are
+// bit for bit those of ComputeTrajectory, so a summary here equals SummarizeTrajectory of that run.
 #pragma once
 
 #include "model/population_model.h"
@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <thread>
 #include <vector>
 
 // One run: initial populations, rates and how many samples after the initial one.
@@ -52,12 +53,31 @@ struct TEnsembleControl {
     unsigned Threads = 0;
 };
 
-// Fills Summaries with one entry per member and returns true, or returns false when cancelled (the
-// summaries are then incomplete). Returns only after every worker has ended.
-bool ComputeEnsemble(const std::vector<TEnsembleMember>& Members, std::vector<TRunSummary>& Summaries,
-                     const TEnsembleControl& Control = {});
+enum class TEnsembleOutcome { Complete, Cancelled, ThreadStartFailed };
+
+// Fills Summaries with one entry per member. Cancelled or ThreadStartFailed leave the summaries
+// incomplete. Returns only after every worker that started has ended.
+TEnsembleOutcome ComputeEnsemble(const std::vector<TEnsembleMember>& Members,
+                                 std::vector<TRunSummary>& Summaries, const TEnsembleControl& Control = {});
+
+// Each member's three populations at the sample indices given (0 … that member's Points; any
+// order, repeats allowed; an index outside is refused with std::invalid_argument before any
+// work). Samples[m * SampleIndices.size() + k] = {N, P, Q} of member m at SampleIndices[k],
+// bit for bit ComputeTrajectory's sample; Cancelled or ThreadStartFailed leave them incomplete. The runs
+// stop at the last index asked for.
+TEnsembleOutcome ComputeEnsembleSamples(const std::vector<TEnsembleMember>& Members,
+                                        const std::vector<std::int32_t>& SampleIndices,
+                                        std::vector<std::array<double, SpeciesCount>>& Samples,
+                                        const TEnsembleControl& Control = {});
+
+// Starts one worker thread of the engine. The standard one constructs a std::thread, which throws
+// std::system_error when the system refuses a thread; tests put one in place that refuses.
+using TEnsembleWorkerStarter = std::thread (*)(std::function<void()> Work);
+// Puts Starter in place for the calls that follow (nullptr: the standard one) and returns the one before.
+TEnsembleWorkerStarter SetEnsembleWorkerStarter(TEnsembleWorkerStarter Starter);
 
 // The SIMD instruction set the engine chose on this machine ("AVX2", "AVX3" for AVX-512, "SSE2"...).
 const char* EnsembleTargetName();
-// How many runs one worker advances at once: SIMD lanes × interleaved vectors.
+// The most runs one worker advances at once: SIMD lanes × interleaved vectors. A set of few runs goes
+// in narrower batches, so that every thread gets one.
 std::size_t EnsembleRunsPerBatch();

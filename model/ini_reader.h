@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class TIniReader {
 public:
@@ -17,9 +18,30 @@ public:
     std::string ReadString(const std::string& Section, const std::string& Key,
                            const std::string& Default) const;
 
-private:
-    // Section and key names are stored in lower case; the values as the file gives them.
-    std::map<std::string, std::map<std::string, std::string>> Sections;
+    // Where the text said what, by line number from 1, for messages about a file a user wrote.
+    // The line of the value ReadString gives, or 0 when the section or the key is missing.
+    int LineOf(const std::string& Section, const std::string& Key) const;
+    struct TSectionLine {
+        std::string Name; // blanks around removed, letter case as written
+        int Line;
+    };
+    // Every section heading in the order of the text, also those with no key below them.
+    const std::vector<TSectionLine>& SectionLines() const { return Headings; }
+    // The first line that is neither a section heading, a key=value pair, a comment nor blank
+    // (such lines are skipped), or 0 when there is none.
+    int FirstSkippedLine() const { return SkippedLine; }
 
-    static int StoreValue(void* Reader, const char* Section, const char* Key, const char* Value);
+private:
+    struct TValue {
+        std::string Text;
+        int Line;
+    };
+    // Section and key names are stored in lower case; the values as the file gives them.
+    std::map<std::string, std::map<std::string, TValue>> Sections;
+    std::vector<TSectionLine> Headings;
+    int SkippedLine = 0;
+
+    struct TParse;
+    static char* ReadLine(char* Buffer, int Size, void* Parse);
+    static int StoreValue(void* Parse, const char* Section, const char* Key, const char* Value);
 };

@@ -300,3 +300,9 @@ std::string PopulationText(double Value, char DecimalSeparator) {
     std::replace(Text.begin(), Text.end(), '.', DecimalSeparator);
     return Text;
 }
+
+std::string ExactNumberText(double Value) {
+    char Buffer[64];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+    return std::string(Buffer, Result.ptr);
+}

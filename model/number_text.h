@@ -36,6 +36,9 @@ std::string SignificantText(double Value, int Digits, char DecimalSeparator);
 // beyond, so a run that overflows shows "3.001·10⁵⁹" rather than sixty digits.
 std::string PopulationText(double Value, char DecimalSeparator);
 
+// The shortest decimal text that reads back bit-identical; "." as the decimal point always.
+std::string ExactNumberText(double Value);
+
 // Text without the blanks (space, tab, line breaks, form feed, vertical tab) at either end.
 std::string_view TrimBlanks(std::string_view Text);
 

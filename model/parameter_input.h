@@ -31,6 +31,10 @@ extern const char* const DefaultName3;
 // Name, or Default where it is empty.
 std::string NameOrDefault(const std::string& Name, const std::string& Default);
 
+// What the pictures call species Species (from 0): its name, or, for a species without one, the
+// name of its level (DefaultName1 … DefaultName3).
+std::string PictureName(const std::string& Name, std::size_t Species);
+
 // Resets Parameters, then reads the texts in field order. A text that does not convert throws
 // TConversionError; the fields read before it keep their values and the rest stay reset.
 void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters);

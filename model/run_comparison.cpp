@@ -3,9 +3,9 @@
 
 #include "input_table.h"
 #include "number_text.h"
-#include "run_export.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -92,6 +92,16 @@ std::string DifferenceText(std::int32_t Number, const TModelParameters& Kept, co
                 Difference.CurrentValue + ")";
     }
     return Text;
+}
+
+double LargestValueUpTo(const TSimulationValues& Series, std::size_t End) {
+    double Largest = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < End && i < Series.size(); ++i) {
+        if (Series[i] > Largest) {
+            Largest = Series[i];
+        }
+    }
+    return Largest;
 }
 
 std::size_t LastShownSample(const TTrajectory& Run, std::int32_t Years) {

@@ -57,3 +57,7 @@ std::string DifferenceText(std::int32_t Number, const TModelParameters& Kept, co
 // The sample of Run that is drawn last when the run is shown over a period of Years: a longer run
 // is cut there, a shorter one ends at its own last sample.
 std::size_t LastShownSample(const TTrajectory& Run, std::int32_t Years);
+
+// The largest of the first End values of Series (all of them when it has fewer), as the pictures'
+// scales take it: a NaN never wins, as in SeriesMaximum; minus infinity when there is none.
+double LargestValueUpTo(const TSimulationValues& Series, std::size_t End);

@@ -2,9 +2,10 @@
 #include "run_export.h"
 
 #include "csv_text.h"
+#include "number_text.h"
 #include "parameter_input.h"
 
-#include <charconv>
+#include <cmath>
 #include <string_view>
 
 std::string InputLines(const TModelParameters& p, const std::string& Prefix) {
@@ -38,26 +39,39 @@ void AppendSample(std::string& Text, const TTrajectory& Run, std::size_t i) {
     }
 }
 
-} // namespace
-
-std::string ExactNumberText(double Value) {
-    char Buffer[64];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
-    return std::string(Buffer, Result.ptr);
-}
-
-std::string RunAsCsv(const TModelParameters& p, const TTrajectory& Run) {
-    return RunsAsCsv(p, Run, {});
-}
-
-std::string RunsAsCsv(const TModelParameters& p, const TTrajectory& Run, const std::vector<TKeptRun>& Kept) {
+// Rows whose time lies outside From to To are left out.
+std::string CsvOfRuns(const TModelParameters& p, const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                      const TObservations* Observed, double From = -HUGE_VAL, double To = HUGE_VAL) {
     std::string Text = "# Zorvane run: three-species Lotka-Volterra food chain\n" + InputLines(p, "# ");
     for (const TKeptRun& Other : Kept) {
         Text += InputLines(Other.Parameters, "# run " + std::to_string(Other.Number) + ": ");
     }
+    // The row each observation stands in: that of the sample a fit compares it with.
+    std::vector<std::size_t> ObservedSpecies;
+    std::vector<std::ptrdiff_t> RowOfSample;
+    if (Observed != nullptr) {
+        Text += "# observed: time 0 is " + ExactNumberText(Observed->FirstTime) + " in the observations\n";
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            if (Observed->HasCounts[s]) {
+                ObservedSpecies.push_back(s);
+            }
+        }
+        for (std::size_t r = 0; r < Observed->Times.size(); ++r) {
+            const double Sample = std::nearbyint(Observed->Times[r] * SamplesPerYear);
+            if (Sample >= 0 && Sample < static_cast<double>(Run.T.size())) {
+                const auto i = static_cast<std::size_t>(Sample);
+                RowOfSample.resize(std::max(RowOfSample.size(), i + 1), -1);
+                RowOfSample[i] = static_cast<std::ptrdiff_t>(r);
+            }
+        }
+    }
     Text += "t" + SpeciesColumns(p, "");
     for (const TKeptRun& Other : Kept) {
         Text += SpeciesColumns(Other.Parameters, " (run " + std::to_string(Other.Number) + ")");
+    }
+    for (std::size_t s : ObservedSpecies) {
+        const std::string Absent = "species " + std::to_string(s + 1);
+        Text += "," + CsvTextField(NameOrDefault(NameOf(p, s), Absent) + " (observed)");
     }
     Text += "\n";
 
@@ -70,11 +84,59 @@ std::string RunsAsCsv(const TModelParameters& p, const TTrajectory& Run, const s
     }
     Text.reserve(Text.size() + Longest->T.size() * 80 * (1 + Kept.size()));
     for (std::size_t i = 0; i < Longest->T.size(); ++i) {
+        if (!(Longest->T[i] >= From && Longest->T[i] <= To)) {
+            continue;
+        }
         Text += ExactNumberText(Longest->T[i]);
         AppendSample(Text, Run, i);
         for (const TKeptRun& Other : Kept) {
             AppendSample(Text, Other.Trajectory, i);
         }
+        const std::ptrdiff_t Row = i < RowOfSample.size() ? RowOfSample[i] : -1;
+        for (std::size_t s : ObservedSpecies) {
+            Text += ',';
+            if (Row >= 0 && !IsMissing(Observed->Counts[s][static_cast<std::size_t>(Row)])) {
+                Text += ExactNumberText(Observed->Counts[s][static_cast<std::size_t>(Row)]);
+            }
+        }
+        Text += '\n';
+    }
+    return Text;
+}
+
+} // namespace
+
+std::string RunAsCsv(const TModelParameters& p, const TTrajectory& Run) {
+    return RunsAsCsv(p, Run, {});
+}
+
+std::string RunsAsCsv(const TModelParameters& p, const TTrajectory& Run, const std::vector<TKeptRun>& Kept) {
+    return CsvOfRuns(p, Run, Kept, nullptr);
+}
+
+std::string RunsAsCsv(const TModelParameters& p, const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                      const TObservations& Observations) {
+    return CsvOfRuns(p, Run, Kept, &Observations);
+}
+
+std::string RunsAsCsvBetween(const TModelParameters& p, const TTrajectory& Run,
+                             const std::vector<TKeptRun>& Kept, const TObservations* Observations,
+                             double From, double To) {
+    return CsvOfRuns(p, Run, Kept, Observations, From, To);
+}
+
+std::string AccuracyAsCsv(const TModelParameters& p, std::int32_t StepsPerYear, const TTrajectory& Euler,
+                          const TTrajectory& Accurate) {
+    std::string Text =
+        "# Zorvane run beside an accurate solution: three-species Lotka-Volterra food chain\n" +
+        InputLines(p, "# ") + "# Euler's method at " + std::to_string(StepsPerYear) +
+        " steps a year; accurate: Dormand-Prince 5(4) at a tolerance of 1e-12 per step\n";
+    Text += "t" + SpeciesColumns(p, " (Euler)") + SpeciesColumns(p, " (accurate)") + "\n";
+    const TTrajectory& Longer = Euler.T.size() >= Accurate.T.size() ? Euler : Accurate;
+    for (std::size_t i = 0; i < Longer.T.size(); ++i) {
+        Text += ExactNumberText(Longer.T[i]);
+        AppendSample(Text, Euler, i);
+        AppendSample(Text, Accurate, i);
         Text += '\n';
     }
     return Text;

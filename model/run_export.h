@@ -4,6 +4,7 @@
 // to the same double.
 #pragma once
 
+#include "observations.h"
 #include "population_model.h"
 #include "run_comparison.h"
 
@@ -21,6 +22,23 @@ std::string InputLines(const TModelParameters& Parameters, const std::string& Pr
 std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                       const std::vector<TKeptRun>& Kept);
 
+// A run of Euler's method at StepsPerYear steps a year beside the accurate solution of the same inputs:
+// the run's "#" lines and one naming both methods, then after the time three columns "<species>
+// (Euler)" and three "<species> (accurate)"; rows to the longer run, with empty cells where one ends.
+std::string AccuracyAsCsv(const TModelParameters& Parameters, std::int32_t StepsPerYear,
+                          const TTrajectory& Euler, const TTrajectory& Accurate);
+// The same with the observations as further columns, "<name> (observed)" for each species counted:
+// each count in the row of the sample it stands for, the other cells empty. A "#" line says when
+// the observations start.
+std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
+                      const std::vector<TKeptRun>& Kept, const TObservations& Observations);
+
+// RunsAsCsv, with the observations when there are, limited to the rows whose time lies from From to
+// To, both included: what a zoomed graph shows.
+std::string RunsAsCsvBetween(const TModelParameters& Parameters, const TTrajectory& Run,
+                             const std::vector<TKeptRun>& Kept, const TObservations* Observations,
+                             double From, double To);
+
 // The samples of Run whose time lies from From to To, both included.
 TTrajectory SamplesBetween(const TTrajectory& Run, double From, double To);
 
@@ -28,6 +46,3 @@ TTrajectory SamplesBetween(const TTrajectory& Run, double From, double To);
 // that separate folders or that file systems refuse ("c/d" becomes "c-d"), blanks joined, no full
 // stop at the end, at most about 80 bytes cut at a blank; "picture" for an empty title.
 std::string FileNameOf(const std::string& Title);
-
-// The shortest decimal text that reads back bit-identical; "." as the decimal point always.
-std::string ExactNumberText(double Value);

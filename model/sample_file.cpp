@@ -33,6 +33,20 @@ const TRealKey RealKeys[] = {
 
 } // namespace
 
+const char* SampleKeyOf(TInputField Field) {
+    for (const TNameKey& Name : NameKeys) {
+        if (Name.Field == Field) {
+            return Name.Key;
+        }
+    }
+    for (const TRealKey& Real : RealKeys) {
+        if (Real.Field == Field) {
+            return Real.Key;
+        }
+    }
+    return "time";
+}
+
 std::string SampleSectionName(std::int32_t Number) {
     return "Sample" + std::to_string(Number);
 }

@@ -13,6 +13,10 @@
 // "Sample" followed by the number in decimal.
 std::string SampleSectionName(std::int32_t Number);
 
+// The key under which a sample section holds an input field ("Species1" ... "time"); the fields'
+// order is the order in which LoadSampleValues reads them.
+const char* SampleKeyOf(TInputField Field);
+
 // Called after each key has been stored, with the field and the text its edit is to show.
 using TShowSampleValue = std::function<void(TInputField Field, const std::string& Text)>;
 

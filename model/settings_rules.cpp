@@ -32,8 +32,8 @@ std::string IntervalRangeText(char DecimalSeparator) {
            " to " + IntervalText(LongestInterval, DecimalSeparator) + " seconds per year.";
 }
 
-std::string NameForPictureSet(int Species, const std::string& Name, bool Alternate) {
-    const TNamePair& Pair = NamePairs[Species - 1];
+std::string NameForPictureSet(std::size_t Species, const std::string& Name, bool Alternate) {
+    const TNamePair& Pair = NamePairs[Species];
     const char* const From = Alternate ? Pair.Standard : Pair.Alternate;
     const char* const To = Alternate ? Pair.Alternate : Pair.Standard;
     return Name == From ? To : Name;

@@ -3,6 +3,7 @@
 // species names that go with each picture set.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ std::optional<std::int32_t> IntervalMilliseconds(double Seconds);
 // Why an interval was refused, with the accepted range in seconds.
 std::string IntervalRangeText(char DecimalSeparator);
 
-// The name that species 1, 2 or 3 takes when the alternate picture set is switched on (Alternate)
-// or off. Only the exact name of the set being left changes. Species 3's pair runs the other way
-// round: switching the alternate set on turns "owl" into "falcon".
-std::string NameForPictureSet(int Species, const std::string& Name, bool Alternate);
+// The name that species Species (0, 1 or 2, as everywhere) takes when the alternate picture set is
+// switched on (Alternate) or off. Only the exact name of the set being left changes. The top
+// predator's pair runs the other way round: switching the alternate set on turns "owl" into "falcon".
+std::string NameForPictureSet(std::size_t Species, const std::string& Name, bool Alternate);

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sweep.h"
 
-#include "model/csv_text.h"
 #include "model/number_text.h"
-#include "model/run_export.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -64,16 +61,12 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
     return std::nullopt;
 }
 
-namespace {
-
 // The box is named as its label names it, so an empty box is found as well as a wrong one.
 std::string NotANumberText(TSweepBox Box, const std::string& Text) {
     static const char* const Names[] = {"From", "To", "Values", "\u00b1 %"};
     return std::string("\"") + Names[static_cast<std::size_t>(Box)] + "\": \"" + Text +
            "\" is not a valid number.";
 }
-
-} // namespace
 
 std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
                                           const TSweepTexts& Texts, char DecimalSeparator,
@@ -162,128 +155,6 @@ std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInpu
 
 bool TopPredatorSurvivesAbove(TSweptInput Input) {
     return Input == TSweptInput::A || Input == TSweptInput::G;
-}
-
-namespace {
-
-std::string FullPrecision(double Value) {
-    // A run that left the range of a double has no mean or range to give: an empty cell, which
-    // spreadsheets and data tools read as a missing value. As "%g" writes it, "-nan" would begin like
-    // a formula.
-    if (std::isnan(Value)) {
-        return "";
-    }
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%.17g", Value);
-    return Text;
-}
-
-} // namespace
-
-std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
-                       const std::vector<TRunSummary>& Summaries,
-                       const std::array<std::string, SpeciesCount>& Names,
-                       const std::array<bool, SpeciesCount>& Present) {
-    static const char* const Columns[] = {"late minimum", "late maximum", "mean", "final"};
-    std::string Text = CsvTextField(InputName);
-    for (std::size_t k = 0; k < SpeciesCount; ++k) {
-        if (Present[k]) {
-            for (const char* Column : Columns) {
-                Text += "," + CsvTextField(Names[k] + " " + Column);
-            }
-        }
-    }
-    Text += "\n";
-    for (std::size_t i = 0; i < Values.size() && i < Summaries.size(); ++i) {
-        Text += FullPrecision(Values[i]);
-        for (std::size_t k = 0; k < SpeciesCount; ++k) {
-            if (Present[k]) {
-                const TSpeciesSummary& s = Summaries[i].Species[k];
-                for (double Value : {s.LateMinimum, s.LateMaximum, s.Mean, s.Final}) {
-                    Text += "," + FullPrecision(Value);
-                }
-            }
-        }
-        Text += "\n";
-    }
-    return Text;
-}
-
-std::string SweepAsCsv(const TModelParameters& Fixed, const std::string& InputName,
-                       const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
-                       const std::array<std::string, SpeciesCount>& Names,
-                       const std::array<bool, SpeciesCount>& Present) {
-    std::string Text = "# Zorvane sweep of " + InputName;
-    if (!Values.empty()) {
-        Text += " from " + ExactNumberText(Values.front()) + " to " + ExactNumberText(Values.back()) +
-                " in " + std::to_string(Values.size()) + " values";
-    }
-    Text += "; the other inputs held at\n" + InputLines(Fixed, "# ");
-    return Text + SweepAsCsv(InputName, Values, Summaries, Names, Present);
-}
-
-std::optional<std::string> CheckSensitivity(double Percent) {
-    if (!(Percent > 0 && Percent < 100)) {
-        return "The change of the rates must be more than 0 and less than 100 %.";
-    }
-    return std::nullopt;
-}
-
-std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char DecimalSeparator,
-                                                  double& Percent) {
-    try {
-        Percent = ParseReal(Text, DecimalSeparator);
-    } catch (const TConversionError&) {
-        return TSweepFault{NotANumberText(TSweepBox::Percent, Text), TSweepBox::Percent};
-    }
-    if (const std::optional<std::string> Fault = CheckSensitivity(Percent)) {
-        return TSweepFault{*Fault, TSweepBox::Percent};
-    }
-    return std::nullopt;
-}
-
-std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent) {
-    std::vector<TEnsembleMember> Members{MemberOf(Parameters)};
-    for (std::size_t r = 0; r < 7; ++r) {
-        const auto Rate = static_cast<TSweptInput>(r);
-        for (double Factor : {1 - Percent / 100, 1 + Percent / 100}) {
-            TModelParameters p = Parameters;
-            ValueOf(p, FieldOf(Rate)) = ValueOf(Parameters, FieldOf(Rate)) * Factor;
-            Members.push_back(MemberOf(p));
-        }
-    }
-    return Members;
-}
-
-TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summaries) {
-    TSensitivity Result;
-    Result.Percent = Percent;
-    if (Summaries.size() < 15) {
-        return Result;
-    }
-    for (std::size_t k = 0; k < SpeciesCount; ++k) {
-        const double Base = Summaries[0].Species[k].Mean;
-        Result.BaseMean[k] = Base;
-        for (std::size_t r = 0; r < 7; ++r) {
-            TSensitivityBar Bar;
-            Bar.Rate = static_cast<TSweptInput>(r);
-            Bar.Lowered = Summaries[1 + 2 * r].Species[k].Mean - Base;
-            Bar.Raised = Summaries[2 + 2 * r].Species[k].Mean - Base;
-            Result.Bars[k].push_back(Bar);
-        }
-        // A bar with a change that is not a number (an overflowed run, lowered or raised) goes last.
-        // Asked of both changes: std::max passes a NaN on only when it comes first.
-        const auto Size = [](const TSensitivityBar& Bar) {
-            if (std::isnan(Bar.Lowered) || std::isnan(Bar.Raised)) {
-                return -1.0;
-            }
-            return std::max(std::abs(Bar.Lowered), std::abs(Bar.Raised));
-        };
-        std::stable_sort(
-            Result.Bars[k].begin(), Result.Bars[k].end(),
-            [&](const TSensitivityBar& l, const TSensitivityBar& r) { return Size(l) > Size(r); });
-    }
-    return Result;
 }
 
 std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,

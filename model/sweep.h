@@ -43,6 +43,9 @@ struct TSweepTexts {
     std::string From, To, Count;
     bool Logarithmic = false;
 };
+// The fault of a box whose text is not a number, named as the box's label names it.
+std::string NotANumberText(TSweepBox Box, const std::string& Text);
+
 // Reads the range's texts into Range (From, To as reals, the count as a whole number) and checks it
 // with CheckSweep. A text that is not a number is the fault of its box, the first of From, To and
 // Count; a count out of bounds sends the user to Count, any other fault to From.
@@ -69,40 +72,3 @@ constexpr double RealisticPopulationLimit = 1e12;
 // the period or at its end, or beyond the range of a double.
 std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,
                                     const std::array<bool, SpeciesCount>& Present);
-
-// Sensitivity: each of the seven rates once at −Percent % and once at +Percent %, the others as
-// they are. The members are the unchanged set first, then a lowered, a raised, b lowered, … g raised.
-constexpr double DefaultSensitivityPercent = 10;
-std::optional<std::string> CheckSensitivity(double Percent);
-// Reads the percent's text into Percent and checks it; a fault always names the Percent box.
-std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char DecimalSeparator,
-                                                  double& Percent);
-std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent);
-
-// One bar of a tornado chart: how much a species' mean population over the period changes when the
-// rate is lowered and when it is raised.
-struct TSensitivityBar {
-    TSweptInput Rate = TSweptInput::A;
-    double Lowered = 0, Raised = 0;
-};
-struct TSensitivity {
-    double Percent = DefaultSensitivityPercent;
-    std::array<double, SpeciesCount> BaseMean{};
-    // Per species, the largest change first.
-    std::array<std::vector<TSensitivityBar>, SpeciesCount> Bars;
-};
-// From the summaries of SensitivityMembers' runs.
-TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summaries);
-
-// One row per swept value: the value, then the late minimum, late maximum, mean and final value of
-// each species that takes part, at full precision; a header row names the columns.
-std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& Values,
-                       const std::vector<TRunSummary>& Summaries,
-                       const std::array<std::string, SpeciesCount>& Names,
-                       const std::array<bool, SpeciesCount>& Present);
-// The same after "#" lines that give the sweep and the inputs it held fixed, as a run's CSV file
-// gives its inputs (the swept input's value there is the one the sweep started from).
-std::string SweepAsCsv(const TModelParameters& Fixed, const std::string& InputName,
-                       const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
-                       const std::array<std::string, SpeciesCount>& Names,
-                       const std::array<bool, SpeciesCount>& Present);

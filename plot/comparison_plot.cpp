@@ -55,11 +55,6 @@ void DrawDashedCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulation
     Painter.drawPolyline(Points);
 }
 
-void PreparePainter(QPainter& Painter) {
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setRenderHint(QPainter::TextAntialiasing, false);
-}
-
 } // namespace
 
 QList<qreal> KeptRunDashPattern(std::int32_t Number) {
@@ -76,12 +71,9 @@ double ComparisonScaleMaximum(const TTrajectory& Run, std::int32_t Years, const 
     for (const TKeptRun& Other : Kept) {
         const std::size_t End = Other.Trajectory.T.empty() ? 0 : LastShownSample(Other.Trajectory, Years) + 1;
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-            const TSimulationValues& Series = SeriesOf(Other.Trajectory, Species);
-            for (std::size_t i = 0; i < End && i < Series.size(); ++i) {
-                // A NaN never wins, as in SeriesMaximum.
-                if (Series[i] > Maximum) {
-                    Maximum = Series[i];
-                }
+            const double Largest = LargestValueUpTo(SeriesOf(Other.Trajectory, Species), End);
+            if (Largest > Maximum) {
+                Maximum = Largest;
             }
         }
     }

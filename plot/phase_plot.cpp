@@ -34,9 +34,7 @@ double LargestShown(const TTrajectory& Run, std::size_t Species, std::int32_t Ye
     for (const TKeptRun& Other : Kept) {
         const TSimulationValues& Series = SeriesOf(Other.Trajectory, Species);
         const std::size_t End = Series.empty() ? 0 : LastShownSample(Other.Trajectory, Years) + 1;
-        for (std::size_t i = 0; i < End && i < Series.size(); ++i) {
-            Largest = std::max(Largest, Series[i]);
-        }
+        Largest = std::max(Largest, LargestValueUpTo(Series, End));
     }
     return Largest;
 }
@@ -51,15 +49,14 @@ double AxisMaximum(double Largest) {
 }
 
 // An absent species has no name; it is called by its level, as in the graph's legend.
-QString SpeciesCaption(const std::string& Name, int Species) {
-    const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
-    return QString::fromUtf8(Name.empty() ? Levels[Species - 1] : Name.c_str());
+QString SpeciesCaption(const std::string& Name, std::size_t Species) {
+    return QString::fromStdString(PictureName(Name, Species));
 }
 
 // Draws the axes with round ticks and their names; returns the box of the name written inside the
 // plot, which the labels of lines keep clear of.
 QRect DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName, const QString& YName,
-               int XSpecies, int YSpecies) {
+               std::size_t XSpecies, std::size_t YSpecies) {
     const QRect& R = Panel.Plot;
     Painter.setPen(QPen(clBlack, 1));
     Painter.drawLine(R.left(), R.bottom(), R.right(), R.bottom());
@@ -87,10 +84,10 @@ QRect DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName
                          y - Metrics.height() / 2 + Metrics.ascent(), Text);
     }
 
-    Painter.setPen(SpeciesColour(XSpecies - 1));
+    Painter.setPen(SpeciesColour(XSpecies));
     Painter.drawText(R.center().x() - Metrics.horizontalAdvance(XName) / 2,
                      R.bottom() + TickLength + 2 + Metrics.height() + 4 + Metrics.ascent(), XName);
-    Painter.setPen(SpeciesColour(YSpecies - 1));
+    Painter.setPen(SpeciesColour(YSpecies));
     Painter.drawText(R.left() + 8, R.top() + Metrics.ascent(), YName);
     return QRect(R.left() + 8, R.top(), Metrics.horizontalAdvance(YName), Metrics.height());
 }
@@ -457,6 +454,16 @@ void DrawKeptRunsKey(QPainter& Painter, const TModelParameters& Current, const s
 
 } // namespace
 
+TPhaseValue PhaseValueAt(const TPhasePanel& Panel, const QPoint& Pixel) {
+    const QRect& R = Panel.Plot;
+    TPhaseValue Value;
+    Value.XUnit = (R.right() - R.left()) / Panel.XMaximum;
+    Value.YUnit = (R.bottom() - R.top()) / Panel.YMaximum;
+    Value.X = (Pixel.x() - R.left()) / Value.XUnit;
+    Value.Y = (R.bottom() - Pixel.y()) / Value.YUnit;
+    return Value;
+}
+
 double PhaseTickStep(double Maximum) {
     const double Rough = Maximum / 6;
     const double Decade = std::pow(10.0, std::floor(std::log10(Rough)));
@@ -516,14 +523,14 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
     Font.setPixelSize(15);
     Painter.setFont(Font);
 
-    const QString Name1 = SpeciesCaption(Parameters.Name1, 1);
-    const QString Name2 = SpeciesCaption(Parameters.Name2, 2);
-    const QString Name3 = SpeciesCaption(Parameters.Name3, 3);
+    const QString Name1 = SpeciesCaption(Parameters.Name1, 0);
+    const QString Name2 = SpeciesCaption(Parameters.Name2, 1);
+    const QString Name3 = SpeciesCaption(Parameters.Name3, 2);
     const std::vector<TPhasePanel> Panels = PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept);
 
     const TPhasePanel& Left = Panels.front();
     TPanelObstacles LeftObstacles;
-    LeftObstacles.Boxes.push_back(DrawAxes(Painter, Left, Name1, Name2, 1, 2));
+    LeftObstacles.Boxes.push_back(DrawAxes(Painter, Left, Name1, Name2, 0, 1));
     Painter.setClipRect(Left.Plot.adjusted(0, 0, 1, 1));
     LeftObstacles.KeptCurves = DrawKeptOrbits(Painter, Left, 0, 1, Parameters.Years, Kept);
     std::vector<TLineLabel> LeftLabels;
@@ -552,7 +559,7 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
     if (Panels.size() > 1) {
         const TPhasePanel& Right = Panels.back();
         TPanelObstacles RightObstacles;
-        RightObstacles.Boxes.push_back(DrawAxes(Painter, Right, Name2, Name3, 2, 3));
+        RightObstacles.Boxes.push_back(DrawAxes(Painter, Right, Name2, Name3, 1, 2));
         Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
         RightObstacles.KeptCurves = DrawKeptOrbits(Painter, Right, 1, 2, Parameters.Years, Kept);
         const QPolygon RightOrbit = OrbitPixels(Right, Run.P, Run.Q, Run.P.size());

@@ -35,6 +35,14 @@ constexpr double PhasePixelLimit = 1 << 24;
 // PhasePixelLimit of 0.
 QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y);
 
+// The inverse of PhasePixel before its rounding: the value pair at Pixel, and the pixels one unit of
+// each value spans, which tell how near two points look.
+struct TPhaseValue {
+    double X = 0, Y = 0;
+    double XUnit = 1, YUnit = 1;
+};
+TPhaseValue PhaseValueAt(const TPhasePanel& Panel, const QPoint& Pixel);
+
 // A round step that divides Maximum into at most about six parts; Maximum > 0.
 double PhaseTickStep(double Maximum);
 

@@ -10,16 +10,15 @@
 
 namespace {
 
-// As the graph and the phase plane place them: two lines 26 pixels high and 40 apart in a font 17
-// pixels high, the picture 86 pixels below the first line's top.
+// As the graph and the phase plane place them: two lines 26 pixels high and 40 apart in the title
+// lines' font, the picture 86 pixels below the first line's top.
 constexpr int LineHeight = 26;
 constexpr int LineSpacing = 40;
 constexpr int PictureTop = 86;
-constexpr int LinePixelSize = 17;
 
 void DrawLine(QPainter& Painter, int Top, int Width, const QString& Text, bool Bold) {
     QFont Font;
-    Font.setPixelSize(LinePixelSize);
+    Font.setPixelSize(TitleLinePixelSize);
     Font.setBold(Bold);
     Painter.setFont(Font);
     // A line longer than the picture is cut at its edge, as the window's label cuts it.

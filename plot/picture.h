@@ -11,6 +11,10 @@
 
 #include <functional>
 
+// The windows' font, and that of the two lines above a picture, in pixels.
+constexpr int WindowFontPixelSize = 15;
+constexpr int TitleLinePixelSize = 17;
+
 // A white bitmap of Size logical pixels with DevicePixelRatio device pixels to each: drawn on in
 // logical pixels, it holds the picture at the screen's own resolution. At 1, a plain image of Size.
 QImage PictureImage(const QSize& Size, qreal DevicePixelRatio);

@@ -182,7 +182,7 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     Line(Painter, x, r.Top - 38, x, r.Bottom, clThreshold, CurvePenWidth);
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
-    const QString Who = QString::fromStdString(Picture.Names[2].empty() ? "species 3" : Picture.Names[2]);
+    const QString Who = QString::fromStdString(PictureName(Picture.Names[2], 2));
     const QString Side = Picture.SurvivesAbove
                              ? Who + QStringLiteral(" survives \u2192")
                              : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");

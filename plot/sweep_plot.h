@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/ensemble.h"
+#include "model/sensitivity.h"
 #include "model/sweep.h"
 #include "plot/run_plot.h"
 

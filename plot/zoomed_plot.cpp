@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "plot/comparison_plot.h"
 #include "plot/nice_ticks.h"
+#include "plot/observation_plot.h"
 #include "plot/plot_colours.h"
 #include "plot/vector_curve.h"
 
@@ -69,10 +70,14 @@ QPen CurvePen(const QColor& Colour) {
 } // namespace
 
 TRunRanges RunRanges(const TModelParameters& Parameters, const TTrajectory& Run,
-                     const std::vector<TKeptRun>& Kept) {
+                     const std::vector<TKeptRun>& Kept, const TObservations* Observations) {
     TRunRanges Ranges;
     Ranges.Years = Parameters.Years > 0 ? Parameters.Years : 1;
-    const double Maximum = Run.T.empty() ? 0 : ComparisonScaleMaximum(Run, Parameters.Years, Kept);
+    double Maximum = Run.T.empty() ? 0 : ComparisonScaleMaximum(Run, Parameters.Years, Kept);
+    // One scale for the curves and the counts, as the whole graph has it.
+    if (Observations != nullptr) {
+        Maximum = std::max(Maximum, ObservationsMaximum(*Observations, Parameters.Years));
+    }
     Ranges.Maximum = Maximum > 0 && std::isfinite(Maximum) ? Maximum : 1;
     return Ranges;
 }
@@ -96,8 +101,9 @@ double LastTimeShown(const TRunRanges& Ranges, const TPictureView& View) {
 
 void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
                        const TModelParameters& Parameters, const TTrajectory& Run,
-                       const std::vector<TKeptRun>& Kept, char DecimalSeparator, const TPictureView& View) {
-    const TRunRanges Ranges = RunRanges(Parameters, Run, Kept);
+                       const std::vector<TKeptRun>& Kept, char DecimalSeparator, const TPictureView& View,
+                       const TObservations* Observations) {
+    const TRunRanges Ranges = RunRanges(Parameters, Run, Kept, Observations);
     const TViewMapping Map = MappingOf(Rect, Ranges, View);
     ClearPlot(Painter, Size.width(), Size.height());
     DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
@@ -131,6 +137,13 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
             }
         }
     }
+    if (Observations != nullptr) {
+        DrawObservationMarkersAt(Painter, Parameters.Years, *Observations, [&](double Time, double Count) {
+            const QPointF P = Map(Time, Count);
+            return QPoint(RoundToInt32(std::clamp(P.x(), -1e7, 1e7)),
+                          RoundToInt32(std::clamp(P.y(), -1e7, 1e7)));
+        });
+    }
     Painter.restore();
 
     // Round ticks of what the view shows, the numbers as far apart as the font needs.
@@ -158,4 +171,7 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
                 y - Metrics.height() / 2, Values.Labels[i], clBlack);
     }
     DrawKeptRunsLegend(Painter, Rect, Parameters, Kept, DecimalSeparator);
+    if (Observations != nullptr) {
+        DrawObservationLegend(Painter, Rect, *Observations);
+    }
 }

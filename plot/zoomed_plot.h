@@ -4,6 +4,7 @@
 // own graph; this one is drawn only when zoomed.
 #pragma once
 
+#include "model/observations.h"
 #include "model/run_comparison.h"
 #include "plot/picture_view.h"
 #include "plot/run_plot.h"
@@ -13,12 +14,13 @@
 
 #include <vector>
 
-// The whole ranges a view is a part of: the period and the one scale of every run shown.
+// The whole ranges a view is a part of: the period and the one scale of every run shown, and of
+// the observed counts when there are.
 struct TRunRanges {
     double Years = 1, Maximum = 1;
 };
 TRunRanges RunRanges(const TModelParameters& Parameters, const TTrajectory& Run,
-                     const std::vector<TKeptRun>& Kept);
+                     const std::vector<TKeptRun>& Kept, const TObservations* Observations = nullptr);
 
 // The time shown at column X of Rect, and the column of a time, in View.
 double TimeAtColumn(const TPlotRect& Rect, const TRunRanges& Ranges, const TPictureView& View, double X);
@@ -29,7 +31,9 @@ double FirstTimeShown(const TRunRanges& Ranges, const TPictureView& View);
 double LastTimeShown(const TRunRanges& Ranges, const TPictureView& View);
 
 // The plot of the run and the kept runs in View, with the graph's axes, names and kept runs'
-// legend, the curves cut at the plot rectangle.
+// legend, the curves cut at the plot rectangle; the observations' markers and legend over them when
+// there are.
 void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
                        const TModelParameters& Parameters, const TTrajectory& Run,
-                       const std::vector<TKeptRun>& Kept, char DecimalSeparator, const TPictureView& View);
+                       const std::vector<TKeptRun>& Kept, char DecimalSeparator, const TPictureView& View,
+                       const TObservations* Observations = nullptr);

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the built program in a private X server: the main window during
 # a run of the start-up sample, the graph of that run, its phase plane, and the graph of the sample
-# with two kept runs of other g, a sweep of g for that sample, and the exploration window of the
-# sample with g moved below a·g = b·f. Needs Xvfb, xdotool and ImageMagick's import; writes
-# docs/main-window.png, docs/graph.png, docs/phase-plane.png, docs/compare.png, docs/sweep.png and
-# docs/explore.png.
+# with two kept runs of other g, a sweep of g for that sample, the exploration window of the
+# sample with g moved below a·g = b·f, the chance window of the sample, the accuracy of its run at a
+# coarse Euler step, and the hare and lynx lesson: the graph with the observed pelts over a first
+# guess and the fit window after a fit. Needs Xvfb, xdotool and ImageMagick's import; writes
+# docs/main-window.png, docs/graph.png, docs/phase-plane.png, docs/compare.png, docs/sweep.png,
+# docs/explore.png, docs/chance.png, docs/accuracy.png, docs/observations.png and docs/fit.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -128,3 +130,60 @@ xdotool windowfocus --sync "$explore"
 xdotool key alt+g Left Left Left Left Left
 sleep 2
 shoot "$explore" "$root/docs/explore.png"
+
+# Sample 7 again (g = 0.02), then Analysis > "Chance..." (Alt+A, C): 200 chance runs of seed 1,
+# started by Return in the first field.
+xdotool windowfocus --sync "$main"
+xdotool key alt+a c
+chance=$(find_window "^Chance$")
+sleep 1
+xdotool windowfocus --sync "$chance"
+xdotool key alt+u Return
+sleep 3
+shoot "$chance" "$root/docs/chance.png"
+# Analysis > "Accuracy of the run..." (Alt+A, A) on sample 7, then Euler's step 10,000 times
+# coarser (Alt+S to the step's list, End for its last entry): at 24 steps a year the orbit spirals
+# outwards, away from the accurate solution.
+xdotool windowfocus --sync "$main"
+xdotool key alt+a a
+accuracy=$(find_window "Accuracy of the run")
+sleep 1
+xdotool windowfocus --sync "$accuracy"
+xdotool key alt+s End
+sleep 2
+shoot "$accuracy" "$root/docs/accuracy.png"
+# The hare and lynx lesson: the exploration closed, warnings off (Settings, Alt+S W: the reduced model
+# would warn at every Graph), the two species of the pelts with a first guess and the third left out,
+# then Analysis > "Open observations..." (Alt+A, O) on the data folder's file, which draws the counts
+# over a Graph. The populations' edits are clicked nearer their left end than the others: they are
+# narrower.
+xdotool key Escape
+sleep 0.5
+# The comparison of the runs before is cleared (Ctrl+Shift+K): the lesson has no kept runs.
+xdotool windowfocus --sync "$graph"
+xdotool key ctrl+shift+k
+xdotool windowfocus --sync "$main"
+xdotool key alt+s w
+sleep 0.3
+for field in "Hare 1280 48" "Lynx 1280 79" "30 1364 48" "4 1364 79" "0 1364 110" "0.5 1280 208" \
+    "0.02 1280 271" "0.9 1280 335" "0.03 1280 399" "20 1280 664"; do
+    # shellcheck disable=SC2086
+    fill_client $field
+done
+xdotool windowfocus --sync "$main"
+xdotool key alt+a o
+sleep 1
+xdotool type --delay 10 "hare_lynx.csv"
+xdotool key Return
+sleep 2
+shoot "$graph" "$root/docs/observations.png"
+
+# Analysis > "Fit to observations..." (Alt+A, F) and Run (Alt+R).
+xdotool windowfocus --sync "$main"
+xdotool key alt+a f
+fit=$(find_window "Fit to observations")
+xdotool windowfocus --sync "$fit"
+sleep 0.5
+xdotool key alt+r
+sleep 6
+shoot "$fit" "$root/docs/fit.png"

@@ -5,7 +5,7 @@
 #
 # Source files are what the program, its build, its tests and its package are made from, where a comment
 # changes nothing they produce: C++ sources and headers, CMake files, shell scripts, window designs (.ui),
-# SVG drawings, the desktop entry template, the manual page and the AppStream metadata. Not included are
+# SVG drawings, the desktop entry template, the manual page, the AppStream metadata and the file type. Not included are
 # the texts and samples the program reads and shows, pictures, the fuzz corpora, the Debian changelog and
 # copyright file (whose formats have no room for the line; the copyright file records every file's licence),
 # README.md and LICENSE, and the CI folder .ci/.
@@ -31,7 +31,7 @@ expected_line() {
         .ci/*) ;;
         *.cpp | *.h) printf '// %s' "$tag" ;;
         CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.desktop.in) printf '# %s' "$tag" ;;
-        *.ui | *.svg | *.metainfo.xml) printf '<!-- %s -->' "$tag" ;;
+        *.ui | *.svg | *.metainfo.xml | *.mime.xml) printf '<!-- %s -->' "$tag" ;;
         *.1) printf '.\\" %s' "$tag" ;;
     esac
 }

@@ -26,13 +26,13 @@ ctest --test-dir "$sanitize_dir" --output-on-failure -j "$(nproc)"
 
 echo "== tests that start worker threads, under ThreadSanitizer"
 tsan_dir="$project_dir/build-tsan"
-# Only the GUI tests and the ensemble engine's tests start workers; the rest of the build is not
+# Only the GUI tests, the ensemble engine's and the chance runs' tests start workers; the rest of the build is not
 # needed here.
 if [ ! -f "$tsan_dir/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$project_dir" -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DZRV_TSAN=ON -DZRV_BUILD_BENCHMARKS=OFF >/dev/null
 fi
-cmake --build "$tsan_dir" --target gui_tests ensemble_tests
+cmake --build "$tsan_dir" --target gui_tests ensemble_tests chance_tests fit_tests
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$project_dir/tests/tsan.supp"
 ctest --test-dir "$tsan_dir" -L threads --output-on-failure -j "$(nproc)"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The composition root: the one unit that knows every window. It makes the program's eight windows
+// The composition root: the one unit that knows every window. It makes the program's eleven windows
 // at start in a fixed order, owns them until the end, and connects them: what one window asks of
 // another goes through a signal or a callback wired here, never through another window's header.
 #pragma once
+
+#include <QString>
 
 class TfZRV;
 class TfZRVG;
@@ -11,6 +13,9 @@ class TfZRVH;
 class TfZRVP;
 class TfZRVE;
 class TfZRVSW;
+class TfZRVC;
+class TfZRVA;
+class TfZRVF;
 class TfZRVT;
 
 // The windows' instances, one each, set while the windows exist and null otherwise. The windows
@@ -22,6 +27,9 @@ extern TfZRVH* fZRVH;
 extern TfZRVP* fZRVP;
 extern TfZRVE* fZRVE;
 extern TfZRVSW* fZRVSW;
+extern TfZRVC* fZRVC;
+extern TfZRVA* fZRVA;
+extern TfZRVF* fZRVF;
 extern TfZRVT* fZRVT;
 
 // Prepares the process for the desktop's scale; call before the application object exists.
@@ -33,12 +41,15 @@ void ApplyApplicationFont();
 // The windows' icon, and the menu entry that desktops match the running program to.
 void ApplyApplicationIdentity();
 
-// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVT in this order, each running its creation
-// handler as it is made, then connects them.
+// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVF, fZRVT in this
+// order, each running its creation handler as it is made, then connects them.
 void CreateApplicationWindows();
 
 // Shows the main window, the only one shown at start. False when the windows were not made.
 bool ShowMainWindow();
 
-// Destroys the eight windows (in reverse order) and clears their instance pointers.
+// Opens the lesson file named on the command line in the main window once the event loop runs.
+void OpenLessonFileAtStart(const QString& Path);
+
+// Destroys the eleven windows (in reverse order) and clears their instance pointers.
 void DestroyApplicationWindows();

@@ -2,6 +2,24 @@
 #include "app_windows.h"
 #include "frame/error_report.h"
 
+#include <QStringList>
+
+namespace {
+
+// The lesson file named on the command line (a double click in a file manager names one), or
+// nothing. Qt has taken out the options it handles; any other option is ignored.
+QString LessonFileArgument() {
+    const QStringList Arguments = TZrvApplication::arguments();
+    for (qsizetype i = 1; i < Arguments.size(); ++i) {
+        if (!Arguments[i].startsWith(QLatin1Char('-'))) {
+            return Arguments[i];
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 int main(int Argc, char** Argv) {
     PrepareDisplay();
     TZrvApplication Application(Argc, Argv);
@@ -10,6 +28,9 @@ int main(int Argc, char** Argv) {
     int ExitCode = 0;
     RunCommand([] { CreateApplicationWindows(); });
     if (ShowMainWindow()) {
+        if (const QString Lesson = LessonFileArgument(); !Lesson.isEmpty()) {
+            OpenLessonFileAtStart(Lesson);
+        }
         ExitCode = TZrvApplication::exec();
     }
     DestroyApplicationWindows();

@@ -3,9 +3,9 @@
 // label names a field.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
-#include "analysis/zrv_phase.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -108,7 +108,8 @@ TEST_F(Animation, PictureCountsFollowTheMaxima) {
         Start(DecliningInputs(Case.N0, Case.P0, Case.Q0));
         ASSERT_TRUE(Running()) << Case.N0;
         EXPECT_EQ(fZRV->CurrentRun().Maximum,
-                  (TSpeciesReals{fZRV->CurrentParameters().N0, fZRV->CurrentParameters().P0, fZRV->CurrentParameters().Q0}));
+                  (TSpeciesReals{fZRV->CurrentParameters().N0, fZRV->CurrentParameters().P0,
+                                 fZRV->CurrentParameters().Q0}));
         EXPECT_EQ(fZRV->CurrentRun().PictureCount, Case.Counts) << Case.N0;
         for (std::size_t s = 0; s < 3; ++s) {
             EXPECT_EQ(static_cast<std::int32_t>(Pictures(s).size()), Case.Counts[s])

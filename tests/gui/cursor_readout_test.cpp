@@ -25,7 +25,6 @@ std::string PlainText(const QLabel* Label) {
 
 // The plot rectangle of the graph window, as its bitmap draws it: 70 pixels from the left, 40 from
 // the right, 60 from the top and 40 from the bottom of the 1140 by 600 image.
-const TPlotRect GraphPlot{70, 1100, 60, 560};
 
 } // namespace
 

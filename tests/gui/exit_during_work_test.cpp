@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program ends while the sweep window and the exploration window compute: through File > Exit
-// and the event loop as the program ends, and by destroying the windows in the middle of their work
-// as the tests' teardown does. Either way the end takes well under half a second, the workers are
-// gone afterwards, and nothing they reported reaches a window once it is destroyed.
+// The program ends while the sweep, the exploration, the chance, the accuracy and the fit windows
+// compute: through File > Exit and the event loop as the program ends, and by destroying the windows
+// in the middle of their work as the tests' teardown does. Either way the end takes well under half a
+// second, the workers are gone afterwards, and nothing they reported reaches a window once it is
+// destroyed.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_accuracy.h"
+#include "analysis/zrv_chance.h"
+#include "analysis/zrv_explore.h"
+#include "analysis/zrv_fit.h"
+#include "analysis/zrv_sweep.h"
 #include "app_windows.h"
 #include "session_measures.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_sweep.h"
+#include "windows/zrv_graph.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSpinBox>
 #include <QTest>
 #include <QThreadPool>
@@ -43,10 +50,17 @@ protected:
         ThreadsBefore = ThreadsWithoutQtsPool();
     }
 
-    // A sweep of 1000 values over 1000 years (ten seconds of work and more) and the exploration of
-    // the same 1000 years (more than a second), both computing and reporting.
+    // A sweep of 1000 values over 1000 years (ten seconds of work and more), the exploration of
+    // the same 1000 years (more than a second), 10000 chance runs and the accuracy of the 1000
+    // years at the program's step (more than a second), all computing and reporting.
     void StartLongWork() {
-        FillInputs(ThreeSpeciesInputs(QStringLiteral("1000")));
+        // First the most chance runs over 100 years (their equations' run overflows in 1000).
+        FillInputs(ThreeSpeciesInputs(QStringLiteral("100")));
+        fZRV->mAnalysisChance->trigger();
+        Type(fZRVC->edRuns, QStringLiteral("10000"));
+        Click(fZRVC->btRun);
+        ASSERT_TRUE(fZRVC->Computing());
+        Type(fZRV->edEndTime, QStringLiteral("1000"));
         fZRV->mAnalysisSweep->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
         Type(fZRVSW->edFrom, QStringLiteral("0.005"));
@@ -58,17 +72,40 @@ protected:
         ASSERT_TRUE(fZRVE->isVisible());
         ASSERT_EQ(fZRVE->edYears->value(), 1000);
         ASSERT_TRUE(fZRVE->Computing());
-        // Until both have reported, however busy the machine: their next wake-ups are on their way.
+        fZRV->mAnalysisAccuracy->trigger();
+        ASSERT_TRUE(fZRVA->isVisible());
+        ASSERT_TRUE(fZRVA->Computing());
+        // Until all have reported, however busy the machine: their next wake-ups are on their way.
         QElapsedTimer Clock;
         Clock.start();
-        while ((fZRVSW->pbProgress->value() == 0 || fZRVE->ShownTrajectory().T.empty()) &&
+        while ((fZRVSW->pbProgress->value() == 0 || fZRVE->ShownTrajectory().T.empty() ||
+                fZRVC->pbProgress->value() == 0 || fZRVA->pbProgress->value() == 0) &&
                Clock.elapsed() < 5000) {
             QTest::qWait(5);
         }
         ASSERT_GT(fZRVSW->pbProgress->value(), 0);
         ASSERT_GT(fZRVE->ShownTrajectory().T.size(), 0u);
+        ASSERT_GT(fZRVC->pbProgress->value(), 0);
+        ASSERT_GT(fZRVA->pbProgress->value(), 0);
         ASSERT_TRUE(fZRVSW->SweepRunning());
         ASSERT_TRUE(fZRVE->Computing());
+        ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fZRVA->Computing());
+        // And a fit of all ten inputs to counts over 900 years: each of its runs takes a second.
+        const QString Path = QDir(WorkDir.path()).filePath(QStringLiteral("counts.csv"));
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("t,mouse,snake,falcon\n");
+        for (int Year = 0; Year <= 900; Year += 100) {
+            File.write(QStringLiteral("%1,%2,%3,%4\n").arg(Year).arg(100 + Year % 7).arg(20).arg(5).toUtf8());
+        }
+        File.close();
+        Dialogs.OpenAnswers.push_back(Path);
+        fZRVG->mOpenObservations->trigger();
+        fZRV->mAnalysisFit->trigger();
+        ASSERT_TRUE(fZRVF->isVisible());
+        Click(fZRVF->btRun);
+        ASSERT_TRUE(fZRVF->FitRunning());
     }
 
     // After the windows are gone: the event loop runs a while with the counter installed, and the
@@ -76,6 +113,9 @@ protected:
     void ExpectNothingLeft(const char* How, qint64 Milliseconds) {
         EXPECT_EQ(fZRVSW, nullptr);
         EXPECT_EQ(fZRVE, nullptr);
+        EXPECT_EQ(fZRVC, nullptr);
+        EXPECT_EQ(fZRVA, nullptr);
+        EXPECT_EQ(fZRVF, nullptr);
         // A joined thread leaves the list within moments; one still there a quarter of a second
         // later outlived the window it reports to. Qt's image pool is not counted.
         QThreadPool::globalInstance()->waitForDone();
@@ -87,9 +127,11 @@ protected:
         qApp->removeEventFilter(&Counter);
         QThreadPool::globalInstance()->waitForDone();
         const std::size_t ThreadsAfter = WaitForLiveThreads(ThreadsBefore);
-        std::cout << How << ": " << Milliseconds << " ms with a sweep and an exploration computing; threads "
-                  << ThreadsBefore << " before, " << ThreadsSoonAfter << " a moment after, " << ThreadsAfter
-                  << " after the event loop ran; " << Counter.Count << " queued calls delivered afterwards\n";
+        std::cout
+            << How << ": " << Milliseconds
+            << " ms with a sweep, an exploration, chance runs, an accuracy and a fit computing; threads "
+            << ThreadsBefore << " before, " << ThreadsSoonAfter << " a moment after, " << ThreadsAfter
+            << " after the event loop ran; " << Counter.Count << " queued calls delivered afterwards\n";
         RecordProperty("ExitMilliseconds", static_cast<int>(Milliseconds));
         EXPECT_LT(Milliseconds, 500);
         EXPECT_EQ(ThreadsSoonAfter, ThreadsBefore);
@@ -111,7 +153,8 @@ TEST_F(ExitDuringWork, FileExitEndsTheEventLoopAndTheWindowsWithinHalfASecond) {
     });
     const int ExitCode = QApplication::exec();
     const qint64 LoopEnded = Clock.elapsed();
-    const bool StillComputing = fZRVSW->SweepRunning() || fZRVE->Computing();
+    const bool StillComputing = fZRVSW->SweepRunning() || fZRVE->Computing() || fZRVC->Computing() ||
+                                fZRVA->Computing() || fZRVF->FitRunning();
     DestroyApplicationWindows();
     WindowsStarted = false;
     const qint64 Milliseconds = Clock.elapsed();

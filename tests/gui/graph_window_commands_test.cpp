@@ -162,8 +162,12 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
                          QStringLiteral("Clear comparison|Ctrl+Shift+K"),
                          QStringLiteral("Sweep a parameter...|"), QStringLiteral("Explore with sliders...|"),
-                         QStringLiteral("Table of the run|"), QStringLiteral("Files with title and rates|"),
-                         QStringLiteral("Reset zoom|Home")}},
+                         QStringLiteral("Table of the run|"), QStringLiteral("Chance...|"),
+                         QStringLiteral("Accuracy of the run...|"),
+                         // The next two are hidden until observations are open.
+                         QStringLiteral("Open observations...|"), QStringLiteral("Close observations|"),
+                         QStringLiteral("Fit to observations...|"),
+                         QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
         {fZRVP->imPhase,
          CopyAndSave + PictureCommands + QStringList{QStringLiteral("Files with title and rates|")}},
     };
@@ -449,7 +453,7 @@ namespace {
 // The graph of the shown run alone, as drawn before any run was kept.
 QImage PlotAlone() {
     QImage Alone(fZRVG->ShownPicture().size(), QImage::Format_RGB32);
-    DrawRunPlot(Alone, {70, Alone.width() - 40, 60, Alone.height() - 40}, fZRVG->ShownParameters(),
+    DrawRunPlot(Alone, GraphPlotRect(Alone.width(), Alone.height()), fZRVG->ShownParameters(),
                 fZRVG->ShownTrajectory());
     return Alone;
 }

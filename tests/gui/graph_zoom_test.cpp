@@ -126,6 +126,47 @@ TEST_F(GraphZoom, TicksReadOutAndExportFollowTheView) {
     EXPECT_EQ(Rows, 10 * SamplesPerYear + 1);
 }
 
+// With observations open, the zoomed picture carries their markers and the CSV file the counts of
+// the years shown, in the rows of their samples, and none beyond.
+TEST_F(GraphZoom, ObservationsFollowTheViewInThePictureAndTheExport) {
+    const QString Counts = WorkDir.filePath(QStringLiteral("counts.csv"));
+    {
+        QFile File(Counts);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("time,first,second,third\n0,20,5,2\n5,25,6,3\n15,30,7,4\n");
+    }
+    ASSERT_TRUE(fZRVG->OpenObservationsFile(Counts));
+    Drag(At(0, 0), At(0.5, 1), Qt::ShiftModifier);
+    ASSERT_NEAR(fZRVG->ShownView().Right, 0.5, 1e-12);
+    const QImage Observed = fZRVG->ShownPicture();
+    fZRVG->CloseObservations();
+    ASSERT_FALSE(fZRVG->ShownView().IsWhole());
+    EXPECT_NE(fZRVG->ShownPicture(), Observed);
+    ASSERT_TRUE(fZRVG->OpenObservationsFile(Counts));
+    EXPECT_EQ(fZRVG->ShownPicture(), Observed);
+
+    const QString Path = WorkDir.filePath(QStringLiteral("zoomed.csv"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVG->mExportData->trigger();
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    int Rows = 0;
+    QStringList CountedAt;
+    for (const QByteArray& Line : File.readAll().split('\n')) {
+        if (Line.isEmpty() || Line[0] < '0' || Line[0] > '9') {
+            continue;
+        }
+        ++Rows;
+        const QList<QByteArray> Cells = Line.split(',');
+        if (!Cells.back().isEmpty()) {
+            CountedAt << QString::fromLatin1(Cells.front()) + QLatin1Char(':') +
+                             QString::fromLatin1(Cells.back());
+        }
+    }
+    EXPECT_EQ(Rows, 10 * SamplesPerYear + 1);
+    EXPECT_EQ(CountedAt, (QStringList{QStringLiteral("0:2"), QStringLiteral("5:3")}));
+}
+
 TEST_F(GraphZoom, ANewGraphShowsTheWholeRun) {
     Wheel(At(0.5, 0.5), 3);
     ASSERT_FALSE(fZRVG->ShownView().IsWhole());

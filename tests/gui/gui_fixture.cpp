@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 void TDialogRecorder::ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) {
     Messages.push_back({Caption, Text, Kind});
@@ -30,6 +31,15 @@ QString TDialogRecorder::SaveFileName(const QString&, const QString&, const QStr
     }
     QString Answer = FileAnswers.front();
     FileAnswers.pop_front();
+    return Answer;
+}
+
+QString TDialogRecorder::OpenFileName(const QString&, const QString&) {
+    if (OpenAnswers.empty()) {
+        return {};
+    }
+    QString Answer = OpenAnswers.front();
+    OpenAnswers.pop_front();
     return Answer;
 }
 
@@ -95,6 +105,10 @@ void TGuiTest::FillInputs(const QStringList& Texts) {
 
 void TGuiTest::Click(QPushButton* Button) {
     QTest::mouseClick(Button, Qt::LeftButton);
+}
+
+QString DisplayedText(const QString& Text, bool Plain) {
+    return Plain || !Qt::mightBeRichText(Text) ? Text : QTextDocumentFragment::fromHtml(Text).toPlainText();
 }
 
 QStringList ThreeSpeciesInputs(const QString& Years) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the program's five windows in a temporary working directory, with the boxes recorded.
+// Starts the program's seven windows in a temporary working directory, with the boxes recorded.
 #pragma once
 
 #include "app_windows.h"
@@ -35,6 +35,10 @@ public:
     // Answers of the next file dialogs; an empty queue answers Cancel.
     std::deque<QString> FileAnswers;
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) override;
+
+    // Answers of the next dialogs for a file to read; an empty queue answers Cancel.
+    std::deque<QString> OpenAnswers;
+    QString OpenFileName(const QString& Caption, const QString& Filter) override;
 
     // Answers of the next print dialogs: the printer prints to that PDF file; an empty queue
     // answers Cancel. The dialogs asked record the page orientation they were given.
@@ -72,3 +76,7 @@ QImage ShownPixels(QWidget* Picture);
 
 // A valid three-species input of 5 years with whole-number maxima well above 1.
 QStringList ThreeSpeciesInputs(const QString& Years = QStringLiteral("5"));
+
+// What a label or a tip shows of Text: Qt takes any text that might be rich text as markup, unless
+// the label is told that its text is Plain.
+QString DisplayedText(const QString& Text, bool Plain = false);

@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Species names come from users and from sample files that people pass around. Names that a
 // spreadsheet would run as a formula, or that look like markup, stay the text they are in every file
-// the program writes and in the one line that shows names as rich text.
+// the program writes, in the one line that shows names as rich text, and in every label and tip of
+// every window.
+#include "analysis/zrv_accuracy.h"
+#include "analysis/zrv_chance.h"
 #include "analysis/zrv_sweep.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 #include "windows/zrv_graph.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTextDocumentFragment>
+
+#include <iostream>
 
 namespace {
 
@@ -92,6 +101,59 @@ TEST_F(HostileNames, TheCursorLineShowsMarkupInNamesAsText) {
     ASSERT_FALSE(Shown.isEmpty());
     EXPECT_TRUE(Shown.contains(QStringLiteral("<b>mouse</b>"))) << Shown.toStdString();
     EXPECT_TRUE(Shown.contains(QStringLiteral("snake &amp; co"))) << Shown.toStdString();
+}
+
+// Names that are markup, through every window that shows them in a label or a tip: each shows the
+// name's characters as they were typed (or no name at all), never the markup's effect.
+TEST_F(HostileNames, NoLabelOrTipShowsMarkupInNamesAsMarkup) {
+    const QStringList Names = {QStringLiteral("<b>mouse</b>"), QStringLiteral("<i>snake</i>"),
+                               QStringLiteral("<u>falcon</u>")};
+    QStringList Inputs = ThreeSpeciesInputs(QStringLiteral("10"));
+    for (int s = 0; s < 3; ++s) {
+        Inputs[s] = Names[s];
+    }
+    FillInputs(Inputs);
+    Click(fZRV->btGraph);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
+    fZRVG->mPhasePlane->trigger();
+    fZRV->mAnalysisChance->trigger();
+    Type(fZRVC->edRuns, QStringLiteral("20"));
+    Click(fZRVC->btRun);
+    fZRV->mAnalysisAccuracy->trigger();
+    fZRV->mAnalysisSweep->trigger();
+    Click(fZRVSW->btRun);
+    fZRV->mAnalysisExplore->trigger();
+    QElapsedTimer Clock;
+    Clock.start();
+    while ((fZRVC->Computing() || fZRVA->Computing() || fZRVSW->SweepRunning()) && Clock.elapsed() < 60000) {
+        QTest::qWait(5);
+    }
+    ASSERT_TRUE(fZRVC->ShownResults() != nullptr);
+    int Seen = 0;
+    for (QWidget* Widget : QApplication::allWidgets()) {
+        QStringList Texts = {Widget->toolTip()};
+        bool Plain = false;
+        if (auto* Label = qobject_cast<QLabel*>(Widget)) {
+            Texts << Label->text();
+            Plain = Label->textFormat() == Qt::PlainText;
+        }
+        for (int k = 0; k < Texts.size(); ++k) {
+            const QString Shown = DisplayedText(Texts[k], k > 0 && Plain);
+            for (const QString& Name : Names) {
+                const QString Bare = QTextDocumentFragment::fromHtml(Name).toPlainText();
+                if (Texts[k].contains(Name) || Texts[k].contains(Name.toHtmlEscaped())) {
+                    ++Seen;
+                    EXPECT_TRUE(Shown.contains(Name))
+                        << Widget->window()->objectName().toStdString() << " "
+                        << Widget->objectName().toStdString() << (k == 0 ? " tip" : " label") << " shows \""
+                        << Bare.toStdString() << "\" for the name " << Name.toStdString() << ": "
+                        << Texts[k].toStdString();
+                }
+            }
+        }
+    }
+    std::cout << Seen << " labels and tips show a name\n";
+    EXPECT_GT(Seen, 0);
 }
 
 } // namespace

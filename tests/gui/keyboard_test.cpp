@@ -3,9 +3,9 @@
 // and Escape in the windows that have a Close button.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
-#include "analysis/zrv_phase.h"
 #include "windows/zrv_samples.h"
 
 #include <QApplication>
@@ -66,6 +66,8 @@ TEST_F(Keyboard, MnemonicsOpenEachMenuAndRunItsItems) {
     };
     const TCase Cases[] = {
         {Qt::Key_F, &Ui::TfZRV::mFile, Qt::Key_N, &Ui::TfZRV::mFileNew},
+        // Cancelled in the file dialog: nothing is opened.
+        {Qt::Key_F, &Ui::TfZRV::mFile, Qt::Key_O, &Ui::TfZRV::mFileOpenLesson},
         {Qt::Key_S, &Ui::TfZRV::mSettings, Qt::Key_W, &Ui::TfZRV::mSettingsNoWarnings},
         {Qt::Key_S, &Ui::TfZRV::mSettings, Qt::Key_A, &Ui::TfZRV::mSettingsPics},
         {Qt::Key_H, &Ui::TfZRV::mHelp, Qt::Key_2, &Ui::TfZRV::mHelpLV},
@@ -98,6 +100,9 @@ TEST_F(Keyboard, EveryMenuTitleAndItemHasItsOwnMnemonic) {
         Titles << Title->text();
         QSet<QChar> Letters;
         for (QAction* Item : Title->menu()->actions()) {
+            if (Item->isSeparator()) {
+                continue;
+            }
             const qsizetype Mark = Item->text().indexOf(QLatin1Char('&'));
             ASSERT_GE(Mark, 0) << Item->text().toStdString();
             EXPECT_FALSE(Letters.contains(Item->text()[Mark + 1].toLower())) << Item->text().toStdString();
@@ -142,6 +147,15 @@ TEST_F(Keyboard, ShortcutsRunTheirCommands) {
     Poll.stop();
     EXPECT_FALSE(fZRVS->isVisible());
     ActivateMain();
+
+    // The lesson files' commands, left in their file dialogs by Cancel.
+    QSignalSpy OpenLesson(fZRV->mFileOpenLesson, &QAction::triggered);
+    Press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(OpenLesson.count(), 1);
+    QSignalSpy SaveLesson(fZRV->mFileSaveLesson, &QAction::triggered);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(SaveLesson.count(), 1);
+    EXPECT_TRUE(Dialogs.Messages.empty());
 
     QSignalSpy Exit(fZRV->mFileExit, &QAction::triggered);
     Press(Qt::Key_Q, Qt::ControlModifier);

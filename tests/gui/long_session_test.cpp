@@ -5,10 +5,10 @@
 // build).
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "session_measures.h"
 #include "test_rounds.h"
 #include "windows/zrv_graph.h"
-#include "analysis/zrv_phase.h"
 
 #include <QTest>
 

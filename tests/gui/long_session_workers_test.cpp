@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Long sessions with the windows that compute on worker threads: a thousand sweeps, each stopped at
-// a random moment in one of the ways a user can stop it, and a thousand moves in the exploration
-// window with closes in the middle of a computation. Afterwards the process has as many threads as
-// before and as many live widgets as after the first rounds; memory is printed for the record.
+// Long sessions with the windows that compute on worker threads: a thousand sweeps and a thousand
+// chance computations, each stopped at a random moment in one of the ways a user can stop it, and a
+// thousand moves in the exploration window with closes in the middle of a computation. Afterwards the process
+// has as many threads as before and as many live widgets as after the first rounds; memory is printed for the
+// record.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_sweep.h"
 #include "common/live_threads.h"
@@ -177,6 +179,102 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
     for (std::size_t i = 0; i < Ways.size(); ++i) {
         std::cout << "Sweeps ended by " << StopNames[i] << ": " << Ways[i] << " (" << MidRun[i]
                   << " of them while the sweep was still computing)\n";
+    }
+    EXPECT_EQ(Middle.Widgets, AfterWarmup.Widgets);
+    EXPECT_EQ(End.Widgets, AfterWarmup.Widgets);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+// ---- Chance runs ----
+
+TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeaveNoThreadAndNoWidget) {
+    // The balanced chain over the shortest period: about a thousand events a run, so 50 to 600 runs
+    // take from a few milliseconds to a few tens of them, and a stop within the first 30 often comes
+    // mid-run; the short period keeps the run of the equations that each Run reads quick.
+    FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
+                QStringLiteral("150"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0.6"),
+                QStringLiteral("0.015"), QStringLiteral("0.4"), QStringLiteral("0.004"),
+                QStringLiteral("0.02"), QStringLiteral("0.8"), QStringLiteral("0.02"), QStringLiteral("5")});
+    fZRV->mAnalysisChance->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVC));
+    const auto WaitForRuns = [] {
+        QElapsedTimer Clock;
+        Clock.start();
+        while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+            ProcessEventsFor(2);
+        }
+    };
+
+    std::mt19937 Random(20261225);
+    std::uniform_int_distribution<int> CountOf(50, 600), WaitOf(0, 30), WayOf(0, 3);
+    std::uniform_int_distribution<std::uint64_t> SeedOf(0, 1'000'000);
+    std::array<int, 4> Ways{}, MidRun{};
+    int LatestCount = 0;
+    std::uint64_t LatestSeed = 0;
+    const auto Run = [&] {
+        LatestCount = CountOf(Random);
+        LatestSeed = SeedOf(Random);
+        Type(fZRVC->edRuns, QString::number(LatestCount));
+        Type(fZRVC->edSeed, QString::number(LatestSeed));
+        Click(fZRVC->btRun);
+    };
+    const std::size_t ThreadsAtStart = ThreadsWithoutQtsPool();
+    const TSnapshot Start = Take(ThreadsAtStart);
+    TSnapshot AfterWarmup, Middle, End;
+    for (int Round = 1; Round <= Rounds; ++Round) {
+        SCOPED_TRACE(Round);
+        if (!fZRVC->isVisible()) {
+            fZRV->mAnalysisChance->trigger();
+            ASSERT_TRUE(fZRVC->isVisible());
+        }
+        Run();
+        ASSERT_TRUE(fZRVC->Computing());
+        ProcessEventsFor(WaitOf(Random));
+        const auto Way = static_cast<TStop>(WayOf(Random));
+        const bool WasRunning = fZRVC->Computing();
+        ++Ways[static_cast<std::size_t>(Way)];
+        MidRun[static_cast<std::size_t>(Way)] += WasRunning;
+        const std::vector<TChanceRunSummary>* ShownBefore = fZRVC->ShownResults();
+        switch (Way) {
+        case TStop::Cancel:
+        case TStop::Close:
+            Click(Way == TStop::Cancel ? fZRVC->btCancel : fZRVC->btClose);
+            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_EQ(fZRVC->isVisible(), Way == TStop::Cancel);
+            if (WasRunning) {
+                // Whatever the stopped runs had posted is dropped: the window keeps what it showed.
+                ProcessEventsFor(2);
+                ASSERT_FALSE(fZRVC->Computing());
+                EXPECT_EQ(fZRVC->ShownResults(), ShownBefore);
+            }
+            break;
+        case TStop::RunAgain:
+            // The second computation replaces the first; the next round's Run or the checks below
+            // end it.
+            Run();
+            ASSERT_TRUE(fZRVC->Computing());
+            break;
+        case TStop::Complete:
+            WaitForRuns();
+            ASSERT_FALSE(fZRVC->Computing());
+            // What is shown is the latest computation's, however many came before it.
+            ASSERT_NE(fZRVC->ShownResults(), nullptr);
+            ASSERT_EQ(fZRVC->ShownResults()->size(), static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(fZRVC->ShownRequest().Seed, LatestSeed);
+            break;
+        }
+        if (Round == Warmup || Round == Halfway || Round == Rounds) {
+            WaitForRuns();
+            ASSERT_FALSE(fZRVC->Computing());
+            TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
+            Now = Take(ThreadsAtStart);
+            EXPECT_EQ(Now.Threads, ThreadsAtStart);
+        }
+    }
+    Report("Chance runs", Start, AfterWarmup, Middle, End);
+    for (std::size_t i = 0; i < Ways.size(); ++i) {
+        std::cout << "Chance computations ended by " << StopNames[i] << ": " << Ways[i] << " (" << MidRun[i]
+                  << " of them while still computing)\n";
     }
     EXPECT_EQ(Middle.Widgets, AfterWarmup.Widgets);
     EXPECT_EQ(End.Widgets, AfterWarmup.Widgets);

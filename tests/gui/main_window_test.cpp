@@ -131,6 +131,9 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
     const QStringList Expected = {"File",
                                   "New",
                                   "Samples ...",
+                                  "-",
+                                  "Open lesson file...",
+                                  "Save inputs as...",
                                   "Exit",
                                   "Settings",
                                   "Simulation time interval ...",
@@ -140,6 +143,11 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Sweep a parameter...",
                                   "Explore with sliders...",
                                   "Table of the run...",
+                                  "Chance...",
+                                  "Accuracy of the run...",
+                                  "Open observations...",
+                                  "Close observations",
+                                  "Fit to observations...",
                                   "Help",
                                   "The (2-species) Lotka-Volterra model",
                                   "3-species Lotka-Volterra extension",
@@ -150,7 +158,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
         // As shown: the mnemonics' marks are underlines, not characters.
         Seen << MenuAction->text().remove(QLatin1Char('&'));
         for (QAction* Item : MenuAction->menu()->actions()) {
-            Seen << Item->text().remove(QLatin1Char('&'));
+            Seen << (Item->isSeparator() ? QStringLiteral("-") : Item->text().remove(QLatin1Char('&')));
             EXPECT_FALSE(Item->isChecked());
             EXPECT_TRUE(Item->isEnabled());
         }

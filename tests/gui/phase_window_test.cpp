@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The phase-plane window on the real widgets: what it shows of a run.
+// The phase-plane window on the real widgets: what it shows of a run, and its line about the
+// accurate solution, computed off the window's thread.
 #include "gui_fixture.h"
 
 #include "analysis/zrv_phase.h"
 #include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/phase_test_runs.h"
+#include "windows/zrv_graph.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 
 class PhaseWindow : public TGuiTest {};
@@ -17,17 +22,40 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     const TTrajectory Run = ComputeRun(p);
     fZRVP->ShowRun(p, Run);
     EXPECT_TRUE(fZRVP->isVisible());
-    EXPECT_EQ(fZRVP->pos(), QPoint(151, 40));
-    EXPECT_EQ(fZRVP->size(), QSize(1162, 712));
+    // Beside the graph window, lower and to the right by a title bar's height, so that both title
+    // bars stay in reach; its controls inside it, and the whole window on the screen.
+    EXPECT_GE(fZRVP->x() - fZRVG->x(), 20);
+    EXPECT_GE(fZRVP->y() - fZRVG->y(), 20);
+    EXPECT_LT(fZRVP->y() - fZRVG->y(), 60);
+    for (QWidget* Control : {static_cast<QWidget*>(fZRVP->imPhase), static_cast<QWidget*>(fZRVP->stReadout),
+                             static_cast<QWidget*>(fZRVP->stDrift), static_cast<QWidget*>(fZRVP->stCursor),
+                             static_cast<QWidget*>(fZRVP->btClose)}) {
+        EXPECT_TRUE(fZRVP->rect().contains(Control->geometry())) << Control->objectName().toStdString();
+    }
+    EXPECT_TRUE(fZRVP->screen()->availableGeometry().contains(fZRVP->geometry()));
     // A little longer than the small swings' 2π/√(a·c) = 8.89 years, as a wide orbit is.
     EXPECT_EQ(
         fZRVP->stReadout->text().toStdString(),
         "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10); one cycle "
         "takes 9.04 years; the run shows 2 full cycles.");
     EXPECT_TRUE(fZRVP->stDrift->text().contains(QStringLiteral("changed by +")));
-    QImage Expected(1140, 560, QImage::Format_RGB32);
-    DrawPhasePlane(Expected, p, Run, AnalyseRun(p));
-    EXPECT_EQ(ShownPixels(fZRVP->imPhase).convertToFormat(QImage::Format_RGB32), Expected);
+    // What the screen shows is the window's bitmap, and that holds the run: one panel for two species,
+    // the orbit through the run's samples and the dashed line P = a/b = 10 where the prey stops changing.
+    const QImage Shown = ShownPixels(fZRVP->imPhase);
+    EXPECT_EQ(Shown, fZRVP->ShownPicture().convertToFormat(QImage::Format_RGB32));
+    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
+    ASSERT_EQ(Panels.size(), 1u);
+    for (std::size_t i = 0; i < Run.T.size(); i += Run.T.size() / 16) {
+        const QPoint At = PhasePixel(Panels[0], Run.N[i], Run.P[i]);
+        EXPECT_NE(Shown.pixel(At), qRgb(255, 255, 255)) << "sample " << i;
+    }
+    const int Row = PhasePixel(Panels[0], 0, p.A / p.B).y();
+    int Dashes = 0;
+    for (int x = Panels[0].Plot.left(); x <= Panels[0].Plot.right(); ++x) {
+        Dashes += Shown.pixel(x, Row) == NullclineColour.rgb();
+    }
+    EXPECT_GT(Dashes, Panels[0].Plot.width() / 4);
+    EXPECT_LT(Dashes, Panels[0].Plot.width());
 
     QTest::mouseClick(fZRVP->btClose, Qt::LeftButton);
     EXPECT_FALSE(fZRVP->isVisible());
@@ -76,4 +104,54 @@ TEST_F(PhaseWindow, PrintProposesAFileNameWithoutFolders) {
     EXPECT_FALSE(Name.contains(QLatin1Char('/'))) << Name.toStdString();
     EXPECT_FALSE(Name.contains(QLatin1Char('\\'))) << Name.toStdString();
     EXPECT_TRUE(Name.startsWith(QStringLiteral("Prey and predator cycle"))) << Name.toStdString();
+}
+
+namespace {
+
+// Until the phase plane has its line about the accurate solution, at most a minute.
+void WaitForComparison() {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (fZRVP->ComparingWithAccurate() && Clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+} // namespace
+
+TEST_F(PhaseWindow, GivesTheLargestDifferenceFromTheAccurateSolutionUnderTheDrift) {
+    StartWindows();
+    const TModelParameters Chain = ChainInputs(50);
+    const TTrajectory Run = ComputeRun(Chain);
+    fZRVP->ShowRun(Chain, Run);
+    // The opening does not wait for it.
+    EXPECT_TRUE(fZRVP->ComparingWithAccurate());
+    EXPECT_EQ(fZRVP->stAccuracy->text(), QStringLiteral("Comparing the run with an accurate solution..."));
+    WaitForComparison();
+    // The snakes of sample 7 differ most: 0.00287 of their largest population of 70.3.
+    EXPECT_EQ(fZRVP->stAccuracy->text(),
+              QStringLiteral("Beside an accurate solution the run differs by at most 0.00408 % of a species' "
+                             "largest population (snake, at year 48.46)."));
+    TTrajectory Accurate;
+    ASSERT_EQ(ComputeAccurateRun(Chain, Accurate), TAccuracyOutcome::Complete);
+    EXPECT_EQ(fZRVP->stAccuracy->text(),
+              AccuracyText(Chain, CompareRuns(Run, Accurate), TAccuracyOutcome::Complete));
+
+    // Where there is no drift line there is no comparison either.
+    TModelParameters Alone = TwoSpecies();
+    Alone.P0 = 0;
+    fZRVP->ShowRun(Alone, ComputeRun(Alone));
+    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
+    EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
+
+    // Closing stops the comparison at once.
+    const TModelParameters Long = ChainInputs(1000);
+    fZRVP->ShowRun(Long, ComputeRun(Long));
+    ASSERT_TRUE(fZRVP->ComparingWithAccurate());
+    QElapsedTimer Clock;
+    Clock.start();
+    fZRVP->close();
+    EXPECT_LT(Clock.elapsed(), 500);
+    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
+    EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
 }

@@ -181,19 +181,21 @@ private:
     void (*PreviousHandler)(int) = nullptr;
 };
 
+enum class TFullDiskFile { Png, Csv, Lesson };
+
 struct TFullDiskCase {
     const char* Title;
     // The PNG (about 13 KB, like a real graph) sits whole in one write buffer, where a buffered
     // writer would fail only at its flush; the CSV goes beyond one, where the write itself fails.
-    bool Csv;
+    // The lesson file, a few hundred bytes, is written by the main window's File > "Save inputs as...".
+    TFullDiskFile File;
     bool EarlierFile;
 };
 
 const TFullDiskCase FullDiskCases[] = {
-    {"PngNewFile", false, false},
-    {"PngOverEarlier", false, true},
-    {"CsvNewFile", true, false},
-    {"CsvOverEarlier", true, true},
+    {"PngNewFile", TFullDiskFile::Png, false},       {"PngOverEarlier", TFullDiskFile::Png, true},
+    {"CsvNewFile", TFullDiskFile::Csv, false},       {"CsvOverEarlier", TFullDiskFile::Csv, true},
+    {"LessonNewFile", TFullDiskFile::Lesson, false}, {"LessonOverEarlier", TFullDiskFile::Lesson, true},
 };
 
 void PrintTo(const TFullDiskCase& Case, std::ostream* Stream) {
@@ -206,22 +208,30 @@ class PlotCommandsOnAFullDisk : public TGuiTest, public ::testing::WithParamInte
 
 TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
     const TFullDiskCase& Case = GetParam();
+    const bool Csv = Case.File == TFullDiskFile::Csv;
+    const bool Lesson = Case.File == TFullDiskFile::Lesson;
     TModelParameters p;
     const TTrajectory Run = SampleRun(p);
     const QImage Picture = SamplePicture();
-    const QByteArray Content = Case.Csv ? QByteArray::fromStdString(RunAsCsv(p, Run)) : PngBytes(Picture);
     const QByteArray Earlier(3000, 'e');
-    constexpr rlim_t Free = 1024;
-    // The case must be what it says: beyond the free space, and within or beyond one buffer.
-    ASSERT_GT(Content.size(), static_cast<qsizetype>(Free));
-    constexpr qsizetype WriteBuffer = 16384;
-    if (Case.Csv) {
-        ASSERT_GT(Content.size(), WriteBuffer);
+    const rlim_t Free = Lesson ? 64 : 1024;
+    if (Lesson) {
+        StartWindows();
+        FillInputs(ThreeSpeciesInputs());
+        Dialogs.InputAnswers = {QStringLiteral("A lesson"), QStringLiteral("Its comment")};
     } else {
-        ASSERT_LT(Content.size(), WriteBuffer);
+        const QByteArray Content = Csv ? QByteArray::fromStdString(RunAsCsv(p, Run)) : PngBytes(Picture);
+        // The case must be what it says: beyond the free space, and within or beyond one buffer.
+        ASSERT_GT(Content.size(), static_cast<qsizetype>(Free));
+        constexpr qsizetype WriteBuffer = 16384;
+        if (Csv) {
+            ASSERT_GT(Content.size(), WriteBuffer);
+        } else {
+            ASSERT_LT(Content.size(), WriteBuffer);
+        }
     }
 
-    const QString Name = QString::fromLatin1(Case.Csv ? "run.csv" : "graph.png");
+    const QString Name = QString::fromLatin1(Lesson ? "lesson.zorvane" : Csv ? "run.csv" : "graph.png");
     const QString Path = WorkDir.filePath(Name);
     if (Case.EarlierFile) {
         WriteFile(Name, Earlier);
@@ -230,11 +240,22 @@ TEST_P(PlotCommandsOnAFullDisk, ReportTheReasonAndKeepTheEarlierFile) {
     {
         TFileSizeLimit Full(Free);
         ASSERT_TRUE(Full.Active);
-        if (Case.Csv) {
+        if (Lesson) {
+            fZRV->mFileSaveLesson->trigger();
+        } else if (Csv) {
             ExportTextAsCsv(RunAsCsv(p, Run), QStringLiteral("run.csv"));
         } else {
             SavePictureAsPng(Picture);
         }
+    }
+    if (Lesson) {
+        // The same save with room enough writes more than the free space: the case is what it says.
+        Dialogs.FileAnswers.push_back(WorkDir.filePath(QStringLiteral("roomy.zorvane")));
+        Dialogs.InputAnswers = {QStringLiteral("A lesson"), QStringLiteral("Its comment")};
+        fZRV->mFileSaveLesson->trigger();
+        ASSERT_GT(FileContent(WorkDir.filePath(QStringLiteral("roomy.zorvane"))).size(),
+                  static_cast<qsizetype>(Free));
+        ASSERT_TRUE(QFile::remove(WorkDir.filePath(QStringLiteral("roomy.zorvane"))));
     }
 
     ASSERT_EQ(Dialogs.Messages.size(), 1u);

@@ -117,7 +117,15 @@ TEST_F(ReadParametersGui, CommaLocaleTakesBothSeparators) {
 }
 
 TEST_F(ReadParametersGui, BadTextsAnswerWithABoxAndChangeNoInput) {
-    const QString Texts[] = {"", " ", "abc", "1e999", "-0", "0x10", "1,5", "1.5", QString(10000, '9'),
+    const QString Texts[] = {"",
+                             " ",
+                             "abc",
+                             "1e999",
+                             "-0",
+                             "0x10",
+                             "1,5",
+                             "1.5",
+                             QString(10000, '9'),
                              QString::fromUtf8("\u00e4\u20ac")};
     for (int Field = static_cast<int>(TInputField::N0); Field < static_cast<int>(InputFieldCount); ++Field) {
         for (const QString& Text : Texts) {
@@ -128,8 +136,9 @@ TEST_F(ReadParametersGui, BadTextsAnswerWithABoxAndChangeNoInput) {
             Dialogs.Messages.clear();
             Click(fZRV->btStart);
             const bool Started = fZRV->btStart->text() == "Stop";
-            const bool Refused = std::any_of(Dialogs.Messages.begin(), Dialogs.Messages.end(),
-                                             [](const TRecordedMessage& m) { return m.Kind == TMessageKind::Error; });
+            const bool Refused =
+                std::any_of(Dialogs.Messages.begin(), Dialogs.Messages.end(),
+                            [](const TRecordedMessage& m) { return m.Kind == TMessageKind::Error; });
             EXPECT_NE(Started, Refused) << Field << " " << Text.left(20).toStdString();
             // Population and period fields are never cleared, and with all species present no rate is.
             EXPECT_EQ(Edit->text(), Text) << Field;

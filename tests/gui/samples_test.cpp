@@ -240,7 +240,9 @@ struct TOtherClosing {
     std::function<void()> Close;
 };
 
-void PrintTo(const TOtherClosing& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const TOtherClosing& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class SampleChooserClosedOtherwise : public SampleChooser,
                                      public ::testing::WithParamInterface<TOtherClosing> {};

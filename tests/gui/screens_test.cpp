@@ -6,7 +6,9 @@
 // registers each suite with its screen.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_phase.h"
+#include "app_windows.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 
@@ -160,17 +162,19 @@ TEST_F(SmallScreen, EveryInputButtonAndTheHabitatStayReachable) {
 }
 
 // The other windows: inside the screen, their Close buttons and pictures within reach.
-TEST_F(SmallScreen, TheGraphThePhasePlaneAndTheHelpViewerFitTheScreen) {
+TEST_F(SmallScreen, TheGraphThePhasePlaneTheHelpViewerAndTheAccuracyWindowFitTheScreen) {
     const QRect Available = fZRV->screen()->availableGeometry();
     WriteFile(QStringLiteral("help.txt"), "help\n");
     FillInputs(ThreeSpeciesInputs());
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
     fZRV->mHelpHelp->trigger();
+    fZRV->mAnalysisAccuracy->trigger();
     const std::pair<QWidget*, std::vector<QWidget*>> Windows[] = {
         {fZRVG, {fZRVG->btClose, fZRVG->imGraph}},
         {fZRVP, {fZRVP->btClose, fZRVP->imPhase}},
         {fZRVH, {fZRVH->btClose, fZRVH->memoHelp}},
+        {fZRVA, {fZRVA->btClose, fZRVA->cbStep, fZRVA->imAccuracy, fZRVA->tbLargest}},
     };
     for (const auto& [Window, Controls] : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());

@@ -35,7 +35,8 @@ protected:
     }
 
     std::array<QSize, 3> Cells() const {
-        return {QSize(fZRV->CellSize(0).width(), fZRV->CellSize(0).height()), QSize(fZRV->CellSize(1).width(), fZRV->CellSize(1).height()),
+        return {QSize(fZRV->CellSize(0).width(), fZRV->CellSize(0).height()),
+                QSize(fZRV->CellSize(1).width(), fZRV->CellSize(1).height()),
                 QSize(fZRV->CellSize(2).width(), fZRV->CellSize(2).height())};
     }
 

@@ -3,6 +3,7 @@
 // state against the model, and their lines against the viewer's width.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "frame/help_text.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
@@ -10,7 +11,6 @@
 #include "model/population_model.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
-#include "analysis/zrv_phase.h"
 #include "windows/zrv_samples.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -403,7 +403,7 @@ TEST_F(ShippedHelpInViewer, ApplicationHelpListsEveryKey) {
     for (QShortcut* Shortcut : fZRV->findChildren<QShortcut*>()) {
         Listed << QRegularExpression::escape(Shortcut->key().toString()) + " +\\S";
     }
-    ASSERT_EQ(Listed.size(), 7);
+    ASSERT_EQ(Listed.size(), 9);
     for (const QString& Key : Listed) {
         EXPECT_TRUE(List.contains(QRegularExpression("\n    " + Key))) << Key.toStdString();
     }

@@ -3,12 +3,13 @@
 // case its equations put it in, with a period only for a run that cycles.
 #include "gui_fixture.h"
 
-#include "model/phase_analysis.h"
 #include "analysis/zrv_phase.h"
+#include "model/phase_analysis.h"
 
 #include <QFile>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -61,7 +62,19 @@ TEST_F(ShippedSamplesInWindows, StartAcceptsEachAndThePhasePlaneReadsItsCase) {
         const TPhaseReadout Readout = AnalyseRun(fZRV->CurrentParameters());
         EXPECT_EQ(Readout.Outlook, Case.Outlook);
         fZRVP->ShowRun(fZRV->CurrentParameters(), fZRV->CurrentRun().Trajectory);
-        EXPECT_TRUE(fZRVP->stReadout->text().startsWith(QString::fromStdString(Readout.Text)));
+        // The words of the case's outlook, as a reader of the window is to find them.
+        const std::map<TChainOutlook, const char*> Words = {
+            {TChainOutlook::Coexist, "The top predator can coexist"},
+            {TChainOutlook::TopPredatorDiesOut, "The top predator dies out"},
+            {TChainOutlook::PreyEscapes, "the swings grow wider and wider"},
+            {TChainOutlook::PredatorPreyCycle, "Prey and predator cycle around the equilibrium"},
+            {TChainOutlook::PreyAloneGrows, "the prey grows"},
+            {TChainOutlook::MidLevelStarves, "the mid-level species dies out"},
+            {TChainOutlook::TopPredatorStarves, "Without its prey the top predator dies out"},
+        };
+        EXPECT_TRUE(fZRVP->stReadout->text().contains(QString::fromUtf8(Words.at(Case.Outlook))))
+            << fZRVP->stReadout->text().toStdString();
+        EXPECT_TRUE(fZRVP->stReadout->text().endsWith(QLatin1Char('.')));
         EXPECT_EQ(fZRVP->stReadout->text().contains(QStringLiteral("one cycle takes")), Case.ShowsPeriod)
             << fZRVP->stReadout->text().toStdString();
     }

@@ -3,6 +3,7 @@
 // Cancel, a second Run, closing during a sweep, a click that fills the main window's input, and
 // the CSV export.
 #include "analysis/zrv_sweep.h"
+#include "common/live_threads.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 #include "windows/zrv_graph.h"
@@ -14,8 +15,11 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -47,6 +51,40 @@ std::uint64_t Bits(double Value) {
     std::uint64_t Result;
     std::memcpy(&Result, &Value, sizeof Result);
     return Result;
+}
+
+// The engine's thread starter refusing every thread after the first, as a system out of threads.
+std::atomic<int> EngineStarts{0};
+std::thread StartOneThenRefuse(std::function<void()> Work) {
+    if (EngineStarts++ >= 1) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "refused");
+    }
+    return std::thread(std::move(Work));
+}
+
+TEST_F(SweepWindow, AThreadTheSystemRefusesIsReportedAndLeavesNoThread) {
+    const std::size_t ThreadsBefore = SettledLiveThreads();
+    EngineStarts = 0;
+    const TEnsembleWorkerStarter Standard = SetEnsembleWorkerStarter(&StartOneThenRefuse);
+    Type(fZRV->edEndTime, QStringLiteral("1000"));
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
+    WaitForSweep();
+    SetEnsembleWorkerStarter(Standard);
+    EXPECT_FALSE(fZRVSW->SweepRunning());
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Sweep not computed"));
+    EXPECT_EQ(Dialogs.Messages[0].Text,
+              QStringLiteral("The system refused to start the threads of the runs."));
+    EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Not computed."));
+    EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
+    EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
+    // With threads again, the window computes as ever.
+    Type(fZRV->edEndTime, QStringLiteral("10"));
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
+    WaitForSweep();
+    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 26u);
+    EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }
 
 TEST_F(SweepWindow, OpensFromTheMenuAndTheGraphsContextMenu) {

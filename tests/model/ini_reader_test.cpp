@@ -57,6 +57,32 @@ TEST(IniReader, ReadsALongLineWhole) {
     EXPECT_EQ(Reader.ReadString("S", "n0", ""), "7");
 }
 
+// Lines are counted as an editor counts them: from 1, over comments, blank lines, Windows line ends,
+// a byte order mark and lines longer than inih's first buffer.
+TEST(IniReader, TellsTheLineOfEachValueAndHeading) {
+    const std::string Long(5000, 'm');
+    const TIniReader Reader =
+        TIniReader::FromText("\xEF\xBB\xBF[Sample1]\r\n; comment\r\n\r\nSpecies1=" + Long +
+                             "\r\nn0=7\r\n  [ Empty ]  \n[sample1]\nn0=8\nq0=2\n");
+    EXPECT_EQ(Reader.LineOf("SAMPLE1", "Species1"), 4);
+    EXPECT_EQ(Reader.LineOf("Sample1", "n0"), 5); // the first occurrence, as ReadString gives it
+    EXPECT_EQ(Reader.LineOf("Sample1", "q0"), 9);
+    EXPECT_EQ(Reader.LineOf("Sample1", "time"), 0);
+    EXPECT_EQ(Reader.LineOf("Empty", "n0"), 0);
+    ASSERT_EQ(Reader.SectionLines().size(), 3u);
+    EXPECT_EQ(Reader.SectionLines()[0].Name, "Sample1");
+    EXPECT_EQ(Reader.SectionLines()[0].Line, 1);
+    EXPECT_EQ(Reader.SectionLines()[1].Name, "Empty");
+    EXPECT_EQ(Reader.SectionLines()[1].Line, 6);
+    EXPECT_EQ(Reader.SectionLines()[2].Line, 7);
+    EXPECT_EQ(Reader.FirstSkippedLine(), 0);
+}
+
+TEST(IniReader, TellsTheFirstLineItSkipped) {
+    EXPECT_EQ(TIniReader::FromText("[S]\nx=1\n\nno equals here\n[broken\n").FirstSkippedLine(), 4);
+    EXPECT_EQ(TIniReader::FromText("[S]\nx=1\n[broken\n").FirstSkippedLine(), 3);
+}
+
 class IniReaderFile : public ::testing::Test {
 protected:
     // One file per test: the tests of this suite may run at the same time.

@@ -211,3 +211,13 @@ TEST(ReductionFor, AllThreePresentNeedsNone) {
 }
 
 } // namespace
+
+// The pictures call a species without a name by its level, the same in every picture (the graph's
+// legend, the phase plane's axes, the sweep's threshold); species count from 0 as everywhere.
+TEST(PictureName, ASpeciesWithoutANameIsCalledByItsLevel) {
+    EXPECT_EQ(PictureName("", 0), "lowest-level species");
+    EXPECT_EQ(PictureName("", 1), "mid-level species");
+    EXPECT_EQ(PictureName("", 2), "top-level species");
+    EXPECT_EQ(PictureName("falcon", 2), "falcon");
+    EXPECT_EQ(PictureName(" ", 0), " ");
+}

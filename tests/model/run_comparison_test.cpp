@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -116,3 +118,15 @@ TEST(RunComparison, LastShownSampleCutsALongerRunAtThePeriod) {
 }
 
 } // namespace
+
+// The scales of the pictures take the largest value up to a sample: a NaN never wins wherever it
+// stands, and a series with nothing to give gives minus infinity, which no value loses to.
+TEST(RunComparison, LargestValueUpToASampleSkipsNotANumber) {
+    const TSimulationValues Series = {3, NAN, 7, 5, 9};
+    EXPECT_EQ(LargestValueUpTo(Series, 4), 7);
+    EXPECT_EQ(LargestValueUpTo(Series, 99), 9);
+    EXPECT_EQ(LargestValueUpTo({NAN, 2, 1}, 3), 2);
+    EXPECT_EQ(LargestValueUpTo(Series, 0), -INFINITY);
+    EXPECT_EQ(LargestValueUpTo({}, 5), -INFINITY);
+    EXPECT_EQ(LargestValueUpTo({NAN}, 1), -INFINITY);
+}

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/csv_text.h"
 #include "model/run_export.h"
 
 #include "common/chain_inputs.h"
@@ -113,6 +114,25 @@ TEST(RunAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
     }
 }
 
+// What a spreadsheet must read as one cell, whatever it holds.
+TEST(CsvTextField, QuotesEveryCellThatCouldEndOrSplitIt) {
+    const struct {
+        const char* Text;
+        const char* Field;
+    } Cases[] = {
+        {"mouse", "mouse"},
+        {"", ""},
+        {"field mouse, grey", "\"field mouse, grey\""},
+        {"say \"snake\"", "\"say \"\"snake\"\"\""},
+        {"first line\nsecond", "\"first line\nsecond\""},
+        {"old\r\nline end", "\"old\r\nline end\""},
+        {"line end\r", "\"line end\r\""},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(CsvTextField(Case.Text), Case.Field) << Case.Text;
+    }
+}
+
 } // namespace
 
 // Fields of a row, the empty ones at its end included.
@@ -199,4 +219,35 @@ TEST(FileNameOf, ProposesANameWithoutFolderSeparators) {
     // A cut inside a word never splits a character.
     const std::string Umlauts = FileNameOf(std::string(79, 'x') + "\u00fc\u00fc");
     EXPECT_EQ(Umlauts, std::string(79, 'x'));
+}
+
+TEST(AccuracyAsCsv, PutsTheRunBesideItsAccurateSolutionBitIdentical) {
+    TModelParameters p;
+    p.Name1 = "mouse";
+    p.N0 = 25;
+    p.A = 0.25;
+    p.Years = 5;
+    const TTrajectory Euler{{0, 0.5, 1}, {25, 28.125, 31.640625}, {0, 0, 0}, {0, 0, 0}};
+    const TTrajectory Accurate{{0, 0.5}, {25, 25 * 1.1331484530668263}, {0, 0}, {0, 0}};
+    const std::string Text = AccuracyAsCsv(p, 24, Euler, Accurate);
+    std::stringstream Lines(Text);
+    std::string Line;
+    std::vector<std::string> Rows;
+    while (std::getline(Lines, Line)) {
+        Rows.push_back(Line);
+    }
+    ASSERT_EQ(Rows.size(), 8u);
+    EXPECT_EQ(Rows[0].rfind("# Zorvane run beside an accurate solution", 0), 0u);
+    EXPECT_EQ(Rows[3], "# Euler's method at 24 steps a year; accurate: Dormand-Prince 5(4) at a tolerance of "
+                       "1e-12 per step");
+    EXPECT_EQ(Rows[4],
+              "t,mouse (Euler),species 2 (absent) (Euler),species 3 (absent) (Euler),mouse (accurate),"
+              "species 2 (absent) (accurate),species 3 (absent) (accurate)");
+    const std::vector<std::string> Second = SplitCsvLine(Rows[6]);
+    ASSERT_EQ(Second.size(), 7u);
+    EXPECT_EQ(ReadExact(Second[0]), 0.5);
+    EXPECT_EQ(ReadExact(Second[1]), 28.125);
+    EXPECT_EQ(ReadExact(Second[4]), 25 * 1.1331484530668263);
+    // The accurate solution ended before the last sample: its cells are empty.
+    EXPECT_EQ(Rows[7], "1,31.640625,0,0,,,");
 }

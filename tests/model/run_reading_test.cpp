@@ -100,6 +100,55 @@ TEST(MeasurePeriod, ClaimsNoPeriodForARunThatDoesNotReturnOrShowsTooFewCycles) {
     EXPECT_FALSE(MeasurePeriod(SnakesDie.Parameters, SnakesDie.Trajectory));
 }
 
+// A two-species run written by hand: the mid-level species a triangle wave that rises through a/b
+// at whole multiples of Period, sampled every Step years, and the prey growing by Drift of its
+// first value per cycle. Linear interpolation places a pass on a straight piece exactly.
+TSampleRun HandMadeCycles(double Period, double Step, int Cycles, double Drift) {
+    TSampleRun Run;
+    TModelParameters& p = Run.Parameters;
+    p.N0 = 100;
+    p.P0 = 2;
+    p.A = 1;
+    p.B = 0.5; // the section P = a/b = 2
+    p.C = 0.4;
+    p.D = 0.004;
+    p.Years = static_cast<std::int32_t>(std::ceil(Period * (Cycles + 0.5)));
+    const double Level = p.A / p.B;
+    for (double t = 0; t <= Period * (Cycles + 0.5); t += Step) {
+        const double Phase = t / Period - std::floor(t / Period); // 0 … 1, rising through the level at 0
+        const double Wave = Phase < 0.25 ? 4 * Phase : (Phase < 0.75 ? 2 - 4 * Phase : 4 * Phase - 4);
+        Run.Trajectory.T.push_back(t);
+        Run.Trajectory.P.push_back(Level + Wave);
+        Run.Trajectory.N.push_back(p.N0 * (1 + Drift * t / Period));
+        Run.Trajectory.Q.push_back(0);
+    }
+    return Run;
+}
+
+TEST(MeasurePeriod, PlacesEachPassBetweenItsSamples) {
+    // Samples a quarter of a year apart and a period that is no multiple of them: every pass falls
+    // at another place between two samples, so a pass put anywhere but where the line crosses the
+    // level moves the first and the last pass by different amounts.
+    const TSampleRun Run = HandMadeCycles(3.3, 0.25, 10, 0);
+    const std::optional<TCyclePeriod> Period = MeasurePeriod(Run.Parameters, Run.Trajectory);
+    ASSERT_TRUE(Period);
+    EXPECT_EQ(Period->FullCycles, 9); // passes at 3.3, 6.6, … 33
+    EXPECT_NEAR(Period->Years, 3.3, 1e-9);
+}
+
+TEST(MeasurePeriod, ARunReturnsWhenItsPreyComesBackWithinAHundredth) {
+    const struct {
+        double DriftPerCycle;
+        bool Returns;
+    } Cases[] = {{0.002, true}, {-0.002, true}, {0.004, false}, {-0.004, false}, {0.02, false}};
+    for (const auto& Case : Cases) {
+        // Four cycles: the last pass lies four drifts from the first.
+        const TSampleRun Run = HandMadeCycles(5, 0.1, 4, Case.DriftPerCycle);
+        EXPECT_EQ(MeasurePeriod(Run.Parameters, Run.Trajectory).has_value(), Case.Returns)
+            << "drift " << Case.DriftPerCycle;
+    }
+}
+
 TEST(PlainNumber, RoundsToSixSignificantDigitsWithoutTrailingZeros) {
     EXPECT_EQ(PlainNumber(0.6 * 0.02 - 0.015 * 0.75, '.'), "0.00075");
     EXPECT_EQ(PlainNumber(0.65 / 0.0065, '.'), "100");

@@ -51,25 +51,25 @@ TEST(IntervalRangeText, NamesTheRangeInSeconds) {
 
 TEST(NameForPictureSet, SwapsTheSixNamesExactlyAndSpeciesThreeBackwards) {
     const struct {
-        int Species;
+        std::size_t Species;
         const char* Name;
         bool Alternate;
         const char* Result;
     } Cases[] = {
-        {1, "mouse", true, "worm"},
-        {1, "worm", false, "mouse"},
-        {2, "snake", true, "robin"},
-        {2, "robin", false, "snake"},
-        {3, "owl", true, "falcon"},
-        {3, "falcon", false, "owl"},
-        {3, "falcon", true, "falcon"},
-        {3, "owl", false, "owl"},
-        {1, "worm", true, "worm"},
-        {1, "Mouse", true, "Mouse"},
-        {2, "snake ", true, "snake "},
-        {1, "snake", true, "snake"},
-        {2, "", true, ""},
-        {3, "hawk", false, "hawk"},
+        {0, "mouse", true, "worm"},
+        {0, "worm", false, "mouse"},
+        {1, "snake", true, "robin"},
+        {1, "robin", false, "snake"},
+        {2, "owl", true, "falcon"},
+        {2, "falcon", false, "owl"},
+        {2, "falcon", true, "falcon"},
+        {2, "owl", false, "owl"},
+        {0, "worm", true, "worm"},
+        {0, "Mouse", true, "Mouse"},
+        {1, "snake ", true, "snake "},
+        {0, "snake", true, "snake"},
+        {1, "", true, ""},
+        {2, "hawk", false, "hawk"},
     };
     for (const auto& Case : Cases) {
         EXPECT_EQ(NameForPictureSet(Case.Species, Case.Name, Case.Alternate), Case.Result)

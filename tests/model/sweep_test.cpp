@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep's values, its refusals and the threshold where the top predator's fate turns.
+#include "model/sensitivity.h"
 #include "model/sweep.h"
+#include "model/sweep_csv.h"
+#include "model/sweep_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +106,8 @@ TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
     p.Years = 200;
     const double Threshold = *CoexistenceThreshold(p, TSweptInput::G);
     std::vector<TRunSummary> Summaries;
-    ASSERT_TRUE(
-        ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries));
+    ASSERT_EQ(ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries),
+              TEnsembleOutcome::Complete);
     EXPECT_LT(Summaries[0].Species[2].LateMaximum, 1e-3);
     EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
 }
@@ -365,6 +368,22 @@ TEST(SweepTexts, APercentIsReadAndCheckedForItsBox) {
               "\"\u00b1 %\": \"abc\" is not a valid number.");
     EXPECT_EQ(ReadSensitivityPercent("100", '.', Percent)->Message,
               "The change of the rates must be more than 0 and less than 100 %.");
+}
+
+} // namespace
+
+namespace {
+
+// The status line: whole counts and years, the numbers of the range and the percent in the general
+// format with the locale's separator.
+TEST(SweepTexts, TheStatusLineNamesWhatIsShown) {
+    EXPECT_EQ(SweepComputingText(101), "Computing 101 runs...");
+    EXPECT_EQ(SweepShownText(26, "g", 0.005, 0.03, 20, ','),
+              "26 runs of g from 0,005 to 0,03 over 20 years. Click a value to use it.");
+    EXPECT_EQ(SweepShownText(2, "N0", 1e-7, 1000, 1000, '.'),
+              "2 runs of N0 from 1e-07 to 1000 over 1000 years. Click a value to use it.");
+    EXPECT_EQ(SensitivityShownText(12.5, 50, ','),
+              "Each of the seven rates 12,5 % lower and higher, over 50 years.");
 }
 
 } // namespace

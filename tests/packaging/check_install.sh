@@ -34,10 +34,11 @@ entry=$prefix/share/applications/org.zorvane.Zorvane.desktop
 check "desktop entry" test -f "$entry"
 check "icon" test -f "$prefix/share/icons/hicolor/scalable/apps/zorvane.svg"
 check "AppStream metadata" test -f "$prefix/share/metainfo/org.zorvane.Zorvane.metainfo.xml"
+check "file type of lesson files" test -f "$prefix/share/mime/packages/org.zorvane.Zorvane.xml"
 check "manual page" test -f "$prefix/share/man/man1/zorvane.1.gz"
 check "copyright file and changelog" test -f "$prefix/share/doc/zorvane/copyright" -a \
     -f "$prefix/share/doc/zorvane/changelog.gz"
-check "entry: Exec is the program of the prefix" grep -qx "Exec=$prefix/bin/zorvane" "$entry"
+check "entry: Exec is the program of the prefix" grep -qx "Exec=$prefix/bin/zorvane %f" "$entry"
 check "entry: Path is the data folder of the prefix" grep -qx "Path=$prefix/share/zorvane" "$entry"
 
 if [ "$failures" -gt 0 ]; then

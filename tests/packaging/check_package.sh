@@ -51,11 +51,22 @@ depends_on() { grep -qx "$1" "$work_dir/depends"; }
 for name in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     check "depends on $name" depends_on "$name"
 done
-# Every package named must exist here, or the package cannot be installed on this machine.
+# Every dependency must be met here, or the package cannot be installed on this machine: one of its
+# alternatives installed. An alternative may be a virtual name that is no package's own
+# (liblapack.so.3, which the linear algebra under Ceres Solver asks for).
 is_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-while read -r name; do
-    check "dependency $name is installed here" is_installed "$name"
-done <"$work_dir/depends"
+one_installed() {
+    local alternative
+    for alternative in $(printf '%s' "$1" | tr '|' ' '); do
+        is_installed "$alternative" && return 0
+    done
+    return 1
+}
+field Depends | tr ',' '\n' | sed -e 's/([^)]*)//g' -e 's/^ *//' -e 's/ *$//' -e 's/  */ /g' -e '/^$/d' | sort -u \
+    >"$work_dir/dependency_groups"
+while read -r group; do
+    check "dependency $group is installed here" one_installed "$group"
+done <"$work_dir/dependency_groups"
 
 # --- files
 program=$root/usr/bin/zorvane
@@ -132,6 +143,33 @@ check "entry: Exec starts the packaged program ($exec_line)" test "${exec_line%%
 check "entry: Path is the packaged data folder ($(entry_key Path))" test "$(entry_key Path)" = /usr/share/zorvane
 check "entry: Icon names the packaged icon" test -f "$icons/scalable/apps/$(entry_key Icon).svg"
 check "entry: no path of the build" bash -c '! grep -qF -e "$1" -e "$2" "$3"' _ "$build_dir" "$source_dir" "$entry"
+check "entry: Exec passes the file opened (%f)" test "${exec_line#* }" = "%f"
+
+# --- the file type of lesson files, which a double click opens with the desktop entry
+lesson_type=application/x-zorvane-lesson
+mime_xml=$root/usr/share/mime/packages/org.zorvane.Zorvane.xml
+check "file type usr/share/mime/packages/org.zorvane.Zorvane.xml, as in resources/" \
+    cmp -s "$source_dir/resources/org.zorvane.Zorvane.mime.xml" "$mime_xml"
+check "entry: MimeType names $lesson_type" grep -qx "MimeType=$lesson_type;" "$entry"
+check "metadata: provides the media type $lesson_type" \
+    grep -qF "<mediatype>$lesson_type</mediatype>" "$root/usr/share/metainfo/org.zorvane.Zorvane.metainfo.xml"
+# The database that shared-mime-info's trigger builds on installation, built here from the package alone:
+# *.zorvane must be known as the lesson type, a kind of text.
+mime_dir=$work_dir/mime
+mkdir -p "$mime_dir/packages"
+cp "$mime_xml" "$mime_dir/packages/" 2>/dev/null || true
+# It notes a folder outside the data directories it knows, so the folder is made one of them.
+if XDG_DATA_HOME=$work_dir XDG_DATA_DIRS=$work_dir update-mime-database "$mime_dir" >"$work_dir/mime.log" 2>&1; then
+    pass "update-mime-database reads the file type"
+else
+    cat "$work_dir/mime.log"
+    fail "update-mime-database reads the file type"
+fi
+check "the database knows *.zorvane as $lesson_type" grep -qx "[0-9]*:$lesson_type:\*\.zorvane" "$mime_dir/globs2"
+check "the database takes $lesson_type for text" grep -qx "$lesson_type text/plain" "$mime_dir/subclasses"
+[ ! -s "$work_dir/mime.log" ] || cat "$work_dir/mime.log"
+check "update-mime-database reports nothing" test ! -s "$work_dir/mime.log"
+
 if command -v desktop-file-validate >/dev/null; then
     check "desktop-file-validate accepts the entry" desktop-file-validate "$entry"
 else

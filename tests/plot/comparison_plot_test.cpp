@@ -12,12 +12,13 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
 
 constexpr int Width = 1140, Height = 600;
-const TPlotRect Rect{70, 1100, 60, 560};
+const TPlotRect Rect = GraphPlot;
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb SpeciesRgb[] = {qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(255, 0, 0)};
@@ -138,6 +139,45 @@ TEST(ComparisonPlot, EachKeptRunHasALineStyleOfItsOwnWithGaps) {
             EXPECT_NE(Styles[Earlier], Styles.back()) << "runs " << Earlier + 1 << " and " << Number;
         }
         EXPECT_EQ(KeptRunDashPattern(Number), KeptRunDashPattern(Number + 5));
+    }
+}
+
+// The dashes of a level kept curve, read off the row it lies on: "L" a dash, "S" a dot, "X" a
+// long dash, one letter per stretch of ink from left to right, the cut ones at the ends left out.
+std::string DashesAlongALevelCurve(std::int32_t Number) {
+    TModelParameters Level;
+    Level.N0 = 100;
+    Level.Years = 20;
+    TModelParameters Lower = Level;
+    Lower.N0 = 50;
+    const QImage Image = Plot(Level, ComputeRun(Level), {Kept(Number, Lower)});
+    const int Row = PlotY(Rect, 50, 100);
+    std::string Dashes;
+    int Length = 0;
+    for (int x = Rect.Left + 2; x < Rect.Right - 2; ++x) {
+        if (Image.pixel(x, Row) == TintRgb[0]) {
+            ++Length;
+        } else if (Length > 0) {
+            Dashes += Length <= 2 ? 'S' : (Length <= 10 ? 'L' : 'X');
+            Length = 0;
+        }
+    }
+    return Dashes.size() > 2 ? Dashes.substr(1, Dashes.size() - 2) : Dashes;
+}
+
+TEST(ComparisonPlot, KeptRunsAreDashedDottedDashDottedDashDotDottedThenLongDashed) {
+    const struct {
+        std::int32_t Number;
+        std::string Unit;
+    } Cases[] = {{1, "L"}, {2, "S"}, {3, "LS"}, {4, "LSS"}, {5, "X"}, {6, "L"}, {7, "S"}};
+    for (const auto& Case : Cases) {
+        const std::string Dashes = DashesAlongALevelCurve(Case.Number);
+        ASSERT_GE(Dashes.size(), 20u) << "run " << Case.Number;
+        std::string Repeated;
+        while (Repeated.size() < Dashes.size() + 2 * Case.Unit.size()) {
+            Repeated += Case.Unit;
+        }
+        EXPECT_NE(Repeated.find(Dashes), std::string::npos) << "run " << Case.Number << ": " << Dashes;
     }
 }
 

@@ -258,6 +258,25 @@ TEST(DrawPhasePlane, AnAbsentSpeciesIsCalledByItsLevel) {
     EXPECT_NE(Unnamed, Other);
 }
 
+// The cursor's pixel read back as values: the inverse of PhasePixel, so that the value at a pixel
+// maps onto that pixel again across the whole panel.
+TEST(PhaseValueAt, ReadsBackThePixelsOfThePanel) {
+    const TModelParameters p = TwoSpecies();
+    const std::vector<TPhasePanel> Panels = PhasePanels(p, ComputeRun(p), 1140, 560);
+    ASSERT_EQ(Panels.size(), 1u);
+    const TPhasePanel& Panel = Panels[0];
+    for (int x = Panel.Plot.left(); x <= Panel.Plot.right(); x += 7) {
+        for (int y = Panel.Plot.top(); y <= Panel.Plot.bottom(); y += 11) {
+            const TPhaseValue At = PhaseValueAt(Panel, QPoint(x, y));
+            EXPECT_EQ(PhasePixel(Panel, At.X, At.Y), QPoint(x, y));
+        }
+    }
+    const TPhaseValue Corner = PhaseValueAt(Panel, Panel.Plot.bottomLeft());
+    EXPECT_EQ(Corner.X, 0);
+    EXPECT_EQ(Corner.Y, 0);
+    EXPECT_DOUBLE_EQ(Corner.XUnit * Panel.XMaximum, Panel.Plot.right() - Panel.Plot.left());
+}
+
 namespace {
 
 // The colours of the orbits and of their kept runs' tints.

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int Width = 1140, Height = 600;
-const TPlotRect LaidOut{70, 1100, 60, 560};
+const TPlotRect LaidOut = GraphPlot;
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 

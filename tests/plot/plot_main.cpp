@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures without a widget: a bare Gui application on Qt's offscreen platform unless told
 // otherwise, so these tests link nothing of Qt Widgets.
+#include "plot/picture.h"
+
 #include <QFont>
 #include <QGuiApplication>
 
@@ -16,7 +18,7 @@ int main(int Argc, char** Argv) {
     QFont Font(QStringLiteral("Liberation Sans"));
     Font.setFamilies(
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    Font.setPixelSize(15);
+    Font.setPixelSize(WindowFontPixelSize);
     QGuiApplication::setFont(Font);
     return RUN_ALL_TESTS();
 }

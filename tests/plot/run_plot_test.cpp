@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int Width = 1140, Height = 600;
-constexpr int Left = 70, Right = 1100, Top = 60, Bottom = 560;
+constexpr int Left = GraphPlot.Left, Right = GraphPlot.Right, Top = GraphPlot.Top, Bottom = GraphPlot.Bottom;
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
@@ -620,3 +620,15 @@ TEST(PlotSteps, DrawRunPlotDrawsTheThreeStepsInOrderOverWhatTheImageHeld) {
 }
 
 } // namespace
+
+// A pixel column read back as a value on the horizontal scale, as the graph's cursor reads the time:
+// the inverse of PlotX, so the value at each column maps onto that column again.
+TEST(PlotXValue, ReadsBackEveryColumnOfThePlot) {
+    for (const double Years : {5.0, 50.0, 1000.0}) {
+        for (int x = GraphPlot.Left; x <= GraphPlot.Right; ++x) {
+            EXPECT_EQ(PlotX(GraphPlot, PlotXValue(GraphPlot, x, Years), Years), x) << Years << " " << x;
+        }
+    }
+    EXPECT_EQ(PlotXValue(GraphPlot, GraphPlot.Left, 50), 0);
+    EXPECT_EQ(PlotXValue(GraphPlot, GraphPlot.Right, 50), 50);
+}

@@ -127,6 +127,29 @@ TEST(SweepPlot, ThresholdLineStandsAtItsValueWithTheSurvivorsSide) {
     }
 }
 
+// The green text above the plot: the threshold's label and the survivors' side.
+QImage ThresholdText(const TSweepPicture& p) {
+    const TSweepAxes Axes = SweepAxes(QSize(Width, Height), p);
+    const QImage Image = Drawn(p);
+    QImage Text(Width, Axes.Rect.Top, QImage::Format_RGB32);
+    for (int y = 0; y < Axes.Rect.Top; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            Text.setPixel(x, y, Image.pixel(x, y) == Green ? Green : White);
+        }
+    }
+    return Text;
+}
+
+TEST(SweepPlot, TheSurvivorsSideNamesTheTopPredator) {
+    TSweepPicture p = ThreeValues();
+    p.Threshold = 0.015;
+    const QImage Falcons = ThresholdText(p);
+    p.Names = {"shrews", "vipers", "falcons"};
+    EXPECT_EQ(ThresholdText(p), Falcons) << "the prey's and the mid-level predator's names do not count";
+    p.Names = {"mice", "snakes", "hawks"};
+    EXPECT_NE(ThresholdText(p), Falcons) << "the top predator's name does";
+}
+
 TEST(SweepPlot, LogarithmicAxesPutDecadesAtEqualDistances) {
     TSweepPicture p = ThreeValues();
     p.Values = {0.001, 0.01, 0.1};

@@ -4,11 +4,13 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
+#include "plot/partial_run_plot.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
 
@@ -32,9 +34,9 @@
 namespace {
 
 // The picture and its plot rectangle are the graph window's, so a complete run looks the same in both.
-constexpr int ImageWidth = 1140;
-constexpr int ImageHeight = 600;
-constexpr TPlotRect PlotRect{70, ImageWidth - 40, 60, ImageHeight - 40};
+constexpr int ImageWidth = GraphPictureWidth;
+constexpr int ImageHeight = GraphPictureHeight;
+constexpr TPlotRect PlotRect = GraphPlot;
 
 // "N0 of species 1" … "Q0 of species 3", "a" … "g"; with Mnemonic, the digit or the letter marked
 // for Alt.
@@ -54,19 +56,11 @@ constexpr std::int32_t SamplesPerPiece = 48;
 // Often enough for the curves to grow smoothly, seldom enough for the window to draw each report.
 constexpr auto ReportInterval = std::chrono::milliseconds(20);
 
-// The last sample of Run inside a period of Years.
-std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years) {
-    const auto End = std::upper_bound(Run.T.begin(), Run.T.end(), static_cast<double>(Years));
-    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(End - Run.T.begin() - 1, 0));
-}
-
 } // namespace
 
 TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVE"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
     move(60, 20);
@@ -79,7 +73,7 @@ TfZRVE::~TfZRVE() = default;
 void TfZRVE::CreateControls() {
     auto* Left = new QVBoxLayout;
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV = new QLabel(this);
     stLV->setFont(Font17);
     Font17.setBold(true);
@@ -241,8 +235,7 @@ void TfZRVE::ValuesChanged() {
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Previous, Species);
             if (Series.front() != 0) {
-                PreviousMaximum =
-                    std::max(PreviousMaximum, *std::max_element(Series.begin(), Series.begin() + Last + 1));
+                PreviousMaximum = std::max(PreviousMaximum, LargestValueUpTo(Series, Last + 1));
             }
         }
     }
@@ -317,51 +310,16 @@ void TfZRVE::DrawPartialRun() {
         // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
         // own samples however long the run has grown.
         imExplore->DrawOverPicture([this](QPainter& Painter) {
-            const auto From = static_cast<std::ptrdiff_t>(DrawnSamples - 1);
-            const TSimulationValues T(Run.T.begin() + From, Run.T.end());
-            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-                const TSimulationValues& Series = SeriesOf(Run, Species);
-                if (Series.front() != 0) {
-                    DrawCurve(Painter, PlotRect, T, Current.Years,
-                              TSimulationValues(Series.begin() + From, Series.end()), PartialScale,
-                              T.size() - 1, SpeciesColour(Species), CurvePenWidth);
-                }
-            }
+            DrawPartialRunGrowth(Painter, PlotRect, Current, Run, DrawnSamples, PartialScale);
         });
         DrawnSamples = Run.T.size();
         return;
     }
-    imExplore->DrawPicture([this, Scale](QPainter& Painter) { DrawPartialRunAfresh(Painter, Scale); });
+    imExplore->DrawPicture([this, Scale](QPainter& Painter) {
+        ::DrawPartialRun(Painter, imExplore->PictureSize(), PlotRect, Current, Run, Previous, Scale);
+    });
     PartialScale = Scale;
     DrawnSamples = Run.T.size();
-}
-
-void TfZRVE::DrawPartialRunAfresh(QPainter& Painter, double Scale) const {
-    ClearPlot(Painter, ImageWidth, ImageHeight);
-    DrawAxesAndLegend(Painter, PlotRect.Left, PlotRect.Right, PlotRect.Top, PlotRect.Bottom, Current.Name1,
-                      Current.Name2, Current.Name3);
-    if (!Previous.T.empty()) {
-        // A faint guide needs no more than a few samples per pixel column.
-        const std::size_t Last = LastSampleWithin(Previous, Current.Years);
-        const std::size_t Stride = std::max<std::size_t>(
-            1, (Last + 1) / (4 * static_cast<std::size_t>(PlotRect.Right - PlotRect.Left)));
-        TSimulationValues T;
-        std::array<TSimulationValues, SpeciesCount> Series;
-        for (std::size_t i = 0; i <= Last; i += Stride) {
-            T.push_back(Previous.T[i]);
-            for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-                Series[Species].push_back(SeriesOf(Previous, Species)[i]);
-            }
-        }
-        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
-            if (Series[Species].front() != 0) {
-                DrawCurve(Painter, PlotRect, T, Current.Years, Series[Species], Scale, T.size() - 1,
-                          KeptRunTint(KeptRunTint(SpeciesColour(Species))), KeptRunPenWidth);
-            }
-        }
-    }
-    DrawCurvesOnRoundScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Current.Years, PlotRect, Run,
-                           Scale);
 }
 
 void TfZRVE::btUseClick() {

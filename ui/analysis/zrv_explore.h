@@ -78,8 +78,6 @@ private:
     void DrawPicture();
     // The picture of a run still arriving, over the faint previous run.
     void DrawPartialRun();
-    // Axes, the faint previous run and the samples so far, on a new picture of vertical scale Scale.
-    void DrawPartialRunAfresh(QPainter& Painter, double Scale) const;
 
     std::array<QSlider*, InputFieldCount> Sliders{};
     std::array<QLabel*, InputFieldCount> ValueLabels{};

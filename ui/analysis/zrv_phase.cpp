@@ -1,29 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_phase.h"
 
+#include "plot/observation_plot.h"
+
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
+#include "model/parameter_input.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
 
+#include <QCloseEvent>
 #include <QLocale>
 
 TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVP"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     // Beside the graph window, offset so that both title bars stay in reach.
     move(151, 40);
     resize(1162, 712);
-    for (QLabel* Line : {stReadout, stDrift}) {
+    for (QLabel* Line : {stReadout, stDrift, stAccuracy}) {
+        // The lines name the species as typed: a name that looks like markup is shown as text.
+        Line->setTextFormat(Qt::PlainText);
         QFont Font = Line->font();
-        Font.setPixelSize(17);
+        Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
     }
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
@@ -58,6 +63,7 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     stReadout->setText(
         QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator())));
     stDrift->setText(DriftText(RunParameters, Run));
+    CompareWithAccurate();
     imPhase->setAccessibleDescription(
         QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())) + QLatin1Char(' ') +
         stReadout->text());
@@ -74,10 +80,8 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
         // The left panel is species 2 against species 1, the right one species 3 against 2.
         const TSimulationValues& X = i == 0 ? Run.N : Run.P;
         const TSimulationValues& Y = i == 0 ? Run.P : Run.Q;
-        const double XUnit = (R.right() - R.left()) / Panels[i].XMaximum;
-        const double YUnit = (R.bottom() - R.top()) / Panels[i].YMaximum;
-        const double x = (Position.x() - R.left()) / XUnit, y = (R.bottom() - Position.y()) / YUnit;
-        const std::size_t Sample = NearestOrbitPoint(X, Y, x, y, XUnit, YUnit);
+        const TPhaseValue At = PhaseValueAt(Panels[i], Position);
+        const std::size_t Sample = NearestOrbitPoint(X, Y, At.X, At.Y, At.XUnit, At.YUnit);
         imPhase->CursorMark().ShowRing(PhasePixel(Panels[i], X[Sample], Y[Sample]));
         stCursor->setText(CursorRichText(RunParameters, Run, Sample));
         return;
@@ -92,6 +96,17 @@ void TfZRVP::ClearCursor() {
 
 void TfZRVP::DrawPicture(QPainter& Painter) const {
     DrawPhasePlane(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, Readout, KeptRuns);
+    if (Observations) {
+        DrawObservedOrbits(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, KeptRuns,
+                           *Observations);
+    }
+}
+
+void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
+    Observations = Given;
+    if (!Run.T.empty()) {
+        imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
+    }
 }
 
 TTitledPicture TfZRVP::TitledPicture() const {
@@ -146,4 +161,72 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
         break;
     }
     return {};
+}
+
+void TfZRVP::CompareWithAccurate() {
+    if (stDrift->text().isEmpty() || Run.T.empty()) {
+        AccuracyJob.Cancel();
+        stAccuracy->clear();
+        return;
+    }
+    stAccuracy->setText(QStringLiteral("Comparing the run with an accurate solution..."));
+    AccuracyJob.Start([Parameters = RunParameters, Euler = Run](TBackgroundJob<TAccuracyMail>::TWork& Work) {
+        TAccuracyControl Control;
+        Control.Cancel = &Work.CancelFlag();
+        TTrajectory Accurate;
+        const TAccuracyOutcome Outcome = ComputeAccurateRun(Parameters, Accurate, Control);
+        if (Outcome != TAccuracyOutcome::Cancelled) {
+            TRunDifference Difference = CompareRuns(Euler, Accurate);
+            // The line needs only the largest differences, not the series.
+            for (TSpeciesDifference& Species : Difference.Species) {
+                Species.Relative.clear();
+            }
+            Difference.T.clear();
+            Work.PostLast([&Difference, Outcome](TAccuracyMail& Mail) {
+                Mail.Difference = std::move(Difference);
+                Mail.Outcome = Outcome;
+            });
+        }
+    });
+}
+
+void TfZRVP::TakeAccuracyMail(TAccuracyMail&& Mail) {
+    if (Mail.Difference) {
+        stAccuracy->setText(AccuracyText(RunParameters, *Mail.Difference, Mail.Outcome));
+    }
+}
+
+void TfZRVP::closeEvent(QCloseEvent* Event) {
+    // A closed window computes nothing; the next run shown starts the comparison afresh.
+    if (AccuracyJob.Busy()) {
+        AccuracyJob.Cancel();
+        stAccuracy->clear();
+    }
+    Event->accept();
+}
+
+QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,
+                     TAccuracyOutcome Outcome) {
+    std::optional<std::size_t> Worst;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (Difference.Species[s].Present &&
+            (!Worst || Difference.Species[s].Percent > Difference.Species[*Worst].Percent)) {
+            Worst = s;
+        }
+    }
+    if (!Worst) {
+        return {};
+    }
+    const TSpeciesDifference& Species = Difference.Species[*Worst];
+    const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
+    const std::string& Name = NameOf(Parameters, *Worst);
+    QString Text = QStringLiteral("Beside an accurate solution the run differs by at most %1 % of a species' "
+                                  "largest population (%2, at year %3)")
+                       .arg(QLocale().toString(Species.Percent, 'g', 3),
+                            QString::fromStdString(Name.empty() ? Levels[*Worst] : Name),
+                            QLocale().toString(Species.Time, 'f', 2));
+    if (Outcome == TAccuracyOutcome::OutOfRange) {
+        Text += QStringLiteral(", as far as the accurate solution stays within the computer's numbers");
+    }
+    return Text + QLatin1Char('.');
 }

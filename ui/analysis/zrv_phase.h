@@ -3,7 +3,10 @@
 // for it in words.
 #pragma once
 
+#include "frame/background_job.h"
 #include "frame/picture_frame.h"
+#include "model/accurate_run.h"
+#include "model/observations.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
@@ -14,7 +17,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <optional>
+
+QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,
+                     TAccuracyOutcome Outcome);
 
 class TfZRVP : public QWidget, public Ui::TfZRVP {
     Q_OBJECT
@@ -32,6 +40,10 @@ public:
     void FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                    const std::vector<TKeptRun>& Kept);
 
+    // Observed counts drawn over the orbits (points joined in time order) while given; the picture
+    // of a shown run is drawn again.
+    void SetObservations(const std::optional<TObservations>& Observations);
+
     // The picture's context menu, in the graph's order, also on the window's keyboard shortcuts.
     QAction* mCopyPicture = nullptr;
     QAction* mSavePicture = nullptr;
@@ -43,6 +55,11 @@ public:
     const QImage& ShownPicture() const { return imPhase->Picture(); }
     // The ring around the point of an orbit nearest to the cursor, drawn above imPhase.
     const TCursorOverlay& CursorMark() const { return imPhase->CursorMark(); }
+    // Whether the accurate solution for the line under the drift is still being computed.
+    bool ComparingWithAccurate() const { return AccuracyJob.Busy(); }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void FormCreate();
@@ -66,8 +83,25 @@ private:
     TTrajectory Run;
     TPhaseReadout Readout;
     std::vector<TKeptRun> KeptRuns;
+    std::optional<TObservations> Observations;
+
+    // The accurate solution of the run drawn, computed off the window's thread so that it never
+    // holds up the opening; only its largest differences come back. Last, so that it goes first.
+    struct TAccuracyMail {
+        std::optional<TRunDifference> Difference;
+        TAccuracyOutcome Outcome = TAccuracyOutcome::Complete;
+    };
+    void CompareWithAccurate();
+    void TakeAccuracyMail(TAccuracyMail&& Mail);
+    TBackgroundJob<TAccuracyMail> AccuracyJob{
+        [this](TAccuracyMail&& Mail) { TakeAccuracyMail(std::move(Mail)); }};
 };
 
 // The line under the readout: for two species the change of the cycle's invariant over the run;
 // for the chain the rate at which g·ln N + b·ln Q changes; empty for the other reduced models.
 QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run);
+
+// The line under it, where there is a drift line: the largest difference of the run from the accurate
+// solution, in per cent of the species' largest population, of the species that differs most.
+QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,
+                     TAccuracyOutcome Outcome);

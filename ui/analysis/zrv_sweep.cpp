@@ -5,7 +5,9 @@
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/number_text.h"
+#include "model/sweep_texts.h"
 #include "plot/locale_number_text.h"
 
 #include <QCloseEvent>
@@ -32,9 +34,7 @@ QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Descr
 TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVSW"));
     setWindowTitle(QStringLiteral("Sweep a parameter"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     move(120, 60);
 
     cbInput = new QComboBox(this);
@@ -228,7 +228,7 @@ void TfZRVSW::btSensitivityClick() {
 void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
     PendingKind = What;
     pbProgress->setValue(0);
-    stStatus->setText(QStringLiteral("Computing %1 runs...").arg(Members.size()));
+    stStatus->setText(QString::fromStdString(SweepComputingText(Members.size())));
     Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
         TEnsembleControl Control;
         Control.Cancel = &Work.CancelFlag();
@@ -241,11 +241,14 @@ void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What)
         };
         std::vector<TRunSummary> Summaries;
         // A cancelled sweep hands over nothing: whoever cancelled it has moved on.
-        if (ComputeEnsemble(Members, Summaries, Control)) {
+        const TEnsembleOutcome Outcome = ComputeEnsemble(Members, Summaries, Control);
+        if (Outcome == TEnsembleOutcome::Complete) {
             Work.PostLast([&Summaries](TSweepMail& Mail) {
                 Mail.HasResult = true;
                 Mail.Result = std::move(Summaries);
             });
+        } else if (Outcome == TEnsembleOutcome::ThreadStartFailed) {
+            Work.PostLast([](TSweepMail& Mail) { Mail.ThreadsRefused = true; });
         }
     });
 }
@@ -256,6 +259,11 @@ void TfZRVSW::TakeMail(TSweepMail&& Mail) {
     }
     if (Mail.HasResult) {
         SweepFinished(std::move(Mail.Result));
+    } else if (Mail.ThreadsRefused) {
+        ShowIdle(QStringLiteral("Not computed."));
+        ShowMessage(QStringLiteral("Sweep not computed"),
+                    QStringLiteral("The system refused to start the threads of the runs."),
+                    TMessageKind::Error);
     }
 }
 
@@ -272,9 +280,8 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
         Kind = TShownKind::Sensitivity;
         Tornado = PendingTornado;
         Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
-        stStatus->setText(QStringLiteral("Each of the seven rates %1 % lower and higher, over %2 years.")
-                              .arg(LocaleNumberText(Tornado.Sensitivity.Percent))
-                              .arg(PendingParameters.Years));
+        stStatus->setText(QString::fromStdString(SensitivityShownText(
+            Tornado.Sensitivity.Percent, PendingParameters.Years, LocaleDecimalSeparator())));
         DrawShown();
         return;
     }
@@ -283,18 +290,11 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
-    QString Status = QStringLiteral("%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.")
-                         .arg(Shown.Values.size())
-                         .arg(QString::fromStdString(Shown.InputName), LocaleNumberText(Shown.Values.front()),
-                              LocaleNumberText(Shown.Values.back()))
-                         .arg(ShownParameters.Years);
     // Runs that grew past any habitat show where the equations lead, not animals: say so.
-    if (const std::size_t Beyond = RunsBeyondRealisticSize(Shown.Summaries, Shown.Present); Beyond > 0) {
-        Status += QStringLiteral(" %1 of them grew beyond %2 animals, more than any habitat holds.")
-                      .arg(Beyond)
-                      .arg(QString::fromStdString(SignificantText(RealisticPopulationLimit, 4, '.')));
-    }
-    stStatus->setText(Status);
+    stStatus->setText(QString::fromStdString(
+        SweepShownText(Shown.Values.size(), Shown.InputName, Shown.Values.front(), Shown.Values.back(),
+                       ShownParameters.Years, LocaleDecimalSeparator()) +
+        SweepBeyondHabitatText(RunsBeyondRealisticSize(Shown.Summaries, Shown.Present))));
     DrawShown();
 }
 

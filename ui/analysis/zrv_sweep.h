@@ -7,7 +7,9 @@
 #include "frame/main_inputs.h"
 #include "frame/picture_frame.h"
 #include "model/parameter_input.h"
+#include "model/sensitivity.h"
 #include "model/sweep.h"
+#include "model/sweep_csv.h"
 #include "plot/sweep_plot.h"
 
 #include <QAction>
@@ -106,6 +108,8 @@ private:
         bool HasProgress = false;
         std::int64_t Done = 0, Total = 0;
         bool HasResult = false;
+        // The system refused the engine its threads: nothing was computed.
+        bool ThreadsRefused = false;
         std::vector<TRunSummary> Result;
     };
     void TakeMail(TSweepMail&& Mail);

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/background_job.h"
 
+TBackgroundThread::TBackgroundThread() {
+    QObject::connect(
+        &Waker, &TJobWaker::Woken, &Waker, [this] { Collect(); }, Qt::QueuedConnection);
+}
+
 TBackgroundThread::~TBackgroundThread() {
     CancelRequested = true;
     if (Thread.joinable()) {
@@ -58,8 +63,7 @@ void TBackgroundThread::WakeLocked() {
         return;
     }
     WakeQueued = true;
-    QMetaObject::invokeMethod(
-        &Waker, [this] { Collect(); }, Qt::QueuedConnection);
+    emit Waker.Woken();
 }
 
 void TBackgroundThread::Collect() {

@@ -26,6 +26,16 @@
 #include <thread>
 #include <utility>
 
+// The wake-up's sender and receiver, an object of the window's thread: the work's thread emits, the
+// queued connection runs the job's collection on the window's thread. A signal rather than a queued
+// functor, so that what crosses the threads is Qt's own event, and a call still queued when the job
+// is destroyed goes with this object.
+class TJobWaker : public QObject {
+    Q_OBJECT
+signals:
+    void Woken();
+};
+
 // The part of a job that knows nothing of what the work hands over.
 class TBackgroundThread {
 public:
@@ -42,7 +52,7 @@ public:
     std::uint64_t Request() const { return CurrentRequest; }
 
 protected:
-    TBackgroundThread() = default;
+    TBackgroundThread();
     // The derived job cancels first, while its mailbox still exists; this only makes sure.
     virtual ~TBackgroundThread();
 
@@ -60,9 +70,7 @@ protected:
     virtual void DeliverMail() = 0;
 
 private:
-    // The queued call's target: an object of the window's thread that goes with the job, so a
-    // call still queued when the job is destroyed is dropped with it.
-    QObject Waker;
+    TJobWaker Waker;
     std::thread Thread;
     std::atomic<bool> CancelRequested{false};
     bool Running = false;

@@ -41,6 +41,16 @@ public:
         return Dialog.selectedFiles().front();
     }
 
+    QString OpenFileName(const QString& Caption, const QString& Filter) override {
+        QFileDialog Dialog(DialogParent(), Caption, QString(), Filter);
+        Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        Dialog.setFileMode(QFileDialog::ExistingFile);
+        if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
+            return {};
+        }
+        return Dialog.selectedFiles().front();
+    }
+
     bool PrintSetup(QPrinter& Printer) override {
         QPrintDialog Dialog(&Printer, DialogParent());
         return Dialog.exec() == QDialog::Accepted;
@@ -62,6 +72,10 @@ QString InputBox(const QString& Caption, const QString& Prompt, const QString& D
 
 QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) {
     return CurrentHandler->SaveFileName(Caption, Filter, DefaultName);
+}
+
+QString OpenFileName(const QString& Caption, const QString& Filter) {
+    return CurrentHandler->OpenFileName(Caption, Filter);
 }
 
 bool PrintSetup(QPrinter& Printer) {

@@ -18,6 +18,13 @@ struct TDialogHandler {
     // Returns the chosen path, or an empty text when the user cancels.
     virtual QString SaveFileName(const QString& Caption, const QString& Filter,
                                  const QString& DefaultName) = 0;
+    // Returns the chosen file to read, or an empty text when the user cancels (also where a handler
+    // does not answer this question).
+    virtual QString OpenFileName(const QString& Caption, const QString& Filter) {
+        static_cast<void>(Caption);
+        static_cast<void>(Filter);
+        return {};
+    }
     // Returns true when the user asks to print, with Printer set up as chosen.
     virtual bool PrintSetup(QPrinter& Printer) = 0;
 };
@@ -31,6 +38,9 @@ QString InputBox(const QString& Caption, const QString& Prompt, const QString& D
 // A file dialog for a file to write; Filter as QFileDialog takes it ("PNG pictures (*.png)"), whose
 // suffix is added to a name typed without one. Empty on Cancel.
 QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName);
+
+// A file dialog for an existing file to read; Filter as for SaveFileName. Empty on Cancel.
+QString OpenFileName(const QString& Caption, const QString& Filter);
 
 // The print dialog for Printer: printer, pages and paper. False on Cancel.
 bool PrintSetup(QPrinter& Printer);

@@ -25,4 +25,6 @@ std::int32_t Random(std::int32_t Range) {
     return static_cast<std::int32_t>(Draw % Span);
 }
 
-void RestartRandom() { Generator().seed(FixedSeed); }
+void RestartRandom() {
+    Generator().seed(FixedSeed);
+}

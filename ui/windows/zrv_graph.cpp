@@ -2,21 +2,33 @@
 #include "windows/zrv_graph.h"
 
 #include "frame/button_keys.h"
+#include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
+#include "plot/observation_plot.h"
 #include "plot/zoomed_plot.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const TObservations* ObservedOrNull(const std::optional<TObservations>& Observations) {
+    return Observations ? &*Observations : nullptr;
+}
+
+} // namespace
 
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVG"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     setWindowTitle(QStringLiteral("Biology simulation: 3-species predator\u2013prey model"));
     move(131, 20);
     resize(1162, 752);
@@ -38,7 +50,7 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
 void TfZRVG::ApplyDesignFonts() {
     QFont Font17 = font();
-    Font17.setPixelSize(17);
+    Font17.setPixelSize(TitleLinePixelSize);
     stLV->setFont(Font17);
     Font17.setBold(true);
     stTitle->setFont(Font17);
@@ -47,10 +59,11 @@ void TfZRVG::ApplyDesignFonts() {
 void TfZRVG::FormCreate() {
     ImageWidth = imGraph->width();
     ImageHeight = imGraph->height();
-    PlotLeft = 70;
-    PlotRight = ImageWidth - 40;
-    PlotTop = 60;
-    PlotBottom = ImageHeight - 40;
+    const TPlotRect Rect = GraphPlotRect(ImageWidth, ImageHeight);
+    PlotLeft = Rect.Left;
+    PlotRight = Rect.Right;
+    PlotTop = Rect.Top;
+    PlotBottom = Rect.Bottom;
     imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
     // Last in the context menu, once the plot rectangle is known.
     mResetZoom = imGraph->EnableZoom(QRect(PlotLeft, PlotTop, PlotRight - PlotLeft, PlotBottom - PlotTop));
@@ -101,12 +114,13 @@ void TfZRVG::ReadCursor(const QPoint& Position) {
         return;
     }
     const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
-    double Time = double(Position.x() - PlotLeft) / (PlotRight - PlotLeft) * RunParameters.Years;
+    double Time = PlotXValue(Rect, Position.x(), RunParameters.Years);
     std::size_t Sample = NearestSample(Run.T, Time);
     int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
     if (!imGraph->View().IsWhole()) {
         // The time under the cursor in the part of the period shown.
-        const TRunRanges Ranges = RunRanges(RunParameters, Run, Comparison.Runs);
+        const TRunRanges Ranges =
+            RunRanges(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations));
         Time = TimeAtColumn(Rect, Ranges, imGraph->View(), Position.x());
         Sample = NearestSample(Run.T, Time);
         x = RoundToInt32(ColumnOfTime(Rect, Ranges, imGraph->View(), Run.T[Sample]));
@@ -141,6 +155,21 @@ void TfZRVG::CreatePlotCommands() {
                                    [this] { mExploreClick(); });
     mTable = imGraph->AddCommand(QStringLiteral("Table of the run"), QKeySequence(),
                                  [this] { emit TableRequested(RunParameters, Run); });
+    mChance =
+        imGraph->AddCommand(QStringLiteral("Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
+    mAccuracy = imGraph->AddCommand(QStringLiteral("Accuracy of the run..."), QKeySequence(),
+                                    [this] { emit AccuracyRequested(); });
+    mOpenObservations = imGraph->AddCommand(QStringLiteral("Open observations..."), QKeySequence(),
+                                            [this] { OpenObservations(); });
+    mCloseObservations = imGraph->AddCommand(QStringLiteral("Close observations"), QKeySequence(),
+                                             [this] { CloseObservations(); });
+    mFitObservations = imGraph->AddCommand(QStringLiteral("Fit to observations..."), QKeySequence(), [this] {
+        if (FitCommand) {
+            FitCommand();
+        }
+    });
+    mCloseObservations->setVisible(false);
+    mFitObservations->setVisible(false);
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
 }
 
@@ -171,30 +200,97 @@ void TfZRVG::mClearComparisonClick() {
     }
 }
 
+void TfZRVG::SetSpeciesNamesSource(std::function<std::array<std::string, SpeciesCount>()> Source) {
+    SpeciesNames = std::move(Source);
+}
+
+void TfZRVG::SetFitCommand(std::function<void()> Command) {
+    FitCommand = std::move(Command);
+}
+
+bool TfZRVG::OpenObservations() {
+    const QString Path = OpenFileName(QStringLiteral("Open observations"),
+                                      QStringLiteral("Observations (*.csv *.txt);;All files (*)"));
+    if (Path.isEmpty()) {
+        return false;
+    }
+    return OpenObservationsFile(Path);
+}
+
+bool TfZRVG::OpenObservationsFile(const QString& Path) {
+    QFile File(Path);
+    // Counts of a thousand years at the finest times a run can tell fit well within this.
+    constexpr qint64 LargestFile = 64 * 1024 * 1024;
+    if (!File.open(QIODevice::ReadOnly) || File.size() > LargestFile) {
+        ShowMessage(QStringLiteral("Observations"),
+                    QStringLiteral("Cannot read %1.").arg(QFileInfo(Path).fileName()), TMessageKind::Error);
+        return false;
+    }
+    const QByteArray Text = File.readAll();
+    const std::array<std::string, SpeciesCount> Names =
+        SpeciesNames ? SpeciesNames()
+                     : std::array<std::string, SpeciesCount>{RunParameters.Name1, RunParameters.Name2,
+                                                             RunParameters.Name3};
+    try {
+        Observations = ReadObservations(Text.toStdString(), Names);
+    } catch (const TObservationsError& Error) {
+        ShowMessage(QStringLiteral("Observations"),
+                    QStringLiteral("%1: %2").arg(QFileInfo(Path).fileName(), QString::fromUtf8(Error.what())),
+                    TMessageKind::Error);
+        return false;
+    }
+    ObservationsFile = QFileInfo(Path).fileName();
+    ObservationsPath = QFileInfo(Path).absoluteFilePath();
+    mCloseObservations->setVisible(true);
+    mFitObservations->setVisible(true);
+    if (!Run.T.empty()) {
+        DrawShownRun();
+    }
+    emit ObservationsChanged();
+    return true;
+}
+
+void TfZRVG::CloseObservations() {
+    if (!Observations) {
+        return;
+    }
+    Observations.reset();
+    ObservationsFile.clear();
+    ObservationsPath.clear();
+    mCloseObservations->setVisible(false);
+    mFitObservations->setVisible(false);
+    if (!Run.T.empty()) {
+        DrawShownRun();
+    }
+    emit ObservationsChanged();
+}
+
 void TfZRVG::DrawPlot(QPainter& Painter) const {
     const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
     // Not zoomed, the run's own graph, pixel for pixel.
     if (imGraph->View().IsWhole()) {
+        if (Observations) {
+            DrawRunPlotWithObservations(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run,
+                                        Comparison.Runs, *Observations, LocaleDecimalSeparator());
+            return;
+        }
         DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
                            LocaleDecimalSeparator());
         return;
     }
     DrawRunPlotInView(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
-                      LocaleDecimalSeparator(), imGraph->View());
+                      LocaleDecimalSeparator(), imGraph->View(), ObservedOrNull(Observations));
 }
 
 std::string TfZRVG::ShownCsv() const {
     if (imGraph->View().IsWhole()) {
-        return RunsAsCsv(RunParameters, Run, Comparison.Runs);
+        return Observations ? RunsAsCsv(RunParameters, Run, Comparison.Runs, *Observations)
+                            : RunsAsCsv(RunParameters, Run, Comparison.Runs);
     }
     // Zoomed, the samples of the period shown.
-    const TRunRanges Ranges = RunRanges(RunParameters, Run, Comparison.Runs);
-    const double From = FirstTimeShown(Ranges, imGraph->View()), To = LastTimeShown(Ranges, imGraph->View());
-    std::vector<TKeptRun> Kept = Comparison.Runs;
-    for (TKeptRun& Other : Kept) {
-        Other.Trajectory = SamplesBetween(Other.Trajectory, From, To);
-    }
-    return RunsAsCsv(RunParameters, SamplesBetween(Run, From, To), Kept);
+    const TRunRanges Ranges = RunRanges(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations));
+    return RunsAsCsvBetween(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations),
+                            FirstTimeShown(Ranges, imGraph->View()), LastTimeShown(Ranges, imGraph->View()));
 }
 
 TTitledPicture TfZRVG::TitledPicture() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/picture_frame.h"
+#include "model/observations.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 #include "plot/picture.h"
@@ -13,7 +14,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 class TfZRVG : public QWidget, public Ui::TfZRVG {
     Q_OBJECT
@@ -37,12 +42,41 @@ public:
     QAction* mClearComparison = nullptr;
     QAction* mSweep = nullptr;
     QAction* mExplore = nullptr;
+    // Asks for the chance window through ChanceRequested.
+    QAction* mChance = nullptr;
+    // Asks for the accuracy window through AccuracyRequested.
+    QAction* mAccuracy = nullptr;
+    QAction* mOpenObservations = nullptr;
+    QAction* mCloseObservations = nullptr;
+    // Shown while observations are open.
+    QAction* mFitObservations = nullptr;
     QAction* mTable = nullptr;
     QAction* mResetZoom = nullptr;
     // What the picture shows of the whole run: all of it until zoomed.
     const TPictureView& ShownView() const { return imGraph->View(); }
     TPictureFrame* PictureFrame() const { return imGraph; }
 
+    // Asks for an observation file and reads it, matching its columns to the species' names the
+    // source gives (the main window's); a file that cannot be read is reported and changes nothing.
+    // True when observations were opened.
+    bool OpenObservations();
+    // The same for a file already chosen, such as the one a lesson names.
+    bool OpenObservationsFile(const QString& Path);
+    void CloseObservations();
+    const std::optional<TObservations>& ShownObservations() const { return Observations; }
+    // The file the observations came from, by name.
+    const QString& ObservationsName() const { return ObservationsFile; }
+    // Where the open observations were read from; empty when none are open.
+    const QString& ObservationsFilePath() const { return ObservationsPath; }
+    // Where the species' names come from, and what "Fit to observations..." does.
+    void SetSpeciesNamesSource(std::function<std::array<std::string, SpeciesCount>()> Source);
+    void SetFitCommand(std::function<void()> Command);
+
+signals:
+    // Observations opened or closed.
+    void ObservationsChanged();
+
+public:
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
     // pixel ratio, which the commands copy and save.
     const TModelParameters& ShownParameters() const { return RunParameters; }
@@ -62,6 +96,10 @@ signals:
                              const std::vector<TKeptRun>& Kept);
     void SweepRequested();
     void ExplorationRequested();
+    // Asks for the chance window as the Analysis menu opens it.
+    void ChanceRequested();
+    // Asks for the accuracy window as the Analysis menu opens it.
+    void AccuracyRequested();
     void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
 
 private:
@@ -102,4 +140,10 @@ private:
     TTrajectory Run;
     // Earlier runs drawn under it, until cleared; never written anywhere.
     TRunComparison Comparison;
+    // Counts drawn over the run while open.
+    std::optional<TObservations> Observations;
+    QString ObservationsFile;
+    QString ObservationsPath;
+    std::function<std::array<std::string, SpeciesCount>()> SpeciesNames;
+    std::function<void()> FitCommand;
 };

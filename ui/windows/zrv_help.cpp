@@ -5,6 +5,7 @@
 #include "frame/error_report.h"
 #include "frame/help_text.h"
 #include "frame/screen_fit.h"
+#include "frame/window_flags.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ QFont HelpViewerFont() {
 TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVH"));
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    MakeCompanionWindow(this);
     memoHelp->setFont(HelpViewerFont());
     move(263, 152);
     resize(993, 581);

@@ -117,6 +117,9 @@ void TfZRV::ApplyKeyboard() {
     // their captions and so carry no mnemonic.
     mFileNew->setShortcut(QKeySequence::New);
     mFileSample->setShortcut(QKeySequence::Open);
+    // Open's own key belongs to the samples; Shift added keeps it beside them.
+    mFileOpenLesson->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    mFileSaveLesson->setShortcut(QKeySequence::Save);
     // Ctrl+Q by name: the standard Quit key is empty in the Windows keyboard scheme that some
     // platform themes report.
     mFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -198,6 +201,8 @@ void TfZRV::ConnectCommands() {
     };
     Bind(mFileNew, &QAction::triggered, &TfZRV::mFileNewClick);
     Bind(mFileSample, &QAction::triggered, &TfZRV::mFileSampleClick);
+    Bind(mFileOpenLesson, &QAction::triggered, &TfZRV::mFileOpenLessonClick);
+    Bind(mFileSaveLesson, &QAction::triggered, &TfZRV::mFileSaveLessonClick);
     Bind(mFileExit, &QAction::triggered, &TfZRV::mFileExitClick);
     Bind(btStart, &QPushButton::clicked, &TfZRV::btStartClick);
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);
@@ -211,6 +216,12 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
     Bind(mAnalysisTable, &QAction::triggered, &TfZRV::mAnalysisTableClick);
+    mAnalysisOpenObservations = mAnalysis->addAction(QStringLiteral("&Open observations..."));
+    mAnalysisCloseObservations = mAnalysis->addAction(QStringLiteral("C&lose observations"));
+    mAnalysisFit = mAnalysis->addAction(QStringLiteral("&Fit to observations..."));
+    mAnalysisOpenObservations->setObjectName(QStringLiteral("mAnalysisOpenObservations"));
+    mAnalysisCloseObservations->setObjectName(QStringLiteral("mAnalysisCloseObservations"));
+    mAnalysisFit->setObjectName(QStringLiteral("mAnalysisFit"));
 }
 
 QLineEdit* TfZRV::InputEdit(TInputField Field) const {

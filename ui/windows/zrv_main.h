@@ -4,6 +4,7 @@
 
 #include "model/animation_rules.h"
 #include "model/ini_reader.h"
+#include "model/lesson_file.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
 #include "ui_zrv_main.h"
@@ -36,6 +37,10 @@ public:
     ~TfZRV() override;
 
     QTimer* tiLV = nullptr;
+    // At the end of the Analysis menu; what they do is wired by the composition root.
+    QAction* mAnalysisOpenObservations = nullptr;
+    QAction* mAnalysisCloseObservations = nullptr;
+    QAction* mAnalysisFit = nullptr;
 
     // The sample file is read once at creation, from the working directory or else the installed
     // data folder (DataFilePath); a test may point the name elsewhere before the window is made.
@@ -57,11 +62,28 @@ public:
     // does not convert ends the load there with TConversionError.
     void LoadSample(std::int32_t n);
 
+    // Plays Run in the habitat as Start plays a computed run (the same states, captions, status
+    // fields and pictures), after clearing what was shown as File > New does. Run has Parameters'
+    // Years × SamplesPerYear samples after the initial one. Refused with the box of Start when the
+    // pictures cannot show it; returns whether it plays.
+    bool PlayRun(const TModelParameters& Played, TTrajectory Run);
+    // Opens a lesson file as File > "Open lesson file..." does once the file is chosen: one sample is
+    // loaded as a chosen sample is (File > New, then the sample loader), several are offered in the
+    // sample chooser. A file that cannot be used is reported and changes nothing.
+    void OpenLessonFile(const QString& Path);
+    // Where the observations open at the moment are, for a lesson saved now to name them; empty
+    // when none are open. Unset, a lesson names none.
+    void SetObservationsPathSource(std::function<QString()> Source) {
+        ObservationsPathSource = std::move(Source);
+    }
+
     // The timer's tick: one simulated year. Public so that tests advance a run without waiting.
     void tiLVTimer();
 
     // Shows the sample chooser modally and gives the sample chosen by Select; nothing after Cancel.
-    using TSampleChooser = std::function<std::optional<std::int32_t>()>;
+    // Offered empty, it offers the shipped samples and gives the number of the one chosen; otherwise
+    // it offers these in their place and gives the chosen one's position in Offered, from 1.
+    using TSampleChooser = std::function<std::optional<std::int32_t>(const std::vector<TLessonSample>& Offered)>;
     void SetSampleChooser(TSampleChooser Chooser) { ChooseSample = std::move(Chooser); }
 
     // What the window holds besides its controls, for tests and their consistency checks; the
@@ -82,6 +104,8 @@ signals:
     void ExplorationRequested(const TModelParameters& Parameters);
     void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
     void HelpRequested(const QString& Text);
+    // A lesson that names observations has been loaded; Path is resolved against the lesson's folder.
+    void LessonObservationsNamed(const QString& Path);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -100,6 +124,9 @@ private:
     void mFileNewClick();
     void mFileSampleClick();
     void mFileExitClick();
+    // Lesson files (zrv_main_lesson.cpp).
+    void mFileOpenLessonClick();
+    void mFileSaveLessonClick();
     void btStartClick();
     void btPauseClick();
     void btGraphClick();
@@ -140,6 +167,7 @@ private:
     std::unique_ptr<TIniReader> SampleFile;
     // The run in progress or last shown, with its own copy of what PrepareRun read and computed.
     TRunState RunState;
+    std::function<QString()> ObservationsPathSource;
     // Children of the window's client area, created by PrepareRun above every other control.
     std::array<TAnimalImages, SpeciesCount> Pictures;
     TSampleChooser ChooseSample;

@@ -61,6 +61,19 @@ void TfZRV::PrepareRun() {
     ApplyRunControl(TRunControl::Running);
 }
 
+bool TfZRV::PlayRun(const TModelParameters& Played, TTrajectory Run) {
+    TRunState Next = PlanRun(Played, Played.Years * SamplesPerYear, std::move(Run));
+    if (TooManyAnimals(Played, Next)) {
+        ShowGraphicsProblem(TooManyAnimalsText);
+        return false;
+    }
+    mFileNewClick();
+    RunState = std::move(Next);
+    ReplaceRunPictures();
+    ApplyRunControl(TRunControl::Running);
+    return true;
+}
+
 void TfZRV::ReplaceRunPictures() {
     QLabel* const Standard[SpeciesCount] = {imgSpecies1, imgSpecies2, imgSpecies3};
     QLabel* const Alternate[SpeciesCount] = {imgSpecies1b, imgSpecies2b, imgSpecies3b};

@@ -16,7 +16,8 @@ void TfZRV::LoadSample(std::int32_t n) {
 }
 
 void TfZRV::mFileSampleClick() {
-    if (const std::optional<std::int32_t> n = ChooseSample()) {
+    // A lesson's samples were offered once; the menu's command offers the shipped ones again.
+    if (const std::optional<std::int32_t> n = ChooseSample({})) {
         // File > New ends a run in progress and clears its display before the sample's values appear.
         mFileNew->trigger();
         LoadSample(*n);

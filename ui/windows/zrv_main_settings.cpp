@@ -46,8 +46,8 @@ void TfZRV::mSettingsPicsClick() {
     mSettingsPics->setChecked(Alternate);
     TakeCellSizes(Alternate);
     QLineEdit* const Names[SpeciesCount] = {edName1, edName2, edName3};
-    for (int Species = 1; Species <= static_cast<int>(SpeciesCount); ++Species) {
-        QLineEdit* Name = Names[Species - 1];
+    for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+        QLineEdit* Name = Names[Species];
         const std::string Swapped = NameForPictureSet(Species, Name->text().toStdString(), Alternate);
         if (QString::fromStdString(Swapped) != Name->text()) {
             Name->setText(QString::fromStdString(Swapped));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/sample_button.h"
+#include "model/lesson_file.h"
 #include "ui_zrv_samples.h"
 
 #include <QDialog>
@@ -10,7 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+class QLabel;
 class QRadioButton;
 
 class TfZRVS : public QDialog, public Ui::TfZRVS {
@@ -28,6 +31,13 @@ public:
     // "select" or "cancel" after the dialog closed; empty until first used.
     QString SampleResult;
 
+    // The next openings offer these (one to SampleCount, with their captions and comments) in place
+    // of the shipped samples, the first one marked; SampleNumber is then the position in Choices, from 1. An
+    // empty list brings the shipped samples back, with the mark they had.
+    void ShowChoices(const std::vector<TLessonSample>& Choices);
+    // The comment of the marked choice, shown under the choices; empty for the shipped samples.
+    QLabel* stComment = nullptr;
+
     // Escape and the window manager's close end the dialog as Cancel does, so a stale "select"
     // from an earlier opening never loads a sample the user did not choose.
     void reject() override;
@@ -42,6 +52,14 @@ private:
     void btSelectClick();
     void btCancelClick();
 
+    void ShowMarkedComment();
+
     // The marks of the buttons when the dialog last became active.
     std::array<bool, SampleCount + 1> SavedChecks{};
+    // The shipped samples as designed, and their marks while other choices are shown.
+    QString ShippedHeading;
+    std::array<QString, SampleCount + 1> ShippedCaptions;
+    std::array<int, SampleCount + 1> ShippedWidths{};
+    std::array<bool, SampleCount + 1> ShippedChecks{};
+    std::vector<TLessonSample> Shown;
 };

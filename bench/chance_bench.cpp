@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Events per second of the chance runs on one thread and on all cores, beside the machine's own
+// ceiling measured in the same run (as many unshared computations as cores at once: cores here share
+// their floating-point units, so "all cores" cannot be "cores × one thread"), and the wall time of
+// 1,000 runs of sample 7 of the sample file over its 50 years.
+// Run: build/bench/chance_bench [samples.ini]   (default: data/samples.ini of the source tree)
+// The machine may be shared: the figures are the best of three rounds.
+#include "model/chance_model.h"
+#include "model/ini_reader.h"
+#include "model/sample_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+template <typename TWork> double BestSeconds(TWork&& Work) {
+    double Best = 1e300;
+    for (int Round = 0; Round < 3; ++Round) {
+        const auto Start = std::chrono::steady_clock::now();
+        Work();
+        Best =
+            std::min(Best, std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+    }
+    return Best;
+}
+
+double EventsPerSecond(const TModelParameters& p, std::int32_t Runs, unsigned Threads,
+                       double* Seconds = nullptr) {
+    TChanceRequest Request;
+    Request.Parameters = p;
+    Request.Runs = Runs;
+    Request.PictureStride = 12;
+    TChanceControl Control;
+    Control.Threads = Threads;
+    std::vector<TChanceRunSummary> Result;
+    const double Best = BestSeconds([&] { ComputeChanceRuns(Request, Result, Control); });
+    double Events = 0;
+    for (const TChanceRunSummary& Run : Result) {
+        Events += static_cast<double>(Run.Events);
+    }
+    if (Seconds != nullptr) {
+        *Seconds = Best;
+    }
+    return Events / Best;
+}
+
+// The ceiling for Threads threads: each computes runs of its own on one thread of ComputeChanceRuns
+// at the same time, sharing nothing, so what they reach is what the machine gives that many
+// threads for this very work.
+double IndependentEventsPerSecond(const TModelParameters& p, std::int32_t RunsEach, unsigned Threads) {
+    std::vector<std::vector<TChanceRunSummary>> Results(Threads);
+    const double Seconds = BestSeconds([&] {
+        std::vector<std::thread> Workers;
+        for (unsigned t = 0; t < Threads; ++t) {
+            Workers.emplace_back([&, t] {
+                TChanceRequest Request;
+                Request.Parameters = p;
+                Request.Seed = 1000 + t;
+                Request.Runs = RunsEach;
+                Request.PictureStride = 12;
+                TChanceControl Control;
+                Control.Threads = 1;
+                ComputeChanceRuns(Request, Results[t], Control);
+            });
+        }
+        for (std::thread& w : Workers) {
+            w.join();
+        }
+    });
+    double Events = 0;
+    for (const std::vector<TChanceRunSummary>& Set : Results) {
+        for (const TChanceRunSummary& Run : Set) {
+            Events += static_cast<double>(Run.Events);
+        }
+    }
+    return Events / Seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* Path = argc > 1 ? argv[1] : ZRV_SAMPLES_FILE;
+    const TIniReader File = TIniReader::FromFile(Path);
+    TModelParameters Sample7;
+    LoadSampleValues(File, 7, '.', Sample7, [](TInputField, const std::string&) {});
+    if (Sample7.Years <= 0) {
+        std::fprintf(stderr, "no sample 7 in %s\n", Path);
+        return 1;
+    }
+    const unsigned Cores = std::max(1u, std::thread::hardware_concurrency());
+    std::printf("%u cores; sample 7 of %s over %d years\n", Cores, Path, Sample7.Years);
+
+    const double One = EventsPerSecond(Sample7, 200, 1);
+    const double All = EventsPerSecond(Sample7, static_cast<std::int32_t>(200 * Cores), 0);
+    const double Ceiling = IndependentEventsPerSecond(Sample7, 200, Cores);
+    std::printf("%-44s %10.3g events/s\n", "chance runs, one thread", One);
+    std::printf("%-44s %10.3g events/s  %6.2fx one thread\n", "chance runs, all cores", All, All / One);
+    std::printf("%-44s %10.3g events/s  %6.2fx one thread\n", "ceiling: one unshared computation per core",
+                Ceiling, Ceiling / One);
+    std::printf("%-44s %10.2f of the ceiling (goal 0.8)\n", "all cores", All / Ceiling);
+
+    double Wall = 0;
+    EventsPerSecond(Sample7, 1000, 0, &Wall);
+    std::printf("%-44s %10.3f s (goal well under 1 s)\n", "1,000 runs of sample 7, all cores, wall", Wall);
+    double WallOne = 0;
+    EventsPerSecond(Sample7, 1000, 1, &WallOne);
+    std::printf("%-44s %10.3f s\n", "1,000 runs of sample 7, one thread, wall", WallOne);
+    return 0;
+}

@@ -1,0 +1,582 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/chance_model.h"
+
+#include "model/csv_text.h"
+#include "model/number_text.h"
+#include "model/parameter_input.h"
+#include "model/run_export.h"
+
+#include <Random123/philox.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// The random numbers of one run: Philox keyed by the seed and the run's number, its counter
+// counting the blocks drawn, so no run depends on which thread computes it or on what came before.
+class TRandomStream {
+public:
+    TRandomStream(std::uint64_t Seed, std::int32_t Run) {
+        Key = {{Seed, static_cast<std::uint64_t>(static_cast<std::uint32_t>(Run))}};
+        Counter = {{0, 0, 0, 0}};
+    }
+
+    // Uniform in (0, 1), never 0 or 1: the logarithms below stay finite.
+    double Uniform() {
+        if (Used == 4) {
+            Block = Generator(Counter, Key);
+            ++Counter.v[0];
+            Used = 0;
+        }
+        return (static_cast<double>(Block.v[Used++] >> 11) + 0.5) * 0x1p-53;
+    }
+
+    double Normal() {
+        const double Radius = std::sqrt(-2 * std::log(Uniform()));
+        return Radius * std::cos(6.283185307179586 * Uniform());
+    }
+
+    // Marsaglia and Tsang's method; Shape >= 1.
+    double Gamma(double Shape) {
+        const double d = Shape - 1.0 / 3;
+        const double c = 1 / std::sqrt(9 * d);
+        for (;;) {
+            const double x = Normal();
+            const double w = 1 + c * x;
+            if (w <= 0) {
+                continue;
+            }
+            const double v = w * w * w;
+            const double u = Uniform();
+            if (std::log(u) < 0.5 * x * x + d - d * v + d * std::log(v)) {
+                return d * v;
+            }
+        }
+    }
+
+    // By multiplication of uniforms below a mean of 10, by Hörmann's transformed rejection (PTRS)
+    // above; both exact.
+    double Poisson(double Mean) {
+        if (!(Mean > 0)) {
+            return 0;
+        }
+        if (Mean < 10) {
+            const double Limit = std::exp(-Mean);
+            double k = 0;
+            double Product = Uniform();
+            while (Product > Limit) {
+                ++k;
+                Product *= Uniform();
+            }
+            return k;
+        }
+        const double RootMean = std::sqrt(Mean);
+        const double b = 0.931 + 2.53 * RootMean;
+        const double a = -0.059 + 0.02483 * b;
+        const double LogInverseAlpha = std::log(1.1239 + 1.1328 / (b - 3.4));
+        const double vr = 0.9277 - 3.6224 / (b - 2);
+        for (;;) {
+            const double U = Uniform() - 0.5;
+            const double V = Uniform();
+            const double us = 0.5 - std::fabs(U);
+            const double k = std::floor((2 * a / us + b) * U + Mean + 0.43);
+            if (us >= 0.07 && V <= vr) {
+                return k;
+            }
+            if (k < 0 || (us < 0.013 && V > us)) {
+                continue;
+            }
+            if (std::log(V) + LogInverseAlpha - std::log(a / (us * us) + b) <=
+                LogPoissonProbability(k, Mean)) {
+                return k;
+            }
+        }
+    }
+
+private:
+    // log(Mean^k e^-Mean / k!), written so that nothing cancels when k and Mean are large and close:
+    // with Stirling's series, k·log(Mean) − Mean − log k! becomes (x − Mean) − k·log1p((x − Mean)/Mean)
+    // − log(x)/2 − log(2π)/2 − the series, x = k + 1.
+    static double LogPoissonProbability(double k, double Mean) {
+        if (k < 10) {
+            double LogFactorial = 0;
+            for (double j = 2; j <= k; ++j) {
+                LogFactorial += std::log(j);
+            }
+            return k * std::log(Mean) - Mean - LogFactorial;
+        }
+        const double x = k + 1;
+        const double Excess = x - Mean;
+        const double x2 = x * x;
+        const double Series = (1.0 / 12 - (1.0 / 360 - 1.0 / (1260 * x2)) / x2) / x;
+        return Excess - k * std::log1p(Excess / Mean) - 0.5 * std::log(x) - 0.9189385332046728 - Series;
+    }
+
+    r123::Philox4x64 Generator;
+    r123::Philox4x64::key_type Key;
+    r123::Philox4x64::ctr_type Counter;
+    r123::Philox4x64::ctr_type Block;
+    int Used = 4;
+};
+
+enum class TRunEnd { Done, Cancelled, TooManyEvents };
+
+// The caller's cancel, and the stop that one run passing the limit gives the others.
+struct TStopFlags {
+    const std::atomic<bool>* Cancel = nullptr;
+    const std::atomic<bool>* Stop = nullptr;
+    bool Raised() const {
+        return (Cancel != nullptr && Cancel->load(std::memory_order_relaxed)) ||
+               (Stop != nullptr && Stop->load(std::memory_order_relaxed));
+    }
+};
+
+// One run of the seven events. A species at 0 stays there: every event that adds an animal has a
+// rate proportional to its own count. Once the mid-level predator is gone the prey can neither die
+// nor feed anyone: it is then a pure birth process on its own, and its count is carried from sample
+// to sample by one exact draw of that process's distribution instead of one event per birth, which
+// would be billions within a few decades of e^(a·t).
+class TChanceProcess {
+public:
+    TChanceProcess(const TModelParameters& p, std::uint64_t Seed, std::int32_t Run)
+        : a(p.A), b(p.B), c(p.C), d(p.D), e(p.E), f(p.F), g(p.G), Random(Seed, Run) {
+        const std::array<double, SpeciesCount> Start = ChanceStart(p);
+        N = Start[0];
+        P = Start[1];
+        Q = Start[2];
+        FreePrey = !(P > 0);
+    }
+
+    TRunEnd AdvanceTo(double Until, const TStopFlags& Flags) {
+        for (;;) {
+            const double Rates[7] = {
+                FreePrey ? 0 : a * N, b * N * P, d * N * P, c * P, e * P * Q, g * P * Q, f * Q};
+            double Total = 0;
+            for (double Rate : Rates) {
+                Total = Total + Rate;
+            }
+            if (!(Total > 0)) {
+                HavePending = false;
+                break;
+            }
+            if (!HavePending) {
+                Next = t - std::log(Random.Uniform()) / Total;
+                HavePending = true;
+            }
+            if (Next > Until) {
+                break;
+            }
+            t = Next;
+            HavePending = false;
+            Happen(Choose(Rates, Random.Uniform() * Total));
+            ++Events;
+            if (Events > ChanceEventLimit) {
+                return TRunEnd::TooManyEvents;
+            }
+            if ((Events & 4095) == 0 && Flags.Raised()) {
+                return TRunEnd::Cancelled;
+            }
+        }
+        if (FreePrey && N > 0 && Until > FreeSince) {
+            N = PureBirth(N, a * (Until - FreeSince));
+            FreeSince = Until;
+        }
+        return TRunEnd::Done;
+    }
+
+    std::array<double, SpeciesCount> Counts() const { return {N, P, Q}; }
+    const std::array<std::optional<double>, SpeciesCount>& ExtinctionTime() const { return Extinct; }
+    std::int64_t EventCount() const { return Events; }
+
+private:
+    // The event whose share of the total rate holds Point; rounding can leave Point at the very
+    // end, which then belongs to the last event that can happen.
+    static int Choose(const double (&Rates)[7], double Point) {
+        double Sum = 0;
+        int Last = 0;
+        for (int k = 0; k < 7; ++k) {
+            if (Rates[k] > 0) {
+                Sum = Sum + Rates[k];
+                Last = k;
+                if (Point < Sum) {
+                    return k;
+                }
+            }
+        }
+        return Last;
+    }
+
+    void Happen(int Event) {
+        switch (Event) {
+        case 0: // a prey is born
+            N += 1;
+            break;
+        case 1: // a prey is eaten
+            Lose(N, 0);
+            break;
+        case 2: // a mid-level predator is born
+            P += 1;
+            break;
+        case 3: // it dies
+        case 4: // it is eaten
+            Lose(P, 1);
+            if (P == 0 && !FreePrey) {
+                FreePrey = true;
+                FreeSince = t;
+            }
+            break;
+        case 5: // a top predator is born
+            Q += 1;
+            break;
+        default: // it dies
+            Lose(Q, 2);
+            break;
+        }
+    }
+
+    void Lose(double& Count, std::size_t Species) {
+        Count -= 1;
+        if (Count == 0) {
+            Extinct[Species] = t;
+        }
+    }
+
+    // A pure birth process of rate a per animal from Count animals over a time with a·time = Growth
+    // ends at Count + a negative binomial number: a Poisson count of a Gamma(Count) mean. Beyond
+    // WholeAnimalLimit a double no longer holds every whole number and the spread of that growth,
+    // a fraction 1/√Count of it, is below what a double or a picture shows: the count then grows by
+    // its mean, which also keeps an overflowing count from reaching the samplers.
+    double PureBirth(double Count, double Growth) {
+        const double Scale = std::expm1(Growth);
+        if (!(Scale > 0)) {
+            return Count;
+        }
+        if (!(Count < WholeAnimalLimit)) {
+            return Count * std::exp(Growth);
+        }
+        // A growth so fast that the mean of the births passes the whole numbers too (or every
+        // number: a growth rate of thousands a year) adds that mean, for the same reason.
+        const double Births = Random.Gamma(Count) * Scale;
+        return Count + (Births < WholeAnimalLimit ? Random.Poisson(Births) : Births);
+    }
+    static constexpr double WholeAnimalLimit = 0x1p53;
+
+    double a, b, c, d, e, f, g;
+    TRandomStream Random;
+    double N = 0, P = 0, Q = 0;
+    double t = 0, Next = 0, FreeSince = 0;
+    bool HavePending = false;
+    bool FreePrey = false;
+    std::int64_t Events = 0;
+    std::array<std::optional<double>, SpeciesCount> Extinct;
+};
+
+// Runs a run sample by sample, handing each sample's index and counts to Sink.
+template <typename TSink>
+TRunEnd RunSamples(const TModelParameters& p, const TStopFlags& Flags, TChanceProcess& Process,
+                   TSink&& Sink) {
+    const std::int32_t Points = p.Years * SamplesPerYear;
+    // The same sample times as ComputeTrajectory's.
+    const double h = static_cast<double>(p.Years) / static_cast<double>(Points);
+    Sink(0, 0.0, Process.Counts());
+    for (std::int32_t i = 1; i <= Points; ++i) {
+        const double Time = static_cast<double>(i) * h;
+        const TRunEnd End = Process.AdvanceTo(Time, Flags);
+        if (End != TRunEnd::Done) {
+            return End;
+        }
+        if (Flags.Raised()) {
+            return TRunEnd::Cancelled;
+        }
+        Sink(i, Time, Process.Counts());
+    }
+    return TRunEnd::Done;
+}
+
+TRunEnd SummarizeRun(const TChanceRequest& Request, std::int32_t Run, const TStopFlags& Flags,
+                     TChanceRunSummary& Summary) {
+    const std::int32_t Stride = std::max<std::int32_t>(Request.PictureStride, 1);
+    const std::int32_t Points = Request.Parameters.Years * SamplesPerYear;
+    Summary = TChanceRunSummary();
+    Summary.Yearly.reserve(static_cast<std::size_t>(Request.Parameters.Years) + 1);
+    Summary.Picture.reserve(static_cast<std::size_t>(Points / Stride) + 1);
+    TChanceProcess Process(Request.Parameters, Request.Seed, Run);
+    const TRunEnd End = RunSamples(
+        Request.Parameters, Flags, Process,
+        [&](std::int32_t i, double, const std::array<double, SpeciesCount>& Counts) {
+            if (i % SamplesPerYear == 0) {
+                Summary.Yearly.push_back(Counts);
+            }
+            if (i % Stride == 0) {
+                Summary.Picture.push_back({static_cast<float>(Counts[0]), static_cast<float>(Counts[1]),
+                                           static_cast<float>(Counts[2])});
+            }
+        });
+    Summary.ExtinctionTime = Process.ExtinctionTime();
+    Summary.Events = Process.EventCount();
+    return End;
+}
+
+} // namespace
+
+std::array<double, SpeciesCount> ChanceStart(const TModelParameters& p) {
+    return {RoundHalfEven(p.N0), RoundHalfEven(p.P0), RoundHalfEven(p.Q0)};
+}
+
+std::optional<std::string> CheckChanceInputs(const TModelParameters& p) {
+    const auto [N, P, Q] = ChanceStart(p);
+    // The prey's own births are not events once it is alone (see TChanceProcess).
+    const double Rate =
+        (P > 0 ? p.A * N : 0) + p.B * N * P + p.D * N * P + p.C * P + p.E * P * Q + p.G * P * Q + p.F * Q;
+    const double Events = Rate * static_cast<double>(p.Years);
+    if (!(Events <= static_cast<double>(ChanceEventLimit))) {
+        const std::string Limit = std::to_string(ChanceEventLimit);
+        // A start that is not a number has no count of events to give.
+        const std::string Need = Events < 1e18 ? "about " + std::to_string(static_cast<long long>(Events)) +
+                                                     " events, more than " + Limit
+                                               : "more than " + Limit + " events";
+        return "Too many animals for exact chance runs: at the start's rates a run would need " + Need +
+               ". Make the populations or the period smaller.";
+    }
+    return std::nullopt;
+}
+
+std::string TooManyEventsMessage() {
+    return "Too many animals for exact chance runs: a run needed more than " +
+           std::to_string(ChanceEventLimit) + " events. Make the populations or the period smaller.";
+}
+
+TChanceOutcome ComputeChanceRuns(const TChanceRequest& Request, std::vector<TChanceRunSummary>& Results,
+                                 const TChanceControl& Control) {
+    const std::int32_t Runs = std::max<std::int32_t>(Request.Runs, 0);
+    Results.assign(static_cast<std::size_t>(Runs), TChanceRunSummary{});
+
+    std::atomic<std::int32_t> NextRun{0};
+    std::atomic<std::int32_t> RunsDone{0};
+    std::atomic<bool> Stop{false};
+    std::atomic<bool> TooMany{false};
+    std::mutex Lock;
+    std::condition_variable WorkerEnded;
+    std::size_t Running = 0;
+
+    const TStopFlags Flags{Control.Cancel, &Stop};
+    const auto Work = [&] {
+        for (;;) {
+            const std::int32_t Run = NextRun.fetch_add(1);
+            if (Run >= Runs || Stop.load(std::memory_order_relaxed)) {
+                break;
+            }
+            const TRunEnd End = SummarizeRun(Request, Run, Flags, Results[static_cast<std::size_t>(Run)]);
+            if (End != TRunEnd::Done) {
+                if (End == TRunEnd::TooManyEvents) {
+                    TooMany = true;
+                }
+                Stop = true;
+                break;
+            }
+            RunsDone.fetch_add(1, std::memory_order_relaxed);
+        }
+    };
+    const auto WorkAndSay = [&] {
+        Work();
+        const std::lock_guard<std::mutex> Guard(Lock);
+        --Running;
+        WorkerEnded.notify_one();
+    };
+
+    unsigned Threads =
+        Control.Threads != 0 ? Control.Threads : std::max(1u, std::thread::hardware_concurrency());
+    Threads = static_cast<unsigned>(std::min<std::int64_t>(Threads, std::max<std::int32_t>(Runs, 1)));
+    std::vector<std::thread> Workers;
+    Workers.reserve(Threads);
+    for (unsigned i = 0; i < Threads; ++i) {
+        {
+            const std::lock_guard<std::mutex> Guard(Lock);
+            ++Running;
+        }
+        try {
+            Workers.emplace_back(WorkAndSay);
+        } catch (const std::system_error&) {
+            // The system has no thread to spare: the threads already started share the runs.
+            const std::lock_guard<std::mutex> Guard(Lock);
+            --Running;
+            break;
+        }
+    }
+    if (Workers.empty()) {
+        Work();
+    }
+    {
+        std::unique_lock<std::mutex> Guard(Lock);
+        while (Running > 0) {
+            WorkerEnded.wait_for(Guard, std::chrono::milliseconds(10));
+            if (Control.Progress) {
+                Guard.unlock();
+                Control.Progress(RunsDone.load(std::memory_order_relaxed), Runs);
+                Guard.lock();
+            }
+        }
+    }
+    for (std::thread& Worker : Workers) {
+        Worker.join();
+    }
+    if (TooMany.load()) {
+        return TChanceOutcome::TooManyEvents;
+    }
+    if (Stop.load() || (Control.Cancel != nullptr && Control.Cancel->load())) {
+        return TChanceOutcome::Cancelled;
+    }
+    if (Control.Progress) {
+        Control.Progress(Runs, Runs);
+    }
+    return TChanceOutcome::Complete;
+}
+
+std::optional<TTrajectory> ComputeChanceRun(const TModelParameters& Parameters, std::uint64_t Seed,
+                                            std::int32_t Run, std::int64_t* Events) {
+    TTrajectory Result;
+    const std::size_t Length = static_cast<std::size_t>(Parameters.Years) * SamplesPerYear + 1;
+    for (TSimulationValues* Series : {&Result.T, &Result.N, &Result.P, &Result.Q}) {
+        Series->reserve(Length);
+    }
+    TChanceProcess Process(Parameters, Seed, Run);
+    const TRunEnd End =
+        RunSamples(Parameters, TStopFlags{}, Process,
+                   [&](std::int32_t, double Time, const std::array<double, SpeciesCount>& Counts) {
+                       Result.T.push_back(Time);
+                       Result.N.push_back(Counts[0]);
+                       Result.P.push_back(Counts[1]);
+                       Result.Q.push_back(Counts[2]);
+                   });
+    if (Events != nullptr) {
+        *Events = Process.EventCount();
+    }
+    if (End != TRunEnd::Done) {
+        return std::nullopt;
+    }
+    return Result;
+}
+
+std::array<TExtinctionStatistics, SpeciesCount>
+ExtinctionStatistics(const TModelParameters& Parameters, const std::vector<TChanceRunSummary>& Runs) {
+    std::array<TExtinctionStatistics, SpeciesCount> Result;
+    const std::array<double, SpeciesCount> Start = ChanceStart(Parameters);
+    const auto Years = static_cast<std::size_t>(std::max<std::int32_t>(Parameters.Years, 0));
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        TExtinctionStatistics& Statistics = Result[s];
+        Statistics.TakesPart = Start[s] > 0;
+        if (!Statistics.TakesPart || Runs.empty()) {
+            continue;
+        }
+        // Counted by the year at whose end it had died out: year y holds the times in (y − 1, y].
+        std::vector<double> DiedIn(Years + 1, 0);
+        double TimeSum = 0;
+        std::size_t Died = 0;
+        for (const TChanceRunSummary& Run : Runs) {
+            if (const std::optional<double>& Time = Run.ExtinctionTime[s]) {
+                const auto Year =
+                    static_cast<std::size_t>(std::min<double>(std::ceil(*Time), static_cast<double>(Years)));
+                DiedIn[Year] += 1;
+                TimeSum += *Time;
+                ++Died;
+            }
+        }
+        Statistics.FractionByYear.resize(Years + 1);
+        double Sum = 0;
+        for (std::size_t y = 0; y <= Years; ++y) {
+            Sum += DiedIn[y];
+            Statistics.FractionByYear[y] = Sum / static_cast<double>(Runs.size());
+        }
+        Statistics.FractionAtEnd = Statistics.FractionByYear.back();
+        if (Died > 0) {
+            Statistics.MeanTime = TimeSum / static_cast<double>(Died);
+        }
+    }
+    return Result;
+}
+
+std::string ExtinctionLine(const TModelParameters& Parameters,
+                           const std::array<TExtinctionStatistics, SpeciesCount>& Statistics,
+                           char DecimalSeparator) {
+    std::string Line;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TExtinctionStatistics& Species = Statistics[s];
+        if (!Species.TakesPart) {
+            continue;
+        }
+        if (!Line.empty()) {
+            Line += "; ";
+        }
+        Line += NameOrDefault(NameOf(Parameters, s), "species " + std::to_string(s + 1)) + ": ";
+        if (!Species.MeanTime) {
+            Line += "never died out";
+            continue;
+        }
+        char Mean[32];
+        std::snprintf(Mean, sizeof Mean, "%.1f", *Species.MeanTime);
+        std::string MeanText = Mean;
+        std::replace(MeanText.begin(), MeanText.end(), '.', DecimalSeparator);
+        Line += "died out in " + std::to_string(RoundToInt32(100 * Species.FractionAtEnd)) +
+                " % of runs, after " + MeanText + " years on average";
+    }
+    return Line;
+}
+
+std::string ChanceRunsAsCsv(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
+                            bool EveryRun) {
+    const TModelParameters& p = Request.Parameters;
+    const std::array<TExtinctionStatistics, SpeciesCount> Statistics = ExtinctionStatistics(p, Runs);
+    std::string Text = "# Zorvane chance runs: three-species food chain with whole animals\n";
+    Text += "# N0=" + ExactNumberText(p.N0) + " P0=" + ExactNumberText(p.P0) +
+            " Q0=" + ExactNumberText(p.Q0) + " years=" + std::to_string(p.Years) + "\n";
+    Text += "# a=" + ExactNumberText(p.A) + " b=" + ExactNumberText(p.B) + " c=" + ExactNumberText(p.C) +
+            " d=" + ExactNumberText(p.D) + " e=" + ExactNumberText(p.E) + " f=" + ExactNumberText(p.F) +
+            " g=" + ExactNumberText(p.G) + "\n";
+    Text += "# seed=" + std::to_string(Request.Seed) + " runs=" + std::to_string(Runs.size()) + "\n";
+    std::string Names[SpeciesCount];
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        Names[s] = NameOrDefault(NameOf(p, s), "species " + std::to_string(s + 1) + " (absent)");
+    }
+    Text += "year";
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        Text += "," + CsvTextField(Names[s] + " died out (fraction of runs)");
+    }
+    if (EveryRun) {
+        for (std::size_t r = 0; r < Runs.size(); ++r) {
+            for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                Text += "," + CsvTextField(Names[s] + " (run " + std::to_string(r + 1) + ")");
+            }
+        }
+    }
+    Text += "\n";
+    for (std::size_t y = 0; y <= static_cast<std::size_t>(std::max<std::int32_t>(p.Years, 0)); ++y) {
+        Text += std::to_string(y);
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            Text += ',';
+            if (Statistics[s].TakesPart && y < Statistics[s].FractionByYear.size()) {
+                Text += ExactNumberText(Statistics[s].FractionByYear[y]);
+            }
+        }
+        if (EveryRun) {
+            for (const TChanceRunSummary& Run : Runs) {
+                for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                    Text += ',';
+                    // A count that overflowed leaves its cell empty, as a spreadsheet cannot read "inf".
+                    if (y < Run.Yearly.size() && std::isfinite(Run.Yearly[y][s])) {
+                        Text += ExactNumberText(Run.Yearly[y][s]);
+                    }
+                }
+            }
+        }
+        Text += "\n";
+    }
+    return Text;
+}

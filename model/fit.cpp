@@ -1,0 +1,852 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/fit.h"
+
+#include "model/ensemble.h"
+#include "model/number_text.h"
+
+#include <ceres/ceres.h>
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+// The local fits first take a few steps each from their starting points; the best of them go on to
+// the end. A start far from the answer spends its steps walking into another valley, so the time of
+// the fit is that of the few good starts.
+constexpr int FirstIterations = 6;
+// A start whose steps keep leaving the range of a double asks for many batches per step; every fit
+// waits for it, so the first round also ends at this many batches.
+constexpr std::int64_t FirstBatches = 8;
+constexpr int MaximumIterations = 100;
+constexpr std::size_t ContinuedFits = 1;
+// A fitted input stays at least this share of its starting value: above 0, as the model needs.
+constexpr double LowestScaledValue = 1e-9;
+// The forward-difference step, relative: about the square root of the runs' own rounding noise,
+// which 4800 samples of 1000 Euler steps each put near 1e-12 of a population.
+constexpr double RelativeStep = 1e-6;
+// Starting points tried at once before the local fits, besides the given one and the estimate.
+constexpr std::size_t SpreadStarts = 30;
+// The spread starts lie between a fifth and five times a value (evenly on a logarithmic scale).
+constexpr double StartSpread = 5;
+
+// The counts a fit compares with the model, each tied to a sample of the run.
+struct TCount {
+    std::size_t Slot;    // the entry of the sample indices it is compared at
+    std::size_t Species; // 0, 1, 2
+    double Observed;     // the count, or its logarithm for the misfit of logarithms
+    double Time;         // years since the first row
+};
+
+struct TPrepared {
+    std::int32_t Years = 0;
+    std::vector<std::int32_t> SampleIndices;
+    std::vector<TCount> Counts;
+    TMisfitMeasure Measure = TMisfitMeasure::LogCounts;
+};
+
+TPrepared Prepare(const TObservations& o, TMisfitMeasure Measure) {
+    TPrepared p;
+    p.Years = FitYears(o);
+    p.Measure = Measure;
+    for (std::size_t r = 0; r < o.Times.size(); ++r) {
+        p.SampleIndices.push_back(SampleIndexAt(o.Times[r]));
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            if (o.HasCounts[s] && !IsMissing(o.Counts[s][r])) {
+                const double y = o.Counts[s][r];
+                p.Counts.push_back(
+                    {r, s, Measure == TMisfitMeasure::LogCounts ? std::log(y) : y, o.Times[r]});
+            }
+        }
+    }
+    return p;
+}
+
+TEnsembleMember MemberFor(const TModelParameters& Parameters, std::int32_t Years) {
+    TModelParameters p = Parameters;
+    p.Years = Years;
+    return MemberOf(p);
+}
+
+using TSamples = std::vector<std::array<double, SpeciesCount>>;
+
+// The one place where the fit computes the model: each member's samples at the given indices, as
+// ComputeTrajectory gives them. False when cancelled.
+bool SampleRuns(const std::vector<TEnsembleMember>& Members, const std::vector<std::int32_t>& Indices,
+                TSamples& Samples, TFitEvaluation Evaluation, const std::atomic<bool>* Cancel) {
+    if (Evaluation == TFitEvaluation::Batched) {
+        TEnsembleControl Control;
+        Control.Cancel = Cancel;
+        const TEnsembleOutcome Outcome = ComputeEnsembleSamples(Members, Indices, Samples, Control);
+        // Without a thread of its own the engine cannot run; the same samples one at a time can.
+        if (Outcome != TEnsembleOutcome::ThreadStartFailed) {
+            return Outcome == TEnsembleOutcome::Complete;
+        }
+    }
+    Samples.assign(Members.size() * Indices.size(), {});
+    TTrajectory Run;
+    for (std::size_t m = 0; m < Members.size(); ++m) {
+        if (Cancel != nullptr && Cancel->load()) {
+            return false;
+        }
+        const TEnsembleMember& e = Members[m];
+        ComputeTrajectory(e.N0, e.P0, e.Q0, e.A, e.B, e.C, e.D, e.E, e.F, e.G, e.Points, e.Years, Run);
+        for (std::size_t k = 0; k < Indices.size(); ++k) {
+            const auto i = static_cast<std::size_t>(Indices[k]);
+            Samples[m * Indices.size() + k] = {Run.N[i], Run.P[i], Run.Q[i]};
+        }
+    }
+    return true;
+}
+
+// The residuals of member m of Samples; false when its run left the range of a double.
+bool ResidualsOf(const TPrepared& p, const TSamples& Samples, std::size_t m, double* Residuals) {
+    const std::size_t K = p.SampleIndices.size();
+    for (std::size_t j = 0; j < p.Counts.size(); ++j) {
+        const TCount& c = p.Counts[j];
+        const double Model = Samples[m * K + c.Slot][c.Species];
+        if (!std::isfinite(Model)) {
+            return false;
+        }
+        // A population the model has driven to 0 is far off, not undefined: the smallest positive
+        // double keeps its logarithm finite.
+        Residuals[j] = p.Measure == TMisfitMeasure::LogCounts
+                           ? std::log(std::max(Model, std::numeric_limits<double>::min())) - c.Observed
+                           : Model - c.Observed;
+    }
+    return true;
+}
+
+double SumOfSquares(const std::vector<double>& r) {
+    double Sum = 0;
+    for (double v : r) {
+        Sum = Sum + v * v;
+    }
+    return Sum;
+}
+
+// What the fitting threads share: the problem, the fitted inputs and how they are scaled, and the
+// counts of the work done.
+struct TFitContext {
+    const TPrepared* Prepared = nullptr;
+    TModelParameters Start;
+    std::vector<std::size_t> Inputs; // the fitted inputs
+    std::vector<double> Scales;      // fitted value = scaled value × scale
+    TFitEvaluation Evaluation = TFitEvaluation::Batched;
+    const std::atomic<bool>* Cancel = nullptr;
+    std::atomic<std::int64_t> Runs{0}, Batches{0};
+
+    TModelParameters ParametersAt(const double* x) const {
+        TModelParameters p = Start;
+        for (std::size_t i = 0; i < Inputs.size(); ++i) {
+            SetFitInputValue(p, Inputs[i], x[i] * Scales[i]);
+        }
+        return p;
+    }
+
+    bool Sample(const std::vector<TEnsembleMember>& Members, TSamples& Samples) {
+        Runs += static_cast<std::int64_t>(Members.size());
+        ++Batches;
+        return SampleRuns(Members, Prepared->SampleIndices, Samples, Evaluation, Cancel);
+    }
+};
+
+// The local fits run side by side, each on a thread of its own, and compute their runs together: a
+// fit's request waits until every fit still running has made one, and the last to arrive computes
+// them all in one batch. The engine's lanes then fill with the runs of all the fits, and one at a
+// time the same runs are computed one after another.
+class TSharedBatches {
+public:
+    TSharedBatches(TFitContext& Context, std::size_t Participants) : Context(Context), Active(Participants) {}
+
+    bool Sample(const std::vector<TEnsembleMember>& Members, TSamples& Samples) {
+        std::unique_lock<std::mutex> Lock(Mutex);
+        TRequest Request{&Members, &Samples};
+        Pending.push_back(&Request);
+        if (Pending.size() == Active) {
+            RunRound(Lock);
+        }
+        Wake.wait(Lock, [&] { return Request.Done; });
+        return Request.Complete;
+    }
+
+    // A fit that has ended makes no more requests; those waiting need not wait for it.
+    void Leave() {
+        std::unique_lock<std::mutex> Lock(Mutex);
+        --Active;
+        if (!Pending.empty() && Pending.size() == Active) {
+            RunRound(Lock);
+        }
+    }
+
+private:
+    struct TRequest {
+        const std::vector<TEnsembleMember>* Members;
+        TSamples* Samples;
+        bool Done = false;
+        bool Complete = false;
+    };
+
+    // Every fit still running waits in Pending meanwhile, so nothing else touches it.
+    void RunRound(std::unique_lock<std::mutex>& Lock) {
+        std::vector<TRequest*> Round;
+        Round.swap(Pending);
+        std::vector<TEnsembleMember> Members;
+        for (const TRequest* r : Round) {
+            Members.insert(Members.end(), r->Members->begin(), r->Members->end());
+        }
+        Lock.unlock();
+        TSamples All;
+        const bool Complete = Context.Sample(Members, All);
+        Lock.lock();
+        const std::size_t K = Context.Prepared->SampleIndices.size();
+        std::size_t First = 0;
+        for (TRequest* r : Round) {
+            if (Complete) {
+                const auto Begin = All.begin() + static_cast<std::ptrdiff_t>(First * K);
+                r->Samples->assign(Begin, Begin + static_cast<std::ptrdiff_t>(r->Members->size() * K));
+            }
+            First += r->Members->size();
+            r->Complete = Complete;
+            r->Done = true;
+        }
+        Wake.notify_all();
+    }
+
+    TFitContext& Context;
+    std::mutex Mutex;
+    std::condition_variable Wake;
+    std::size_t Active;
+    std::vector<TRequest*> Pending;
+};
+
+// The misfit's residuals with a forward-difference Jacobian. Batched, every evaluation computes the
+// point and its steps in one batch of runs side by side: when the solver accepts the point and asks
+// for its Jacobian, it is already there. One at a time, the steps are run only when asked for.
+class TObservationCost : public ceres::CostFunction {
+public:
+    TObservationCost(TFitContext& Context, TSharedBatches& Batches) : Context(Context), Batches(&Batches) {
+        set_num_residuals(static_cast<int>(Context.Prepared->Counts.size()));
+        mutable_parameter_block_sizes()->push_back(static_cast<std::int32_t>(Context.Inputs.size()));
+    }
+
+    // A local fit that goes on in another round of fits shares that round's batches.
+    void ShareBatches(TSharedBatches& Round) { Batches = &Round; }
+    // The batches this function has asked for so far.
+    std::int64_t Requests() const { return RequestCount; }
+
+    bool Evaluate(double const* const* Parameters, double* Residuals, double** Jacobians) const override {
+        const double* x = Parameters[0];
+        const std::size_t n = Context.Inputs.size();
+        const std::size_t m = Context.Prepared->Counts.size();
+        const bool Known = CachedPoint.size() == n && std::equal(x, x + n, CachedPoint.begin());
+        const bool WantJacobian = Jacobians != nullptr && Jacobians[0] != nullptr;
+        if (!Known || (WantJacobian && !CachedJacobianValid)) {
+            const bool WithSteps = WantJacobian || Context.Evaluation == TFitEvaluation::Batched;
+            if (!Compute(x, Known && WithSteps && Context.Evaluation == TFitEvaluation::OneAtATime,
+                         WithSteps)) {
+                CachedPoint.clear();
+                return false;
+            }
+        }
+        if (!CachedValid) {
+            return false;
+        }
+        std::copy(CachedResiduals.begin(), CachedResiduals.end(), Residuals);
+        if (WantJacobian) {
+            if (!CachedJacobianValid) {
+                return false;
+            }
+            std::copy(CachedJacobian.begin(), CachedJacobian.begin() + static_cast<std::ptrdiff_t>(m * n),
+                      Jacobians[0]);
+        }
+        return true;
+    }
+
+private:
+    // Computes the point (unless only its steps are missing) and, WithSteps, its Jacobian.
+    bool Compute(const double* x, bool StepsOnly, bool WithSteps) const {
+        const std::size_t n = Context.Inputs.size();
+        const std::size_t m = Context.Prepared->Counts.size();
+        std::vector<TEnsembleMember> Members;
+        std::vector<double> Steps(n);
+        if (!StepsOnly) {
+            Members.push_back(MemberFor(Context.ParametersAt(x), Context.Prepared->Years));
+        }
+        if (WithSteps) {
+            for (std::size_t j = 0; j < n; ++j) {
+                std::vector<double> Stepped(x, x + n);
+                const double Step = RelativeStep * std::max(std::abs(x[j]), 1e-3);
+                Stepped[j] = x[j] + Step;
+                // The step actually taken, so the difference quotient divides by what was added.
+                Steps[j] = Stepped[j] - x[j];
+                Members.push_back(MemberFor(Context.ParametersAt(Stepped.data()), Context.Prepared->Years));
+            }
+        }
+        TSamples Samples;
+        ++RequestCount;
+        if (!Batches->Sample(Members, Samples)) {
+            return false;
+        }
+        if (!StepsOnly) {
+            CachedPoint.assign(x, x + n);
+            CachedResiduals.resize(m);
+            CachedValid = ResidualsOf(*Context.Prepared, Samples, 0, CachedResiduals.data());
+            CachedJacobianValid = false;
+        }
+        if (WithSteps && CachedValid) {
+            const std::size_t First = StepsOnly ? 0 : 1;
+            std::vector<double> r(m);
+            CachedJacobian.assign(m * n, 0);
+            CachedJacobianValid = true;
+            for (std::size_t j = 0; j < n && CachedJacobianValid; ++j) {
+                CachedJacobianValid = ResidualsOf(*Context.Prepared, Samples, First + j, r.data());
+                for (std::size_t i = 0; i < m; ++i) {
+                    CachedJacobian[i * n + j] = (r[i] - CachedResiduals[i]) / Steps[j];
+                }
+            }
+        }
+        return true;
+    }
+
+    TFitContext& Context;
+    TSharedBatches* Batches;
+    mutable std::vector<double> CachedPoint, CachedResiduals, CachedJacobian;
+    mutable bool CachedValid = false, CachedJacobianValid = false;
+    mutable std::int64_t RequestCount = 0;
+};
+
+// Stops a local fit when the fit is cancelled, and counts its iterations for the progress report.
+class TFitIterations : public ceres::IterationCallback {
+public:
+    // Step says whether the fit goes on in this round.
+    TFitIterations(const std::atomic<bool>* Cancel, std::function<bool(const ceres::IterationSummary&)> Step)
+        : Cancel(Cancel), Step(std::move(Step)) {}
+    ceres::CallbackReturnType operator()(const ceres::IterationSummary& Summary) override {
+        if (Cancel != nullptr && Cancel->load()) {
+            return ceres::SOLVER_ABORT;
+        }
+        return Step(Summary) ? ceres::SOLVER_CONTINUE : ceres::SOLVER_TERMINATE_SUCCESSFULLY;
+    }
+
+private:
+    const std::atomic<bool>* Cancel;
+    std::function<bool(const ceres::IterationSummary&)> Step;
+};
+
+struct TLocalFit {
+    std::vector<double> x;
+    // Kept from one round to the next with the trust region's radius, so that going on continues the
+    // same minimisation and reuses the last Jacobian.
+    std::unique_ptr<TObservationCost> Function;
+    double Radius = 0;
+    double Cost = std::numeric_limits<double>::infinity();
+    bool Usable = false;
+    bool Converged = false;
+    bool Failed = false;
+};
+
+ceres::Solver::Options SolverOptions() {
+    ceres::Solver::Options Options;
+    Options.linear_solver_type = ceres::DENSE_QR;
+    Options.max_num_iterations = MaximumIterations;
+    Options.function_tolerance = 1e-12;
+    Options.gradient_tolerance = 1e-14;
+    Options.parameter_tolerance = 1e-10;
+    Options.logging_type = ceres::SILENT;
+    Options.minimizer_progress_to_stdout = false;
+    Options.num_threads = 1;
+    return Options;
+}
+
+void AddProblem(ceres::Problem& Problem, ceres::CostFunction* Function, std::vector<double>& x) {
+    Problem.AddResidualBlock(Function, nullptr, x.data());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        Problem.SetParameterLowerBound(x.data(), static_cast<int>(i), LowestScaledValue);
+    }
+}
+
+// Estimates of the rates from the counts' own rates of change: between two rows the logarithm of a
+// population changes by its per-capita rate, which the equations make linear in the rates (for the
+// prey a − b·P, for the mid-level predator d·N − c − e·Q, for the top predator g·P − f). A linear least
+// squares fit of those gives a start near the answer. Inputs it cannot estimate keep Start's value.
+TModelParameters GradientEstimate(const TObservations& o, const TModelParameters& Start,
+                                  const TFitChoice& Fitted) {
+    TModelParameters Estimate = Start;
+    const auto Present = [&](std::size_t s, std::size_t r) {
+        return o.HasCounts[s] && !IsMissing(o.Counts[s][r]) && o.Counts[s][r] > 0;
+    };
+    // For species s: the rate of change of ln(count) regressed on a constant and the midpoints of the
+    // other species named; the signs turn coefficients into rates.
+    struct TTerm {
+        std::size_t Other; // the species whose midpoint count multiplies the rate
+        TFitInput Input;
+        double Sign;
+    };
+    struct TSpeciesModel {
+        std::size_t Species;
+        TFitInput Constant;
+        double ConstantSign;
+        std::vector<TTerm> Terms;
+    };
+    const TSpeciesModel Models[] = {
+        {0, TFitInput::A, 1, {{1, TFitInput::B, -1}}},
+        {1, TFitInput::C, -1, {{0, TFitInput::D, 1}, {2, TFitInput::E, -1}}},
+        {2, TFitInput::F, -1, {{1, TFitInput::G, 1}}},
+    };
+    for (const TSpeciesModel& Model : Models) {
+        if (!TakesPart(Start, Model.Species)) {
+            continue;
+        }
+        std::vector<TTerm> Terms;
+        for (const TTerm& t : Model.Terms) {
+            if (TakesPart(Start, t.Other)) {
+                Terms.push_back(t);
+            }
+        }
+        std::vector<std::vector<double>> Rows;
+        std::vector<double> Rates;
+        for (std::size_t r = 0; r + 1 < o.Times.size(); ++r) {
+            bool Usable = Present(Model.Species, r) && Present(Model.Species, r + 1);
+            std::vector<double> Row = {1};
+            for (const TTerm& t : Terms) {
+                Usable = Usable && Present(t.Other, r) && Present(t.Other, r + 1);
+                if (Usable) {
+                    Row.push_back((o.Counts[t.Other][r] + o.Counts[t.Other][r + 1]) / 2);
+                }
+            }
+            if (Usable) {
+                Rows.push_back(Row);
+                Rates.push_back(std::log(o.Counts[Model.Species][r + 1] / o.Counts[Model.Species][r]) /
+                                (o.Times[r + 1] - o.Times[r]));
+            }
+        }
+        const std::size_t Unknowns = Terms.size() + 1;
+        if (Rows.size() < Unknowns + 1) {
+            continue;
+        }
+        Eigen::MatrixXd X(static_cast<Eigen::Index>(Rows.size()), static_cast<Eigen::Index>(Unknowns));
+        Eigen::VectorXd y(static_cast<Eigen::Index>(Rows.size()));
+        for (std::size_t r = 0; r < Rows.size(); ++r) {
+            for (std::size_t u = 0; u < Unknowns; ++u) {
+                X(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(u)) = Rows[r][u];
+            }
+            y(static_cast<Eigen::Index>(r)) = Rates[r];
+        }
+        const Eigen::VectorXd Coefficients = X.colPivHouseholderQr().solve(y);
+        const auto Apply = [&](TFitInput Input, double Value) {
+            const auto i = static_cast<std::size_t>(Input);
+            if (Fitted[i] && std::isfinite(Value) && Value > 0) {
+                SetFitInputValue(Estimate, i, Value);
+            }
+        };
+        Apply(Model.Constant, Model.ConstantSign * Coefficients(0));
+        for (std::size_t t = 0; t < Terms.size(); ++t) {
+            Apply(Terms[t].Input, Terms[t].Sign * Coefficients(static_cast<Eigen::Index>(t + 1)));
+        }
+    }
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (Fitted[s] && Present(s, 0)) {
+            SetFitInputValue(Estimate, s, o.Counts[s][0]);
+        }
+    }
+    return Estimate;
+}
+
+// A fixed sequence of numbers in [0, 1): the same starting points on every machine and every run.
+class TStartSequence {
+public:
+    double Next() { return static_cast<double>(Generator() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 Generator{20260101};
+};
+
+std::string TimeText(const TObservations& o, double Time) {
+    return ExactNumberText(o.FirstTime + Time);
+}
+
+} // namespace
+
+const char* FitInputName(std::size_t Input) {
+    static const char* const Names[FitInputCount] = {"N0", "P0", "Q0", "a", "b", "c", "d", "e", "f", "g"};
+    return Names[Input];
+}
+
+double FitInputValue(const TModelParameters& p, std::size_t Input) {
+    const double Values[FitInputCount] = {p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G};
+    return Values[Input];
+}
+
+void SetFitInputValue(TModelParameters& p, std::size_t Input, double Value) {
+    double* const Fields[FitInputCount] = {&p.N0, &p.P0, &p.Q0, &p.A, &p.B, &p.C, &p.D, &p.E, &p.F, &p.G};
+    *Fields[Input] = Value;
+}
+
+TFitChoice DefaultFitChoice(const TObservations& o) {
+    TFitChoice Choice{};
+    const TFitInput Rates[SpeciesCount][3] = {{TFitInput::A, TFitInput::B, TFitInput::B},
+                                              {TFitInput::C, TFitInput::D, TFitInput::D},
+                                              {TFitInput::E, TFitInput::F, TFitInput::G}};
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (o.HasCounts[s]) {
+            Choice[s] = true;
+            for (TFitInput Rate : Rates[s]) {
+                Choice[static_cast<std::size_t>(Rate)] = true;
+            }
+        }
+    }
+    return Choice;
+}
+
+std::int32_t FitYears(const TObservations& o) {
+    const double Last = o.Times.empty() ? 0 : o.Times.back();
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil(Last)));
+}
+
+std::int32_t SampleIndexAt(double Time) {
+    return static_cast<std::int32_t>(std::nearbyint(Time * SamplesPerYear));
+}
+
+std::optional<std::string> CheckFit(const TObservations& o, const TModelParameters& Start,
+                                    const TFitChoice& Fitted, TMisfitMeasure Measure) {
+    if (o.Times.size() < 2) {
+        return "A fit needs observations at two times at least; the file has one row.";
+    }
+    bool AnyAboveZero = false;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size(); ++r) {
+            const double y = o.Counts[s][r];
+            AnyAboveZero = AnyAboveZero || (!IsMissing(y) && y > 0);
+        }
+    }
+    if (!AnyAboveZero) {
+        return std::string("All the observed counts are 0 or missing: there is nothing to fit.");
+    }
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (o.HasCounts[s] && !TakesPart(Start, s) && !Fitted[s]) {
+            return "The observations have counts of " + o.ColumnNames[s] + ", but species " +
+                   std::to_string(s + 1) +
+                   " takes no part in the run: give it an initial population above 0.";
+        }
+    }
+    if (Measure == TMisfitMeasure::LogCounts) {
+        for (std::size_t r = 0; r < o.Times.size(); ++r) {
+            for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                if (o.HasCounts[s] && !IsMissing(o.Counts[s][r]) && o.Counts[s][r] <= 0) {
+                    return "The count of " + o.ColumnNames[s] + " at " + TimeText(o, o.Times[r]) +
+                           " is 0, which has no logarithm: fit the counts themselves, or leave that cell "
+                           "empty.";
+                }
+            }
+        }
+    }
+    std::size_t Chosen = 0;
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        if (Fitted[i]) {
+            ++Chosen;
+            if (!(FitInputValue(Start, i) > 0)) {
+                return std::string("The fit starts from the main window's values, and ") + FitInputName(i) +
+                       " is 0 there: give it a value above 0, or leave it out of the fit.";
+            }
+        }
+    }
+    if (Chosen == 0) {
+        return std::string("Choose at least one input to fit.");
+    }
+    const std::size_t Counts = PresentCounts(o);
+    if (Counts <= Chosen) {
+        return std::to_string(Chosen) + " inputs cannot be fitted to " + std::to_string(Counts) +
+               " counts: choose fewer inputs.";
+    }
+    return std::nullopt;
+}
+
+double Misfit(const TObservations& o, const TModelParameters& Parameters, TMisfitMeasure Measure) {
+    const TPrepared p = Prepare(o, Measure);
+    TSamples Samples;
+    SampleRuns({MemberFor(Parameters, p.Years)}, p.SampleIndices, Samples, TFitEvaluation::OneAtATime,
+               nullptr);
+    std::vector<double> r(p.Counts.size());
+    return ResidualsOf(p, Samples, 0, r.data()) ? SumOfSquares(r) : NaN;
+}
+
+TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Start, const TFitChoice& Fitted,
+                            TMisfitMeasure Measure, TFitResult& Result, const TFitControl& Control) {
+    const TPrepared Prepared = Prepare(o, Measure);
+    TFitContext Context;
+    Context.Prepared = &Prepared;
+    Context.Start = Start;
+    Context.Evaluation = Control.Evaluation;
+    Context.Cancel = Control.Cancel;
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        if (Fitted[i]) {
+            Context.Inputs.push_back(i);
+            Context.Scales.push_back(FitInputValue(Start, i));
+        }
+    }
+    const std::size_t n = Context.Inputs.size();
+    const std::size_t LocalFits = std::max<std::size_t>(1, Control.LocalFits);
+
+    std::mutex ProgressMutex;
+    std::int64_t Done = 0;
+    const std::int64_t Total =
+        static_cast<std::int64_t>(LocalFits) * FirstIterations +
+        static_cast<std::int64_t>(ContinuedFits) * (MaximumIterations - FirstIterations) + 1;
+    const auto Report = [&](std::int64_t Steps) {
+        std::lock_guard<std::mutex> Lock(ProgressMutex);
+        if (Steps <= 0) {
+            return;
+        }
+        Done += Steps;
+        if (Control.Progress) {
+            Control.Progress(Done, Total);
+        }
+    };
+
+    // The starting points: the given values, the estimate from the counts' rates of change, and
+    // spread around both; all of them computed in one batch, the best taken further.
+    std::vector<std::vector<double>> Starts;
+    Starts.push_back(std::vector<double>(n, 1.0));
+    const TModelParameters Estimate = GradientEstimate(o, Start, Fitted);
+    std::vector<double> EstimateScaled(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        EstimateScaled[i] = FitInputValue(Estimate, Context.Inputs[i]) / Context.Scales[i];
+    }
+    Starts.push_back(EstimateScaled);
+    TStartSequence Sequence;
+    for (std::size_t k = 0; k < SpreadStarts; ++k) {
+        std::vector<double> x = Starts[k % 2];
+        for (double& v : x) {
+            v = v * std::pow(StartSpread, 2 * Sequence.Next() - 1);
+        }
+        Starts.push_back(x);
+    }
+    std::vector<TEnsembleMember> StartMembers;
+    for (const std::vector<double>& x : Starts) {
+        StartMembers.push_back(MemberFor(Context.ParametersAt(x.data()), Prepared.Years));
+    }
+    TSamples StartSamples;
+    if (!Context.Sample(StartMembers, StartSamples)) {
+        return TFitOutcome::Cancelled;
+    }
+    Report(1);
+    std::vector<double> StartMisfit(Starts.size(), std::numeric_limits<double>::infinity());
+    std::vector<double> r(Prepared.Counts.size());
+    for (std::size_t k = 0; k < Starts.size(); ++k) {
+        if (ResidualsOf(Prepared, StartSamples, k, r.data())) {
+            StartMisfit[k] = SumOfSquares(r);
+        }
+    }
+    std::vector<std::size_t> Order(Starts.size());
+    std::iota(Order.begin(), Order.end(), std::size_t{0});
+    std::stable_sort(Order.begin(), Order.end(),
+                     [&](std::size_t l, std::size_t r) { return StartMisfit[l] < StartMisfit[r]; });
+    std::vector<std::size_t> Chosen;
+    for (std::size_t k : Order) {
+        if (Chosen.size() < LocalFits && std::isfinite(StartMisfit[k])) {
+            Chosen.push_back(k);
+        }
+    }
+
+    // The local fits side by side, each with its own problem and cost function: first a few steps
+    // from every chosen start, then the best of them to the end.
+    std::vector<TLocalFit> Fits(Chosen.size());
+    for (std::size_t f = 0; f < Fits.size(); ++f) {
+        Fits[f].x = Starts[Chosen[f]];
+    }
+    const auto RunLocalFit = [&](std::size_t f, int Iterations, std::int64_t Budget,
+                                 TSharedBatches& Batches) {
+        TLocalFit& Fit = Fits[f];
+        if (!Fit.Function) {
+            Fit.Function = std::make_unique<TObservationCost>(Context, Batches);
+        }
+        Fit.Function->ShareBatches(Batches);
+        // The starting point and its Jacobian first, so that the solver finds them computed: a
+        // first evaluation that fails (a cancelled fit) ends the fit here, and the solver, which
+        // reports such a failure on standard error from every thread at once, is not asked.
+        {
+            std::vector<double> r(Prepared.Counts.size()), J(Prepared.Counts.size() * n);
+            const double* Point[] = {Fit.x.data()};
+            double* Jacobians[] = {J.data()};
+            if (!Fit.Function->Evaluate(Point, r.data(), Jacobians)) {
+                Fit.Usable = false;
+                Fit.Failed = true;
+                Report(Iterations);
+                Batches.Leave();
+                return;
+            }
+        }
+        ceres::Problem::Options ProblemOptions;
+        ProblemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+        ceres::Problem Problem(ProblemOptions);
+        AddProblem(Problem, Fit.Function.get(), Fit.x);
+        int Done = 0;
+        TFitIterations Callback(Control.Cancel, [&](const ceres::IterationSummary& Step) {
+            ++Done;
+            Fit.Radius = Step.trust_region_radius;
+            Report(1);
+            return Fit.Function->Requests() < Budget;
+        });
+        ceres::Solver::Options Options = SolverOptions();
+        Options.max_num_iterations = Iterations;
+        if (Fit.Radius > 0) {
+            Options.initial_trust_region_radius = Fit.Radius;
+        }
+        Options.callbacks.push_back(&Callback);
+        ceres::Solver::Summary Summary;
+        ceres::Solve(Options, &Problem, &Summary);
+        Report(Iterations - std::min(Done, Iterations));
+        Fit.Usable = Summary.IsSolutionUsable() && std::isfinite(Summary.final_cost);
+        Fit.Converged = Summary.termination_type == ceres::CONVERGENCE;
+        Fit.Failed = Summary.termination_type == ceres::FAILURE;
+        Fit.Cost = Summary.final_cost;
+        Batches.Leave();
+    };
+    const auto RunSideBySide = [&](const std::vector<std::size_t>& Which, int Iterations,
+                                   std::int64_t Budget) {
+        TSharedBatches Batches(Context, Which.size());
+        std::vector<std::thread> Threads;
+        for (std::size_t w = 1; w < Which.size(); ++w) {
+            Threads.emplace_back(RunLocalFit, Which[w], Iterations, Budget, std::ref(Batches));
+        }
+        if (!Which.empty()) {
+            RunLocalFit(Which.front(), Iterations, Budget, Batches);
+        }
+        for (std::thread& t : Threads) {
+            t.join();
+        }
+    };
+    std::vector<std::size_t> All(Fits.size());
+    std::iota(All.begin(), All.end(), std::size_t{0});
+    RunSideBySide(All, FirstIterations, FirstBatches);
+    std::stable_sort(All.begin(), All.end(), [&](std::size_t l, std::size_t r) {
+        return (Fits[l].Usable ? Fits[l].Cost : std::numeric_limits<double>::infinity()) <
+               (Fits[r].Usable ? Fits[r].Cost : std::numeric_limits<double>::infinity());
+    });
+    std::vector<std::size_t> Continued;
+    for (std::size_t w = 0; w < std::min(ContinuedFits, All.size()); ++w) {
+        if (Fits[All[w]].Usable && !Fits[All[w]].Converged && !Fits[All[w]].Failed) {
+            Continued.push_back(All[w]);
+        }
+    }
+    RunSideBySide(Continued, MaximumIterations - FirstIterations, std::numeric_limits<std::int64_t>::max());
+    if (Control.Cancel != nullptr && Control.Cancel->load()) {
+        return TFitOutcome::Cancelled;
+    }
+
+    // The best local fit; ties go to the earlier (better) start.
+    std::size_t Best = Fits.size();
+    for (std::size_t f = 0; f < Fits.size(); ++f) {
+        if (Fits[f].Usable && (Best == Fits.size() || Fits[f].Cost < Fits[Best].Cost)) {
+            Best = f;
+        }
+    }
+    std::vector<double> x = Best < Fits.size() ? Fits[Best].x : std::vector<double>(n, 1.0);
+
+    TFitResult Out;
+    Out.FittedInputs = Fitted;
+    Out.Fitted = Context.ParametersAt(x.data());
+    Out.Residuals = Prepared.Counts.size();
+    Out.StartingPoints = Starts.size();
+    Out.LocalFitsRun = Fits.size();
+    Out.Converged = Best < Fits.size() && Fits[Best].Converged;
+
+    // The misfit after and the residuals from the best fit's own function: it has usually computed the
+    // optimum and its Jacobian already, which the covariance then uses as well.
+    TSharedBatches Batches(Context, 1);
+    std::unique_ptr<TObservationCost> Fresh;
+    TObservationCost* Function = Best < Fits.size() ? Fits[Best].Function.get() : nullptr;
+    if (Function == nullptr) {
+        Fresh = std::make_unique<TObservationCost>(Context, Batches);
+        Function = Fresh.get();
+    }
+    Function->ShareBatches(Batches);
+    std::vector<double> After(Prepared.Counts.size()), Jacobian(Prepared.Counts.size() * n);
+    {
+        const double* Point[] = {x.data()};
+        double* Jacobians[] = {Jacobian.data()};
+        const bool Complete = Function->Evaluate(Point, After.data(), Jacobians);
+        if (Control.Cancel != nullptr && Control.Cancel->load()) {
+            return TFitOutcome::Cancelled;
+        }
+        Out.MisfitAfter = Complete ? SumOfSquares(After) : NaN;
+    }
+    Out.MisfitBefore = std::isfinite(StartMisfit[0]) ? StartMisfit[0] : NaN;
+    for (std::size_t j = 0; j < Prepared.Counts.size(); ++j) {
+        Out.ResidualValues.push_back({Prepared.Counts[j].Time, Prepared.Counts[j].Species, After[j]});
+    }
+
+    // Standard errors: the covariance of the inputs from the Jacobian at the optimum, (JᵀJ)⁻¹, times the
+    // variance of the residuals (the misfit over the degrees of freedom). Its columns are brought to
+    // one length first and the inverse taken through the singular values: an input the counts hardly
+    // tell then gets a large error of its own instead of making every error unknown, as a rank test
+    // of JᵀJ as it stands (Ceres' covariance estimator) would.
+    std::vector<double> Covariance(n * n, std::numeric_limits<double>::infinity());
+    bool HaveCovariance = false;
+    if (std::isfinite(Out.MisfitAfter)) {
+        const Eigen::Index Rows = static_cast<Eigen::Index>(Prepared.Counts.size());
+        const Eigen::Index Columns = static_cast<Eigen::Index>(n);
+        const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> J(
+            Jacobian.data(), Rows, Columns);
+        const Eigen::VectorXd Lengths = J.colwise().norm().transpose();
+        if (Lengths.allFinite()) {
+            Eigen::MatrixXd Scaled = J;
+            for (Eigen::Index c = 0; c < Columns; ++c) {
+                Scaled.col(c) /= Lengths(c) > 0 ? Lengths(c) : 1.0;
+            }
+            const Eigen::JacobiSVD<Eigen::MatrixXd> Svd(Scaled, Eigen::ComputeThinV);
+            const Eigen::VectorXd& Singular = Svd.singularValues();
+            const Eigen::MatrixXd& V = Svd.matrixV();
+            for (Eigen::Index r = 0; r < Columns; ++r) {
+                for (Eigen::Index c = 0; c < Columns; ++c) {
+                    double Sum = 0;
+                    for (Eigen::Index k = 0; k < Columns; ++k) {
+                        const double Product = V(r, k) * V(c, k);
+                        // A direction the counts do not tell at all: no error in it is finite.
+                        Sum += Singular(k) > 0 ? Product / (Singular(k) * Singular(k))
+                                               : (Product == 0 ? 0 : std::numeric_limits<double>::infinity());
+                    }
+                    Covariance[static_cast<std::size_t>(r) * n + static_cast<std::size_t>(c)] =
+                        Sum / (Lengths(r) * Lengths(c));
+                }
+            }
+            HaveCovariance = true;
+        }
+    }
+    const double Variance = Out.MisfitAfter / static_cast<double>(Prepared.Counts.size() - n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t Input = Context.Inputs[i];
+        const double c = Covariance[i * n + i];
+        const double Error = HaveCovariance && c >= 0 ? Context.Scales[i] * std::sqrt(Variance * c)
+                                                      : std::numeric_limits<double>::infinity();
+        Out.StandardErrors[Input] = std::isfinite(Error) ? Error : std::numeric_limits<double>::infinity();
+        Out.PoorlyDetermined[Input] = !(Out.StandardErrors[Input] <= FitInputValue(Out.Fitted, Input));
+    }
+    if (!TakesPart(Out.Fitted, 2)) {
+        if (Out.Fitted.D > 0) {
+            Out.PreyEquilibrium = Out.Fitted.C / Out.Fitted.D;
+        }
+        if (Out.Fitted.B > 0) {
+            Out.PredatorEquilibrium = Out.Fitted.A / Out.Fitted.B;
+        }
+    }
+    Out.ModelRuns = Context.Runs.load();
+    Out.ModelBatches = Context.Batches.load();
+    Result = std::move(Out);
+    // The rounds a converged fit did not need are done as well.
+    Report(Total - Done);
+    return TFitOutcome::Complete;
+}

@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson_file.h"
+
+#include "number_text.h"
+#include "sample_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+const char* const LessonFileExtension = "zorvane";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const LessonSection = "Lesson";
+const char* const ObservationsKey = "Observations";
+const char* const CaptionKey = "Caption";
+const char* const CommentKey = "Comment";
+
+std::string Quoted(const std::string& Text) {
+    return "\"" + Text + "\"";
+}
+
+std::string AtLine(const std::string& FileName, int Line) {
+    return Quoted(FileName) + ", line " + std::to_string(Line) + ": ";
+}
+
+// The line of byte Offset, counted from 1.
+int LineAt(const std::string& Text, std::size_t Offset) {
+    int Line = 1;
+    for (std::size_t i = 0; i < Offset; ++i) {
+        Line += Text[i] == '\n';
+    }
+    return Line;
+}
+
+// The offset of the first byte that no text file holds: a NUL, a control character other than the
+// blanks, or a byte that is not part of well-formed UTF-8. npos when there is none.
+std::size_t FirstBinaryByte(const std::string& Text) {
+    for (std::size_t i = 0; i < Text.size();) {
+        const auto Byte = static_cast<unsigned char>(Text[i]);
+        if (Byte < 0x80) {
+            const bool Blank = Byte == '\t' || Byte == '\n' || Byte == '\r' || Byte == '\f' || Byte == '\v';
+            if ((Byte < 0x20 && !Blank) || Byte == 0x7F) {
+                return i;
+            }
+            ++i;
+            continue;
+        }
+        // Lead bytes of two to four bytes; the ranges that would give overlong forms, surrogates
+        // or code points beyond U+10FFFF are refused as the Unicode standard's table does.
+        std::size_t Length = 0;
+        unsigned char Low = 0x80, High = 0xBF;
+        if (Byte >= 0xC2 && Byte <= 0xDF) {
+            Length = 2;
+        } else if (Byte >= 0xE0 && Byte <= 0xEF) {
+            Length = 3;
+            Low = Byte == 0xE0 ? 0xA0 : 0x80;
+            High = Byte == 0xED ? 0x9F : 0xBF;
+        } else if (Byte >= 0xF0 && Byte <= 0xF4) {
+            Length = 4;
+            Low = Byte == 0xF0 ? 0x90 : 0x80;
+            High = Byte == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (i + Length > Text.size()) {
+            return i;
+        }
+        for (std::size_t k = 1; k < Length; ++k) {
+            const auto Next = static_cast<unsigned char>(Text[i + k]);
+            if (Next < (k == 1 ? Low : 0x80) || Next > (k == 1 ? High : 0xBF)) {
+                return i;
+            }
+        }
+        i += Length;
+    }
+    return std::string::npos;
+}
+
+std::string LineText(const std::string& Text, int Line) {
+    std::size_t Start = 0;
+    for (int i = 1; i < Line && Start != std::string::npos; ++i) {
+        Start = Text.find('\n', Start);
+        Start = Start == std::string::npos ? Start : Start + 1;
+    }
+    if (Start == std::string::npos) {
+        return {};
+    }
+    std::string Content(TrimBlanks(Text.substr(Start, Text.find('\n', Start) - Start)));
+    // A message quotes the beginning of a long line only.
+    constexpr std::size_t Shown = 60;
+    if (Content.size() > Shown) {
+        std::size_t Cut = Shown;
+        while (Cut > 0 && (static_cast<unsigned char>(Content[Cut]) & 0xC0) == 0x80) {
+            --Cut; // not inside a UTF-8 character
+        }
+        Content = Content.substr(0, Cut) + "...";
+    }
+    return Content;
+}
+
+// The number of a sample section, or 0 when the heading is no sample's; -1 for a heading of the
+// form of a sample's whose number is outside 1 to MaximumLessonSamples.
+std::int32_t SampleNumberOf(const std::string& Heading) {
+    const std::string Prefix = "sample";
+    if (Heading.size() <= Prefix.size()) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < Prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(Heading[i])) != Prefix[i]) {
+            return 0;
+        }
+    }
+    const std::string Digits = Heading.substr(Prefix.size());
+    if (Digits.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    for (std::int32_t n = 1; n <= MaximumLessonSamples; ++n) {
+        if (Digits == std::to_string(n)) {
+            return n;
+        }
+    }
+    return -1;
+}
+
+// Every value of sample Number converts as LoadSampleValues will convert it, or the reason.
+std::optional<std::string> CheckSampleValues(const TIniReader& File, std::int32_t Number,
+                                             const std::string& FileName, char DecimalSeparator) {
+    const std::string Section = SampleSectionName(Number);
+    for (std::size_t i = 3; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        const std::string Key = SampleKeyOf(Field);
+        const std::string Value = File.ReadString(Section, Key, "0");
+        try {
+            if (Field == TInputField::EndTime) {
+                ParseInteger32(Value);
+            } else {
+                ParseReal(Value, DecimalSeparator);
+            }
+        } catch (const TConversionError&) {
+            return AtLine(FileName, File.LineOf(Section, Key)) + "the value " + Quoted(Value) + " of " +
+                   Quoted(Key) + " in [" + Section + "] is not " +
+                   (Field == TInputField::EndTime ? "a whole number." : "a number.");
+        }
+    }
+    return std::nullopt;
+}
+
+std::string OneLine(std::string Text) {
+    for (char& Character : Text) {
+        if (Character == '\n' || Character == '\r') {
+            Character = ' ';
+        }
+    }
+    return std::string(TrimBlanks(Text));
+}
+
+} // namespace
+
+std::optional<std::string> ReadLessonText(const std::string& Text, const std::string& FileName,
+                                          const std::string& Folder, char DecimalSeparator, TLesson& Lesson) {
+    // Text saved in another encoding is told apart from data that is no text at all, so that
+    // whoever passed it on knows what to do: UTF-16 by its byte order mark (its NUL bytes would read
+    // as binary), another 8-bit encoding by bytes that are not UTF-8 in a file without control bytes.
+    if (Text.rfind("\xFF\xFE", 0) == 0 || Text.rfind("\xFE\xFF", 0) == 0) {
+        return AtLine(FileName, 1) + "the text is UTF-16; save the lesson as UTF-8 text.";
+    }
+    if (const std::size_t Binary = FirstBinaryByte(Text); Binary != std::string::npos) {
+        const bool OnlyNotUtf8 = std::none_of(Text.begin(), Text.end(), [](char Character) {
+            const auto Byte = static_cast<unsigned char>(Character);
+            const bool Blank = Byte == '\t' || Byte == '\n' || Byte == '\r' || Byte == '\f' || Byte == '\v';
+            return (Byte < 0x20 && !Blank) || Byte == 0x7F;
+        });
+        return AtLine(FileName, LineAt(Text, Binary)) +
+               (OnlyNotUtf8 ? "the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the "
+                              "lesson as UTF-8 text."
+                            : "the file holds binary data, not the text of a lesson.");
+    }
+    TLesson Read;
+    Read.File = TIniReader::FromText(Text);
+    if (const int Skipped = Read.File.FirstSkippedLine()) {
+        return AtLine(FileName, Skipped) + Quoted(LineText(Text, Skipped)) +
+               " is not a line of a sample file, which holds [sections], key=value lines and ; comments.";
+    }
+    std::vector<bool> Seen(MaximumLessonSamples + 1, false);
+    for (const TIniReader::TSectionLine& Heading : Read.File.SectionLines()) {
+        const std::int32_t Number = SampleNumberOf(Heading.Name);
+        if (Number < 0) {
+            return AtLine(FileName, Heading.Line) + "[" + Heading.Name +
+                   "] is not one of [Sample1] to [Sample10]: a lesson holds at most ten samples.";
+        }
+        if (Number > 0) {
+            Seen[Number] = true;
+        }
+    }
+    for (std::int32_t n = 1; n <= MaximumLessonSamples; ++n) {
+        if (!Seen[n]) {
+            continue;
+        }
+        if (auto Failure = CheckSampleValues(Read.File, n, FileName, DecimalSeparator)) {
+            return Failure;
+        }
+        const std::string Section = SampleSectionName(n);
+        std::string Caption = Read.File.ReadString(Section, CaptionKey, "");
+        Read.Samples.push_back({n, Caption.empty() ? "Sample " + std::to_string(n) : Caption,
+                                Read.File.ReadString(Section, CommentKey, "")});
+    }
+    if (Read.Samples.empty()) {
+        return Quoted(FileName) + " holds no sample: a lesson has sections [Sample1] to [Sample10].";
+    }
+    const std::string Observations = Read.File.ReadString(LessonSection, ObservationsKey, "");
+    if (!Observations.empty()) {
+        Read.ObservationsPath = (fs::path(Folder) / fs::path(Observations)).lexically_normal().string();
+    }
+    Lesson = std::move(Read);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadLessonFile(const std::string& Path, char DecimalSeparator, TLesson& Lesson) {
+    std::error_code Failure;
+    const fs::file_status Status = fs::status(Path, Failure);
+    if (Status.type() == fs::file_type::not_found) {
+        return "The lesson file " + Quoted(Path) + " does not exist (any more).";
+    }
+    if (Failure) {
+        return "The lesson file " + Quoted(Path) + " cannot be read: " + Failure.message() + ".";
+    }
+    if (Status.type() == fs::file_type::directory) {
+        return Quoted(Path) + " is a folder, not a lesson file.";
+    }
+    // A pipe or a device would have no end, or block the program until something writes to it.
+    if (Status.type() != fs::file_type::regular) {
+        return Quoted(Path) + " is not a file that can be read whole, so not a lesson file.";
+    }
+    const std::uintmax_t Size = fs::file_size(Path, Failure);
+    const auto TooLarge = [&Path](std::uintmax_t Bytes) {
+        return Quoted(Path) + " is too large for a lesson file: " + std::to_string((Bytes + 1023) / 1024) +
+               " KB, where a lesson takes at most " + std::to_string(MaximumLessonFileBytes / 1024) + " KB.";
+    };
+    if (!Failure && Size > MaximumLessonFileBytes) {
+        return TooLarge(Size);
+    }
+    std::ifstream File(Path, std::ios::binary);
+    if (!File) {
+        return "The lesson file " + Quoted(Path) + " cannot be read: " + std::strerror(errno) + ".";
+    }
+    // Read no further than one byte beyond the limit: the file may have grown since it was measured.
+    std::string Text(MaximumLessonFileBytes + 1, '\0');
+    File.read(Text.data(), static_cast<std::streamsize>(Text.size()));
+    if (File.bad()) {
+        return "The lesson file " + Quoted(Path) + " cannot be read: " + std::strerror(errno) + ".";
+    }
+    Text.resize(static_cast<std::size_t>(File.gcount()));
+    if (Text.size() > MaximumLessonFileBytes) {
+        return TooLarge(Text.size());
+    }
+    return ReadLessonText(Text, Path, fs::path(Path).parent_path().string(), DecimalSeparator, Lesson);
+}
+
+std::optional<TLessonInputFailure> LessonInputTexts(const TParameterTexts& Fields, char DecimalSeparator,
+                                                    TParameterTexts& Stored) {
+    TParameterTexts Texts = Fields;
+    for (std::size_t i = 3; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        std::string Text(TrimBlanks(Fields[i]));
+        if (Text.empty()) {
+            Text = "0";
+        }
+        try {
+            if (Field == TInputField::EndTime) {
+                ParseInteger32(Text);
+            } else {
+                ParseReal(Text, DecimalSeparator);
+            }
+        } catch (const TConversionError& Failure) {
+            return TLessonInputFailure{Field, Failure.what()};
+        }
+        if (const std::size_t Separator = Text.find(DecimalSeparator); Separator != std::string::npos) {
+            Text[Separator] = '.';
+        }
+        Texts[i] = Text;
+    }
+    Stored = Texts;
+    return std::nullopt;
+}
+
+std::string LessonFileText(const TParameterTexts& Stored, const std::string& Caption,
+                           const std::string& Comment, const std::string& ObservationsPath) {
+    std::string Text =
+        "; A lesson for Zorvane: open it with File > \"Open lesson file...\" or a double click.\n";
+    if (!ObservationsPath.empty()) {
+        Text += std::string("[") + LessonSection + "]\n" + ObservationsKey + "=" + OneLine(ObservationsPath) +
+                "\n";
+    }
+    Text += "[" + SampleSectionName(1) + "]\n";
+    Text += std::string(CaptionKey) + "=" + OneLine(Caption) + "\n";
+    Text += std::string(CommentKey) + "=" + OneLine(Comment) + "\n";
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        Text += std::string(SampleKeyOf(static_cast<TInputField>(i))) + "=" + OneLine(Stored[i]) + "\n";
+    }
+    return Text;
+}
+
+std::string RelativeObservationsPath(const std::string& ObservationsPath, const std::string& LessonPath) {
+    std::error_code Failure;
+    const fs::path Folder = fs::absolute(fs::path(LessonPath), Failure).parent_path();
+    const fs::path Observations = fs::absolute(fs::path(ObservationsPath), Failure);
+    if (Failure) {
+        return fs::path(ObservationsPath).generic_string(); // no working directory to start from
+    }
+    return Observations.lexically_normal().lexically_proximate(Folder.lexically_normal()).generic_string();
+}

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/observations.h"
+
+#include "model/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+struct TCell {
+    std::string Text;
+    bool Quoted = false;
+};
+
+struct TRecord {
+    std::size_t Line = 0; // of its first character, counted from 1
+    std::vector<TCell> Cells;
+};
+
+// Splits Text into records the way spreadsheets write them: "," between cells, a quoted cell may hold
+// separators and line breaks, "" inside quotes is one quote. Comment lines and blank lines are left
+// out.
+std::vector<TRecord> SplitRecords(const std::string& Text) {
+    std::vector<TRecord> Records;
+    std::size_t Line = 1;
+    // A byte-order mark that some spreadsheets put first is not part of the first cell.
+    std::size_t i = Text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    while (i < Text.size()) {
+        const std::size_t LineEnd = Text.find('\n', i);
+        const std::string_view Rest(Text.data() + i,
+                                    (LineEnd == std::string::npos ? Text.size() : LineEnd) - i);
+        if (TrimBlanks(Rest).empty() || Rest.front() == '#') {
+            i = LineEnd == std::string::npos ? Text.size() : LineEnd + 1;
+            ++Line;
+            continue;
+        }
+        TRecord Record;
+        Record.Line = Line;
+        TCell Cell;
+        bool InQuotes = false;
+        for (; i < Text.size(); ++i) {
+            const char c = Text[i];
+            if (InQuotes) {
+                if (c == '"' && i + 1 < Text.size() && Text[i + 1] == '"') {
+                    Cell.Text += '"';
+                    ++i;
+                } else if (c == '"') {
+                    InQuotes = false;
+                } else {
+                    if (c == '\n') {
+                        ++Line;
+                    }
+                    Cell.Text += c;
+                }
+            } else if (c == '"' && TrimBlanks(Cell.Text).empty()) {
+                InQuotes = true;
+                Cell.Quoted = true;
+                Cell.Text.clear();
+            } else if (c == ',') {
+                Record.Cells.push_back(std::move(Cell));
+                Cell = TCell();
+            } else if (c == '\n') {
+                break;
+            } else if (c != '\r') {
+                Cell.Text += c;
+            }
+        }
+        Record.Cells.push_back(std::move(Cell));
+        Records.push_back(std::move(Record));
+        ++i;
+        ++Line;
+    }
+    return Records;
+}
+
+std::string Where(std::size_t Line, std::size_t Column) {
+    return "Line " + std::to_string(Line) + ", column " + std::to_string(Column) + ": ";
+}
+
+// A number as this program writes it: "." as the decimal point, blanks around allowed, finite.
+bool ReadNumber(const std::string& Text, double& Value) {
+    std::string_view Trimmed = TrimBlanks(Text);
+    if (!Trimmed.empty() && Trimmed.front() == '+') {
+        Trimmed.remove_prefix(1);
+    }
+    if (Trimmed.empty()) {
+        return false;
+    }
+    const auto Result = std::from_chars(Trimmed.data(), Trimmed.data() + Trimmed.size(), Value);
+    return Result.ec == std::errc() && Result.ptr == Trimmed.data() + Trimmed.size() && std::isfinite(Value);
+}
+
+// The name a header cell stands for: the export quotes a name that looks like a formula behind an
+// apostrophe, which is not part of the name.
+std::string HeaderName(const TCell& Cell) {
+    std::string Name(TrimBlanks(Cell.Text));
+    if (Cell.Quoted && Name.size() > 1 && Name.front() == '\'' &&
+        std::string_view("=+-@\t\r").find(Name[1]) != std::string_view::npos) {
+        Name.erase(0, 1);
+    }
+    return Name;
+}
+
+std::string Folded(std::string_view Text) {
+    std::string Result(TrimBlanks(Text));
+    for (char& c : Result) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return Result;
+}
+
+// Which species each count column (0, 1, 2) holds: by name first, then the others in order.
+std::vector<std::size_t> MatchColumns(const TRecord& Header,
+                                      const std::array<std::string, SpeciesCount>& Names) {
+    const std::size_t Columns = Header.Cells.size() - 1;
+    std::vector<std::size_t> Species(Columns, SpeciesCount);
+    std::array<bool, SpeciesCount> Taken{};
+    for (std::size_t c = 0; c < Columns; ++c) {
+        const std::string Name = Folded(HeaderName(Header.Cells[c + 1]));
+        for (std::size_t s = 0; s < SpeciesCount && !Name.empty(); ++s) {
+            if (Name == Folded(Names[s])) {
+                if (Taken[s]) {
+                    throw TObservationsError(Where(Header.Line, c + 2) + "a second column for \"" + Names[s] +
+                                             "\".");
+                }
+                Species[c] = s;
+                Taken[s] = true;
+                break;
+            }
+        }
+    }
+    std::size_t Next = 0;
+    for (std::size_t& s : Species) {
+        if (s == SpeciesCount) {
+            while (Taken[Next]) {
+                ++Next;
+            }
+            s = Next;
+            Taken[Next] = true;
+        }
+    }
+    return Species;
+}
+
+} // namespace
+
+bool IsMissing(double Value) {
+    return std::isnan(Value);
+}
+
+TObservations ReadObservations(const std::string& Text,
+                               const std::array<std::string, SpeciesCount>& SpeciesNames) {
+    const std::vector<TRecord> Records = SplitRecords(Text);
+    if (Records.empty()) {
+        throw TObservationsError("The file holds no header row and no observations.");
+    }
+    const TRecord& Header = Records.front();
+    if (Header.Cells.size() < 2) {
+        throw TObservationsError("Line " + std::to_string(Header.Line) +
+                                 ": the header names no column of counts after the column of times.");
+    }
+    if (Header.Cells.size() > SpeciesCount + 1) {
+        throw TObservationsError(Where(Header.Line, SpeciesCount + 2) +
+                                 "more than three columns of counts; there are three species.");
+    }
+    if (Records.size() < 2) {
+        throw TObservationsError("Line " + std::to_string(Header.Line) +
+                                 ": the header is not followed by any row of observations.");
+    }
+    bool HeaderOfNumbers = true;
+    for (const TCell& Cell : Header.Cells) {
+        double Value = 0;
+        HeaderOfNumbers = HeaderOfNumbers && (TrimBlanks(Cell.Text).empty() || ReadNumber(Cell.Text, Value));
+    }
+    if (HeaderOfNumbers) {
+        throw TObservationsError(
+            "Line " + std::to_string(Header.Line) +
+            ": the first row holds numbers; a header row naming the columns comes first.");
+    }
+    const std::vector<std::size_t> Species = MatchColumns(Header, SpeciesNames);
+
+    TObservations Result;
+    for (std::size_t c = 0; c < Species.size(); ++c) {
+        Result.HasCounts[Species[c]] = true;
+        Result.ColumnNames[Species[c]] = HeaderName(Header.Cells[c + 1]);
+    }
+    double PreviousTime = 0;
+    for (std::size_t r = 1; r < Records.size(); ++r) {
+        const TRecord& Row = Records[r];
+        if (Row.Cells.size() > Header.Cells.size()) {
+            throw TObservationsError(Where(Row.Line, Header.Cells.size() + 1) +
+                                     "more cells than the header has (" +
+                                     std::to_string(Header.Cells.size()) + ").");
+        }
+        double Time = 0;
+        if (TrimBlanks(Row.Cells[0].Text).empty()) {
+            throw TObservationsError(Where(Row.Line, 1) + "the time is missing.");
+        }
+        if (!ReadNumber(Row.Cells[0].Text, Time)) {
+            throw TObservationsError(Where(Row.Line, 1) + "\"" + std::string(TrimBlanks(Row.Cells[0].Text)) +
+                                     "\" is not a number.");
+        }
+        if (r == 1) {
+            Result.FirstTime = Time;
+        } else if (!(Time > PreviousTime)) {
+            throw TObservationsError(Where(Row.Line, 1) + "the times must increase, but " +
+                                     ExactNumberText(Time) + " follows " + ExactNumberText(PreviousTime) +
+                                     ".");
+        }
+        const double Since = Time - Result.FirstTime;
+        if (Since > LongestObservedSpan) {
+            throw TObservationsError(Where(Row.Line, 1) + ExactNumberText(Time) +
+                                     " is more than 1000 years after the first time, " +
+                                     ExactNumberText(Result.FirstTime) + ".");
+        }
+        PreviousTime = Time;
+        Result.Times.push_back(Since);
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            if (Result.HasCounts[s]) {
+                Result.Counts[s].push_back(std::numeric_limits<double>::quiet_NaN());
+            }
+        }
+        for (std::size_t c = 1; c < Row.Cells.size(); ++c) {
+            const std::string_view Cell = TrimBlanks(Row.Cells[c].Text);
+            if (Cell.empty()) {
+                continue;
+            }
+            double Count = 0;
+            if (!ReadNumber(Row.Cells[c].Text, Count)) {
+                throw TObservationsError(Where(Row.Line, c + 1) + "\"" + std::string(Cell) +
+                                         "\" is not a number.");
+            }
+            if (Count < 0) {
+                throw TObservationsError(Where(Row.Line, c + 1) + "a count cannot be negative (" +
+                                         std::string(Cell) + ").");
+            }
+            Result.Counts[Species[c - 1]].back() = Count;
+        }
+    }
+    return Result;
+}
+
+std::size_t PresentCounts(const TObservations& Observations) {
+    std::size_t Count = 0;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        for (double Value : Observations.Counts[s]) {
+            Count += IsMissing(Value) ? 0 : 1;
+        }
+    }
+    return Count;
+}

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accuracy_plot.h"
+
+#include "comparison_plot.h"
+#include "locale_number_text.h"
+#include "model/number_text.h"
+#include "plot_colours.h"
+
+#include <QLocale>
+#include <QPen>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int PanelLeft = 70;
+constexpr int PanelRightMargin = 30;
+constexpr int CurvesTop = 50;
+// The upper panel takes this share of the height; the lower one the rest below its caption.
+constexpr double CurvesShare = 0.56;
+constexpr int DifferenceGap = 62;
+constexpr int BottomMargin = 30;
+// Where the line styles are named: right of the species' names.
+constexpr int StyleLegendLeft = 200;
+constexpr int StyleSampleLength = 30;
+constexpr int RowHeight = 15;
+
+const QColor clZeroLine(160, 160, 160);
+
+bool AllFinite(const TTrajectory& Run, std::size_t k) {
+    return std::isfinite(Run.N[k]) && std::isfinite(Run.P[k]) && std::isfinite(Run.Q[k]);
+}
+
+// One polyline, so the dashes run on along the curve instead of starting afresh at every sample.
+void DrawDashedCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& T, double Years,
+                     const TSimulationValues& Series, double ScaleMaximum, std::size_t End) {
+    QPolygon Points;
+    for (std::size_t k = 0; k < End; ++k) {
+        const QPoint Point(PlotX(Rect, T[k], Years), PlotY(Rect, Series[k], ScaleMaximum));
+        if (Points.isEmpty() || Points.back() != Point) {
+            Points.append(Point);
+        }
+    }
+    if (Points.size() < 2) {
+        return;
+    }
+    QPen Pen(clBlack);
+    Pen.setWidth(1);
+    Pen.setCapStyle(Qt::FlatCap);
+    Pen.setDashPattern(AccurateDashPattern());
+    Painter.setPen(Pen);
+    Painter.drawPolyline(Points);
+}
+
+QString PercentText(double Percent) {
+    return QLocale().toString(Percent, 'g', 3) + QStringLiteral(" %");
+}
+
+QString StepText(TEulerStep Step) {
+    return QStringLiteral("Euler's method, %1 steps a year").arg(QLocale().toString(StepsPerYear(Step)));
+}
+
+void DrawStyleLegend(QPainter& Painter, const TAccuracyResult& Result) {
+    const int Middle = 2 + RowHeight / 2;
+    Line(Painter, StyleLegendLeft, Middle, StyleLegendLeft + StyleSampleLength, Middle, clBlack,
+         CurvePenWidth);
+    TextOut(Painter, StyleLegendLeft + StyleSampleLength + 6, 2, StepText(Result.Step), clBlack);
+    Painter.save();
+    QPen Pen(clBlack);
+    Pen.setWidth(1);
+    Pen.setCapStyle(Qt::FlatCap);
+    Pen.setDashPattern(AccurateDashPattern());
+    Painter.setPen(Pen);
+    Painter.drawLine(StyleLegendLeft, Middle + RowHeight, StyleLegendLeft + StyleSampleLength,
+                     Middle + RowHeight);
+    Painter.restore();
+    TextOut(Painter, StyleLegendLeft + StyleSampleLength + 6, 2 + RowHeight,
+            QStringLiteral("accurate solution (Dormand\u2013Prince, tolerance 10\u207b\u00b9\u00b2)"),
+            clBlack);
+}
+
+void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const TModelParameters& Parameters,
+                         const TAccuracyResult& Result) {
+    const TPlotRect& Rect = Panels.Difference;
+    TextOut(Painter, 6, Rect.Top - 36,
+            QStringLiteral(
+                "Difference from the accurate solution, in per cent of each species' largest population"),
+            clBlack);
+    const int Zero = DifferenceY(Panels, 0);
+    Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clZeroLine, AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Top - 10, Rect.Left, Rect.Bottom + 10, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left - 10, Rect.Bottom, Rect.Right + 10, Rect.Bottom, clBlack, AxisPenWidth);
+    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    for (const double Share : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+        const double Percent = Share * Panels.PercentReach;
+        const int y = DifferenceY(Panels, Percent);
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        const QString Text = PercentText(Percent);
+        const int Width = QFontMetrics(PlotFont(), Painter.device()).horizontalAdvance(Text);
+        TextOut(Painter, Rect.Left - 8 - Width, y - 8, Text, clBlack);
+    }
+    DrawTimeTicks(Painter, Rect, Parameters.Years);
+    const TRunDifference& Difference = Result.Difference;
+    const std::size_t End = std::min(Panels.LastDrawn + 1, Difference.T.size());
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TSpeciesDifference& Species = Difference.Species[s];
+        if (!Species.Present) {
+            continue;
+        }
+        std::vector<QPoint> Points;
+        Points.reserve(End);
+        for (std::size_t k = 0; k < End && k < Species.Relative.size(); ++k) {
+            Points.emplace_back(PlotX(Rect, Difference.T[k], Parameters.Years),
+                                DifferenceY(Panels, 100 * Species.Relative[k]));
+        }
+        Polyline(Painter, Points, SpeciesColour(s), CurvePenWidth);
+    }
+}
+
+} // namespace
+
+double PercentReachOf(double Largest) {
+    if (!(Largest > 0) || !std::isfinite(Largest)) {
+        return 1;
+    }
+    double Reach = std::pow(10.0, std::floor(std::log10(Largest)));
+    for (const double Factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (Factor * Reach >= Largest) {
+            return Factor * Reach;
+        }
+    }
+    return 10 * Reach;
+}
+
+QList<qreal> AccurateDashPattern() {
+    return {5, 4};
+}
+
+TAccuracyPanels AccuracyPanels(QSize Size, const TAccuracyResult& Result) {
+    TAccuracyPanels Panels;
+    const int Right = Size.width() - PanelRightMargin;
+    const int CurvesBottom = static_cast<int>(std::lround(Size.height() * CurvesShare));
+    Panels.Curves = {PanelLeft, Right, CurvesTop, CurvesBottom};
+    Panels.Difference = {PanelLeft, Right, CurvesBottom + DifferenceGap, Size.height() - BottomMargin};
+
+    const TTrajectory& Euler = Result.Euler;
+    const TTrajectory& Accurate = Result.Accurate;
+    const std::size_t Samples = std::min(Euler.T.size(), Accurate.T.size());
+    Panels.LastDrawn = 0;
+    while (Panels.LastDrawn + 1 < Samples && AllFinite(Euler, Panels.LastDrawn + 1)) {
+        ++Panels.LastDrawn;
+    }
+    double Maximum = 0, Largest = 0;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TSimulationValues& Run = SeriesOf(Euler, s);
+        const TSimulationValues& Exact = SeriesOf(Accurate, s);
+        const TSpeciesDifference& Difference = Result.Difference.Species[s];
+        for (std::size_t k = 0; k <= Panels.LastDrawn && k < Samples; ++k) {
+            Maximum = std::max({Maximum, Run[k], Exact[k]});
+            if (k < Difference.Relative.size()) {
+                Largest = std::max(Largest, std::fabs(100 * Difference.Relative[k]));
+            }
+        }
+    }
+    Panels.ScaleMaximum = Maximum > 0 ? Maximum : 1;
+    Panels.PercentReach = PercentReachOf(Largest);
+    return Panels;
+}
+
+int DifferenceY(const TAccuracyPanels& Panels, double Percent) {
+    const TPlotRect& Rect = Panels.Difference;
+    const double Share = std::clamp(Percent / Panels.PercentReach, -1.0, 1.0);
+    const double Middle = (Rect.Top + Rect.Bottom) / 2.0;
+    return RoundToInt32(Middle - Share * (Rect.Bottom - Rect.Top) / 2.0);
+}
+
+void DrawAccuracyPlot(QPainter& Painter, QSize Size, const TModelParameters& Parameters,
+                      const TAccuracyResult& Result) {
+    Painter.save();
+    ClearPlot(Painter, Size.width(), Size.height());
+    const TAccuracyPanels Panels = AccuracyPanels(Size, Result);
+    const TPlotRect& Rect = Panels.Curves;
+    DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
+                      Parameters.Name2, Parameters.Name3);
+    DrawStyleLegend(Painter, Result);
+    const TTrajectory& Euler = Result.Euler;
+    if (!Euler.T.empty()) {
+        const std::size_t Last = std::min(Panels.LastDrawn, Euler.T.size() - 1);
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            if (!TakesPart(Parameters, s)) {
+                continue;
+            }
+            DrawCurve(Painter, Rect, Euler.T, Parameters.Years, SeriesOf(Euler, s), Panels.ScaleMaximum, Last,
+                      SpeciesColour(s), CurvePenWidth);
+        }
+        Painter.save();
+        Painter.setRenderHint(QPainter::Antialiasing, false);
+        const TTrajectory& Accurate = Result.Accurate;
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            if (TakesPart(Parameters, s)) {
+                DrawDashedCurve(Painter, Rect, Accurate.T, Parameters.Years, SeriesOf(Accurate, s),
+                                Panels.ScaleMaximum, Accurate.T.size());
+            }
+        }
+        Painter.restore();
+    }
+    DrawTimeTicks(Painter, Rect, Parameters.Years);
+    DrawRoundValueTicks(Painter, Rect, Panels.ScaleMaximum);
+    DrawDifferencePanel(Painter, Panels, Parameters, Result);
+    Painter.restore();
+}

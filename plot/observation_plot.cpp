@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/observation_plot.h"
+
+#include "comparison_plot.h"
+#include "model/number_text.h"
+#include "plot_colours.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The column of the species' names in DrawLegend.
+constexpr int LegendLeft = 6;
+
+void Marker(QPainter& Painter, int x, int y, const QColor& Colour) {
+    const int Half = ObservationMarkerSize / 2;
+    Painter.fillRect(x - Half, y - Half, ObservationMarkerSize, ObservationMarkerSize, Colour);
+    Painter.setPen(QPen(clBlack, 1));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(x - Half, y - Half, ObservationMarkerSize - 1, ObservationMarkerSize - 1);
+}
+
+} // namespace
+
+double ObservationsMaximum(const TObservations& o, std::int32_t Years) {
+    double Maximum = 0;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
+            if (!IsMissing(o.Counts[s][r])) {
+                Maximum = std::max(Maximum, o.Counts[s][r]);
+            }
+        }
+    }
+    return Maximum;
+}
+
+void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
+                            const TObservations& o) {
+    DrawObservationMarkersAt(Painter, Years, o, [&](double Time, double Count) {
+        return QPoint(PlotX(Rect, Time, Years), PlotY(Rect, Count, ScaleMaximum));
+    });
+}
+
+void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObservations& o,
+                              const std::function<QPoint(double, double)>& Place) {
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
+            if (!IsMissing(o.Counts[s][r])) {
+                const QPoint Centre = Place(o.Times[r], o.Counts[s][r]);
+                Marker(Painter, Centre.x(), Centre.y(), SpeciesColour(s));
+            }
+        }
+    }
+    Painter.restore();
+}
+
+std::string ObservedTimeCaption(const TObservations& o) {
+    return o.FirstTime == 0 ? std::string() : "years since " + ExactNumberText(o.FirstTime);
+}
+
+void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObservations& o) {
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    // Under the time axis's numbers, where nothing else is drawn: the names and the population
+    // axis's numbers fill the top left corner, the kept runs' legend the top.
+    const int Row = Rect.Bottom + 23;
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
+    Marker(Painter, LegendLeft + ObservationMarkerSize / 2, Row + Metrics.ascent() / 2 + 2,
+           QColor(128, 128, 128));
+    const std::string Caption = ObservedTimeCaption(o);
+    TextOut(Painter, LegendLeft + ObservationMarkerSize + 5, Row,
+            Caption.empty() ? QStringLiteral("observed")
+                            : QStringLiteral("observed (%1)").arg(QString::fromStdString(Caption)),
+            clBlack);
+    Painter.restore();
+}
+
+void DrawRunPlotWithObservations(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                                 const TModelParameters& p, const TTrajectory& Run,
+                                 const std::vector<TKeptRun>& Kept, const TObservations& o,
+                                 char DecimalSeparator) {
+    const double Scale =
+        std::max(ComparisonScaleMaximum(Run, p.Years, Kept), ObservationsMaximum(o, p.Years));
+    ClearPlot(Painter, Size.width(), Size.height());
+    DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, p.Name1, p.Name2, p.Name3);
+    DrawKeptCurves(Painter, Rect, p.Years, Scale, Kept);
+    DrawCurvesAndTicksOnScale(Painter, p.Years * SamplesPerYear, p.Years, Rect, Run.T, Run.N, Run.P, Run.Q,
+                              Scale);
+    DrawObservationMarkers(Painter, Rect, p.Years, Scale, o);
+    DrawKeptRunsLegend(Painter, Rect, p, Kept, DecimalSeparator);
+    DrawObservationLegend(Painter, Rect, o);
+}
+
+void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
+                      const std::vector<TPlottedResidual>& Residuals, const QString& Caption) {
+    ClearPlot(Painter, Size.width(), Size.height());
+    double Largest = 0;
+    for (const TPlottedResidual& r : Residuals) {
+        if (std::isfinite(r.Value)) {
+            Largest = std::max(Largest, std::abs(r.Value));
+        }
+    }
+    // A scale for residuals that are all 0 still has a height.
+    const double Half = Largest > 0 ? Largest * 1.1 : 1;
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
+    const int Zero = PlotY(Rect, Half, 2 * Half);
+    Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clBlack, AxisPenWidth);
+    DrawTimeTicks(Painter, {Rect.Left, Rect.Right, Rect.Top, Zero}, Years);
+    TextOut(Painter, 6, Rect.Top - 4, QString::number(Half, 'g', 3), clBlack);
+    TextOut(Painter, 6, Rect.Bottom - 14, QString::number(-Half, 'g', 3), clBlack);
+    TextOut(Painter, Rect.Left + 10, 2, Caption, clBlack);
+    for (const TPlottedResidual& r : Residuals) {
+        if (std::isfinite(r.Value)) {
+            Marker(Painter, PlotX(Rect, r.Time, Years), PlotY(Rect, r.Value + Half, 2 * Half),
+                   SpeciesColour(r.Species));
+        }
+    }
+    Painter.restore();
+}
+
+void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& p,
+                        const TTrajectory& Run, const std::vector<TKeptRun>& Kept, const TObservations& o) {
+    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, Size.width(), Size.height(), Kept);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    for (std::size_t k = 0; k < Panels.size(); ++k) {
+        const std::size_t X = k, Y = k + 1;
+        if (!o.HasCounts[X] || !o.HasCounts[Y]) {
+            continue;
+        }
+        std::vector<QPoint> Points;
+        for (std::size_t r = 0; r < o.Times.size() && o.Times[r] <= p.Years; ++r) {
+            if (!IsMissing(o.Counts[X][r]) && !IsMissing(o.Counts[Y][r])) {
+                Points.push_back(PhasePixel(Panels[k], o.Counts[X][r], o.Counts[Y][r]));
+            }
+        }
+        Painter.setClipRect(Panels[k].Plot.adjusted(-ObservationMarkerSize, -ObservationMarkerSize,
+                                                    ObservationMarkerSize, ObservationMarkerSize));
+        if (Points.size() > 1) {
+            Polyline(Painter, Points, QColor(96, 96, 96), AxisPenWidth);
+        }
+        for (const QPoint& Point : Points) {
+            Marker(Painter, Point.x(), Point.y(), QColor(128, 128, 128));
+        }
+    }
+    Painter.restore();
+}

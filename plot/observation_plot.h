@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Observed counts drawn over a run: a marker in the species' colour at each count, on the run's
+// scale, and the legend's rows that say what the markers are and where the time axis starts.
+#pragma once
+
+#include "model/observations.h"
+#include "model/run_comparison.h"
+#include "phase_plot.h"
+#include "run_plot.h"
+
+#include <QPainter>
+#include <QPoint>
+
+#include <QSize>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Markers are squares of this side, in pixels, centred on the count.
+constexpr int ObservationMarkerSize = 7;
+
+// The largest count observed within the first Years years.
+double ObservationsMaximum(const TObservations& Observations, std::int32_t Years);
+
+// The markers of every count within the first Years years, on the vertical scale ScaleMaximum.
+void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
+                            const TObservations& Observations);
+
+// The same markers at the places Place gives for a time and a count, as a zoomed plot maps them.
+void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObservations& Observations,
+                              const std::function<QPoint(double, double)>& Place);
+
+// "years since 1900" when the observations start at a time other than 0; empty otherwise.
+std::string ObservedTimeCaption(const TObservations& Observations);
+
+// A marker with "observed" and, in brackets, the time caption when there is one: at the left end of
+// the row under the time axis's numbers of Rect, which needs a margin of 40 pixels below it.
+void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObservations& Observations);
+
+// The plot of a run and its kept runs with the observations over them: as DrawComparisonPlot draws
+// it, on one scale for the curves and the counts, with the counts' markers and legend on top.
+void DrawRunPlotWithObservations(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                                 const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                                 const std::vector<TKeptRun>& Kept, const TObservations& Observations,
+                                 char DecimalSeparator);
+
+// One residual of a fit: its time in years since the first row, its species and its value.
+struct TPlottedResidual {
+    double Time;
+    std::size_t Species;
+    double Value;
+};
+
+// The residuals over time as markers in the species' colours about a line at 0, on a vertical scale
+// symmetric about it, the time axis over Years.
+void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
+                      const std::vector<TPlottedResidual>& Residuals, const QString& Caption);
+
+// The observed counts over the phase plane's panels (species 2 against 1, then 3 against 2): a
+// marker at each time both species of a panel were counted, the markers joined in time order, as far
+// as the run's period reaches.
+void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                        const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                        const TObservations& Observations);

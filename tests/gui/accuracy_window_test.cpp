@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accuracy window on the real widgets: it opens from the Analysis menu and the graph's context
+// menu on the main window's inputs, refuses what Graph refuses, shows the program's own run beside
+// the accurate solution with the largest differences in its table, recomputes only Euler's run for
+// a coarser step, and stops a long computation at Cancel, at Close and at the end of the program
+// within half a second.
+#include "analysis/zrv_accuracy.h"
+#include "app_windows.h"
+#include "common/live_threads.h"
+#include "gui_fixture.h"
+#include "plot/accuracy_plot.h"
+#include "session_measures.h"
+#include "windows/zrv_graph.h"
+
+#include "model/run_export.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+
+// Until the window has shown its result, at most a minute.
+void WaitForAccuracy() {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (fZRVA->Computing() && Clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+class AccuracyWindow : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+        FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
+    }
+    void Open() {
+        fZRV->mAnalysisAccuracy->trigger();
+        ASSERT_TRUE(fZRVA->isVisible());
+        WaitForAccuracy();
+        ASSERT_TRUE(fZRVA->HasResult());
+    }
+    // A thousand years at the program's step: over a second of work.
+    void StartLongComputation() {
+        Type(fZRV->edEndTime, QStringLiteral("1000"));
+        fZRV->mAnalysisAccuracy->trigger();
+        ASSERT_TRUE(fZRVA->Computing());
+        QTest::qWait(20);
+        ASSERT_TRUE(fZRVA->Computing());
+    }
+};
+
+TEST_F(AccuracyWindow, OpensFromTheAnalysisMenuAndTheGraphsContextMenu) {
+    const QList<QAction*> Analysis = fZRV->mAnalysis->actions();
+    // Where it stands among the others is the menus' own test.
+    ASSERT_TRUE(Analysis.contains(fZRV->mAnalysisAccuracy));
+    EXPECT_EQ(fZRV->mAnalysisAccuracy->text(), QStringLiteral("&Accuracy of the run..."));
+    Open();
+    fZRVA->close();
+
+    Click(fZRV->btGraph);
+    const QList<QAction*> Context = fZRVG->imGraph->actions();
+    ASSERT_TRUE(Context.contains(fZRVG->mAccuracy));
+    EXPECT_EQ(fZRVG->mAccuracy->text(), QStringLiteral("Accuracy of the run..."));
+    // The graph's command reads the main window's inputs as they are now.
+    Type(fZRV->edEndTime, QStringLiteral("7"));
+    fZRVG->mAccuracy->trigger();
+    EXPECT_TRUE(fZRVA->isVisible());
+    WaitForAccuracy();
+    EXPECT_EQ(fZRVA->ShownParameters().Years, 7);
+    EXPECT_EQ(fZRVA->ShownResult().Euler.T.size(), static_cast<std::size_t>(7 * SamplesPerYear) + 1);
+}
+
+TEST_F(AccuracyWindow, RefusesTheInputsGraphRefusesWithTheSameMessage) {
+    Type(fZRV->edA, QStringLiteral("0"));
+    fZRV->mAnalysisAccuracy->trigger();
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
+    EXPECT_FALSE(fZRVA->isVisible());
+    EXPECT_FALSE(fZRVA->Computing());
+}
+
+TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLargestDifferences) {
+    Open();
+    const TAccuracyResult& Result = fZRVA->ShownResult();
+    EXPECT_EQ(Result.Step, TEulerStep::Program);
+    EXPECT_EQ(fZRVA->cbStep->currentText(), QStringLiteral("The program's own: 240,000 steps a year"));
+    const TTrajectory Program = ComputeRun(fZRV->CurrentParameters());
+    EXPECT_EQ(Result.Euler.N, Program.N);
+    EXPECT_EQ(Result.Euler.Q, Program.Q);
+    TTrajectory Accurate;
+    ASSERT_EQ(ComputeAccurateRun(fZRV->CurrentParameters(), Accurate), TAccuracyOutcome::Complete);
+    EXPECT_EQ(Result.Accurate.P, Accurate.P);
+
+    ASSERT_EQ(fZRVA->tbLargest->rowCount(), 3);
+    EXPECT_EQ(fZRVA->tbLargest->horizontalHeaderItem(2)->text(),
+              QStringLiteral("In per cent of its maximum"));
+    const QString Names[] = {QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon")};
+    for (int Row = 0; Row < 3; ++Row) {
+        const TSpeciesDifference& Species = Result.Difference.Species[static_cast<std::size_t>(Row)];
+        EXPECT_EQ(fZRVA->tbLargest->item(Row, 0)->text(), Names[Row]);
+        EXPECT_EQ(fZRVA->tbLargest->item(Row, 1)->text(), QLocale().toString(Species.Largest, 'g', 3));
+        EXPECT_EQ(fZRVA->tbLargest->item(Row, 2)->text(), QLocale().toString(Species.Percent, 'g', 3) + " %");
+        EXPECT_EQ(fZRVA->tbLargest->item(Row, 3)->text(), QLocale().toString(Species.Time, 'f', 2));
+        EXPECT_GT(Species.Largest, 0);
+    }
+
+    // The picture is the accuracy plot of what the window holds.
+    QImage Expected = PictureImage(fZRVA->imAccuracy->PictureSize(), fZRVA->devicePixelRatioF());
+    {
+        QPainter Painter(&Expected);
+        DrawAccuracyPlot(Painter, fZRVA->imAccuracy->PictureSize(), fZRVA->ShownParameters(), Result);
+    }
+    EXPECT_EQ(fZRVA->imAccuracy->Picture(), Expected);
+    EXPECT_EQ(fZRVA->mSaveSvg->text(), QStringLiteral("Save picture as SVG..."));
+
+    // The data beside it, as a file the user names.
+    const QString Path = WorkDir.filePath(QStringLiteral("accuracy.csv"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVA->mExportData->trigger();
+    QFile Written(Path);
+    ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Written.readAll().toStdString(),
+              AccuracyAsCsv(fZRVA->ShownParameters(), 240000, Result.Euler, Result.Accurate));
+}
+
+TEST_F(AccuracyWindow, ACoarserStepRecomputesOnlyEulersRunAndItsDifferenceGrows) {
+    Open();
+    const TTrajectory Accurate = fZRVA->ShownResult().Accurate;
+    const double ProgramPercent = fZRVA->ShownResult().Difference.Species[0].Percent;
+    fZRVA->cbStep->setCurrentIndex(3);
+    EXPECT_TRUE(fZRVA->Computing());
+    WaitForAccuracy();
+    const TAccuracyResult& Coarse = fZRVA->ShownResult();
+    EXPECT_EQ(Coarse.Step, TEulerStep::Coarser10000);
+    EXPECT_EQ(Coarse.Accurate.N, Accurate.N);
+    TTrajectory Expected;
+    ComputeEulerRun(fZRV->CurrentParameters(), 24, Expected);
+    EXPECT_EQ(Coarse.Euler.N, Expected.N);
+    EXPECT_GT(Coarse.Difference.Species[0].Percent, 100 * ProgramPercent);
+    EXPECT_EQ(fZRVA->tbLargest->item(0, 2)->text(),
+              QLocale().toString(Coarse.Difference.Species[0].Percent, 'g', 3) + " %");
+    EXPECT_TRUE(fZRVA->stStatus->text().contains(QStringLiteral("24 steps a year")));
+
+    // The chosen step stays for the next opening.
+    fZRVA->close();
+    Open();
+    EXPECT_EQ(fZRVA->ShownResult().Step, TEulerStep::Coarser10000);
+}
+
+TEST_F(AccuracyWindow, CancelAndCloseStopALongComputationAtOnce) {
+    StartLongComputation();
+    Click(fZRVA->btCancel);
+    EXPECT_FALSE(fZRVA->Computing());
+    EXPECT_EQ(fZRVA->stStatus->text(), QStringLiteral("Cancelled."));
+    QTest::qWait(50); // whatever the stopped computation posted is dropped
+    EXPECT_FALSE(fZRVA->HasResult());
+
+    StartLongComputation();
+    QElapsedTimer Clock;
+    Clock.start();
+    fZRVA->close();
+    EXPECT_LT(Clock.elapsed(), 500);
+    EXPECT_FALSE(fZRVA->Computing());
+    EXPECT_FALSE(fZRVA->HasResult());
+
+    // The window computes again afterwards.
+    Type(fZRV->edEndTime, QStringLiteral("6"));
+    Open();
+    EXPECT_EQ(fZRVA->ShownParameters().Years, 6);
+}
+
+TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThread) {
+    const std::size_t ThreadsBefore = ThreadsWithoutQtsPool();
+    StartLongComputation();
+    QElapsedTimer Clock;
+    Clock.start();
+    DestroyApplicationWindows();
+    WindowsStarted = false;
+    EXPECT_LT(Clock.elapsed(), 500);
+    EXPECT_EQ(fZRVA, nullptr);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
+    // Nothing queued by the stopped computation is delivered afterwards.
+    QCoreApplication::processEvents();
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chance window on the real widgets: it opens from both menus, refuses bad counts, seeds and
+// inputs with too many animals, computes the model's runs for the seed typed, cancels, stops
+// within half a second when closed during a computation, plays a run in the habitat as Start
+// plays one, and exports what it shows.
+#include "analysis/zrv_chance.h"
+#include "common/chain_inputs.h"
+#include "common/live_threads.h"
+#include "gui_fixture.h"
+#include "windows/zrv_graph.h"
+
+#include "model/number_text.h"
+#include "plot/locale_number_text.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <chrono>
+
+namespace {
+
+// Until the runs in progress have reached the window, at most a minute.
+void WaitForRuns() {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+QStringList Sample7Inputs(const QString& Years = QStringLiteral("50")) {
+    return {QStringLiteral("mouse"),  QStringLiteral("snake"),
+            QStringLiteral("falcon"), QStringLiteral("150"),
+            QStringLiteral("20"),     QStringLiteral("10"),
+            QStringLiteral("0.6"),    QStringLiteral("0.015"),
+            QStringLiteral("0.4"),    QStringLiteral("0.004"),
+            QStringLiteral("0.02"),   QStringLiteral("0.8"),
+            QStringLiteral("0.02"),   Years};
+}
+
+class ChanceWindow : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+        FillInputs(Sample7Inputs());
+        fZRV->mAnalysisChance->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVC));
+    }
+    void Run(const QString& Runs, const QString& Seed) {
+        Type(fZRVC->edRuns, Runs);
+        Type(fZRVC->edSeed, Seed);
+        Click(fZRVC->btRun);
+    }
+    // Seconds of work: the most runs over a long period.
+    void StartLongRuns() {
+        Type(fZRV->edEndTime, QStringLiteral("300"));
+        Run(QStringLiteral("10000"), QStringLiteral("3"));
+        ASSERT_TRUE(fZRVC->Computing());
+    }
+};
+
+TEST_F(ChanceWindow, OpensFromTheAnalysisMenuAndTheGraphsContextMenu) {
+    const QList<QAction*> Items = fZRV->mAnalysis->actions();
+    // Where it stands among the others is the menus' own test.
+    ASSERT_TRUE(Items.contains(fZRV->mAnalysisChance));
+    EXPECT_EQ(fZRV->mAnalysisChance->text().remove(QLatin1Char('&')), QStringLiteral("Chance..."));
+    fZRVC->close();
+    Click(fZRV->btGraph);
+    ASSERT_TRUE(fZRVG->imGraph->actions().contains(fZRVG->mChance));
+    fZRVG->mChance->trigger();
+    EXPECT_TRUE(fZRVC->isVisible());
+    EXPECT_EQ(fZRVC->edRuns->text(), QStringLiteral("200"));
+}
+
+TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
+    struct TCase {
+        const char *Runs, *Seed, *Message;
+        QLineEdit* Focus;
+    };
+    const TCase Cases[] = {
+        {"0", "1", "The number of runs must be between 1 and 10000.", fZRVC->edRuns},
+        {"10001", "1", "The number of runs must be between 1 and 10000.", fZRVC->edRuns},
+        {"many", "1", "\"many\" is not a valid number.", fZRVC->edRuns},
+        {"10", "-1", "The seed must be a whole number from 0 to 18446744073709551615.", fZRVC->edSeed},
+        {"10", "18446744073709551616", "The seed must be a whole number from 0 to 18446744073709551615.",
+         fZRVC->edSeed},
+        {"10", "1.5", "The seed must be a whole number from 0 to 18446744073709551615.", fZRVC->edSeed},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Message);
+        Dialogs.Messages.clear();
+        Run(QString::fromLatin1(c.Runs), QString::fromLatin1(c.Seed));
+        ASSERT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
+        EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromLatin1(c.Message));
+        EXPECT_TRUE(c.Focus->hasFocus());
+        EXPECT_FALSE(fZRVC->Computing());
+    }
+    // A thousand times the animals: far beyond the events an exact run may take.
+    Dialogs.Messages.clear();
+    Type(fZRV->edN0, QStringLiteral("150000"));
+    Type(fZRV->edP0, QStringLiteral("20000"));
+    Run(QStringLiteral("10"), QStringLiteral("1"));
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(
+        Dialogs.Messages[0].Text.startsWith(QStringLiteral("Too many animals for exact chance runs")));
+    EXPECT_FALSE(fZRVC->Computing());
+    // The main window's own refusal, with its own box, and nothing else.
+    Dialogs.Messages.clear();
+    Type(fZRV->edA, QStringLiteral("x"));
+    Run(QStringLiteral("10"), QStringLiteral("1"));
+    EXPECT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_EQ(fZRVC->ShownResults(), nullptr);
+}
+
+// The window shows the model's runs of the seed typed, bit for bit, and their extinctions; the same
+// seed again draws the same picture, another seed other runs.
+TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
+    Run(QStringLiteral("60"), QStringLiteral("42"));
+    EXPECT_TRUE(fZRVC->Computing());
+    WaitForRuns();
+    ASSERT_FALSE(fZRVC->Computing());
+    ASSERT_NE(fZRVC->ShownResults(), nullptr);
+
+    TChanceRequest Request;
+    Request.Parameters = fZRV->CurrentParameters();
+    Request.Seed = 42;
+    Request.Runs = 60;
+    Request.PictureStride = fZRVC->ShownRequest().PictureStride;
+    std::vector<TChanceRunSummary> Expected;
+    ASSERT_EQ(ComputeChanceRuns(Request, Expected), TChanceOutcome::Complete);
+    const std::vector<TChanceRunSummary>& Shown = *fZRVC->ShownResults();
+    ASSERT_EQ(Shown.size(), 60u);
+    for (std::size_t r = 0; r < Shown.size(); ++r) {
+        ASSERT_EQ(Shown[r].Events, Expected[r].Events);
+        ASSERT_EQ(Shown[r].Yearly, Expected[r].Yearly);
+    }
+    const auto Statistics = ExtinctionStatistics(Request.Parameters, Expected);
+    EXPECT_EQ(fZRVC->stExtinction->text().toStdString(),
+              ExtinctionLine(Request.Parameters, Statistics, LocaleDecimalSeparator()));
+    EXPECT_TRUE(
+        fZRVC->stStatus->text().startsWith(QStringLiteral("60 chance runs of seed 42 over 50 years")));
+    EXPECT_EQ(fZRVC->pbProgress->value(), fZRVC->pbProgress->maximum());
+    EXPECT_EQ(fZRVC->edShowRun->maximum(), 60);
+    EXPECT_TRUE(fZRVC->btShowRun->isEnabled());
+
+    const QImage First = fZRVC->ShownPicture();
+    Click(fZRVC->btRun);
+    WaitForRuns();
+    EXPECT_EQ(fZRVC->ShownPicture(), First);
+    Run(QStringLiteral("60"), QStringLiteral("43"));
+    WaitForRuns();
+    EXPECT_NE(fZRVC->ShownPicture(), First);
+    EXPECT_EQ(fZRVC->ShownRequest().Seed, 43u);
+}
+
+TEST_F(ChanceWindow, CancelStopsTheRunsAndKeepsWhatWasShown) {
+    Run(QStringLiteral("5"), QStringLiteral("1"));
+    WaitForRuns();
+    const QImage Before = fZRVC->ShownPicture();
+    const std::size_t Threads = SettledLiveThreads();
+    StartLongRuns();
+    Click(fZRVC->btCancel);
+    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_EQ(fZRVC->stStatus->text(), QStringLiteral("Cancelled."));
+    QTest::qWait(30);
+    EXPECT_EQ(fZRVC->ShownPicture(), Before);
+    EXPECT_EQ(fZRVC->ShownRequest().Runs, 5);
+    EXPECT_EQ(WaitForLiveThreads(Threads), Threads);
+}
+
+TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
+    const std::size_t Threads = SettledLiveThreads();
+    StartLongRuns();
+    QTest::qWait(50);
+    QElapsedTimer Clock;
+    Clock.start();
+    fZRVC->close();
+    EXPECT_LT(Clock.elapsed(), 500);
+    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_EQ(WaitForLiveThreads(Threads), Threads);
+    // The window runs again when opened anew.
+    fZRV->mAnalysisChance->trigger();
+    Type(fZRV->edEndTime, QStringLiteral("10"));
+    Run(QStringLiteral("4"), QStringLiteral("1"));
+    WaitForRuns();
+    ASSERT_NE(fZRVC->ShownResults(), nullptr);
+    EXPECT_EQ(fZRVC->ShownResults()->size(), 4u);
+}
+
+// "Show run k in the habitat" plays chance run k as Start plays a run: the run control enters
+// Running with Start's captions, and each tick shows the run's own whole animals.
+TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
+    Run(QStringLiteral("20"), QStringLiteral("7"));
+    WaitForRuns();
+    fZRVC->edShowRun->setValue(5);
+    EXPECT_EQ(fZRVC->btShowRun->text(), QStringLiteral("Show run 5 in the habitat"));
+    Click(fZRVC->btShowRun);
+    EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
+    EXPECT_EQ(fZRV->btStart->text(), QStringLiteral("Stop"));
+    EXPECT_EQ(fZRV->btPause->text(), QStringLiteral("Pause"));
+    EXPECT_TRUE(fZRV->tiLV->isActive());
+
+    const std::optional<TTrajectory> Expected = ComputeChanceRun(fZRV->CurrentParameters(), 7, 4);
+    ASSERT_TRUE(Expected.has_value());
+    EXPECT_EQ(fZRV->CurrentRun().Trajectory.N, Expected->N);
+    EXPECT_EQ(fZRV->CurrentRun().Trajectory.Q, Expected->Q);
+    const TChanceRunSummary& Kept = (*fZRVC->ShownResults())[4];
+    for (std::size_t Year = 0; Year <= 3; ++Year) {
+        fZRV->tiLVTimer();
+        EXPECT_EQ(fZRV->edSimN->text(), QString::number(static_cast<qlonglong>(Kept.Yearly[Year][0])));
+        EXPECT_EQ(fZRV->edSimP->text(), QString::number(static_cast<qlonglong>(Kept.Yearly[Year][1])));
+        EXPECT_EQ(fZRV->edSimQ->text(), QString::number(static_cast<qlonglong>(Kept.Yearly[Year][2])));
+        if (Year > 0) {
+            EXPECT_EQ(fZRV->edSimT->text(), QString::number(Year));
+        }
+    }
+    // Stop, then other runs from the chance window. One whose mice escaped their predators grows
+    // beyond what the habitat's pictures can show and is refused as Start refuses such a run.
+    Click(fZRV->btStart);
+    EXPECT_EQ(fZRV->RunControl(), TRunControl::Ended);
+    const std::vector<TChanceRunSummary>& Runs = *fZRVC->ShownResults();
+    std::optional<int> Escaped, Cycling;
+    for (std::size_t r = 0; r < Runs.size(); ++r) {
+        if (!Escaped && Runs[r].Yearly.back()[0] > 1e6) {
+            Escaped = static_cast<int>(r) + 1;
+        }
+        if (!Cycling && r != 4 && Runs[r].Yearly.back()[1] > 0 && Runs[r].Yearly.back()[0] < 1000) {
+            Cycling = static_cast<int>(r) + 1;
+        }
+    }
+    ASSERT_TRUE(Escaped && Cycling);
+    Dialogs.Messages.clear();
+    fZRVC->edShowRun->setValue(*Escaped);
+    Click(fZRVC->btShowRun);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Graphics problem"));
+    EXPECT_EQ(fZRV->RunControl(), TRunControl::Ended);
+    EXPECT_EQ(fZRV->edSimT->text(), QStringLiteral("3"));
+    fZRVC->edShowRun->setValue(*Cycling);
+    Click(fZRVC->btShowRun);
+    EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
+    EXPECT_TRUE(fZRV->edSimT->text().isEmpty());
+    EXPECT_EQ(fZRV->CurrentRun().Trajectory.P,
+              ComputeChanceRun(fZRV->CurrentParameters(), 7, *Cycling - 1)->P);
+}
+
+TEST_F(ChanceWindow, ExportsTheFractionsAndOnRequestEveryRun) {
+    Run(QStringLiteral("3"), QStringLiteral("5"));
+    WaitForRuns();
+    const QString Fractions = WorkDir.filePath(QStringLiteral("fractions.csv"));
+    const QString Every = WorkDir.filePath(QStringLiteral("every.csv"));
+    Dialogs.FileAnswers.push_back(Fractions);
+    fZRVC->mExportData->trigger();
+    Dialogs.FileAnswers.push_back(Every);
+    fZRVC->mExportRuns->trigger();
+    const auto Read = [](const QString& Path) {
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        return File.readAll().toStdString();
+    };
+    EXPECT_EQ(Read(Fractions), ChanceRunsAsCsv(fZRVC->ShownRequest(), *fZRVC->ShownResults(), false));
+    EXPECT_EQ(Read(Every), ChanceRunsAsCsv(fZRVC->ShownRequest(), *fZRVC->ShownResults(), true));
+    // Cancelled: nothing written.
+    fZRVC->mExportData->trigger();
+    EXPECT_FALSE(QFile::exists(WorkDir.filePath(QStringLiteral("chance.csv"))));
+}
+
+// The picture's menu in its order, Copy and PNG giving the bitmap shown, and the SVG file the
+// picture drawn again with the window's title line.
+TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
+    Run(QStringLiteral("10"), QStringLiteral("2"));
+    WaitForRuns();
+    QStringList Offered;
+    for (QAction* Command : fZRVC->imChance->actions()) {
+        Offered << Command->text() + QLatin1Char('|') + Command->shortcut().toString();
+    }
+    EXPECT_EQ(
+        Offered,
+        (QStringList{QStringLiteral("Copy picture|Ctrl+C"), QStringLiteral("Save picture as PNG...|Ctrl+S"),
+                     QStringLiteral("Save picture as SVG...|"), QStringLiteral("Save picture as PDF...|"),
+                     QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
+                     QStringLiteral("Export every run as CSV...|"),
+                     QStringLiteral("Files with title and rates|")}));
+    const QImage Shown = fZRVC->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(fZRVC, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
+    const QString Png = WorkDir.filePath(QStringLiteral("chance.png"));
+    Dialogs.FileAnswers.push_back(Png);
+    fZRVC->mSavePicture->trigger();
+    EXPECT_EQ(QImage(Png).convertToFormat(QImage::Format_RGB32), Shown);
+    const QString Svg = WorkDir.filePath(QStringLiteral("chance.svg"));
+    Dialogs.FileAnswers.push_back(Svg);
+    fZRVC->mSaveSvg->trigger();
+    QFile File(Svg);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QByteArray Content = File.readAll();
+    EXPECT_TRUE(Content.contains("<svg"));
+    EXPECT_TRUE(Content.contains("10 chance runs of seed 2 and the run of the equations"));
+    EXPECT_TRUE(Content.contains("<image"));
+}
+
+// A run that grows past the limit of events while it is computed ends the computation with the
+// refusal's box; what was shown before stays.
+TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
+    Run(QStringLiteral("3"), QStringLiteral("1"));
+    WaitForRuns();
+    const QImage Before = fZRVC->ShownPicture();
+    // Mice that breed fast beside snakes that hardly eat them, live long and are hardly eaten:
+    // e^(5·t) mice, one birth an event, and the snakes they feed, within the period.
+    Type(fZRV->edA, QStringLiteral("5"));
+    Type(fZRV->edB, QStringLiteral("0.0000001"));
+    Type(fZRV->edC, QStringLiteral("0.0000001"));
+    Type(fZRV->edE, QStringLiteral("0.0000001"));
+    Type(fZRV->edEndTime, QStringLiteral("10"));
+    Dialogs.Messages.clear();
+    Run(QStringLiteral("50"), QStringLiteral("1"));
+    WaitForRuns();
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
+    EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(), TooManyEventsMessage());
+    EXPECT_EQ(fZRVC->ShownPicture(), Before);
+    EXPECT_EQ(fZRVC->ShownRequest().Runs, 3);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/zrv_fit.h"
+#include "analysis/zrv_phase.h"
+#include "gui_fixture.h"
+#include "model/number_text.h"
+#include "windows/zrv_graph.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <charconv>
+
+namespace {
+
+// The first six years of the hare and lynx pelts, and the same with one cell of every kind of fault.
+const char* const Pelts = "# pelts, thousands\nYear,Hare,Lynx\n1900,30,4\n1901,47.2,6.1\n1902,70.2,9.8\n"
+                          "1903,77.4,35.2\n1904,36.3,59.4\n1905,20.6,41.7\n1906,18.1,19\n1907,21.4,13\n"
+                          "1908,22,8.3\n1909,25.4,9.1\n1910,27.1,7.4\n";
+
+class FitWindow : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+        // A first guess of the two species, the third left out.
+        FillInputs({QStringLiteral("Hare"), QStringLiteral("Lynx"), QStringLiteral("wolf"),
+                    QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0.5"),
+                    QStringLiteral("0.02"), QStringLiteral("0.9"), QStringLiteral("0.03"),
+                    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("20")});
+    }
+
+    QString Put(const QString& Name, const QByteArray& Text) {
+        const QString Path = QDir(WorkDir.path()).filePath(Name);
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Text);
+        return Path;
+    }
+
+    void OpenPelts() {
+        Dialogs.OpenAnswers.push_back(Put(QStringLiteral("pelts.csv"), Pelts));
+        fZRV->mAnalysisOpenObservations->trigger();
+        ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+        ASSERT_TRUE(fZRVG->isVisible());
+        // The Graph that follows warns that the third species is left out; nothing else is said.
+        for (const TRecordedMessage& Message : Dialogs.Messages) {
+            EXPECT_EQ(Message.Kind, TMessageKind::Warning) << Message.Text.toStdString();
+            EXPECT_NE(Message.Caption, QStringLiteral("Observations"));
+        }
+        Dialogs.Messages.clear();
+    }
+
+    static void WaitForFit() {
+        QElapsedTimer Clock;
+        Clock.start();
+        while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+            QTest::qWait(5);
+        }
+        ASSERT_FALSE(fZRVF->FitRunning());
+    }
+};
+
+} // namespace
+
+TEST_F(FitWindow, ObservationsAreDrawnOverTheGraphAndCloseWithoutATrace) {
+    Click(fZRV->btGraph);
+    const QImage Before = fZRVG->ShownPicture();
+    EXPECT_FALSE(fZRVG->mCloseObservations->isVisible());
+    OpenPelts();
+    const QImage With = fZRVG->ShownPicture();
+    EXPECT_NE(With, Before);
+    EXPECT_TRUE(fZRVG->mCloseObservations->isVisible());
+    EXPECT_TRUE(fZRVG->mFitObservations->isVisible());
+    // A marker in the prey's blue with its black outline at the first count: year 0, 30 thousand.
+    int BluePixels = 0;
+    for (int y = 0; y < With.height(); ++y) {
+        for (int x = 0; x < With.width(); ++x) {
+            BluePixels +=
+                With.pixelColor(x, y) == QColor(0, 0, 255) && Before.pixelColor(x, y) != QColor(0, 0, 255);
+        }
+    }
+    EXPECT_GT(BluePixels, 11 * 20); // eleven markers of 5 × 5 inner pixels, less what the curve covers
+
+    fZRVG->mCloseObservations->trigger();
+    EXPECT_FALSE(fZRVG->ShownObservations().has_value());
+    EXPECT_EQ(fZRVG->ShownPicture(), Before);
+}
+
+TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
+    Click(fZRV->btGraph);
+    fZRVG->mPhasePlane->trigger();
+    const QImage Before = fZRVP->ShownPicture();
+    OpenPelts();
+    const QImage With = fZRVP->ShownPicture();
+    // The joining line and the markers are grey; the orbit has none of that grey.
+    int Grey = 0;
+    for (int y = 0; y < With.height(); ++y) {
+        for (int x = 0; x < With.width(); ++x) {
+            Grey +=
+                With.pixelColor(x, y) == QColor(96, 96, 96) && Before.pixelColor(x, y) != QColor(96, 96, 96);
+        }
+    }
+    EXPECT_GT(Grey, 100);
+    fZRVG->mCloseObservations->trigger();
+    EXPECT_EQ(fZRVP->ShownPicture(), Before);
+}
+
+TEST_F(FitWindow, ABadFileIsReportedWithItsLineAndChangesNothing) {
+    OpenPelts();
+    const QImage Shown = fZRVG->ShownPicture();
+    QByteArray Bad = Pelts;
+    Bad.replace("1903,77.4", "1903,-77.4");
+    Dialogs.OpenAnswers.push_back(Put(QStringLiteral("bad.csv"), Bad));
+    fZRVG->mOpenObservations->trigger();
+    ASSERT_EQ(Dialogs.Messages.size(), 1U);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Observations"));
+    EXPECT_EQ(Dialogs.Messages[0].Text,
+              QStringLiteral("bad.csv: Line 6, column 2: a count cannot be negative (-77.4)."));
+    EXPECT_EQ(fZRVG->ObservationsName(), QStringLiteral("pelts.csv"));
+    EXPECT_EQ(fZRVG->ShownObservations()->Counts[0][3], 77.4);
+    EXPECT_EQ(fZRVG->ShownPicture(), Shown);
+}
+
+TEST_F(FitWindow, TheExportCarriesTheObservedCounts) {
+    OpenPelts();
+    const QString Path = QDir(WorkDir.path()).filePath(QStringLiteral("run.csv"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVG->mExportData->trigger();
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QString Text = QString::fromUtf8(File.readAll());
+    EXPECT_TRUE(
+        Text.contains(QStringLiteral("t,Hare,Lynx,species 3 (absent),Hare (observed),Lynx (observed)\n")));
+    // Year 3 is sample 720: its row ends in the counts of 1903.
+    EXPECT_TRUE(Text.contains(QStringLiteral(",77.4,35.2\n")));
+    EXPECT_TRUE(Text.contains(QStringLiteral("# observed: time 0 is 1900")));
+}
+
+TEST_F(FitWindow, AFitShowsItsValuesAndUseWritesThemExactly) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    ASSERT_TRUE(fZRVF->isVisible());
+    // The rates and initial populations of the two counted species, nothing of the third.
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        const bool Expected = i == 0 || i == 1 || (i >= 3 && i <= 6);
+        EXPECT_EQ(fZRVF->cbInputs[i]->isChecked(), Expected) << FitInputName(i);
+    }
+    EXPECT_FALSE(fZRVF->btUse->isEnabled());
+    Click(fZRVF->btRun);
+    EXPECT_TRUE(fZRVF->btCancel->isEnabled());
+    WaitForFit();
+    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    const TFitResult& r = *fZRVF->LastFit();
+    EXPECT_EQ(fZRVF->tbResult->rowCount(), 6);
+    EXPECT_LT(r.MisfitAfter, r.MisfitBefore);
+    EXPECT_TRUE(fZRVF->meNotes->toPlainText().contains(QStringLiteral("Equilibrium: N* = c/d")));
+    EXPECT_EQ(fZRVF->pbProgress->value(), 1000);
+    EXPECT_FALSE(fZRVF->imFit->Picture().isNull());
+
+    Click(fZRVF->btUse);
+    // Nothing starts, and the inputs read back as the very values fitted.
+    EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
+    EXPECT_EQ(fZRV->CurrentParameters().A, r.Fitted.A);
+    EXPECT_EQ(fZRV->CurrentParameters().D, r.Fitted.D);
+    EXPECT_EQ(fZRV->CurrentParameters().N0, r.Fitted.N0);
+    EXPECT_EQ(fZRV->InputEdit(TInputField::A)->text().toStdString(), ExactNumberText(r.Fitted.A));
+}
+
+TEST_F(FitWindow, RefusesWhatCannotBeFittedInABox) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    for (QCheckBox* Box : fZRVF->cbInputs) {
+        Box->setChecked(false);
+    }
+    Click(fZRVF->btRun);
+    EXPECT_FALSE(fZRVF->FitRunning());
+    // After the main window's warning that the third species is left out, as Graph gives it.
+    ASSERT_FALSE(Dialogs.Messages.empty());
+    EXPECT_EQ(Dialogs.Messages.back().Caption, QStringLiteral("Fit to observations"));
+    EXPECT_EQ(Dialogs.Messages.back().Text, QStringLiteral("Choose at least one input to fit."));
+}
+
+TEST_F(FitWindow, ClosingDuringAFitStopsItSoon) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    for (const int Delay : {20, 200}) {
+        Click(fZRVF->btRun);
+        ASSERT_TRUE(fZRVF->FitRunning());
+        QTest::qWait(Delay);
+        QElapsedTimer Clock;
+        Clock.start();
+        fZRVF->close();
+        EXPECT_LT(Clock.elapsed(), 500) << Delay;
+        EXPECT_FALSE(fZRVF->FitRunning());
+        fZRVF->show();
+    }
+    // A cancelled fit leaves the window as it was, ready for the next.
+    EXPECT_TRUE(fZRVF->btRun->isEnabled());
+    EXPECT_FALSE(fZRVF->LastFit().has_value());
+}

@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/fit.h"
+
+#include "common/chain_inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <thread>
+
+namespace {
+
+// A hare and lynx cycle of about ten years.
+TModelParameters TwoSpecies() {
+    TModelParameters p;
+    p.Name1 = "hare";
+    p.Name2 = "lynx";
+    p.Name3 = "wolf";
+    p.N0 = 34;
+    p.P0 = 6;
+    p.A = 0.55;
+    p.B = 0.028;
+    p.C = 0.8;
+    p.D = 0.024;
+    p.Years = 50;
+    return p;
+}
+
+// Observations sampled from Graph's own run of Truth at the given times (years), for the species
+// given; Missing lists (row, species) cells left empty. Noise, when above 0, multiplies each count by
+// exp(Noise × a standard normal number) from a fixed sequence.
+TObservations Observe(const TModelParameters& Truth, const std::vector<double>& Times,
+                      const std::vector<std::size_t>& Species, double Noise = 0,
+                      const std::vector<std::pair<std::size_t, std::size_t>>& Missing = {}) {
+    const TTrajectory Run = ComputeRun(Truth);
+    TObservations o;
+    o.FirstTime = 1900;
+    o.Times = Times;
+    std::mt19937_64 Generator(7);
+    const auto Uniform = [&] { return (static_cast<double>(Generator() >> 11) + 0.5) * 0x1.0p-53; };
+    for (std::size_t s : Species) {
+        o.HasCounts[s] = true;
+        o.ColumnNames[s] = NameOf(Truth, s);
+        for (double t : Times) {
+            double Count = SeriesOf(Run, s)[static_cast<std::size_t>(SampleIndexAt(t))];
+            if (Noise > 0) {
+                // Box and Muller: a normal number from two uniform ones.
+                const double z = std::sqrt(-2 * std::log(Uniform())) * std::cos(2 * M_PI * Uniform());
+                Count *= std::exp(Noise * z);
+            }
+            o.Counts[s].push_back(Count);
+        }
+    }
+    for (const auto& [Row, s] : Missing) {
+        o.Counts[s][Row] = std::nan("");
+    }
+    return o;
+}
+
+std::vector<double> YearsUpTo(double Last, double Step = 1) {
+    std::vector<double> Times;
+    for (double t = 0; t <= Last; t += Step) {
+        Times.push_back(t);
+    }
+    return Times;
+}
+
+// Truth with every fitted input multiplied by the next of Factors.
+TModelParameters Moved(const TModelParameters& Truth, const TFitChoice& Fitted,
+                       const std::vector<double>& Factors) {
+    TModelParameters p = Truth;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        if (Fitted[i]) {
+            SetFitInputValue(p, i, FitInputValue(Truth, i) * Factors[k++ % Factors.size()]);
+        }
+    }
+    return p;
+}
+
+TFitResult Fit(const TObservations& o, const TModelParameters& Start, const TFitChoice& Fitted,
+               TMisfitMeasure Measure = TMisfitMeasure::LogCounts) {
+    EXPECT_EQ(CheckFit(o, Start, Fitted, Measure), std::nullopt);
+    TFitResult Result;
+    EXPECT_EQ(FitObservations(o, Start, Fitted, Measure, Result), TFitOutcome::Complete);
+    return Result;
+}
+
+TEST(FitSamples, TheStepOfARunIsTheSameForEveryPeriod) {
+    // A run of Years years has Years × SamplesPerYear samples: Years / Points is the same rational
+    // number for every period, and a correctly rounded division gives the same double for it. The
+    // samples of a short run are therefore those of any longer run, bit for bit.
+    const double h = 1.0 / SamplesPerYear;
+    for (std::int32_t Years = 1; Years <= 1000; ++Years) {
+        const double Step = static_cast<double>(Years) / static_cast<double>(Years * SamplesPerYear);
+        ASSERT_EQ(Step, h) << Years;
+        ASSERT_EQ(Step / SubStepsPerSample, h / SubStepsPerSample) << Years;
+    }
+}
+
+TEST(FitSamples, AFitEvaluatesTheRunGraphDrawsForAnyPeriod) {
+    // Counts taken from Graph's run of 50 years at times up to 17.25 years: the fit's runs are 18 years
+    // long, and still the misfit of the counts is exactly 0, batched (the fit's starting points) and
+    // one at a time (Misfit).
+    const TModelParameters Truth = ChainInputs(50);
+    std::vector<double> Times = YearsUpTo(17, 0.5);
+    Times.push_back(17.25);
+    const TObservations o = Observe(Truth, Times, {0, 1, 2});
+    EXPECT_EQ(FitYears(o), 18);
+    EXPECT_EQ(Misfit(o, Truth, TMisfitMeasure::Counts), 0);
+    TFitChoice Rates{};
+    Rates[static_cast<std::size_t>(TFitInput::A)] = true;
+    TFitResult Result = Fit(o, Truth, Rates, TMisfitMeasure::Counts);
+    EXPECT_EQ(Result.MisfitBefore, 0);
+    EXPECT_EQ(Result.Fitted.A, Truth.A);
+    EXPECT_EQ(Result.MisfitAfter, 0);
+}
+
+TEST(FitSamples, AnObservationStandsForItsNearestSample) {
+    EXPECT_EQ(SampleIndexAt(0), 0);
+    EXPECT_EQ(SampleIndexAt(20), 4800);
+    EXPECT_EQ(SampleIndexAt(0.1), 24);
+    EXPECT_EQ(SampleIndexAt(1.0 / 480), 0); // half a sample: halves go to even
+    EXPECT_EQ(SampleIndexAt(3.0 / 480), 2);
+    TObservations o;
+    o.Times = {0, 20.0001};
+    EXPECT_EQ(FitYears(o), 21);
+}
+
+TEST(FitRecovery, TwoSpeciesWithoutNoiseExactly) {
+    const TModelParameters Truth = TwoSpecies();
+    const TObservations o = Observe(Truth, YearsUpTo(20), {0, 1});
+    const TFitChoice Fitted = DefaultFitChoice(o);
+    const TFitResult Result = Fit(o, Moved(Truth, Fitted, {1.2, 0.85, 1.1}), Fitted);
+    EXPECT_TRUE(Result.Converged);
+    EXPECT_LT(Result.MisfitAfter, 1e-16);
+    EXPECT_GT(Result.MisfitBefore, 1);
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        if (Fitted[i]) {
+            EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i),
+                        1e-7 * FitInputValue(Truth, i))
+                << FitInputName(i);
+            EXPECT_FALSE(Result.PoorlyDetermined[i]) << FitInputName(i);
+        }
+    }
+    ASSERT_TRUE(Result.PreyEquilibrium && Result.PredatorEquilibrium);
+    EXPECT_EQ(*Result.PreyEquilibrium, Result.Fitted.C / Result.Fitted.D);
+    EXPECT_EQ(*Result.PredatorEquilibrium, Result.Fitted.A / Result.Fitted.B);
+    EXPECT_EQ(Result.Residuals, 42U);
+    EXPECT_EQ(Result.ResidualValues.size(), 42U);
+    EXPECT_GT(Result.ModelRuns, Result.ModelBatches);
+}
+
+TEST(FitRecovery, ThreeSpeciesWithMissingCellsExactly) {
+    const TModelParameters Truth = ChainInputs(50);
+    const TObservations o =
+        Observe(Truth, YearsUpTo(30), {0, 1, 2}, 0, {{3, 0}, {4, 1}, {10, 2}, {11, 2}, {20, 0}, {0, 2}});
+    TFitChoice Fitted = DefaultFitChoice(o);
+    EXPECT_EQ(std::count(Fitted.begin(), Fitted.end(), true), 10);
+    const TFitResult Result = Fit(o, Moved(Truth, Fitted, {1.1, 0.9, 1.05, 0.95}), Fitted);
+    EXPECT_EQ(Result.Residuals, 93U - 6U);
+    EXPECT_LT(Result.MisfitAfter, 1e-14);
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i), 1e-5 * FitInputValue(Truth, i))
+            << FitInputName(i);
+    }
+    EXPECT_FALSE(Result.PreyEquilibrium);
+}
+
+TEST(FitRecovery, WithNoiseWithinTheStandardErrors) {
+    for (const bool ThreeSpecies : {false, true}) {
+        const TModelParameters Truth = ThreeSpecies ? ChainInputs(50) : TwoSpecies();
+        const std::vector<std::size_t> Species =
+            ThreeSpecies ? std::vector<std::size_t>{0, 1, 2} : std::vector<std::size_t>{0, 1};
+        const TObservations o = Observe(Truth, YearsUpTo(30, 0.5), Species, 0.05, {{5, 1}, {17, 0}});
+        const TFitChoice Fitted = DefaultFitChoice(o);
+        const TFitResult Result = Fit(o, Moved(Truth, Fitted, {1.15, 0.9}), Fitted);
+        EXPECT_GT(Result.MisfitAfter, 0);
+        // The misfit of the truth itself is the noise; the fit can only do better.
+        EXPECT_LE(Result.MisfitAfter, Misfit(o, Truth, TMisfitMeasure::LogCounts));
+        for (std::size_t i = 0; i < FitInputCount; ++i) {
+            if (Fitted[i]) {
+                const double Error = Result.StandardErrors[i];
+                EXPECT_GT(Error, 0) << FitInputName(i);
+                EXPECT_LT(std::abs(FitInputValue(Result.Fitted, i) - FitInputValue(Truth, i)), 3 * Error)
+                    << FitInputName(i) << (ThreeSpecies ? " of three species" : " of two species");
+            }
+        }
+    }
+}
+
+TEST(FitRecovery, AStartFarFromTheAnswer) {
+    const TModelParameters Truth = TwoSpecies();
+    const TObservations o = Observe(Truth, YearsUpTo(20), {0, 1});
+    const TFitChoice Fitted = DefaultFitChoice(o);
+    const TFitResult Result = Fit(o, Moved(Truth, Fitted, {3, 0.35, 2.5, 0.4, 0.3, 3}), Fitted);
+    EXPECT_LT(Result.MisfitAfter, 1e-12);
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        if (Fitted[i]) {
+            EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i),
+                        1e-6 * FitInputValue(Truth, i))
+                << FitInputName(i);
+        }
+    }
+}
+
+TEST(FitRecovery, TheMisfitOfCountsAndTheKeptInputs) {
+    const TModelParameters Truth = TwoSpecies();
+    const TObservations o = Observe(Truth, YearsUpTo(20), {0, 1});
+    TFitChoice Fitted{};
+    Fitted[static_cast<std::size_t>(TFitInput::B)] = true;
+    Fitted[static_cast<std::size_t>(TFitInput::D)] = true;
+    TModelParameters Start = Truth;
+    Start.B = 0.02;
+    Start.D = 0.03;
+    const TFitResult Result = Fit(o, Start, Fitted, TMisfitMeasure::Counts);
+    EXPECT_NEAR(Result.Fitted.B, Truth.B, 1e-9);
+    EXPECT_NEAR(Result.Fitted.D, Truth.D, 1e-9);
+    // What is not fitted stays as it was, bit for bit.
+    EXPECT_EQ(Result.Fitted.A, Truth.A);
+    EXPECT_EQ(Result.Fitted.N0, Truth.N0);
+    EXPECT_EQ(Result.Fitted.Years, Truth.Years);
+    EXPECT_EQ(Result.StandardErrors[static_cast<std::size_t>(TFitInput::A)], 0);
+}
+
+TEST(FitRecovery, AnInputTheCountsHardlyTellIsPoorlyDetermined) {
+    // Only the prey is counted, and the predator is nearly absent: how fast the predator dies (c)
+    // hardly changes the prey's counts, whatever its value.
+    TModelParameters Truth = TwoSpecies();
+    Truth.P0 = 1e-4;
+    const TObservations o = Observe(Truth, YearsUpTo(3), {0}, 0.05);
+    TFitChoice Fitted{};
+    Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
+    Fitted[static_cast<std::size_t>(TFitInput::C)] = true;
+    const TFitResult Result = Fit(o, Truth, Fitted);
+    EXPECT_TRUE(Result.PoorlyDetermined[static_cast<std::size_t>(TFitInput::C)]);
+    EXPECT_GT(Result.StandardErrors[static_cast<std::size_t>(TFitInput::C)], Result.Fitted.C);
+    // The prey's growth alone, with the same counts, is well determined.
+    Fitted[static_cast<std::size_t>(TFitInput::C)] = false;
+    const TFitResult Alone = Fit(o, Truth, Fitted);
+    EXPECT_FALSE(Alone.PoorlyDetermined[static_cast<std::size_t>(TFitInput::A)]);
+    EXPECT_LT(Alone.StandardErrors[static_cast<std::size_t>(TFitInput::A)], 0.1 * Alone.Fitted.A);
+}
+
+struct TRefusal {
+    const char* What;
+    std::function<void(TObservations&, TModelParameters&, TFitChoice&)> Change;
+    TMisfitMeasure Measure;
+    const char* Message;
+};
+
+TEST(CheckFit, RefusesWhatCannotBeFitted) {
+    const TRefusal Refusals[] = {
+        {"a single row",
+         [](TObservations& o, TModelParameters&, TFitChoice&) {
+             o.Times.resize(1);
+             o.Counts[0].resize(1);
+             o.Counts[1].resize(1);
+         },
+         TMisfitMeasure::LogCounts, "A fit needs observations at two times at least; the file has one row."},
+        {"all counts 0",
+         [](TObservations& o, TModelParameters&, TFitChoice&) {
+             for (auto& Counts : o.Counts) {
+                 std::fill(Counts.begin(), Counts.end(), 0.0);
+             }
+         },
+         TMisfitMeasure::Counts, "All the observed counts are 0 or missing: there is nothing to fit."},
+        {"a count of 0 under logarithms",
+         [](TObservations& o, TModelParameters&, TFitChoice&) { o.Counts[1][3] = 0; },
+         TMisfitMeasure::LogCounts,
+         "The count of lynx at 1903 is 0, which has no logarithm: fit the counts themselves, or leave that "
+         "cell "
+         "empty."},
+        {"a counted species left out",
+         [](TObservations&, TModelParameters& p, TFitChoice& f) {
+             p.P0 = 0;
+             f[1] = false;
+         },
+         TMisfitMeasure::LogCounts,
+         "The observations have counts of lynx, but species 2 takes no part in the run: give it an initial "
+         "population above 0."},
+        {"nothing chosen", [](TObservations&, TModelParameters&, TFitChoice& f) { f.fill(false); },
+         TMisfitMeasure::LogCounts, "Choose at least one input to fit."},
+        {"a fitted input at 0",
+         [](TObservations&, TModelParameters&, TFitChoice& f) {
+             f[static_cast<std::size_t>(TFitInput::E)] = true;
+         },
+         TMisfitMeasure::LogCounts,
+         "The fit starts from the main window's values, and e is 0 there: give it a value above 0, or leave "
+         "it out "
+         "of the fit."},
+        {"more inputs than counts",
+         [](TObservations& o, TModelParameters&, TFitChoice&) {
+             o.Times.resize(3);
+             o.Counts[0].resize(3);
+             o.Counts[1].resize(3);
+         },
+         TMisfitMeasure::LogCounts, "6 inputs cannot be fitted to 6 counts: choose fewer inputs."},
+    };
+    for (const TRefusal& r : Refusals) {
+        TModelParameters p = TwoSpecies();
+        TObservations o = Observe(p, YearsUpTo(20), {0, 1});
+        TFitChoice f = DefaultFitChoice(o);
+        EXPECT_EQ(CheckFit(o, p, f, r.Measure), std::nullopt) << r.What;
+        r.Change(o, p, f);
+        EXPECT_EQ(CheckFit(o, p, f, r.Measure), std::optional<std::string>(r.Message)) << r.What;
+    }
+}
+
+TEST(FitControl, ProgressRisesToItsTotal) {
+    const TModelParameters Truth = TwoSpecies();
+    const TObservations o = Observe(Truth, YearsUpTo(10), {0, 1});
+    std::int64_t Last = 0, Total = 0;
+    bool Rising = true;
+    TFitControl Control;
+    Control.Progress = [&](std::int64_t Done, std::int64_t All) {
+        Rising = Rising && Done > Last && Done <= All;
+        Last = Done;
+        Total = All;
+    };
+    TFitResult Result;
+    const TFitChoice Fitted = DefaultFitChoice(o);
+    ASSERT_EQ(
+        FitObservations(o, Moved(Truth, Fitted, {1.1}), Fitted, TMisfitMeasure::LogCounts, Result, Control),
+        TFitOutcome::Complete);
+    EXPECT_TRUE(Rising);
+    EXPECT_GT(Total, 0);
+    EXPECT_EQ(Last, Total);
+}
+
+TEST(FitControl, ACancelStopsTheFitSoon) {
+    const TModelParameters Truth = ChainInputs(50);
+    const TObservations o = Observe(Truth, YearsUpTo(40), {0, 1, 2}, 0.1);
+    const TFitChoice Fitted = DefaultFitChoice(o);
+    for (const int Delay : {0, 30, 150}) {
+        std::atomic<bool> Cancel{Delay == 0};
+        TFitControl Control;
+        Control.Cancel = &Cancel;
+        TFitResult Result;
+        Result.MisfitAfter = -1;
+        TFitOutcome Outcome = TFitOutcome::Complete;
+        std::thread Fitting([&] {
+            Outcome = FitObservations(o, Moved(Truth, Fitted, {1.5, 0.6}), Fitted, TMisfitMeasure::LogCounts,
+                                      Result, Control);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(Delay));
+        const auto Set = std::chrono::steady_clock::now();
+        Cancel = true;
+        Fitting.join();
+        const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Set).count();
+        EXPECT_EQ(Outcome, TFitOutcome::Cancelled) << Delay;
+        EXPECT_EQ(Result.MisfitAfter, -1) << "a cancelled fit leaves the result alone";
+        // Closing a window during a fit must not wait longer than this.
+        EXPECT_LT(Seconds, 0.5) << Delay;
+    }
+}
+
+} // namespace

@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/zrv_chance.h"
+
+#include "frame/button_keys.h"
+#include "frame/dialogs.h"
+#include "frame/error_report.h"
+#include "frame/plot_commands.h"
+#include "frame/screen_fit.h"
+#include "model/graph_texts.h"
+#include "model/number_text.h"
+#include "plot/locale_number_text.h"
+#include "plot/picture.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr int PictureWidth = 900, PictureHeight = 600;
+constexpr std::int32_t DefaultRuns = 200;
+// About one stored sample per pixel column of the picture.
+constexpr std::int32_t PictureColumns = 900;
+
+const QString InvalidCaption = QStringLiteral("Invalid chance runs");
+
+QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Description) {
+    auto* Edit = new QLineEdit(Parent);
+    Edit->setAccessibleName(Name);
+    Edit->setAccessibleDescription(Description);
+    Edit->setMaximumWidth(180);
+    return Edit;
+}
+
+// A seed is any whole number a run's key can hold, written in decimal digits.
+std::optional<std::uint64_t> ParseSeed(const std::string& Text) {
+    const std::string_view Digits = TrimBlanks(Text);
+    std::uint64_t Seed = 0;
+    const auto Result = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Seed);
+    if (Digits.empty() || Result.ec != std::errc() || Result.ptr != Digits.data() + Digits.size()) {
+        return std::nullopt;
+    }
+    return Seed;
+}
+
+} // namespace
+
+TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    setObjectName(QStringLiteral("fZRVC"));
+    setWindowTitle(QStringLiteral("Chance"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    move(140, 50);
+
+    edRuns = NumberEdit(this, QStringLiteral("Number of runs"), QStringLiteral("From 1 to 10000"));
+    edRuns->setText(QString::number(DefaultRuns));
+    edSeed = NumberEdit(this, QStringLiteral("Seed"),
+                        QStringLiteral("The same seed gives the same runs; another seed other runs"));
+    edSeed->setText(QStringLiteral("1"));
+    btRun = new QPushButton(QStringLiteral("Run"), this);
+    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    pbProgress = new QProgressBar(this);
+    pbProgress->setRange(0, 1000);
+    pbProgress->setAccessibleName(QStringLiteral("Progress of the chance runs"));
+    stStatus = new QLabel(this);
+    stStatus->setWordWrap(true);
+    imChance = new TPictureFrame(this);
+    imChance->SetPictureSize(QSize(PictureWidth, PictureHeight));
+    imChance->setAccessibleName(QStringLiteral("Picture of the chance runs"));
+    imChance->setAccessibleDescription(QStringLiteral(
+        "Above, every chance run faintly and the run of the equations in full colour; below, the "
+        "fraction of runs in which each species had died out by each year."));
+    stExtinction = new QLabel(this);
+    // The line names the species as typed: a name that looks like markup is shown as text.
+    stExtinction->setTextFormat(Qt::PlainText);
+    stExtinction->setWordWrap(true);
+    stExtinction->setAccessibleName(QStringLiteral("Extinctions"));
+    edShowRun = new QSpinBox(this);
+    edShowRun->setRange(1, 1);
+    edShowRun->setAccessibleName(QStringLiteral("Run to show in the habitat"));
+    btShowRun = new QPushButton(this);
+    btShowRun->setEnabled(false);
+    for (QPushButton* Button : {btRun, btCancel, btClose}) {
+        Button->setAccessibleName(Button->text());
+    }
+
+    auto* Inputs = new QHBoxLayout;
+    const auto Labelled = [&](const QString& Caption, QWidget* Field) {
+        auto* Label = new QLabel(Caption, this);
+        Label->setBuddy(Field);
+        Inputs->addWidget(Label);
+        Inputs->addWidget(Field);
+    };
+    Labelled(QStringLiteral("R&uns"), edRuns);
+    Labelled(QStringLiteral("&Seed"), edSeed);
+    Inputs->addWidget(btRun);
+    Inputs->addWidget(btCancel);
+    Inputs->addWidget(pbProgress, 1);
+    Inputs->addWidget(btClose);
+    auto* Habitat = new QHBoxLayout;
+    auto* RunLabel = new QLabel(QStringLiteral("Run &number"), this);
+    RunLabel->setBuddy(edShowRun);
+    Habitat->addWidget(RunLabel);
+    Habitat->addWidget(edShowRun);
+    Habitat->addWidget(btShowRun);
+    Habitat->addStretch();
+    // The controls sit on one panel, as in the other windows, so a small screen can scroll it.
+    auto* Panel = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Panel);
+    Layout->addLayout(Inputs);
+    Layout->addWidget(stStatus);
+    Layout->addWidget(imChance);
+    Layout->addWidget(stExtinction);
+    Layout->addLayout(Habitat);
+    // Room for two lines in each text, so that the panel's size, fixed here, holds them later.
+    for (QLabel* Text : {stStatus, stExtinction}) {
+        Text->setMinimumHeight(2 * Text->fontMetrics().lineSpacing() + 2);
+        Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Panel->setFixedWidth(PictureWidth + 24);
+    Panel->adjustSize();
+    resize(Panel->size());
+
+    ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVC::btRunClick);
+    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVC::btCancelClick);
+    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVC::btCloseClick);
+    ConnectCommand(btShowRun, &QPushButton::clicked, this, &TfZRVC::btShowRunClick);
+    connect(edShowRun, &QSpinBox::valueChanged, this, &TfZRVC::UpdateShowRunCaption);
+    for (QLineEdit* Edit : {edRuns, edSeed}) {
+        connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
+    }
+    for (QPushButton* Button : {btRun, btCancel, btClose, btShowRun}) {
+        PressOnReturn(Button);
+    }
+    CloseOnEscape(this, btClose);
+
+    mCopyPicture = imChance->AddCopyCommand();
+    mSavePicture = imChance->AddPngCommand(QStringLiteral("chance"));
+    mSaveSvg = imChance->AddSvgCommand(QStringLiteral("chance"));
+    mSavePdf = imChance->AddPdfCommand(QStringLiteral("chance"));
+    mPrint = imChance->AddPrintCommand();
+    mExportData = imChance->AddCsvCommand(
+        [this]() -> std::optional<std::string> {
+            if (!Shown.Runs) {
+                return std::nullopt;
+            }
+            return ChanceRunsAsCsv(ShownRuns, *Shown.Runs, false);
+        },
+        QStringLiteral("chance.csv"));
+    mExportRuns = imChance->AddCommand(QStringLiteral("Export every run as CSV..."), QKeySequence(), [this] {
+        if (Shown.Runs) {
+            ExportTextAsCsv(ChanceRunsAsCsv(ShownRuns, *Shown.Runs, true), QStringLiteral("chance-runs.csv"));
+        }
+    });
+    imChance->SetTitledPicture([this] { return TitledPicture(); });
+
+    UpdateShowRunCaption();
+    DrawShown();
+    ShowIdle(QStringLiteral("Choose how many runs and a seed, then press Run."));
+    KeepOnScreen(this);
+}
+
+TfZRVC::~TfZRVC() = default;
+
+void TfZRVC::ShowChance() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
+    try {
+        Runs = ParseInteger32(edRuns->text().toStdString());
+    } catch (const TConversionError&) {
+        edRuns->setFocus();
+        ShowMessage(InvalidCaption, QStringLiteral("\"%1\" is not a valid number.").arg(edRuns->text()),
+                    TMessageKind::Error);
+        return false;
+    }
+    if (Runs < 1 || Runs > MaximumChanceRuns) {
+        edRuns->setFocus();
+        ShowMessage(InvalidCaption,
+                    QStringLiteral("The number of runs must be between 1 and %1.").arg(MaximumChanceRuns),
+                    TMessageKind::Error);
+        return false;
+    }
+    const std::optional<std::uint64_t> Read = ParseSeed(edSeed->text().toStdString());
+    if (!Read) {
+        edSeed->setFocus();
+        ShowMessage(InvalidCaption,
+                    QStringLiteral("The seed must be a whole number from 0 to %1.")
+                        .arg(QString::number(std::numeric_limits<std::uint64_t>::max())),
+                    TMessageKind::Error);
+        return false;
+    }
+    Seed = *Read;
+    return true;
+}
+
+void TfZRVC::btRunClick() {
+    std::int32_t Runs = 0;
+    std::uint64_t Seed = 0;
+    if (!ReadRunsAndSeed(Runs, Seed) || !ReadInputs) {
+        return;
+    }
+    const std::optional<TInputs> Inputs = ReadInputs();
+    if (!Inputs) {
+        return;
+    }
+    if (const std::optional<std::string> Refusal = CheckChanceInputs(Inputs->Parameters)) {
+        ShowMessage(InvalidCaption, QString::fromStdString(*Refusal), TMessageKind::Error);
+        return;
+    }
+    StartRuns(*Inputs, Runs, Seed);
+}
+
+void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed) {
+    Job.Cancel();
+    PendingRuns = TChanceRequest();
+    PendingRuns.Parameters = Inputs.Parameters;
+    PendingRuns.Seed = Seed;
+    PendingRuns.Runs = Runs;
+    PendingRuns.PictureStride =
+        std::max<std::int32_t>(1, Inputs.Parameters.Years * SamplesPerYear / PictureColumns);
+    Pending = TChancePicture();
+    Pending.Parameters = Inputs.Parameters;
+    Pending.Deterministic = Inputs.Deterministic;
+    Pending.PictureStride = PendingRuns.PictureStride;
+
+    pbProgress->setValue(0);
+    stStatus->setText(QStringLiteral("Computing %1 chance runs...").arg(Runs));
+    Job.Start([Request = PendingRuns](TBackgroundJob<TChanceMail>::TWork& Work) {
+        TChanceControl Control;
+        Control.Cancel = &Work.CancelFlag();
+        Control.Progress = [&Work](std::int32_t Done, std::int32_t Total) {
+            Work.Post([Done, Total](TChanceMail& Mail) {
+                Mail.Done = Done;
+                Mail.Total = Total;
+            });
+        };
+        std::vector<TChanceRunSummary> Results;
+        const TChanceOutcome Outcome = ComputeChanceRuns(Request, Results, Control);
+        // Cancelled runs hand over nothing: whoever cancelled them has moved on.
+        if (Outcome != TChanceOutcome::Cancelled) {
+            Work.PostLast([Outcome, &Results](TChanceMail& Mail) {
+                Mail.HasResult = true;
+                Mail.Outcome = Outcome;
+                Mail.Result = std::move(Results);
+            });
+        }
+    });
+}
+
+void TfZRVC::TakeMail(TChanceMail&& Mail) {
+    if (Mail.Total > 0) {
+        pbProgress->setValue(static_cast<int>(1000.0 * Mail.Done / Mail.Total));
+    }
+    if (Mail.HasResult) {
+        RunsFinished(Mail.Outcome, std::move(Mail.Result));
+    }
+}
+
+void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
+    if (Outcome == TChanceOutcome::TooManyEvents) {
+        ShowIdle(QString());
+        ShowMessage(InvalidCaption, QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
+        return;
+    }
+    pbProgress->setValue(pbProgress->maximum());
+    Shown = std::move(Pending);
+    ShownRuns = PendingRuns;
+    Shown.Runs = std::make_shared<const std::vector<TChanceRunSummary>>(std::move(Results));
+    Shown.Statistics = ExtinctionStatistics(ShownRuns.Parameters, *Shown.Runs);
+    std::int64_t Events = 0;
+    for (const TChanceRunSummary& Run : *Shown.Runs) {
+        Events += Run.Events;
+    }
+    QLocale Locale;
+    stStatus->setText(
+        QStringLiteral("%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. "
+                       "A prey whose predators have died out grows on by chance alone.")
+            .arg(ShownRuns.Runs)
+            .arg(QString::number(ShownRuns.Seed))
+            .arg(ShownRuns.Parameters.Years)
+            .arg(Locale.toString(static_cast<qlonglong>(Events))));
+    stExtinction->setText(QString::fromStdString(
+        ExtinctionLine(ShownRuns.Parameters, Shown.Statistics, LocaleDecimalSeparator())));
+    edShowRun->setRange(1, ShownRuns.Runs);
+    btShowRun->setEnabled(true);
+    UpdateShowRunCaption();
+    DrawShown();
+}
+
+void TfZRVC::ShowIdle(const QString& Status) {
+    pbProgress->setValue(0);
+    stStatus->setText(Status);
+}
+
+void TfZRVC::UpdateShowRunCaption() {
+    btShowRun->setText(QStringLiteral("Show run %1 in the habitat").arg(edShowRun->value()));
+    btShowRun->setAccessibleName(btShowRun->text());
+}
+
+TTitledPicture TfZRVC::TitledPicture() const {
+    TTitledPicture Titled;
+    Titled.Size = QSize(PictureWidth, PictureHeight);
+    if (Shown.Runs) {
+        Titled.Title = QStringLiteral("%1 chance runs of seed %2 and the run of the equations")
+                           .arg(ShownRuns.Runs)
+                           .arg(QString::number(ShownRuns.Seed));
+        Titled.Subtitle = QString::fromStdString(RatesLine(ShownRuns.Parameters, LocaleDecimalSeparator()));
+    }
+    Titled.Draw = [Picture = Shown](QPainter& Painter) {
+        DrawChance(Painter, QSize(PictureWidth, PictureHeight), Picture);
+    };
+    return Titled;
+}
+
+void TfZRVC::DrawShown() {
+    imChance->DrawPicture([this](QPainter& Painter) { DrawChance(Painter, imChance->PictureSize(), Shown); });
+}
+
+void TfZRVC::btShowRunClick() {
+    if (!Shown.Runs || !PlayInHabitat) {
+        return;
+    }
+    const std::int32_t k = edShowRun->value();
+    std::optional<TTrajectory> Run = ComputeChanceRun(ShownRuns.Parameters, ShownRuns.Seed, k - 1);
+    if (!Run) {
+        ShowMessage(InvalidCaption, QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
+        return;
+    }
+    // The habitat starts from the whole animals the run started from.
+    TModelParameters Played = ShownRuns.Parameters;
+    const std::array<double, SpeciesCount> Start = ChanceStart(Played);
+    Played.N0 = Start[0];
+    Played.P0 = Start[1];
+    Played.Q0 = Start[2];
+    PlayInHabitat(Played, std::move(*Run));
+}
+
+void TfZRVC::btCancelClick() {
+    if (Job.Busy()) {
+        Job.Cancel();
+        ShowIdle(QStringLiteral("Cancelled."));
+    }
+}
+
+void TfZRVC::btCloseClick() {
+    close();
+}
+
+void TfZRVC::closeEvent(QCloseEvent* Event) {
+    // A closed window computes nothing: its runs end with it.
+    if (Job.Busy()) {
+        Job.Cancel();
+        ShowIdle(QStringLiteral("Cancelled."));
+    }
+    Event->accept();
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chance window: many runs of the food chain with whole animals born, eaten and dying at
+// random, computed on all cores off the window's thread and drawn faintly under the run of the
+// equations; how often and how soon each species died out; one run played in the habitat.
+#pragma once
+
+#include "frame/background_job.h"
+#include "frame/picture_frame.h"
+#include "model/chance_model.h"
+#include "plot/chance_plot.h"
+#include "plot/picture.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TfZRVC : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfZRVC(QWidget* Parent = nullptr);
+    ~TfZRVC() override;
+
+    // The inputs as Graph reads, checks and reduces them, with their deterministic run; nothing when
+    // they were refused (the refusal has then been shown). Set by the composition root.
+    struct TInputs {
+        TModelParameters Parameters;
+        TTrajectory Deterministic;
+    };
+    std::function<std::optional<TInputs>()> ReadInputs;
+    // Plays a run in the habitat as Start plays one; false when it was refused there.
+    std::function<bool(const TModelParameters&, TTrajectory)> PlayInHabitat;
+
+    void ShowChance();
+
+    QLineEdit* edRuns = nullptr;
+    QLineEdit* edSeed = nullptr;
+    QPushButton* btRun = nullptr;
+    QPushButton* btCancel = nullptr;
+    QPushButton* btClose = nullptr;
+    QProgressBar* pbProgress = nullptr;
+    QLabel* stStatus = nullptr;
+    TPictureFrame* imChance = nullptr;
+    QLabel* stExtinction = nullptr;
+    QSpinBox* edShowRun = nullptr;
+    QPushButton* btShowRun = nullptr;
+
+    QAction* mCopyPicture = nullptr;
+    QAction* mSavePicture = nullptr;
+    QAction* mSaveSvg = nullptr;
+    QAction* mSavePdf = nullptr;
+    QAction* mPrint = nullptr;
+    QAction* mExportData = nullptr;
+    QAction* mExportRuns = nullptr;
+
+    // For the tests: whether runs are being computed, and what the window shows.
+    bool Computing() const { return Job.Busy(); }
+    const TChanceRequest& ShownRequest() const { return ShownRuns; }
+    const std::vector<TChanceRunSummary>* ShownResults() const { return Shown.Runs.get(); }
+    const QImage& ShownPicture() const { return imChance->Picture(); }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void btRunClick();
+    void btCancelClick();
+    void btCloseClick();
+    void btShowRunClick();
+
+    // Reads the count of runs and the seed; on a fault shows it, moves the focus and returns false.
+    bool ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed);
+    void StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed);
+    void RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results);
+    void ShowIdle(const QString& Status);
+    void UpdateShowRunCaption();
+    void DrawShown();
+    TTitledPicture TitledPicture() const;
+
+    TChancePicture Shown;
+    TChanceRequest ShownRuns;
+    TChancePicture Pending;
+    TChanceRequest PendingRuns;
+
+    // What the runs hand over: their latest progress, and how they ended with their results.
+    struct TChanceMail {
+        std::int32_t Done = 0, Total = 0;
+        bool HasResult = false;
+        TChanceOutcome Outcome = TChanceOutcome::Cancelled;
+        std::vector<TChanceRunSummary> Result;
+    };
+    void TakeMail(TChanceMail&& Mail);
+    // Last member: destroyed first, so no computation outlives what it reports to.
+    TBackgroundJob<TChanceMail> Job{[this](TChanceMail&& Mail) { TakeMail(std::move(Mail)); }};
+};

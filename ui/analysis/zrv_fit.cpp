@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/zrv_fit.h"
+
+#include "frame/button_keys.h"
+#include "frame/dialogs.h"
+#include "frame/error_report.h"
+#include "frame/screen_fit.h"
+#include "model/number_text.h"
+#include "plot/locale_number_text.h"
+#include "plot/observation_plot.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int PictureWidth = 620, PictureHeight = 300;
+constexpr int ResidualHeight = 200;
+const TPlotRect FitRect{70, PictureWidth - 30, 60, PictureHeight - 40};
+const TPlotRect ResidualRect{70, PictureWidth - 30, 30, ResidualHeight - 30};
+
+QString Number(double Value) {
+    if (std::isinf(Value)) {
+        return QStringLiteral("not determined");
+    }
+    return std::isfinite(Value) ? LocaleNumberText(Value) : QStringLiteral("-");
+}
+
+// Six significant digits: what a table of fitted values shows.
+QString Short(double Value) {
+    if (!std::isfinite(Value)) {
+        return Number(Value);
+    }
+    QString Text = QString::number(Value, 'g', 6);
+    return Text.replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator()));
+}
+
+} // namespace
+
+TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    setObjectName(QStringLiteral("fZRVF"));
+    setWindowTitle(QStringLiteral("Fit to observations"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    move(100, 40);
+
+    stObservations = new QLabel(QStringLiteral("No observations are open."), this);
+    stObservations->setWordWrap(true);
+
+    auto* Inputs = new QGroupBox(QStringLiteral("Inputs to fit"), this);
+    auto* InputGrid = new QGridLayout(Inputs);
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        cbInputs[i] = new QCheckBox(QString::fromLatin1(FitInputName(i)), Inputs);
+        cbInputs[i]->setAccessibleName(QStringLiteral("Fit %1").arg(QString::fromLatin1(FitInputName(i))));
+        // Populations in the first column, the rates in two more.
+        const int Row = i < SpeciesCount ? static_cast<int>(i) : static_cast<int>(i - SpeciesCount) % 4;
+        const int Column = i < SpeciesCount ? 0 : 1 + static_cast<int>(i - SpeciesCount) / 4;
+        InputGrid->addWidget(cbInputs[i], Row, Column);
+    }
+
+    auto* Measure = new QGroupBox(QStringLiteral("Misfit"), this);
+    auto* MeasureLayout = new QVBoxLayout(Measure);
+    rbLogCounts =
+        new QRadioButton(QStringLiteral("Squared differences of the logarithms of the counts"), Measure);
+    rbCounts = new QRadioButton(QStringLiteral("Squared differences of the counts"), Measure);
+    rbLogCounts->setChecked(true);
+    MeasureLayout->addWidget(rbLogCounts);
+    MeasureLayout->addWidget(rbCounts);
+
+    btRun = new QPushButton(QStringLiteral("&Run"), this);
+    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btUse = new QPushButton(QStringLiteral("Use these values"), this);
+    btUse->setAccessibleDescription(QStringLiteral("Writes the fitted values into the main window's inputs"));
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    for (QPushButton* Button : {btRun, btCancel, btUse, btClose}) {
+        Button->setAutoDefault(false);
+        PressOnReturn(Button);
+    }
+    ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVF::btRunClick);
+    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVF::btCancelClick);
+    ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVF::btUseClick);
+    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+    pbProgress = new QProgressBar(this);
+    pbProgress->setRange(0, 1000);
+    pbProgress->setAccessibleName(QStringLiteral("Progress of the fit"));
+
+    tbResult = new QTableWidget(0, 4, this);
+    tbResult->setHorizontalHeaderLabels({QStringLiteral("Input"), QStringLiteral("Start"),
+                                         QStringLiteral("Fitted"), QStringLiteral("Standard error")});
+    tbResult->verticalHeader()->setVisible(false);
+    tbResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbResult->setMinimumWidth(420);
+    // Room for the six inputs of a two-species fit without scrolling.
+    tbResult->setMinimumHeight(230);
+    tbResult->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tbResult->setAccessibleName(QStringLiteral("Fitted values"));
+    meNotes = new QPlainTextEdit(this);
+    meNotes->setReadOnly(true);
+    meNotes->setAccessibleName(QStringLiteral("What the fit shows"));
+
+    imFit = new TPictureFrame(this);
+    imFit->SetPictureSize(QSize(PictureWidth, PictureHeight));
+    imFit->setAccessibleName(QStringLiteral("The fitted run with the observations"));
+    imFit->AddCopyCommand();
+    imFit->AddPngCommand(QStringLiteral("fit"));
+    imFit->AddSvgCommand(QStringLiteral("fit"));
+    imFit->AddPdfCommand(QStringLiteral("fit"));
+    imFit->AddPrintCommand();
+    imFit->SetTitledPicture([this] {
+        return TTitledPicture{QStringLiteral("Fitted run and observations"), stObservations->text(),
+                              QSize(PictureWidth, PictureHeight),
+                              [this](QPainter& Painter) { DrawFitPicture(Painter); }};
+    });
+    imResiduals = new TPictureFrame(this);
+    imResiduals->SetPictureSize(QSize(PictureWidth, ResidualHeight));
+    imResiduals->setAccessibleName(QStringLiteral("The residuals over time"));
+    imResiduals->AddCopyCommand();
+    imResiduals->AddPngCommand(QStringLiteral("residuals"));
+
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addWidget(btRun);
+    Buttons->addWidget(btCancel);
+    Buttons->addWidget(pbProgress);
+    auto* Bottom = new QHBoxLayout;
+    Bottom->addWidget(btUse);
+    Bottom->addStretch();
+    Bottom->addWidget(btClose);
+    auto* Left = new QVBoxLayout;
+    Left->addWidget(stObservations);
+    Left->addWidget(Inputs);
+    Left->addWidget(Measure);
+    Left->addLayout(Buttons);
+    Left->addWidget(tbResult);
+    Left->addWidget(meNotes);
+    Left->addLayout(Bottom);
+    auto* Right = new QVBoxLayout;
+    Right->addWidget(imFit);
+    Right->addWidget(imResiduals);
+    Right->addStretch();
+    auto* Body = new QWidget(this);
+    auto* Whole = new QHBoxLayout(Body);
+    Whole->addLayout(Left);
+    Whole->addLayout(Right);
+    Body->adjustSize();
+    resize(Body->size());
+    KeepOnScreen(this);
+    CloseOnEscape(this, btClose);
+    ApplyRunning(false);
+    imFit->DrawPicture([](QPainter&) {});
+}
+
+void TfZRVF::SetInputsSource(std::function<std::optional<TModelParameters>()> Source) {
+    InputsSource = std::move(Source);
+}
+
+void TfZRVF::SetUseValues(std::function<void(const TModelParameters&)> Use) {
+    UseValues = std::move(Use);
+}
+
+void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QString& Name) {
+    // A fit of observations that are gone shows nothing of them any more.
+    Job.Cancel();
+    ApplyRunning(false);
+    Observations = Given;
+    ObservationsFile = Name;
+    if (!Observations) {
+        stObservations->setText(QStringLiteral("No observations are open."));
+        return;
+    }
+    QStringList Species;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (Observations->HasCounts[s]) {
+            Species << QString::fromStdString(Observations->ColumnNames[s]);
+        }
+    }
+    stObservations->setText(QStringLiteral("%1: %2 rows from %3 to %4, counts of %5")
+                                .arg(Name)
+                                .arg(Observations->Times.size())
+                                .arg(Number(Observations->FirstTime))
+                                .arg(Number(Observations->FirstTime + Observations->Times.back()))
+                                .arg(Species.join(QStringLiteral(", "))));
+    const TFitChoice Choice = DefaultFitChoice(*Observations);
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        cbInputs[i]->setChecked(Choice[i]);
+    }
+}
+
+void TfZRVF::ShowFit() {
+    if (!Observations) {
+        ShowMessage(QStringLiteral("Fit to observations"),
+                    QStringLiteral("Open observations first: the graph window's context menu or Analysis > "
+                                   "\"Open observations...\"."),
+                    TMessageKind::Information);
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+TMisfitMeasure TfZRVF::ChosenMeasure() const {
+    return rbCounts->isChecked() ? TMisfitMeasure::Counts : TMisfitMeasure::LogCounts;
+}
+
+void TfZRVF::ApplyRunning(bool Running) {
+    btRun->setEnabled(!Running);
+    btCancel->setEnabled(Running);
+    btUse->setEnabled(!Running && Fitted.has_value());
+    for (QCheckBox* Box : cbInputs) {
+        Box->setEnabled(!Running);
+    }
+    rbLogCounts->setEnabled(!Running);
+    rbCounts->setEnabled(!Running);
+}
+
+void TfZRVF::btRunClick() {
+    if (!Observations || !InputsSource) {
+        return;
+    }
+    const std::optional<TModelParameters> Inputs = InputsSource();
+    if (!Inputs) {
+        return; // the main window has said why
+    }
+    TFitChoice Choice{};
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        Choice[i] = cbInputs[i]->isChecked();
+    }
+    const TMisfitMeasure Measure = ChosenMeasure();
+    if (const auto Refusal = CheckFit(*Observations, *Inputs, Choice, Measure)) {
+        ShowMessage(QStringLiteral("Fit to observations"), QString::fromStdString(*Refusal),
+                    TMessageKind::Warning);
+        return;
+    }
+    Start = *Inputs;
+    FittedMeasure = Measure;
+    pbProgress->setValue(0);
+    Job.Start([Observed = *Observations, Inputs = *Inputs, Choice,
+               Measure](TBackgroundJob<TFitMail>::TWork& Work) {
+        TFitControl Control;
+        Control.Cancel = &Work.CancelFlag();
+        Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
+            Work.Post([Done, Total](TFitMail& Mail) {
+                Mail.HasProgress = true;
+                Mail.Done = Done;
+                Mail.Total = Total;
+            });
+        };
+        TFitResult Result;
+        // A cancelled fit hands over nothing: whoever cancelled it has moved on.
+        if (FitObservations(Observed, Inputs, Choice, Measure, Result, Control) == TFitOutcome::Complete) {
+            Work.PostLast([&Result](TFitMail& Mail) {
+                Mail.HasResult = true;
+                Mail.Result = std::move(Result);
+            });
+        }
+    });
+    ApplyRunning(true);
+}
+
+void TfZRVF::btCancelClick() {
+    Job.Cancel();
+    ApplyRunning(false);
+}
+
+void TfZRVF::closeEvent(QCloseEvent* Event) {
+    // A closed window computes nothing: its fit ends with it.
+    Job.Cancel();
+    ApplyRunning(false);
+    Event->accept();
+}
+
+void TfZRVF::TakeMail(TFitMail&& Mail) {
+    if (Mail.HasProgress && Mail.Total > 0) {
+        pbProgress->setValue(static_cast<int>(1000 * Mail.Done / Mail.Total));
+    }
+    if (Mail.HasResult) {
+        Fitted = std::move(Mail.Result);
+        FittedRun = Fitted->Fitted;
+        FittedRun.Years = FitYears(*Observations);
+        // Twenty years of a fit take a few milliseconds; the run drawn is the one Graph draws.
+        FittedTrajectory = ComputeRun(FittedRun);
+        pbProgress->setValue(1000);
+        ShowResult();
+    }
+    ApplyRunning(Job.Busy());
+}
+
+void TfZRVF::ShowResult() {
+    const TFitResult& r = *Fitted;
+    tbResult->setRowCount(0);
+    QStringList Notes;
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        if (!r.FittedInputs[i]) {
+            continue;
+        }
+        const int Row = tbResult->rowCount();
+        tbResult->insertRow(Row);
+        const QString Cells[] = {QString::fromLatin1(FitInputName(i)), Short(FitInputValue(Start, i)),
+                                 Short(FitInputValue(r.Fitted, i)), Short(r.StandardErrors[i])};
+        for (int c = 0; c < 4; ++c) {
+            tbResult->setItem(Row, c, new QTableWidgetItem(Cells[c]));
+        }
+        if (r.PoorlyDetermined[i]) {
+            Notes << QStringLiteral("%1 is poorly determined: its standard error is larger than its value.")
+                         .arg(QString::fromLatin1(FitInputName(i)));
+        }
+    }
+    const QString MeasureName = FittedMeasure == TMisfitMeasure::LogCounts
+                                    ? QStringLiteral("squared differences of the logarithms")
+                                    : QStringLiteral("squared differences of the counts");
+    QStringList Lines;
+    Lines << QStringLiteral("Misfit (%1, %2 counts): %3 before, %4 after.")
+                 .arg(MeasureName)
+                 .arg(r.Residuals)
+                 .arg(Short(r.MisfitBefore), Short(r.MisfitAfter));
+    if (r.PreyEquilibrium && r.PredatorEquilibrium) {
+        Lines << QStringLiteral("Equilibrium: N* = c/d = %1, P* = a/b = %2.")
+                     .arg(Short(*r.PreyEquilibrium), Short(*r.PredatorEquilibrium));
+    }
+    if (!r.Converged) {
+        Notes << QStringLiteral("The fit did not converge: the values are the best it found.");
+    }
+    Lines << QStringLiteral("%1 starting points tried, %2 local fits, %3 runs of the model.")
+                 .arg(r.StartingPoints)
+                 .arg(r.LocalFitsRun)
+                 .arg(r.ModelRuns);
+    Lines << Notes;
+    meNotes->setPlainText(Lines.join(QLatin1Char('\n')));
+    imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
+    imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
+}
+
+void TfZRVF::DrawFitPicture(QPainter& Painter) const {
+    if (!Fitted || !Observations || FittedTrajectory.T.empty()) {
+        return;
+    }
+    DrawRunPlotWithObservations(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun,
+                                FittedTrajectory, {}, *Observations, LocaleDecimalSeparator());
+}
+
+void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
+    if (!Fitted || !Observations) {
+        return;
+    }
+    std::vector<TPlottedResidual> Residuals;
+    for (const TFitResult::TResidual& r : Fitted->ResidualValues) {
+        Residuals.push_back({r.Time, r.Species, r.Value});
+    }
+    DrawResidualPlot(Painter, QSize(PictureWidth, ResidualHeight), ResidualRect, FittedRun.Years, Residuals,
+                     FittedMeasure == TMisfitMeasure::LogCounts
+                         ? QStringLiteral("Residuals: ln(model) - ln(count)")
+                         : QStringLiteral("Residuals: model - count"));
+}
+
+void TfZRVF::btUseClick() {
+    if (Fitted && UseValues) {
+        UseValues(Fitted->Fitted);
+    }
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fit window: which inputs to fit to the open observations and by which misfit, the fit off the
+// user-interface thread with its progress, then the fitted values with their standard errors, the
+// misfit before and after, the equilibrium, notes, and pictures of the fitted run and its residuals.
+#pragma once
+
+#include "frame/background_job.h"
+#include "frame/picture_frame.h"
+#include "model/fit.h"
+#include "model/observations.h"
+#include "plot/picture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// What the fitting thread hands over: its progress, then its outcome.
+struct TFitMail {
+    bool HasProgress = false;
+    std::int64_t Done = 0, Total = 1;
+    bool HasResult = false;
+    TFitResult Result;
+};
+
+class TfZRVF : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfZRVF(QWidget* Parent = nullptr);
+
+    // The main window's inputs as Graph reads them (nothing when they are refused, which has then
+    // been shown), and what "Use these values" does with the fitted ones.
+    void SetInputsSource(std::function<std::optional<TModelParameters>()> Source);
+    void SetUseValues(std::function<void(const TModelParameters&)> Use);
+    // The observations open in the graph window, by the name of their file; nothing when closed.
+    void SetObservations(const std::optional<TObservations>& Observations, const QString& Name);
+
+    // Reads the main window's inputs and shows the window with the default choice of inputs.
+    void ShowFit();
+
+    std::array<QCheckBox*, FitInputCount> cbInputs{};
+    QRadioButton* rbLogCounts = nullptr;
+    QRadioButton* rbCounts = nullptr;
+    QPushButton* btRun = nullptr;
+    QPushButton* btCancel = nullptr;
+    QPushButton* btUse = nullptr;
+    QPushButton* btClose = nullptr;
+    QProgressBar* pbProgress = nullptr;
+    QLabel* stObservations = nullptr;
+    QTableWidget* tbResult = nullptr;
+    QPlainTextEdit* meNotes = nullptr;
+    TPictureFrame* imFit = nullptr;
+    TPictureFrame* imResiduals = nullptr;
+
+    // For the tests: whether a fit computes, and the last complete fit.
+    bool FitRunning() const { return Job.Busy(); }
+    const std::optional<TFitResult>& LastFit() const { return Fitted; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void btRunClick();
+    void btCancelClick();
+    void btUseClick();
+    void TakeMail(TFitMail&& Mail);
+    void ShowResult();
+    void DrawFitPicture(QPainter& Painter) const;
+    void DrawResidualPicture(QPainter& Painter) const;
+    TMisfitMeasure ChosenMeasure() const;
+    void ApplyRunning(bool Running);
+
+    std::function<std::optional<TModelParameters>()> InputsSource;
+    std::function<void(const TModelParameters&)> UseValues;
+    std::optional<TObservations> Observations;
+    QString ObservationsFile;
+    // The inputs the fit started from, and its result with the run it implies.
+    TModelParameters Start;
+    std::optional<TFitResult> Fitted;
+    TModelParameters FittedRun;
+    TTrajectory FittedTrajectory;
+    TMisfitMeasure FittedMeasure = TMisfitMeasure::LogCounts;
+
+    // Last: it goes first, before what its handler touches.
+    TBackgroundJob<TFitMail> Job{[this](TFitMail&& Mail) { TakeMail(std::move(Mail)); }};
+};
