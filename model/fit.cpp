@@ -695,9 +695,13 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
         AddProblem(Problem, Fit.Function.get(), Fit.x);
         int Done = 0;
         TFitIterations Callback(Control.Cancel, [&](const ceres::IterationSummary& Step) {
-            ++Done;
+            // Ceres calls once for the starting point (iteration 0) before its iterations: only
+            // these are steps, so that the progress never passes its total.
+            if (Step.iteration > 0) {
+                ++Done;
+                Report(1);
+            }
             Fit.Radius = Step.trust_region_radius;
-            Report(1);
             return Fit.Function->Requests() < Budget;
         });
         ceres::Solver::Options Options = SolverOptions();

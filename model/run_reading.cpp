@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_reading.h"
 
+#include "number_text.h"
 #include "parameter_input.h"
 #include "phase_analysis.h"
 
@@ -135,8 +136,8 @@ TCursorReading CursorReading(const TModelParameters& Parameters, const TTrajecto
     Reading.Time = FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "t = %1 years")),
                           {Fixed2(Run.T[Sample], DecimalSeparator)});
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        Reading.Species[s] =
-            LevelName(Parameters, s, Translate) + " " + Fixed2(SeriesOf(Run, s)[Sample], DecimalSeparator);
+        Reading.Species[s] = LevelName(Parameters, s, Translate) + " " +
+                             PopulationText(SeriesOf(Run, s)[Sample], DecimalSeparator);
     }
     return Reading;
 }

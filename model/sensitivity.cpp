@@ -9,7 +9,8 @@
 
 std::optional<std::string> CheckSensitivity(double Percent, const TTranslate& Translate) {
     if (!(Percent > 0 && Percent < 100)) {
-        return Translate(ZRV_TRANSLATE_NOOP("Model", "The change of the rates must be more than 0 and less than 100 %."));
+        return Translate(
+            ZRV_TRANSLATE_NOOP("Model", "The change of the rates must be more than 0 and less than 100 %."));
     }
     return std::nullopt;
 }
@@ -19,7 +20,7 @@ std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char 
     try {
         Percent = ParseReal(Text, DecimalSeparator);
     } catch (const TConversionError&) {
-        return TSweepFault{NotANumberText(Text, Translate), TSweepBox::Percent};
+        return TSweepFault{NotANumberText(TSweepBox::Percent, Text, Translate), TSweepBox::Percent};
     }
     if (const std::optional<std::string> Fault = CheckSensitivity(Percent, Translate)) {
         return TSweepFault{*Fault, TSweepBox::Percent};

@@ -33,17 +33,20 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
                                       const TSweepRange& Range, const TTranslate& Translate) {
     const std::string Name = SweptInputName(Input);
     if (!std::isfinite(Range.From) || !std::isfinite(Range.To)) {
-        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The range of %1 must have finite ends.")), {Name});
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The range of %1 must have finite ends.")),
+                      {Name});
     }
     if (!(Range.From < Range.To)) {
         return Translate(ZRV_TRANSLATE_NOOP("Model", "\"From\" must be smaller than \"To\"."));
     }
     if (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount) {
-        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The number of values must be between %1 and %2.")),
-                      {std::to_string(MinimumSweepCount), std::to_string(MaximumSweepCount)});
+        return FillIn(
+            Translate(ZRV_TRANSLATE_NOOP("Model", "The number of values must be between %1 and %2.")),
+            {std::to_string(MinimumSweepCount), std::to_string(MaximumSweepCount)});
     }
     if (Range.From < 0) {
-        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The values of %1 must not be negative.")), {Name});
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The values of %1 must not be negative.")),
+                      {Name});
     }
     if (Range.Logarithmic && !(Range.From > 0)) {
         return Translate(ZRV_TRANSLATE_NOOP("Model", "Logarithmic steps need a range above 0."));
@@ -51,9 +54,11 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
     if (IsPopulation(Input)) {
         // The model of an absent species was reduced: its rates are gone, so its population cannot return.
         if (!TakesPart(ValueOf(Parameters, FieldOf(Input)))) {
-            return FillIn(Translate(ZRV_TRANSLATE_NOOP(
-                              "Model", "The species of %1 takes no part in the run; give it an initial population first.")),
-                          {Name});
+            return FillIn(
+                Translate(ZRV_TRANSLATE_NOOP(
+                    "Model",
+                    "The species of %1 takes no part in the run; give it an initial population first.")),
+                {Name});
         }
         if (!(Range.From > 0)) {
             return Translate(ZRV_TRANSLATE_NOOP("Model", "An initial population swept must stay above 0."));
@@ -62,8 +67,13 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
     return std::nullopt;
 }
 
-std::string NotANumberText(const std::string& Text, const TTranslate& Translate) {
-    return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "\"%1\" is not a valid number.")), {Text});
+// The box is named as its label names it, so an empty box is found as well as a wrong one.
+std::string NotANumberText(TSweepBox Box, const std::string& Text, const TTranslate& Translate) {
+    static const char* const Names[] = {
+        ZRV_TRANSLATE_NOOP("Model", "From"), ZRV_TRANSLATE_NOOP("Model", "To"),
+        ZRV_TRANSLATE_NOOP("Model", "Values"), ZRV_TRANSLATE_NOOP("Model", "± %")};
+    return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "\"%1\": \"%2\" is not a valid number.")),
+                  {Translate(Names[static_cast<std::size_t>(Box)]), Text});
 }
 
 std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
@@ -79,7 +89,7 @@ std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TS
                 (Box == TSweepBox::From ? Range.From : Range.To) = ParseReal(*Text, DecimalSeparator);
             }
         } catch (const TConversionError&) {
-            return TSweepFault{NotANumberText(*Text, Translate), Box};
+            return TSweepFault{NotANumberText(Box, *Text, Translate), Box};
         }
     }
     Range.Logarithmic = Texts.Logarithmic;
@@ -153,4 +163,20 @@ std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInpu
 
 bool TopPredatorSurvivesAbove(TSweptInput Input) {
     return Input == TSweptInput::A || Input == TSweptInput::G;
+}
+
+std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,
+                                    const std::array<bool, SpeciesCount>& Present) {
+    return static_cast<std::size_t>(
+        std::count_if(Summaries.begin(), Summaries.end(), [&](const TRunSummary& Run) {
+            for (std::size_t k = 0; k < SpeciesCount; ++k) {
+                const TSpeciesSummary& s = Run.Species[k];
+                // A NaN compares false: a run that overflowed counts as well.
+                if (Present[k] &&
+                    !(s.LateMaximum <= RealisticPopulationLimit && s.Final <= RealisticPopulationLimit)) {
+                    return true;
+                }
+            }
+            return false;
+        }));
 }

@@ -240,7 +240,7 @@
         <translation>Der Bereich von %1 muss endliche Grenzen haben.</translation>
     </message>
     <message>
-        <source>"From" must be smaller than "To".</source>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
         <translation>„Von“ muss kleiner als „Bis“ sein.</translation>
     </message>
     <message>
@@ -268,10 +268,6 @@
         <translation>Die Änderung der Raten muss größer als 0 und kleiner als 100 % sein.</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
-        <translation>„%1“ ist keine gültige Zahl.</translation>
-    </message>
-    <message>
         <source>Computing %1 runs...</source>
         <translation>%1 Läufe werden berechnet...</translation>
     </message>
@@ -282,6 +278,38 @@
     <message>
         <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
         <translation>Jede der sieben Raten %1 % niedriger und höher, über %2 Jahre.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>%1 (animals)</source>
+        <translation>%1 (Tiere)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>± %</source>
+        <translation>± %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is not a valid number.</source>
+        <translation>„%1“: „%2“ ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
+        <translation>%1 davon wuchsen über %2 Tiere hinaus, mehr als ein Lebensraum fasst.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +363,7 @@
         <translation>Datei nicht gespeichert</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.
 Es wurde nichts gespeichert.</translation>
@@ -365,7 +393,7 @@ Es wurde nichts gespeichert.</translation>
         <translation>Nicht gedruckt</translation>
     </message>
     <message>
-        <source>Printing to "%1" could not begin.
+        <source>Printing to &quot;%1&quot; could not begin.
 Nothing has been printed.</source>
         <translation>Der Druck auf „%1“ konnte nicht beginnen.
 Es wurde nichts gedruckt.</translation>
@@ -405,6 +433,18 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>Fit to observations...</source>
         <translation>An Beobachtungen anpassen...</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Files with title and rates</source>
+        <translation>Dateien mit Titel und Raten</translation>
+    </message>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabelle des Laufs</translation>
     </message>
 </context>
 <context>
@@ -752,7 +792,7 @@ Es wurde nichts gedruckt.</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>About "Zorvane"</source>
+        <source>About &quot;Zorvane&quot;</source>
         <translation>Über „Zorvane“</translation>
     </message>
     <message>
@@ -806,7 +846,7 @@ Es wurde nichts gespeichert.</translation>
         <translation>Kommentar, unter dem Titel in der Beispielauswahl gezeigt:</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.
 Es wurde nichts gespeichert.</translation>
@@ -845,11 +885,15 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>&amp;Fit to observations...</source>
         <translation>An Beobachtungen &amp;anpassen...</translation>
     </message>
+    <message>
+        <source>&amp;Table of the run...</source>
+        <translation>&amp;Tabelle des Laufs...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVA</name>
     <message>
-        <source>The program's own: 240,000 steps a year</source>
+        <source>The program&apos;s own: 240,000 steps a year</source>
         <translation>Der des Programms: 240.000 Schritte pro Jahr</translation>
     </message>
     <message>
@@ -865,15 +909,15 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>10.000-mal gröber: 24 Schritte pro Jahr</translation>
     </message>
     <message>
-        <source>Computing Euler's run over %1 years...</source>
+        <source>Computing Euler&apos;s run over %1 years...</source>
         <translation>Der Euler-Lauf über %1 Jahre wird berechnet...</translation>
     </message>
     <message>
-        <source>Computing the accurate solution and Euler's run over %1 years...</source>
+        <source>Computing the accurate solution and Euler&apos;s run over %1 years...</source>
         <translation>Die genaue Lösung und der Euler-Lauf über %1 Jahre werden berechnet...</translation>
     </message>
     <message>
-        <source>Euler's method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <source>Euler&apos;s method at %1 steps a year beside the accurate solution, over %2 years.</source>
         <translation>Das Euler-Verfahren mit %1 Schritten pro Jahr neben der genauen Lösung, über %2 Jahre.</translation>
     </message>
     <message>
@@ -881,7 +925,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Die Populationen wachsen nach dem Jahr %1 über das hinaus, was das Programm berechnen kann; der Vergleich endet dort.</translation>
     </message>
     <message>
-        <source>At this step Euler's method leaves the range of the computer's numbers at year %1.</source>
+        <source>At this step Euler&apos;s method leaves the range of the computer&apos;s numbers at year %1.</source>
         <translation>Bei diesem Schritt verlässt das Euler-Verfahren im Jahr %1 den Zahlenbereich des Computers.</translation>
     </message>
     <message>
@@ -893,7 +937,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Genauigkeit des Laufs</translation>
     </message>
     <message>
-        <source>Euler's step</source>
+        <source>Euler&apos;s step</source>
         <translation>Euler-Schritt</translation>
     </message>
     <message>
@@ -909,7 +953,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Fortschritt der Berechnung</translation>
     </message>
     <message>
-        <source>Euler's error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <source>Euler&apos;s error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
         <translation>Der Fehler des Euler-Verfahrens wächst proportional zu seinem Schritt: Ein zehnmal so langer Schritt gibt etwa den zehnfachen Unterschied (ein Verfahren erster Ordnung).</translation>
     </message>
     <message>
@@ -937,7 +981,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Größter Unterschied jeder Art</translation>
     </message>
     <message>
-        <source>Euler's &amp;step</source>
+        <source>Euler&apos;s &amp;step</source>
         <translation>Euler-&amp;Schritt</translation>
     </message>
     <message>
@@ -956,7 +1000,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Wähle die Zahl der Läufe und einen Startwert, dann drücke „Rechnen“.</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
+        <source>&quot;%1&quot; is not a valid number.</source>
         <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>
@@ -1091,10 +1135,6 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Diese Werte übernehmen</translation>
     </message>
     <message>
-        <source>Writes the values into the main window's inputs</source>
-        <translation>Schreibt die Werte in die Eingabefelder des Hauptfensters</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -1113,6 +1153,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>%1 of species %2%3</source>
         <translation>%1 von Art %2%3</translation>
+    </message>
+    <message>
+        <source>Writes the values shown beside the sliders into the main window&apos;s inputs</source>
+        <translation>Schreibt die neben den Schiebereglern gezeigten Werte in die Eingabefelder des Hauptfensters</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1408,37 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;Werte</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVT</name>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabelle des Laufs</translation>
+    </message>
+    <message>
+        <source>Populations year by year</source>
+        <translation>Populationen Jahr für Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells as tab-separated text (Ctrl+C)</source>
+        <translation>Kopiert die gewählten Zellen als durch Tabulatoren getrennten Text (Strg+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Table of the run: %1</source>
+        <translation>Tabelle des Laufs: %1</translation>
     </message>
 </context>
 </TS>

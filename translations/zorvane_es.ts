@@ -240,7 +240,7 @@
         <translation>El intervalo de %1 debe tener extremos finitos.</translation>
     </message>
     <message>
-        <source>"From" must be smaller than "To".</source>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
         <translation>«Desde» debe ser menor que «Hasta».</translation>
     </message>
     <message>
@@ -268,10 +268,6 @@
         <translation>El cambio de las tasas debe ser mayor que 0 y menor que el 100 %.</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
-        <translation>«%1» no es un número válido.</translation>
-    </message>
-    <message>
         <source>Computing %1 runs...</source>
         <translation>Calculando %1 simulaciones...</translation>
     </message>
@@ -282,6 +278,38 @@
     <message>
         <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
         <translation>Cada una de las siete tasas un %1 % menor y mayor, durante %2 años.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>%1 (animals)</source>
+        <translation>%1 (animales)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>± %</source>
+        <translation>± %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is not a valid number.</source>
+        <translation>«%1»: «%2» no es un número válido.</translation>
+    </message>
+    <message>
+        <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
+        <translation>%1 de ellos superaron los %2 animales, más de los que cabe en ningún hábitat.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +363,7 @@
         <translation>Archivo no guardado</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>No se pudo escribir el archivo «%1»: %2.
 No se ha guardado nada.</translation>
@@ -365,7 +393,7 @@ No se ha guardado nada.</translation>
         <translation>No impreso</translation>
     </message>
     <message>
-        <source>Printing to "%1" could not begin.
+        <source>Printing to &quot;%1&quot; could not begin.
 Nothing has been printed.</source>
         <translation>No se pudo empezar a imprimir en «%1».
 No se ha impreso nada.</translation>
@@ -405,6 +433,18 @@ No se ha impreso nada.</translation>
     <message>
         <source>Fit to observations...</source>
         <translation>Ajustar a las observaciones...</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Restablecer el zoom</translation>
+    </message>
+    <message>
+        <source>Files with title and rates</source>
+        <translation>Archivos con título y tasas</translation>
+    </message>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabla de la simulación</translation>
     </message>
 </context>
 <context>
@@ -752,7 +792,7 @@ No se ha impreso nada.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>About "Zorvane"</source>
+        <source>About &quot;Zorvane&quot;</source>
         <translation>Acerca de «Zorvane»</translation>
     </message>
     <message>
@@ -806,7 +846,7 @@ No se ha guardado nada.</translation>
         <translation>Comentario, que se muestra bajo el título al elegir ejemplos:</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>No se pudo escribir el archivo «%1»: %2.
 No se ha guardado nada.</translation>
@@ -845,11 +885,15 @@ Los datos no cambian.</translation>
         <source>&amp;Fit to observations...</source>
         <translation>A&amp;justar a las observaciones...</translation>
     </message>
+    <message>
+        <source>&amp;Table of the run...</source>
+        <translation>&amp;Tabla de la simulación...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVA</name>
     <message>
-        <source>The program's own: 240,000 steps a year</source>
+        <source>The program&apos;s own: 240,000 steps a year</source>
         <translation>El del programa: 240 000 pasos por año</translation>
     </message>
     <message>
@@ -865,15 +909,15 @@ Los datos no cambian.</translation>
         <translation>10 000 veces más grueso: 24 pasos por año</translation>
     </message>
     <message>
-        <source>Computing Euler's run over %1 years...</source>
+        <source>Computing Euler&apos;s run over %1 years...</source>
         <translation>Calculando la simulación de Euler durante %1 años...</translation>
     </message>
     <message>
-        <source>Computing the accurate solution and Euler's run over %1 years...</source>
+        <source>Computing the accurate solution and Euler&apos;s run over %1 years...</source>
         <translation>Calculando la solución precisa y la simulación de Euler durante %1 años...</translation>
     </message>
     <message>
-        <source>Euler's method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <source>Euler&apos;s method at %1 steps a year beside the accurate solution, over %2 years.</source>
         <translation>El método de Euler con %1 pasos por año junto a la solución precisa, durante %2 años.</translation>
     </message>
     <message>
@@ -881,7 +925,7 @@ Los datos no cambian.</translation>
         <translation>Las poblaciones crecen más allá de lo que el programa puede calcular después del año %1; la comparación termina ahí.</translation>
     </message>
     <message>
-        <source>At this step Euler's method leaves the range of the computer's numbers at year %1.</source>
+        <source>At this step Euler&apos;s method leaves the range of the computer&apos;s numbers at year %1.</source>
         <translation>Con este paso, el método de Euler sale del rango de números del ordenador en el año %1.</translation>
     </message>
     <message>
@@ -893,7 +937,7 @@ Los datos no cambian.</translation>
         <translation>Precisión de la simulación</translation>
     </message>
     <message>
-        <source>Euler's step</source>
+        <source>Euler&apos;s step</source>
         <translation>Paso de Euler</translation>
     </message>
     <message>
@@ -909,7 +953,7 @@ Los datos no cambian.</translation>
         <translation>Avance del cálculo</translation>
     </message>
     <message>
-        <source>Euler's error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <source>Euler&apos;s error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
         <translation>El error del método de Euler crece en proporción a su paso: un paso diez veces más largo da unas diez veces la diferencia (un método de primer orden).</translation>
     </message>
     <message>
@@ -937,7 +981,7 @@ Los datos no cambian.</translation>
         <translation>Mayor diferencia de cada especie</translation>
     </message>
     <message>
-        <source>Euler's &amp;step</source>
+        <source>Euler&apos;s &amp;step</source>
         <translation>&amp;Paso de Euler</translation>
     </message>
     <message>
@@ -956,7 +1000,7 @@ Los datos no cambian.</translation>
         <translation>Elige cuántas simulaciones y una semilla y pulsa «Calcular».</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
+        <source>&quot;%1&quot; is not a valid number.</source>
         <translation>«%1» no es un número válido.</translation>
     </message>
     <message>
@@ -1091,10 +1135,6 @@ Los datos no cambian.</translation>
         <translation>Usar estos valores</translation>
     </message>
     <message>
-        <source>Writes the values into the main window's inputs</source>
-        <translation>Escribe los valores en los campos de la ventana principal</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
@@ -1113,6 +1153,10 @@ Los datos no cambian.</translation>
     <message>
         <source>%1 of species %2%3</source>
         <translation>%1 de la especie %2%3</translation>
+    </message>
+    <message>
+        <source>Writes the values shown beside the sliders into the main window&apos;s inputs</source>
+        <translation>Escribe los valores mostrados junto a los deslizadores en los campos de la ventana principal</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1408,37 @@ Los datos no cambian.</translation>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;Valores</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVT</name>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabla de la simulación</translation>
+    </message>
+    <message>
+        <source>Populations year by year</source>
+        <translation>Poblaciones año por año</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells as tab-separated text (Ctrl+C)</source>
+        <translation>Copia las celdas seleccionadas como texto separado por tabuladores (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Table of the run: %1</source>
+        <translation>Tabla de la simulación: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
-        <translation>Pour la simulation en images, l'effectif initial de chaque espèce doit être &gt;= 1</translation>
+        <translation>Pour la simulation en images, l&apos;effectif initial de chaque espèce doit être &gt;= 1</translation>
     </message>
     <message>
         <source>To many animals for proper graphical simulation</source>
-        <translation>Trop d'animaux pour la simulation en images</translation>
+        <translation>Trop d&apos;animaux pour la simulation en images</translation>
     </message>
     <message>
         <source>3-species predator-prey model.</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>3-species predator-prey model (no lowest-level species).</source>
-        <translation>Modèle proies-prédateurs à 3 espèces (sans l'espèce du bas).</translation>
+        <translation>Modèle proies-prédateurs à 3 espèces (sans l&apos;espèce du bas).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no mid-level species).</source>
-        <translation>Modèle proies-prédateurs à 3 espèces (sans l'espèce du milieu).</translation>
+        <translation>Modèle proies-prédateurs à 3 espèces (sans l&apos;espèce du milieu).</translation>
     </message>
     <message>
         <source>3-species predator-prey model (no top-level species).</source>
-        <translation>Modèle proies-prédateurs à 3 espèces (sans l'espèce du haut).</translation>
+        <translation>Modèle proies-prédateurs à 3 espèces (sans l&apos;espèce du haut).</translation>
     </message>
     <message>
         <source>Lotka-Volterra values:</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>species %1 is absent.</source>
-        <translation>l'espèce %1 est absente.</translation>
+        <translation>l&apos;espèce %1 est absente.</translation>
     </message>
     <message>
         <source>%1 (species %2) from %3 to %4.</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>Species 1 initial population must be greater than 0</source>
-        <translation>La population initiale de l'espèce 1 doit être supérieure à 0</translation>
+        <translation>La population initiale de l&apos;espèce 1 doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Species 2 initial population must be greater than 0</source>
-        <translation>La population initiale de l'espèce 2 doit être supérieure à 0</translation>
+        <translation>La population initiale de l&apos;espèce 2 doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Species 3 initial population must be greater than 0</source>
-        <translation>La population initiale de l'espèce 3 doit être supérieure à 0</translation>
+        <translation>La population initiale de l&apos;espèce 3 doit être supérieure à 0</translation>
     </message>
     <message>
         <source>At least one species population must be greater than 0</source>
@@ -85,39 +85,39 @@
     </message>
     <message>
         <source>Species 1 natural growth rate must be greater than 0</source>
-        <translation>Le taux de croissance naturelle de l'espèce 1 doit être supérieur à 0</translation>
+        <translation>Le taux de croissance naturelle de l&apos;espèce 1 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 1 predation death rate must be greater than 0</source>
-        <translation>Le taux de mortalité par prédation de l'espèce 1 doit être supérieur à 0</translation>
+        <translation>Le taux de mortalité par prédation de l&apos;espèce 1 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 2 natural death rate must be greater than 0</source>
-        <translation>Le taux de mortalité naturelle de l'espèce 2 doit être supérieur à 0</translation>
+        <translation>Le taux de mortalité naturelle de l&apos;espèce 2 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 2 predation growth rate must be greater than 0</source>
-        <translation>Le taux de croissance par prédation de l'espèce 2 doit être supérieur à 0</translation>
+        <translation>Le taux de croissance par prédation de l&apos;espèce 2 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 2 predation death rate must be greater than 0</source>
-        <translation>Le taux de mortalité par prédation de l'espèce 2 doit être supérieur à 0</translation>
+        <translation>Le taux de mortalité par prédation de l&apos;espèce 2 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 3 natural death rate must be greater than 0</source>
-        <translation>Le taux de mortalité naturelle de l'espèce 3 doit être supérieur à 0</translation>
+        <translation>Le taux de mortalité naturelle de l&apos;espèce 3 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Species 3 predation growth rate must be greater than 0</source>
-        <translation>Le taux de croissance par prédation de l'espèce 3 doit être supérieur à 0</translation>
+        <translation>Le taux de croissance par prédation de l&apos;espèce 3 doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Time period must be greater than or equal to %1 years</source>
-        <translation>La durée doit être d'au moins %1 ans</translation>
+        <translation>La durée doit être d&apos;au moins %1 ans</translation>
     </message>
     <message>
         <source>Time period must be less than or equal to %1 years</source>
-        <translation>La durée doit être d'au plus %1 ans</translation>
+        <translation>La durée doit être d&apos;au plus %1 ans</translation>
     </message>
     <message>
         <source>Single species model</source>
@@ -161,15 +161,15 @@
     </message>
     <message>
         <source>No balance: the swings grow wider and wider (a·g &gt; b·f)</source>
-        <translation>Pas d'équilibre : les oscillations s'amplifient sans cesse (a·g &gt; b·f)</translation>
+        <translation>Pas d&apos;équilibre : les oscillations s&apos;amplifient sans cesse (a·g &gt; b·f)</translation>
     </message>
     <message>
         <source>Prey and predator cycle around the equilibrium N* = c/d, P* = a/b</source>
-        <translation>Proie et prédateur tournent autour de l'équilibre N* = c/d, P* = a/b</translation>
+        <translation>Proie et prédateur tournent autour de l&apos;équilibre N* = c/d, P* = a/b</translation>
     </message>
     <message>
         <source>Without the mid-level species the prey grows and the top predator starves</source>
-        <translation>Sans l'espèce du milieu, la proie croît et le superprédateur meurt de faim</translation>
+        <translation>Sans l&apos;espèce du milieu, la proie croît et le superprédateur meurt de faim</translation>
     </message>
     <message>
         <source>Without predators the prey grows without limit</source>
@@ -177,11 +177,11 @@
     </message>
     <message>
         <source>Without prey the mid-level species dies out, and the top predator with it</source>
-        <translation>Sans proies, l'espèce du milieu disparaît, et le superprédateur avec elle</translation>
+        <translation>Sans proies, l&apos;espèce du milieu disparaît, et le superprédateur avec elle</translation>
     </message>
     <message>
         <source>Without prey the mid-level species dies out</source>
-        <translation>Sans proies, l'espèce du milieu disparaît</translation>
+        <translation>Sans proies, l&apos;espèce du milieu disparaît</translation>
     </message>
     <message>
         <source>Without its prey the top predator dies out</source>
@@ -237,10 +237,10 @@
     </message>
     <message>
         <source>The range of %1 must have finite ends.</source>
-        <translation>L'intervalle de %1 doit avoir des bornes finies.</translation>
+        <translation>L&apos;intervalle de %1 doit avoir des bornes finies.</translation>
     </message>
     <message>
-        <source>"From" must be smaller than "To".</source>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
         <translation>« De » doit être inférieur à « À ».</translation>
     </message>
     <message>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>The species of %1 takes no part in the run; give it an initial population first.</source>
-        <translation>L'espèce de %1 ne participe pas à la simulation ; donne-lui d'abord une population initiale.</translation>
+        <translation>L&apos;espèce de %1 ne participe pas à la simulation ; donne-lui d&apos;abord une population initiale.</translation>
     </message>
     <message>
         <source>An initial population swept must stay above 0.</source>
@@ -268,39 +268,67 @@
         <translation>La variation des taux doit être supérieure à 0 et inférieure à 100 %.</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
-        <translation>« %1 » n'est pas un nombre valable.</translation>
-    </message>
-    <message>
         <source>Computing %1 runs...</source>
         <translation>Calcul de %1 simulations...</translation>
     </message>
     <message>
         <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
-        <translation>%1 simulations de %2 de %3 à %4 sur %5 ans. Clique sur une valeur pour l'utiliser.</translation>
+        <translation>%1 simulations de %2 de %3 à %4 sur %5 ans. Clique sur une valeur pour l&apos;utiliser.</translation>
     </message>
     <message>
         <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
         <translation>Chacun des sept taux %1 % plus bas et plus haut, sur %2 ans.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>%1 (animals)</source>
+        <translation>%1 (animaux)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>± %</source>
+        <translation>± %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is not a valid number.</source>
+        <translation>« %1 » : « %2 » n&apos;est pas un nombre valable.</translation>
+    </message>
+    <message>
+        <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
+        <translation>%1 d&apos;entre eux ont dépassé %2 animaux, plus qu&apos;aucun habitat n&apos;en contient.</translation>
     </message>
 </context>
 <context>
     <name>PictureCommands</name>
     <message>
         <source>Copy picture</source>
-        <translation>Copier l'image</translation>
+        <translation>Copier l&apos;image</translation>
     </message>
     <message>
         <source>Save picture as PNG...</source>
-        <translation>Enregistrer l'image en PNG...</translation>
+        <translation>Enregistrer l&apos;image en PNG...</translation>
     </message>
     <message>
         <source>Save picture as SVG...</source>
-        <translation>Enregistrer l'image en SVG...</translation>
+        <translation>Enregistrer l&apos;image en SVG...</translation>
     </message>
     <message>
         <source>Save picture as PDF...</source>
-        <translation>Enregistrer l'image en PDF...</translation>
+        <translation>Enregistrer l&apos;image en PDF...</translation>
     </message>
     <message>
         <source>Print...</source>
@@ -335,22 +363,22 @@
         <translation>Fichier non enregistré</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
-        <translation>Le fichier « %1 » n'a pas pu être écrit : %2.
-Rien n'a été enregistré.</translation>
+        <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2.
+Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>Save picture as PNG</source>
-        <translation>Enregistrer l'image en PNG</translation>
+        <translation>Enregistrer l&apos;image en PNG</translation>
     </message>
     <message>
         <source>Save picture as SVG</source>
-        <translation>Enregistrer l'image en SVG</translation>
+        <translation>Enregistrer l&apos;image en SVG</translation>
     </message>
     <message>
         <source>Save picture as PDF</source>
-        <translation>Enregistrer l'image en PDF</translation>
+        <translation>Enregistrer l&apos;image en PDF</translation>
     </message>
     <message>
         <source>Export data as CSV</source>
@@ -365,10 +393,10 @@ Rien n'a été enregistré.</translation>
         <translation>Non imprimé</translation>
     </message>
     <message>
-        <source>Printing to "%1" could not begin.
+        <source>Printing to &quot;%1&quot; could not begin.
 Nothing has been printed.</source>
-        <translation>L'impression sur « %1 » n'a pas pu commencer.
-Rien n'a été imprimé.</translation>
+        <translation>L&apos;impression sur « %1 » n&apos;a pas pu commencer.
+Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -405,6 +433,18 @@ Rien n'a été imprimé.</translation>
     <message>
         <source>Fit to observations...</source>
         <translation>Ajuster aux observations...</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Files with title and rates</source>
+        <translation>Fichiers avec titre et taux</translation>
+    </message>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tableau de la simulation</translation>
     </message>
 </context>
 <context>
@@ -481,27 +521,27 @@ Rien n'a été imprimé.</translation>
     </message>
     <message>
         <source>Name species 1</source>
-        <translation>Nom de l'espèce 1</translation>
+        <translation>Nom de l&apos;espèce 1</translation>
     </message>
     <message>
         <source>Initial populationsize species 1</source>
-        <translation>Effectif initial de l'espèce 1</translation>
+        <translation>Effectif initial de l&apos;espèce 1</translation>
     </message>
     <message>
         <source>Name species 2</source>
-        <translation>Nom de l'espèce 2</translation>
+        <translation>Nom de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Initial populationsize species 2</source>
-        <translation>Effectif initial de l'espèce 2</translation>
+        <translation>Effectif initial de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Name species 3</source>
-        <translation>Nom de l'espèce 3</translation>
+        <translation>Nom de l&apos;espèce 3</translation>
     </message>
     <message>
         <source>Initial populationsize species 3</source>
-        <translation>Effectif initial de l'espèce 3</translation>
+        <translation>Effectif initial de l&apos;espèce 3</translation>
     </message>
     <message>
         <source>Lotka-Volterra parameters</source>
@@ -513,7 +553,7 @@ Rien n'a été imprimé.</translation>
     </message>
     <message>
         <source>Natural growth rate of prey in the absence of predation</source>
-        <translation>Taux de croissance naturelle de la proie en l'absence de prédation</translation>
+        <translation>Taux de croissance naturelle de la proie en l&apos;absence de prédation</translation>
     </message>
     <message>
         <source>per year</source>
@@ -605,7 +645,7 @@ Rien n'a été imprimé.</translation>
     </message>
     <message>
         <source>Simulation &amp;time interval ...</source>
-        <translation>&amp;Durée d'une année simulée ...</translation>
+        <translation>&amp;Durée d&apos;une année simulée ...</translation>
     </message>
     <message>
         <source>Use &amp;alternate pictures</source>
@@ -649,79 +689,79 @@ Rien n'a été imprimé.</translation>
     </message>
     <message>
         <source>Population of species 1</source>
-        <translation>Population de l'espèce 1</translation>
+        <translation>Population de l&apos;espèce 1</translation>
     </message>
     <message>
         <source>Change of species 1</source>
-        <translation>Variation de l'espèce 1</translation>
+        <translation>Variation de l&apos;espèce 1</translation>
     </message>
     <message>
         <source>Population of species 2</source>
-        <translation>Population de l'espèce 2</translation>
+        <translation>Population de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Change of species 2</source>
-        <translation>Variation de l'espèce 2</translation>
+        <translation>Variation de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Population of species 3</source>
-        <translation>Population de l'espèce 3</translation>
+        <translation>Population de l&apos;espèce 3</translation>
     </message>
     <message>
         <source>Change of species 3</source>
-        <translation>Variation de l'espèce 3</translation>
+        <translation>Variation de l&apos;espèce 3</translation>
     </message>
     <message>
         <source>Species 1 name</source>
-        <translation>Nom de l'espèce 1</translation>
+        <translation>Nom de l&apos;espèce 1</translation>
     </message>
     <message>
         <source>Species 1 initial population</source>
-        <translation>Population initiale de l'espèce 1</translation>
+        <translation>Population initiale de l&apos;espèce 1</translation>
     </message>
     <message>
         <source>Species 2 name</source>
-        <translation>Nom de l'espèce 2</translation>
+        <translation>Nom de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Species 2 initial population</source>
-        <translation>Population initiale de l'espèce 2</translation>
+        <translation>Population initiale de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Species 3 name</source>
-        <translation>Nom de l'espèce 3</translation>
+        <translation>Nom de l&apos;espèce 3</translation>
     </message>
     <message>
         <source>Species 3 initial population</source>
-        <translation>Population initiale de l'espèce 3</translation>
+        <translation>Population initiale de l&apos;espèce 3</translation>
     </message>
     <message>
         <source>Rate a, species 1 natural growth rate</source>
-        <translation>Taux a, taux de croissance naturelle de l'espèce 1</translation>
+        <translation>Taux a, taux de croissance naturelle de l&apos;espèce 1</translation>
     </message>
     <message>
         <source>Rate b, species 1 predation death rate</source>
-        <translation>Taux b, taux de mortalité par prédation de l'espèce 1</translation>
+        <translation>Taux b, taux de mortalité par prédation de l&apos;espèce 1</translation>
     </message>
     <message>
         <source>Rate c, species 2 natural death rate</source>
-        <translation>Taux c, taux de mortalité naturelle de l'espèce 2</translation>
+        <translation>Taux c, taux de mortalité naturelle de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Rate d, species 2 predation growth rate</source>
-        <translation>Taux d, taux de croissance par prédation de l'espèce 2</translation>
+        <translation>Taux d, taux de croissance par prédation de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Rate e, species 2 predation death rate</source>
-        <translation>Taux e, taux de mortalité par prédation de l'espèce 2</translation>
+        <translation>Taux e, taux de mortalité par prédation de l&apos;espèce 2</translation>
     </message>
     <message>
         <source>Rate f, species 3 natural death rate</source>
-        <translation>Taux f, taux de mortalité naturelle de l'espèce 3</translation>
+        <translation>Taux f, taux de mortalité naturelle de l&apos;espèce 3</translation>
     </message>
     <message>
         <source>Rate g, species 3 predation growth rate</source>
-        <translation>Taux g, taux de croissance par prédation de l'espèce 3</translation>
+        <translation>Taux g, taux de croissance par prédation de l&apos;espèce 3</translation>
     </message>
     <message>
         <source>Time period in years</source>
@@ -733,7 +773,7 @@ Rien n'a été imprimé.</translation>
     </message>
     <message>
         <source>The animals of the year shown</source>
-        <translation>Les animaux de l'année affichée</translation>
+        <translation>Les animaux de l&apos;année affichée</translation>
     </message>
     <message>
         <source>Invalid parameters</source>
@@ -752,16 +792,16 @@ Rien n'a été imprimé.</translation>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <source>About "Zorvane"</source>
+        <source>About &quot;Zorvane&quot;</source>
         <translation>À propos de « Zorvane »</translation>
     </message>
     <message>
         <source>Graphics problem</source>
-        <translation>Problème d'affichage</translation>
+        <translation>Problème d&apos;affichage</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation>Durée d'une année simulée</translation>
+        <translation>Durée d&apos;une année simulée</translation>
     </message>
     <message>
         <source>Simulation time in sec for 1 year real time</source>
@@ -791,7 +831,7 @@ Rien n'a été imprimé.</translation>
         <source>%1: %2.
 Nothing has been saved.</source>
         <translation>%1 : %2.
-Rien n'a été enregistré.</translation>
+Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>Save inputs as</source>
@@ -806,10 +846,10 @@ Rien n'a été enregistré.</translation>
         <translation>Commentaire, affiché sous le titre dans le choix des exemples :</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
-        <translation>Le fichier « %1 » n'a pas pu être écrit : %2.
-Rien n'a été enregistré.</translation>
+        <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2.
+Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>Open lesson file</source>
@@ -817,7 +857,7 @@ Rien n'a été enregistré.</translation>
     </message>
     <message>
         <source>;;Sample files (*.ini);;All files (*)</source>
-        <translation>;;Fichiers d'exemples (*.ini);;Tous les fichiers (*)</translation>
+        <translation>;;Fichiers d&apos;exemples (*.ini);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Lesson not opened</source>
@@ -845,11 +885,15 @@ Les entrées restent inchangées.</translation>
         <source>&amp;Fit to observations...</source>
         <translation>A&amp;juster aux observations...</translation>
     </message>
+    <message>
+        <source>&amp;Table of the run...</source>
+        <translation>&amp;Tableau de la simulation...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVA</name>
     <message>
-        <source>The program's own: 240,000 steps a year</source>
+        <source>The program&apos;s own: 240,000 steps a year</source>
         <translation>Celui du programme : 240 000 pas par an</translation>
     </message>
     <message>
@@ -865,24 +909,24 @@ Les entrées restent inchangées.</translation>
         <translation>10 000 fois plus grossier : 24 pas par an</translation>
     </message>
     <message>
-        <source>Computing Euler's run over %1 years...</source>
-        <translation>Calcul de la simulation d'Euler sur %1 ans...</translation>
+        <source>Computing Euler&apos;s run over %1 years...</source>
+        <translation>Calcul de la simulation d&apos;Euler sur %1 ans...</translation>
     </message>
     <message>
-        <source>Computing the accurate solution and Euler's run over %1 years...</source>
-        <translation>Calcul de la solution précise et de la simulation d'Euler sur %1 ans...</translation>
+        <source>Computing the accurate solution and Euler&apos;s run over %1 years...</source>
+        <translation>Calcul de la solution précise et de la simulation d&apos;Euler sur %1 ans...</translation>
     </message>
     <message>
-        <source>Euler's method at %1 steps a year beside the accurate solution, over %2 years.</source>
-        <translation>La méthode d'Euler à %1 pas par an à côté de la solution précise, sur %2 ans.</translation>
+        <source>Euler&apos;s method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <translation>La méthode d&apos;Euler à %1 pas par an à côté de la solution précise, sur %2 ans.</translation>
     </message>
     <message>
         <source>The populations grow beyond what the program can compute after year %1; the comparison ends there.</source>
-        <translation>Les populations dépassent ce que le programme peut calculer après l'année %1 ; la comparaison s'arrête là.</translation>
+        <translation>Les populations dépassent ce que le programme peut calculer après l&apos;année %1 ; la comparaison s&apos;arrête là.</translation>
     </message>
     <message>
-        <source>At this step Euler's method leaves the range of the computer's numbers at year %1.</source>
-        <translation>À ce pas, la méthode d'Euler sort du domaine des nombres de l'ordinateur à l'année %1.</translation>
+        <source>At this step Euler&apos;s method leaves the range of the computer&apos;s numbers at year %1.</source>
+        <translation>À ce pas, la méthode d&apos;Euler sort du domaine des nombres de l&apos;ordinateur à l&apos;année %1.</translation>
     </message>
     <message>
         <source>out of range</source>
@@ -893,8 +937,8 @@ Les entrées restent inchangées.</translation>
         <translation>Précision de la simulation</translation>
     </message>
     <message>
-        <source>Euler's step</source>
-        <translation>Pas d'Euler</translation>
+        <source>Euler&apos;s step</source>
+        <translation>Pas d&apos;Euler</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -909,8 +953,8 @@ Les entrées restent inchangées.</translation>
         <translation>Avancement du calcul</translation>
     </message>
     <message>
-        <source>Euler's error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
-        <translation>L'erreur de la méthode d'Euler croît proportionnellement à son pas : un pas dix fois plus long donne environ dix fois l'écart (une méthode du premier ordre).</translation>
+        <source>Euler&apos;s error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <translation>L&apos;erreur de la méthode d&apos;Euler croît proportionnellement à son pas : un pas dix fois plus long donne environ dix fois l&apos;écart (une méthode du premier ordre).</translation>
     </message>
     <message>
         <source>Picture of the run beside the accurate solution</source>
@@ -930,15 +974,15 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>At year</source>
-        <translation>À l'année</translation>
+        <translation>À l&apos;année</translation>
     </message>
     <message>
         <source>Largest difference of each species</source>
         <translation>Plus grand écart de chaque espèce</translation>
     </message>
     <message>
-        <source>Euler's &amp;step</source>
-        <translation>&amp;Pas d'Euler</translation>
+        <source>Euler&apos;s &amp;step</source>
+        <translation>&amp;Pas d&apos;Euler</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -956,8 +1000,8 @@ Les entrées restent inchangées.</translation>
         <translation>Choisis le nombre de simulations et une graine, puis appuie sur « Calculer ».</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
-        <translation>« %1 » n'est pas un nombre valable.</translation>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>« %1 » n&apos;est pas un nombre valable.</translation>
     </message>
     <message>
         <source>The number of runs must be between 1 and %1.</source>
@@ -993,7 +1037,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>The same seed gives the same runs; another seed other runs</source>
-        <translation>La même graine donne les mêmes simulations ; une autre graine, d'autres</translation>
+        <translation>La même graine donne les mêmes simulations ; une autre graine, d&apos;autres</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1025,7 +1069,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Run to show in the habitat</source>
-        <translation>Simulation à montrer dans l'habitat</translation>
+        <translation>Simulation à montrer dans l&apos;habitat</translation>
     </message>
     <message>
         <source>R&amp;uns</source>
@@ -1041,7 +1085,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Show run %1 in the habitat</source>
-        <translation>Montrer la simulation %1 dans l'habitat</translation>
+        <translation>Montrer la simulation %1 dans l&apos;habitat</translation>
     </message>
     <message>
         <source>%1 chance runs of seed %2 and the run of the equations</source>
@@ -1068,11 +1112,11 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>From 0 to ten times the value at opening</source>
-        <translation>De 0 à dix fois la valeur à l'ouverture</translation>
+        <translation>De 0 à dix fois la valeur à l&apos;ouverture</translation>
     </message>
     <message>
         <source>From a tenth to ten times the value at opening</source>
-        <translation>D'un dixième à dix fois la valeur à l'ouverture</translation>
+        <translation>D&apos;un dixième à dix fois la valeur à l&apos;ouverture</translation>
     </message>
     <message>
         <source>Value of %1</source>
@@ -1091,16 +1135,12 @@ Les entrées restent inchangées.</translation>
         <translation>Utiliser ces valeurs</translation>
     </message>
     <message>
-        <source>Writes the values into the main window's inputs</source>
-        <translation>Écrit les valeurs dans les champs de la fenêtre principale</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Returns the sliders to the values at opening</source>
-        <translation>Ramène les curseurs aux valeurs de l'ouverture</translation>
+        <translation>Ramène les curseurs aux valeurs de l&apos;ouverture</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1112,7 +1152,11 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>%1 of species %2%3</source>
-        <translation>%1 de l'espèce %2%3</translation>
+        <translation>%1 de l&apos;espèce %2%3</translation>
+    </message>
+    <message>
+        <source>Writes the values shown beside the sliders into the main window&apos;s inputs</source>
+        <translation>Écrit les valeurs affichées à côté des curseurs dans les champs de la fenêtre principale</translation>
     </message>
 </context>
 <context>
@@ -1173,11 +1217,11 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>A species has died out, so the quantity V = d·N − c·ln N + b·P − a·ln P is not defined at the end of the run.</source>
-        <translation>Une espèce a disparu : la grandeur V = d·N − c·ln N + b·P − a·ln P n'est donc pas définie à la fin de la simulation.</translation>
+        <translation>Une espèce a disparu : la grandeur V = d·N − c·ln N + b·P − a·ln P n&apos;est donc pas définie à la fin de la simulation.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>La méthode d'Euler a déplacé l'orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1% entre le premier et le dernier point.</translation>
+        <translation>La méthode d&apos;Euler a déplacé l&apos;orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1% entre le premier et le dernier point.</translation>
     </message>
 </context>
 <context>
@@ -1188,7 +1232,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Please, select one of the application included samples:</source>
-        <translation>Choisis l'un des exemples fournis avec le programme :</translation>
+        <translation>Choisis l&apos;un des exemples fournis avec le programme :</translation>
     </message>
     <message>
         <source> Lowest-level species only</source>
@@ -1200,19 +1244,19 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source> No low-level species</source>
-        <translation> Sans l'espèce du bas</translation>
+        <translation> Sans l&apos;espèce du bas</translation>
     </message>
     <message>
         <source> No mid-level species</source>
-        <translation> Sans l'espèce du milieu</translation>
+        <translation> Sans l&apos;espèce du milieu</translation>
     </message>
     <message>
         <source> No top-level species (periodic oscillation)</source>
-        <translation> Sans l'espèce du haut (oscillation périodique)</translation>
+        <translation> Sans l&apos;espèce du haut (oscillation périodique)</translation>
     </message>
     <message>
         <source> No top-level species (extinction)</source>
-        <translation> Sans l'espèce du haut (extinction)</translation>
+        <translation> Sans l&apos;espèce du haut (extinction)</translation>
     </message>
     <message>
         <source> All 3 species (periodic oscillation, ex. 1)</source>
@@ -1224,7 +1268,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source> All 3 species (top-level species extinction)</source>
-        <translation> Les 3 espèces (extinction de l'espèce du haut)</translation>
+        <translation> Les 3 espèces (extinction de l&apos;espèce du haut)</translation>
     </message>
     <message>
         <source> All 3 species (non-monotonical fluctuations)</source>
@@ -1240,7 +1284,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Please, select one of the samples of this lesson:</source>
-        <translation>Choisis l'un des exemples de cette leçon :</translation>
+        <translation>Choisis l&apos;un des exemples de cette leçon :</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1307,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>The system refused to start the threads of the runs.</source>
-        <translation>Le système a refusé de lancer les fils d'exécution des simulations.</translation>
+        <translation>Le système a refusé de lancer les fils d&apos;exécution des simulations.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -1364,6 +1408,37 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;Valeurs</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVT</name>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tableau de la simulation</translation>
+    </message>
+    <message>
+        <source>Populations year by year</source>
+        <translation>Populations année par année</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells as tab-separated text (Ctrl+C)</source>
+        <translation>Copie les cellules sélectionnées en texte séparé par des tabulations (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Table of the run: %1</source>
+        <translation>Tableau de la simulation : %1</translation>
     </message>
 </context>
 </TS>

@@ -240,7 +240,7 @@
         <translation>O intervalo de %1 tem de ter extremos finitos.</translation>
     </message>
     <message>
-        <source>"From" must be smaller than "To".</source>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
         <translation>«De» tem de ser menor do que «Até».</translation>
     </message>
     <message>
@@ -268,10 +268,6 @@
         <translation>A variação das taxas tem de ser maior do que 0 e menor do que 100 %.</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
-        <translation>«%1» não é um número válido.</translation>
-    </message>
-    <message>
         <source>Computing %1 runs...</source>
         <translation>A calcular %1 simulações...</translation>
     </message>
@@ -282,6 +278,38 @@
     <message>
         <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
         <translation>Cada uma das sete taxas %1 % mais baixa e mais alta, ao longo de %2 anos.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>%1 (animals)</source>
+        <translation>%1 (animais)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>± %</source>
+        <translation>± %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is not a valid number.</source>
+        <translation>«%1»: «%2» não é um número válido.</translation>
+    </message>
+    <message>
+        <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
+        <translation>%1 deles ultrapassaram %2 animais, mais do que qualquer habitat comporta.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +363,7 @@
         <translation>Ficheiro não guardado</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>Não foi possível escrever o ficheiro «%1»: %2.
 Nada foi guardado.</translation>
@@ -365,7 +393,7 @@ Nada foi guardado.</translation>
         <translation>Não impresso</translation>
     </message>
     <message>
-        <source>Printing to "%1" could not begin.
+        <source>Printing to &quot;%1&quot; could not begin.
 Nothing has been printed.</source>
         <translation>Não foi possível começar a imprimir em «%1».
 Nada foi impresso.</translation>
@@ -405,6 +433,18 @@ Nada foi impresso.</translation>
     <message>
         <source>Fit to observations...</source>
         <translation>Ajustar às observações...</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Repor o zoom</translation>
+    </message>
+    <message>
+        <source>Files with title and rates</source>
+        <translation>Ficheiros com título e taxas</translation>
+    </message>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabela da simulação</translation>
     </message>
 </context>
 <context>
@@ -752,7 +792,7 @@ Nada foi impresso.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>About "Zorvane"</source>
+        <source>About &quot;Zorvane&quot;</source>
         <translation>Sobre o «Zorvane»</translation>
     </message>
     <message>
@@ -806,7 +846,7 @@ Nada foi guardado.</translation>
         <translation>Comentário, mostrado sob o título na escolha de exemplos:</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2.
+        <source>The file &quot;%1&quot; could not be written: %2.
 Nothing has been saved.</source>
         <translation>Não foi possível escrever o ficheiro «%1»: %2.
 Nada foi guardado.</translation>
@@ -845,11 +885,15 @@ Os dados ficam como estavam.</translation>
         <source>&amp;Fit to observations...</source>
         <translation>A&amp;justar às observações...</translation>
     </message>
+    <message>
+        <source>&amp;Table of the run...</source>
+        <translation>&amp;Tabela da simulação...</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVA</name>
     <message>
-        <source>The program's own: 240,000 steps a year</source>
+        <source>The program&apos;s own: 240,000 steps a year</source>
         <translation>O do programa: 240 000 passos por ano</translation>
     </message>
     <message>
@@ -865,15 +909,15 @@ Os dados ficam como estavam.</translation>
         <translation>10 000 vezes mais grosseiro: 24 passos por ano</translation>
     </message>
     <message>
-        <source>Computing Euler's run over %1 years...</source>
+        <source>Computing Euler&apos;s run over %1 years...</source>
         <translation>A calcular a simulação de Euler ao longo de %1 anos...</translation>
     </message>
     <message>
-        <source>Computing the accurate solution and Euler's run over %1 years...</source>
+        <source>Computing the accurate solution and Euler&apos;s run over %1 years...</source>
         <translation>A calcular a solução precisa e a simulação de Euler ao longo de %1 anos...</translation>
     </message>
     <message>
-        <source>Euler's method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <source>Euler&apos;s method at %1 steps a year beside the accurate solution, over %2 years.</source>
         <translation>O método de Euler com %1 passos por ano ao lado da solução precisa, ao longo de %2 anos.</translation>
     </message>
     <message>
@@ -881,7 +925,7 @@ Os dados ficam como estavam.</translation>
         <translation>As populações crescem para além do que o programa consegue calcular depois do ano %1; a comparação termina aí.</translation>
     </message>
     <message>
-        <source>At this step Euler's method leaves the range of the computer's numbers at year %1.</source>
+        <source>At this step Euler&apos;s method leaves the range of the computer&apos;s numbers at year %1.</source>
         <translation>Com este passo, o método de Euler sai da gama de números do computador no ano %1.</translation>
     </message>
     <message>
@@ -893,7 +937,7 @@ Os dados ficam como estavam.</translation>
         <translation>Precisão da simulação</translation>
     </message>
     <message>
-        <source>Euler's step</source>
+        <source>Euler&apos;s step</source>
         <translation>Passo de Euler</translation>
     </message>
     <message>
@@ -909,7 +953,7 @@ Os dados ficam como estavam.</translation>
         <translation>Progresso do cálculo</translation>
     </message>
     <message>
-        <source>Euler's error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <source>Euler&apos;s error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
         <translation>O erro do método de Euler cresce em proporção ao passo: um passo dez vezes mais longo dá cerca de dez vezes a diferença (um método de primeira ordem).</translation>
     </message>
     <message>
@@ -937,7 +981,7 @@ Os dados ficam como estavam.</translation>
         <translation>Maior diferença de cada espécie</translation>
     </message>
     <message>
-        <source>Euler's &amp;step</source>
+        <source>Euler&apos;s &amp;step</source>
         <translation>&amp;Passo de Euler</translation>
     </message>
     <message>
@@ -956,7 +1000,7 @@ Os dados ficam como estavam.</translation>
         <translation>Escolhe quantas simulações e uma semente e carrega em «Calcular».</translation>
     </message>
     <message>
-        <source>"%1" is not a valid number.</source>
+        <source>&quot;%1&quot; is not a valid number.</source>
         <translation>«%1» não é um número válido.</translation>
     </message>
     <message>
@@ -1091,10 +1135,6 @@ Os dados ficam como estavam.</translation>
         <translation>Usar estes valores</translation>
     </message>
     <message>
-        <source>Writes the values into the main window's inputs</source>
-        <translation>Escreve os valores nos campos da janela principal</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Repor</translation>
     </message>
@@ -1113,6 +1153,10 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>%1 of species %2%3</source>
         <translation>%1 da espécie %2%3</translation>
+    </message>
+    <message>
+        <source>Writes the values shown beside the sliders into the main window&apos;s inputs</source>
+        <translation>Escreve os valores mostrados junto aos cursores nos campos da janela principal</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1408,37 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;Valores</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVT</name>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabela da simulação</translation>
+    </message>
+    <message>
+        <source>Populations year by year</source>
+        <translation>Populações ano a ano</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells as tab-separated text (Ctrl+C)</source>
+        <translation>Copia as células selecionadas como texto separado por tabulações (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Table of the run: %1</source>
+        <translation>Tabela da simulação: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Long sessions with the windows that compute on worker threads: a thousand sweeps and a thousand
-// chance computations, each stopped at a random moment in one of the ways a user can stop it, and a
-// thousand moves in the exploration window with closes in the middle of a computation. Afterwards the process
-// has as many threads as before and as many live widgets as after the first rounds; memory is printed for the
-// record.
+// Long sessions with the windows that compute on worker threads: a thousand sweeps, a thousand
+// chance computations and a thousand fits, each stopped at a random moment in one of the ways a user can stop
+// it, and a thousand moves in the exploration window with closes in the middle of a computation. Afterwards
+// the process has as many threads as before and as many live widgets as after the first rounds; memory is
+// printed for the record.
 #include "gui_fixture.h"
 
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
+#include "analysis/zrv_fit.h"
 #include "analysis/zrv_sweep.h"
 #include "common/live_threads.h"
 #include "model/explore_run.h"
@@ -15,7 +16,10 @@
 #include "test_rounds.h"
 #include "window_waits.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
@@ -281,6 +285,113 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
+// ---- Fits ----
+
+TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNoWidget) {
+    // Hare and lynx over five years, the growth rate of the prey alone fitted: a fit of a few tens
+    // of milliseconds, so that a stop within the first 30 often comes mid-fit.
+    FillInputs({QStringLiteral("Hare"), QStringLiteral("Lynx"), QStringLiteral("wolf"), QStringLiteral("30"),
+                QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0.5"), QStringLiteral("0.02"),
+                QStringLiteral("0.9"), QStringLiteral("0.03"), QStringLiteral("0"), QStringLiteral("0"),
+                QStringLiteral("0"), QStringLiteral("5")});
+    const QString Path = QDir(WorkDir.path()).filePath(QStringLiteral("pelts.csv"));
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("Year,Hare,Lynx\n1900,30,4\n1901,47.2,6.1\n1902,70.2,9.8\n");
+    File.close();
+    Dialogs.OpenAnswers.push_back(Path);
+    fZRV->mAnalysisOpenObservations->trigger();
+    fZRV->mAnalysisFit->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVF));
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        fZRVF->cbInputs[i]->setChecked(i == static_cast<std::size_t>(TFitInput::A));
+    }
+    // Every Run reads the inputs as Graph does, which warns that the third species is left out.
+    if (!fZRV->mSettingsNoWarnings->isChecked()) {
+        fZRV->mSettingsNoWarnings->trigger();
+    }
+    Dialogs.Messages.clear();
+    const auto WaitForFit = [] {
+        QElapsedTimer Clock;
+        Clock.start();
+        while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+            ProcessEventsFor(2);
+        }
+    };
+
+    std::mt19937 Random(20261226);
+    std::uniform_int_distribution<int> WaitOf(0, 30), WayOf(0, 3);
+    std::array<int, 4> Ways{}, MidRun{};
+    int Completed = 0;
+    const std::size_t ThreadsAtStart = ThreadsWithoutQtsPool();
+    const TSnapshot Start = Take(ThreadsAtStart);
+    TSnapshot AfterWarmup, Middle, End;
+    for (int Round = 1; Round <= Rounds; ++Round) {
+        SCOPED_TRACE(Round);
+        if (!fZRVF->isVisible()) {
+            fZRV->mAnalysisFit->trigger();
+            ASSERT_TRUE(fZRVF->isVisible());
+        }
+        Click(fZRVF->btRun);
+        ASSERT_TRUE(fZRVF->FitRunning());
+        ProcessEventsFor(WaitOf(Random));
+        const auto Way = static_cast<TStop>(WayOf(Random));
+        const bool WasRunning = fZRVF->FitRunning();
+        ++Ways[static_cast<std::size_t>(Way)];
+        MidRun[static_cast<std::size_t>(Way)] += WasRunning;
+        const TFitResult* ShownBefore = fZRVF->LastFit() ? &*fZRVF->LastFit() : nullptr;
+        const double MisfitBefore = ShownBefore ? ShownBefore->MisfitAfter : -1;
+        switch (Way) {
+        case TStop::Cancel:
+        case TStop::Close:
+            Click(Way == TStop::Cancel ? fZRVF->btCancel : fZRVF->btClose);
+            ASSERT_FALSE(fZRVF->FitRunning());
+            ASSERT_EQ(fZRVF->isVisible(), Way == TStop::Cancel);
+            if (WasRunning) {
+                // What the stopped fit had posted is dropped: the window keeps the fit it showed.
+                ProcessEventsFor(2);
+                ASSERT_FALSE(fZRVF->FitRunning());
+                ASSERT_EQ(fZRVF->LastFit().has_value(), ShownBefore != nullptr);
+                if (ShownBefore) {
+                    EXPECT_EQ(fZRVF->LastFit()->MisfitAfter, MisfitBefore);
+                }
+            }
+            break;
+        case TStop::RunAgain:
+            Click(fZRVF->btRun);
+            ASSERT_TRUE(fZRVF->FitRunning());
+            break;
+        case TStop::Complete:
+            WaitForFit();
+            ASSERT_FALSE(fZRVF->FitRunning());
+            ASSERT_TRUE(fZRVF->LastFit().has_value());
+            // The same inputs from the same start: every complete fit finds the same optimum.
+            EXPECT_LT(fZRVF->LastFit()->MisfitAfter, fZRVF->LastFit()->MisfitBefore);
+            EXPECT_TRUE(fZRVF->btUse->isEnabled());
+            ++Completed;
+            break;
+        }
+        if (Round == Warmup || Round == Halfway || Round == Rounds) {
+            WaitForFit();
+            ASSERT_FALSE(fZRVF->FitRunning());
+            TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
+            Now = Take(ThreadsAtStart);
+            EXPECT_EQ(Now.Threads, ThreadsAtStart);
+        }
+    }
+    Report("Fits", Start, AfterWarmup, Middle, End);
+    for (std::size_t i = 0; i < Ways.size(); ++i) {
+        std::cout << "Fits ended by " << StopNames[i] << ": " << Ways[i] << " (" << MidRun[i]
+                  << " of them while still fitting)\n";
+    }
+    EXPECT_GT(Completed, 0);
+    EXPECT_EQ(Middle.Widgets, AfterWarmup.Widgets);
+    EXPECT_EQ(End.Widgets, AfterWarmup.Widgets);
+    for (const TRecordedMessage& Message : Dialogs.Messages) {
+        ADD_FAILURE() << Message.Caption.toStdString() << ": " << Message.Text.toStdString();
+    }
+}
+
 // ---- Exploration ----
 
 // The moves of the session.
@@ -348,13 +459,16 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             const int Before = Slider->value();
             const Qt::Key Key = Keys[KeyOf(Random)];
             QTest::keyClick(Slider, Key);
-            const int Expected =
-                Key == Qt::Key_Home     ? 0
-                : Key == Qt::Key_End    ? ExploreSliderSteps
-                : Key == Qt::Key_Left   ? std::max(0, Before - Slider->singleStep())
-                : Key == Qt::Key_Right  ? std::min(ExploreSliderSteps, Before + Slider->singleStep())
-                : Key == Qt::Key_PageUp ? std::min(ExploreSliderSteps, Before + Slider->pageStep())
-                                        : std::max(0, Before - Slider->pageStep());
+            // The arrow and page keys go where KeyPosition says: round values and the opening.
+            const auto Keyed = [&](TSliderKey Move) {
+                return KeyPosition(Field, ValueOf(Opening, Field), Before, Move);
+            };
+            const int Expected = Key == Qt::Key_Home     ? 0
+                                 : Key == Qt::Key_End    ? ExploreSliderSteps
+                                 : Key == Qt::Key_Left   ? Keyed(TSliderKey::StepDown)
+                                 : Key == Qt::Key_Right  ? Keyed(TSliderKey::StepUp)
+                                 : Key == Qt::Key_PageUp ? Keyed(TSliderKey::PageUp)
+                                                         : Keyed(TSliderKey::PageDown);
             ASSERT_EQ(Slider->value(), Expected);
             Changed = Expected != Before;
             if (Expected == 0 && IsPopulationField(Field)) {

@@ -9,6 +9,7 @@
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
+#include "analysis/zrv_table.h"
 #include "frame/language.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
@@ -30,7 +31,7 @@
 namespace {
 
 std::vector<QWidget*> Windows() {
-    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA};
+    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVT};
 }
 
 // A text the program translates: a letter and a small one in a row once the mnemonic mark is gone.

@@ -309,25 +309,35 @@ TEST(CheckFit, RefusesWhatCannotBeFitted) {
     }
 }
 
+// However many local fits run and however many of their steps they take (a start far off takes all
+// of them), the progress rises and ends at its total, never beyond.
 TEST(FitControl, ProgressRisesToItsTotal) {
     const TModelParameters Truth = TwoSpecies();
     const TObservations o = Observe(Truth, YearsUpTo(10), {0, 1});
-    std::int64_t Last = 0, Total = 0;
-    bool Rising = true;
-    TFitControl Control;
-    Control.Progress = [&](std::int64_t Done, std::int64_t All) {
-        Rising = Rising && Done > Last && Done <= All;
-        Last = Done;
-        Total = All;
-    };
-    TFitResult Result;
     const TFitChoice Fitted = DefaultFitChoice(o);
-    ASSERT_EQ(
-        FitObservations(o, Moved(Truth, Fitted, {1.1}), Fitted, TMisfitMeasure::LogCounts, Result, Control),
-        TFitOutcome::Complete);
-    EXPECT_TRUE(Rising);
-    EXPECT_GT(Total, 0);
-    EXPECT_EQ(Last, Total);
+    for (const std::size_t LocalFits : {6, 1}) {
+        for (const double Off : {1.1, 3.0}) {
+            SCOPED_TRACE(testing::Message()
+                         << LocalFits << " local fits from " << Off << " times the values");
+            std::int64_t Last = 0, Total = 0;
+            bool Rising = true;
+            TFitControl Control;
+            Control.LocalFits = LocalFits;
+            Control.Progress = [&](std::int64_t Done, std::int64_t All) {
+                EXPECT_LE(Done, All);
+                Rising = Rising && Done > Last && Done <= All;
+                Last = Done;
+                Total = All;
+            };
+            TFitResult Result;
+            ASSERT_EQ(FitObservations(o, Moved(Truth, Fitted, {Off}), Fitted, TMisfitMeasure::LogCounts,
+                                      Result, Control),
+                      TFitOutcome::Complete);
+            EXPECT_TRUE(Rising);
+            EXPECT_GT(Total, 0);
+            EXPECT_EQ(Last, Total);
+        }
+    }
 }
 
 TEST(FitControl, ACancelStopsTheFitSoon) {

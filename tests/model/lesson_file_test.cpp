@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
             "most ten samples."},
         TBadCase{"RateNotANumber", "[Sample1]\nn0=4\n\n[Sample2]\nSpecies1=vole\nb=fast\n",
                  "\"lesson.zorvane\", line 6: the value \"fast\" of \"b\" in [Sample2] is not a number."},
+        TBadCase{"FirstNumberNotANumber", "[Sample1]\nSpecies1=vole\nn0=many\n",
+                 "\"lesson.zorvane\", line 3: the value \"many\" of \"n0\" in [Sample1] is not a number."},
         TBadCase{"EmptyValue", "[Sample1]\nq0=\n",
                  "\"lesson.zorvane\", line 2: the value \"\" of \"q0\" in [Sample1] is not a number."},
         TBadCase{
@@ -206,11 +208,11 @@ TEST(LessonInputTexts, NameTheFirstNumberThatDoesNotConvert) {
 TEST(LessonFileText, ReadsBackAsTheSampleItWrote) {
     const TParameterTexts Stored = {"mouse", "",    "falcon ; bird", "150", "0",   "10",   "0.6",
                                     "0.015", "0.4", "0.004",         "0",   "0.8", "0.02", "50"};
-    const std::string Text = LessonFileText(Stored, "Two species", "Line one\nline two", "obs/counts.csv");
+    const std::string Text = LessonFileText(Stored, "Two\r\nspecies", "Line one\nline two", "obs/counts.csv");
     TLesson Lesson;
     ASSERT_EQ(ReadLessonText(Text, "l", "/lessons", '.', Lesson), std::nullopt);
     ASSERT_EQ(Lesson.Samples.size(), 1u);
-    EXPECT_EQ(Lesson.Samples[0].Caption, "Two species");
+    EXPECT_EQ(Lesson.Samples[0].Caption, "Two  species");
     EXPECT_EQ(Lesson.Samples[0].Comment, "Line one line two");
     EXPECT_EQ(Lesson.ObservationsPath, "/lessons/obs/counts.csv");
     TModelParameters Parameters;

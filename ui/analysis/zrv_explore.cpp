@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,9 +45,7 @@ QString SliderCaption(TInputField Field, bool Mnemonic) {
     const TNumericInput& Input = NumericInputOf(Field);
     const QString Marker = Mnemonic ? QStringLiteral("&") : QString();
     if (Input.Population) {
-        return TfZRVE::tr("%1 of species %2%3")
-            .arg(QLatin1String(Input.Name), Marker)
-            .arg(Input.Species + 1);
+        return TfZRVE::tr("%1 of species %2%3").arg(QLatin1String(Input.Name), Marker).arg(Input.Species + 1);
     }
     return Marker + QLatin1String(Input.Name);
 }
@@ -80,7 +80,7 @@ void TfZRVE::CreateControls() {
     stTitle->setFont(Font17);
     stOutlook = new QLabel(this);
     imExplore = new TPictureFrame(this);
-    // Before the body takes its size, which the picture's size is part of.
+    // Sized before the layout measures the window, which is made as large as its contents.
     imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
@@ -106,6 +106,9 @@ void TfZRVE::CreateControls() {
         auto* Value = new QLabel(this);
         Value->setMinimumWidth(150);
         Caption->setBuddy(Slider);
+        if (!IsPopulationField(Field)) {
+            Slider->installEventFilter(this);
+        }
         Grid->addWidget(Caption, Row, 0);
         Grid->addWidget(Slider, Row, 1);
         Grid->addWidget(Value, Row, 2);
@@ -180,7 +183,9 @@ void TfZRVE::RetranslateUi() {
     YearsCaption->setText(tr("&Time period"));
     edYears->setAccessibleName(tr("Time period in years"));
     btUse->setText(tr("Use these values"));
-    btUse->setAccessibleDescription(tr("Writes the values into the main window's inputs"));
+    btUse->setAccessibleDescription(
+        tr("Writes the values shown beside the sliders into the main window's inputs"));
+    btUse->setToolTip(btUse->accessibleDescription());
     btReset->setText(tr("Reset"));
     btReset->setAccessibleDescription(tr("Returns the sliders to the values at opening"));
     btClose->setText(tr("Close"));
@@ -248,6 +253,16 @@ void TfZRVE::ValuesChanged() {
         }
     }
     Current = ExploredParameters(Opening, Positions, edYears->value());
+    // The rates of a species the reduction left out take no part: their sliders rest where they are,
+    // so the species comes back with the rates it had.
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (Sliders[i] && !IsPopulationField(Field)) {
+            const bool TakesPart = ValueOf(Opening, Field) != 0 && ValueOf(Current, Field) != 0;
+            Sliders[i]->setEnabled(TakesPart);
+            ValueLabels[i]->setEnabled(TakesPart);
+        }
+    }
     const char Separator = LocaleDecimalSeparator();
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         if (ValueLabels[i]) {
@@ -319,10 +334,9 @@ void TfZRVE::DrawPicture() {
             imExplore->DrawPicture([](QPainter&) {});
         }
     } else if (RunComplete) {
-        // Exactly the graph window's picture of the same run.
-        imExplore->DrawPicture([this, Separator](QPainter& Painter) {
-            DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {},
-                               Separator);
+        // The graph window's picture of the same run, with round numbers on its scale at any size.
+        imExplore->DrawPicture([this](QPainter& Painter) {
+            DrawRunPlotOnRoundScale(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run);
         });
         Previous = Run;
     } else if (!Run.T.empty()) {
@@ -364,6 +378,42 @@ void TfZRVE::btUseClick() {
         }
     }
     emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
+}
+
+bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            if (Watched != Sliders[i] || !Sliders[i]->isEnabled() || Key->modifiers() != Qt::NoModifier) {
+                continue;
+            }
+            std::optional<TSliderKey> Move;
+            switch (Key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Down:
+                Move = TSliderKey::StepDown;
+                break;
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+                Move = TSliderKey::StepUp;
+                break;
+            case Qt::Key_PageDown:
+                Move = TSliderKey::PageDown;
+                break;
+            case Qt::Key_PageUp:
+                Move = TSliderKey::PageUp;
+                break;
+            default:
+                break;
+            }
+            if (Move) {
+                const auto Field = static_cast<TInputField>(i);
+                Sliders[i]->setValue(KeyPosition(Field, ValueOf(Opening, Field), Sliders[i]->value(), *Move));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TfZRVE::btResetClick() {

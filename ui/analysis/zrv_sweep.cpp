@@ -125,7 +125,8 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             if (Kind != TShownKind::Sweep) {
                 return std::nullopt;
             }
-            return SweepAsCsv(Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names, Shown.Present);
+            return SweepAsCsv(ShownParameters, Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names,
+                              Shown.Present);
         },
         QStringLiteral("sweep.csv"));
 
@@ -164,7 +165,8 @@ void TfZRVSW::btRunClick() {
     const TSweepTexts Texts{edFrom->text().toStdString(), edTo->text().toStdString(),
                             edCount->text().toStdString(), rbLogarithmic->isChecked()};
     TSweepRange Range;
-    if (ShowFault(ReadSweepRange(*Parameters, ChosenInput(), Texts, LocaleDecimalSeparator(), Range, ModelTranslation()))) {
+    if (ShowFault(ReadSweepRange(*Parameters, ChosenInput(), Texts, LocaleDecimalSeparator(), Range,
+                                 ModelTranslation()))) {
         return;
     }
     StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
@@ -196,8 +198,8 @@ void TfZRVSW::btSensitivityClick() {
     }
     const TModelParameters& Parameters = *Read;
     double Percent = 0;
-    if (ShowFault(
-            ReadSensitivityPercent(edPercent->text().toStdString(), LocaleDecimalSeparator(), Percent, ModelTranslation()))) {
+    if (ShowFault(ReadSensitivityPercent(edPercent->text().toStdString(), LocaleDecimalSeparator(), Percent,
+                                         ModelTranslation()))) {
         return;
     }
     Job.Cancel();
@@ -214,7 +216,9 @@ void TfZRVSW::btSensitivityClick() {
 void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
     PendingKind = What;
     pbProgress->setValue(0);
-    SetStatus([Count = Members.size()] { return QString::fromStdString(SweepComputingText(Count, ModelTranslation())); });
+    SetStatus([Count = Members.size()] {
+        return QString::fromStdString(SweepComputingText(Count, ModelTranslation()));
+    });
     Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
         TEnsembleControl Control;
         Control.Cancel = &Work.CancelFlag();
@@ -266,7 +270,8 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
         Tornado = PendingTornado;
         Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
         SetStatus([Percent = Tornado.Sensitivity.Percent, Years = PendingParameters.Years] {
-            return QString::fromStdString(SensitivityShownText(Percent, Years, LocaleDecimalSeparator(), ModelTranslation()));
+            return QString::fromStdString(
+                SensitivityShownText(Percent, Years, LocaleDecimalSeparator(), ModelTranslation()));
         });
         DrawShown();
         return;
@@ -276,10 +281,13 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
+    // Runs that grew past any habitat show where the equations lead, not animals: say so.
     SetStatus([Count = Shown.Values.size(), Name = Shown.InputName, From = Shown.Values.front(),
-               To = Shown.Values.back(), Years = ShownParameters.Years] {
+               To = Shown.Values.back(), Years = ShownParameters.Years,
+               Beyond = RunsBeyondRealisticSize(Shown.Summaries, Shown.Present)] {
         return QString::fromStdString(
-            SweepShownText(Count, Name, From, To, Years, LocaleDecimalSeparator(), ModelTranslation()));
+            SweepShownText(Count, Name, From, To, Years, LocaleDecimalSeparator(), ModelTranslation()) +
+            SweepBeyondHabitatText(Beyond, ModelTranslation()));
     });
     DrawShown();
 }
@@ -302,7 +310,8 @@ void TfZRVSW::RetranslateUi() {
         {edTo, {tr("To"), tr("The last value of the sweep")}},
         {edCount, {tr("Number of values"), tr("From 2 to 1000")}},
         {edPercent,
-         {tr("Change of the rates in percent"), tr("Sensitivity runs each rate this many percent lower and higher")}},
+         {tr("Change of the rates in percent"),
+          tr("Sensitivity runs each rate this many percent lower and higher")}},
     };
     for (const auto& [Edit, Texts] : Edits) {
         Edit->setAccessibleName(Texts.first);
@@ -399,5 +408,8 @@ void TfZRVSW::imSweepPressed(const QPoint& Position) {
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
         emit InputChosen(FieldOf(ShownInput), LocaleNumberText(Shown.Values[*Index]));
+        // The marker shows the value the main window now holds.
+        Shown.Current = Shown.Values[*Index];
+        DrawShown();
     }
 }

@@ -8,13 +8,23 @@
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/graph_texts.h"
+#include "model/number_text.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
+#include "plot/zoomed_plot.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+const TObservations* ObservedOrNull(const std::optional<TObservations>& Observations) {
+    return Observations ? &*Observations : nullptr;
+}
+
+} // namespace
 
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
@@ -78,6 +88,12 @@ void TfZRVG::FormCreate() {
     PlotTop = Rect.Top;
     PlotBottom = Rect.Bottom;
     imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
+    // Last in the context menu, once the plot rectangle is known.
+    mResetZoom = imGraph->EnableZoom(QRect(PlotLeft, PlotTop, PlotRight - PlotLeft, PlotBottom - PlotTop));
+    connect(imGraph, &TPictureFrame::ViewChanged, this, [this] {
+        imGraph->DrawPicture([this](QPainter& Painter) { DrawPlot(Painter); });
+        ClearCursor();
+    });
 }
 
 void TfZRVG::btCloseClick() {
@@ -87,6 +103,8 @@ void TfZRVG::btCloseClick() {
 void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
     RunParameters = Parameters;
     Run = Trajectory;
+    // A new run is shown whole.
+    imGraph->ResetView(false);
     ShowTexts();
     DrawShownRun();
 
@@ -104,8 +122,10 @@ void TfZRVG::DrawShownRun() {
     const TTranslate Translate = ModelTranslation();
     QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator, Translate));
     for (const TKeptRun& Kept : Comparison.Runs) {
-        Description += QLatin1Char(' ') + tr("Kept %1.").arg(QString::fromStdString(DifferenceText(
-                                              Kept.Number, Kept.Parameters, RunParameters, Separator, Translate)));
+        Description += QLatin1Char(' ') +
+                       tr("Kept %1.")
+                           .arg(QString::fromStdString(DifferenceText(Kept.Number, Kept.Parameters,
+                                                                      RunParameters, Separator, Translate)));
     }
     imGraph->setAccessibleDescription(Description);
     emit RunDrawn(RunParameters, Run, Comparison.Runs);
@@ -118,9 +138,17 @@ void TfZRVG::ReadCursor(const QPoint& Position) {
         return;
     }
     const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
-    const double Time = PlotXValue(Rect, Position.x(), RunParameters.Years);
-    const std::size_t Sample = NearestSample(Run.T, Time);
-    const int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
+    double Time = PlotXValue(Rect, Position.x(), RunParameters.Years);
+    std::size_t Sample = NearestSample(Run.T, Time);
+    int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
+    if (!imGraph->View().IsWhole()) {
+        // The time under the cursor in the part of the period shown.
+        const TRunRanges Ranges =
+            RunRanges(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations));
+        Time = TimeAtColumn(Rect, Ranges, imGraph->View(), Position.x());
+        Sample = NearestSample(Run.T, Time);
+        x = RoundToInt32(ColumnOfTime(Rect, Ranges, imGraph->View(), Run.T[Sample]));
+    }
     imGraph->CursorMark().ShowLine(QLine(x, PlotTop, x, PlotBottom));
     stCursor->setText(CursorRichText(RunParameters, Run, Sample));
 }
@@ -133,40 +161,38 @@ void TfZRVG::ClearCursor() {
 void TfZRVG::CreatePlotCommands() {
     mCopyPicture = imGraph->AddCopyCommand();
     mSavePicture = imGraph->AddPngCommand(QStringLiteral("graph"));
-    mExportData = imGraph->AddCsvCommand(
-        [this] {
-            return std::optional<std::string>(
-                Observations ? RunsAsCsv(RunParameters, Run, Comparison.Runs, *Observations)
-                             : RunsAsCsv(RunParameters, Run, Comparison.Runs));
-        },
-        QStringLiteral("run.csv"));
-    mPhasePlane =
-        imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Phase plane..."), QKeySequence(), [this] { mPhasePlaneClick(); });
+    mExportData = imGraph->AddCsvCommand([this] { return std::optional<std::string>(ShownCsv()); },
+                                         QStringLiteral("run.csv"));
+    mPhasePlane = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Phase plane..."), QKeySequence(),
+                                      [this] { mPhasePlaneClick(); });
     mSaveSvg = imGraph->AddSvgCommand(QStringLiteral("graph"));
     mSavePdf = imGraph->AddPdfCommand(QStringLiteral("graph"));
     mPrint = imGraph->AddPrintCommand();
-    mKeepRun = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Keep for comparison"), QKeySequence(Qt::CTRL | Qt::Key_K),
-                                   [this] { mKeepRunClick(); });
+    mKeepRun = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Keep for comparison"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_K), [this] { mKeepRunClick(); });
     mClearComparison = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Clear comparison"),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                                            [this] { mClearComparisonClick(); });
     mSweep = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Sweep a parameter..."), QKeySequence(),
                                  [this] { mSweepClick(); });
-    mExplore = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Explore with sliders..."), QKeySequence(),
-                                   [this] { mExploreClick(); });
-    mChance =
-        imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
-    mAccuracy = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Accuracy of the run..."), QKeySequence(),
-                                    [this] { emit AccuracyRequested(); });
-    mOpenObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Open observations..."), QKeySequence(),
-                                            [this] { OpenObservations(); });
-    mCloseObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Close observations"), QKeySequence(),
-                                             [this] { CloseObservations(); });
-    mFitObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Fit to observations..."), QKeySequence(), [this] {
-        if (FitCommand) {
-            FitCommand();
-        }
-    });
+    mExplore = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Explore with sliders..."),
+                                   QKeySequence(), [this] { mExploreClick(); });
+    mTable = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Table of the run"), QKeySequence(),
+                                 [this] { emit TableRequested(RunParameters, Run); });
+    mChance = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Chance..."), QKeySequence(),
+                                  [this] { emit ChanceRequested(); });
+    mAccuracy = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Accuracy of the run..."),
+                                    QKeySequence(), [this] { emit AccuracyRequested(); });
+    mOpenObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Open observations..."),
+                                            QKeySequence(), [this] { OpenObservations(); });
+    mCloseObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Close observations"),
+                                             QKeySequence(), [this] { CloseObservations(); });
+    mFitObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Fit to observations..."),
+                                           QKeySequence(), [this] {
+                                               if (FitCommand) {
+                                                   FitCommand();
+                                               }
+                                           });
     mCloseObservations->setVisible(false);
     mFitObservations->setVisible(false);
     imGraph->SetTitledPicture([this] { return TitledPicture(); });
@@ -265,14 +291,31 @@ void TfZRVG::CloseObservations() {
 }
 
 void TfZRVG::DrawPlot(QPainter& Painter) const {
-    if (Observations) {
-        DrawRunPlotWithObservations(Painter, QSize(ImageWidth, ImageHeight),
-                                    {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters, Run,
-                                    Comparison.Runs, *Observations, LocaleDecimalSeparator());
+    const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
+    // Not zoomed, the run's own graph, pixel for pixel.
+    if (imGraph->View().IsWhole()) {
+        if (Observations) {
+            DrawRunPlotWithObservations(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run,
+                                        Comparison.Runs, *Observations, LocaleDecimalSeparator());
+            return;
+        }
+        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
+                           LocaleDecimalSeparator());
         return;
     }
-    DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom},
-                       RunParameters, Run, Comparison.Runs, LocaleDecimalSeparator());
+    DrawRunPlotInView(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
+                      LocaleDecimalSeparator(), imGraph->View(), ObservedOrNull(Observations));
+}
+
+std::string TfZRVG::ShownCsv() const {
+    if (imGraph->View().IsWhole()) {
+        return Observations ? RunsAsCsv(RunParameters, Run, Comparison.Runs, *Observations)
+                            : RunsAsCsv(RunParameters, Run, Comparison.Runs);
+    }
+    // Zoomed, the samples of the period shown.
+    const TRunRanges Ranges = RunRanges(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations));
+    return RunsAsCsvBetween(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations),
+                            FirstTimeShown(Ranges, imGraph->View()), LastTimeShown(Ranges, imGraph->View()));
 }
 
 TTitledPicture TfZRVG::TitledPicture() const {

@@ -258,6 +258,7 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
+    Bind(mAnalysisTable, &QAction::triggered, &TfZRV::mAnalysisTableClick);
     mAnalysisOpenObservations = mAnalysis->addAction(QString());
     mAnalysisCloseObservations = mAnalysis->addAction(QString());
     mAnalysisFit = mAnalysis->addAction(QString());
