@@ -432,7 +432,7 @@ void DrawKeptRunsKey(QPainter& Painter, const TModelParameters& Current, const s
     for (const TKeptRun& Other : Kept) {
         const std::vector<TInputDifference> Differences =
             InputDifferences(Other.Parameters, Current, LocaleDecimalSeparator());
-        QString Text = QStringLiteral("run %1").arg(Other.Number);
+        QString Text = QCoreApplication::translate("Plot", "run %1").arg(Other.Number);
         if (!Differences.empty()) {
             Text += QStringLiteral(": %1 = %2")
                         .arg(QString::fromStdString(Differences.front().Input),

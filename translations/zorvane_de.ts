@@ -489,6 +489,10 @@ Es wurde nichts gedruckt.</translation>
         <source>%1 (mean %2)</source>
         <translation>%1 (Mittel %2)</translation>
     </message>
+    <message>
+        <source>run %1</source>
+        <translation>Lauf %1</translation>
+    </message>
 </context>
 <context>
     <name>TZrvApplication</name>

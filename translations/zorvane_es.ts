@@ -489,6 +489,10 @@ No se ha impreso nada.</translation>
         <source>%1 (mean %2)</source>
         <translation>%1 (media %2)</translation>
     </message>
+    <message>
+        <source>run %1</source>
+        <translation>simulación %1</translation>
+    </message>
 </context>
 <context>
     <name>TZrvApplication</name>

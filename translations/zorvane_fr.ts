@@ -489,6 +489,10 @@ Rien n&apos;a été imprimé.</translation>
         <source>%1 (mean %2)</source>
         <translation>%1 (moyenne %2)</translation>
     </message>
+    <message>
+        <source>run %1</source>
+        <translation>simulation %1</translation>
+    </message>
 </context>
 <context>
     <name>TZrvApplication</name>

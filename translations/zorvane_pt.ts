@@ -489,6 +489,10 @@ Nada foi impresso.</translation>
         <source>%1 (mean %2)</source>
         <translation>%1 (média %2)</translation>
     </message>
+    <message>
+        <source>run %1</source>
+        <translation>simulação %1</translation>
+    </message>
 </context>
 <context>
     <name>TZrvApplication</name>
