@@ -17,6 +17,16 @@ install(DIRECTORY DESTINATION ${ZRV_DATA_INSTALL_DIR})
 foreach(DataFile IN LISTS ZRV_DATA_FILES)
     install(FILES ${PROJECT_SOURCE_DIR}/data/${DataFile} DESTINATION ${ZRV_DATA_INSTALL_DIR} OPTIONAL)
 endforeach()
+# Their translations beside them, a folder per language (de/help.txt), with the About text and the
+# samples' names; the program falls back to the English file where a translation is missing.
+set(ZRV_TRANSLATED_DATA_FILES "")
+foreach(Language de fr es pt)
+    foreach(DataFile IN LISTS ZRV_DATA_FILES ITEMS about.txt)
+        list(APPEND ZRV_TRANSLATED_DATA_FILES ${Language}/${DataFile})
+        install(FILES ${PROJECT_SOURCE_DIR}/data/${Language}/${DataFile}
+                DESTINATION ${ZRV_DATA_INSTALL_DIR}/${Language} OPTIONAL)
+    endforeach()
+endforeach()
 
 # The desktop entry names the program and its data folder by absolute path. The paths are filled in when
 # installing, from the prefix in force then: `cmake --install --prefix` and the package (which installs

@@ -2,6 +2,7 @@
 #include "animation_rules.h"
 
 #include "number_text.h"
+#include "text_translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,9 @@
 #include <utility>
 
 const char* const InitialBelowOneText =
-    "Initial number of all species must be >= 1 for proper graphical simulation";
-const char* const TooManyAnimalsText = "To many animals for proper graphical simulation";
+    ZRV_TRANSLATE_NOOP("Model", "Initial number of all species must be >= 1 for proper graphical simulation");
+const char* const TooManyAnimalsText =
+    ZRV_TRANSLATE_NOOP("Model", "To many animals for proper graphical simulation");
 const char* const AbsentText = "-----";
 const char* const NoChangeText = "\xC2\xB1"
                                  "0";

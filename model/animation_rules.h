@@ -20,6 +20,7 @@ constexpr std::int32_t PictureLimit = 750;
 // ...and above it the counts are scaled to share this many.
 constexpr std::int32_t ScaledPictureTotal = 753;
 
+// The two refusals of the habitat, in English as marked for translation.
 extern const char* const InitialBelowOneText;
 extern const char* const TooManyAnimalsText;
 // The population field of an absent species, and its change field.

@@ -7,33 +7,35 @@
 #include <cmath>
 #include <cstdio>
 
-std::string GraphTitle(const TModelParameters& Parameters) {
+std::string GraphTitle(const TModelParameters& Parameters, const TTranslate& Translate) {
     const bool NoN = Parameters.N0 == 0;
     const bool NoP = Parameters.P0 == 0;
     const bool NoQ = Parameters.Q0 == 0;
     // The first row that holds decides; the order of the rows matters.
-    const char* Suffix = "";
+    // Whole sentences, so that each language words them as it needs.
+    const char* Title = ZRV_TRANSLATE_NOOP("Model", "3-species predator-prey model.");
     if (NoP && NoQ) {
-        Suffix = " (lowest-level species only)";
+        Title = ZRV_TRANSLATE_NOOP("Model", "3-species predator-prey model (lowest-level species only).");
     } else if (NoN && NoQ) {
-        Suffix = " (mid-level species only)";
+        Title = ZRV_TRANSLATE_NOOP("Model", "3-species predator-prey model (mid-level species only).");
     } else if (NoN && NoP) {
-        Suffix = " (top-level species only)";
+        Title = ZRV_TRANSLATE_NOOP("Model", "3-species predator-prey model (top-level species only).");
     } else if (NoN) {
-        Suffix = " (no lowest-level species)";
+        Title = ZRV_TRANSLATE_NOOP("Model", "3-species predator-prey model (no lowest-level species).");
     } else if (NoP) {
-        Suffix = " (no mid-level species)";
+        Title = ZRV_TRANSLATE_NOOP("Model", "3-species predator-prey model (no mid-level species).");
     } else if (NoQ) {
-        Suffix = " (no top-level species)";
+        Title = ZRV_TRANSLATE_NOOP("Model", "3-species predator-prey model (no top-level species).");
     }
-    return std::string("3-species predator-prey model") + Suffix + ".";
+    return Translate(Title);
 }
 
-std::string RatesLine(const TModelParameters& Parameters, char DecimalSeparator) {
+std::string RatesLine(const TModelParameters& Parameters, char DecimalSeparator,
+                      const TTranslate& Translate) {
     const std::pair<const char*, double> Rates[] = {
         {"a=", Parameters.A},   {"  b=", Parameters.B}, {"  c=", Parameters.C}, {"  d=", Parameters.D},
         {"  e=", Parameters.E}, {"  f=", Parameters.F}, {"  g=", Parameters.G}};
-    std::string Line = "Lotka-Volterra values:  ";
+    std::string Line = Translate(ZRV_TRANSLATE_NOOP("Model", "Lotka-Volterra values:")) + "  ";
     for (const auto& [Name, Rate] : Rates) {
         Line += Name;
         Line += FormatGeneral(Rate, DecimalSeparator);
@@ -54,19 +56,20 @@ std::string ReadableNumber(double Value, char DecimalSeparator) {
 }
 
 std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Trajectory,
-                       char DecimalSeparator) {
-    std::string Text = "Population curves over " + std::to_string(Parameters.Years) + " years.";
+                       char DecimalSeparator, const TTranslate& Translate) {
+    std::string Text = FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "Population curves over %1 years.")),
+                              {std::to_string(Parameters.Years)});
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        const std::string Species = "species " + std::to_string(s + 1);
+        const std::string Number = std::to_string(s + 1);
         const TSimulationValues& Series = SeriesOf(Trajectory, s);
         if (!TakesPart(Parameters, s) || Series.empty()) {
-            Text += " " + Species + " is absent.";
+            Text += " " + FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "species %1 is absent.")), {Number});
             continue;
         }
         const auto [Smallest, Largest] = std::minmax_element(Series.begin(), Series.end());
-        Text += " " + NameOf(Parameters, s) + " (" + Species + ") from " +
-                ReadableNumber(*Smallest, DecimalSeparator) + " to " +
-                ReadableNumber(*Largest, DecimalSeparator) + ".";
+        Text += " " + FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1 (species %2) from %3 to %4.")),
+                             {NameOf(Parameters, s), Number, ReadableNumber(*Smallest, DecimalSeparator),
+                              ReadableNumber(*Largest, DecimalSeparator)});
     }
     return Text;
 }

@@ -4,21 +4,23 @@
 #pragma once
 
 #include "population_model.h"
+#include "text_translation.h"
 
 #include <string>
 
 // "3-species predator-prey model", with a suffix naming the species taking part when some are
 // absent, and a full stop.
-std::string GraphTitle(const TModelParameters& Parameters);
+std::string GraphTitle(const TModelParameters& Parameters, const TTranslate& Translate = KeepEnglish);
 
 // "Lotka-Volterra values:  a=...  b=... ... g=..." with each rate in the general format.
-std::string RatesLine(const TModelParameters& Parameters, char DecimalSeparator);
+std::string RatesLine(const TModelParameters& Parameters, char DecimalSeparator,
+                      const TTranslate& Translate = KeepEnglish);
 
 // What the curves show: the period, and for each species its name and its smallest and largest
 // population over the run, rounded for reading, or that it is absent. Trajectory holds the run
-// of Parameters.
+// of Parameters. Each function writes in the language of Translate.
 std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Trajectory,
-                       char DecimalSeparator);
+                       char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 
 // A population rounded for reading: three significant digits, whole numbers from 999.5 on.
 std::string ReadableNumber(double Value, char DecimalSeparator);

@@ -3,14 +3,15 @@
 
 #include "input_table.h"
 #include "number_text.h"
+#include "text_translation.h"
 
-const char* const DefaultName1 = "lowest-level species";
-const char* const DefaultName2 = "mid-level species";
-const char* const DefaultName3 = "top-level species";
+const char* const DefaultName1 = ZRV_TRANSLATE_NOOP("Model", "lowest-level species");
+const char* const DefaultName2 = ZRV_TRANSLATE_NOOP("Model", "mid-level species");
+const char* const DefaultName3 = ZRV_TRANSLATE_NOOP("Model", "top-level species");
 
-std::string PictureName(const std::string& Name, std::size_t Species) {
+std::string PictureName(const std::string& Name, std::size_t Species, const TTranslate& Translate) {
     const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
-    return NameOrDefault(Name, Levels[Species]);
+    return Name.empty() ? Translate(Levels[Species]) : Name;
 }
 
 namespace {
@@ -44,8 +45,10 @@ namespace {
 
 struct TCheck {
     bool (*Fails)(const TModelParameters&);
-    std::string Message;
+    // Marked English; %1 is the check's limit where it has one.
+    const char* Message;
     TInputField Focus;
+    std::int32_t Limit = 0;
 };
 
 bool Has1(const TModelParameters& p) {
@@ -62,41 +65,45 @@ bool Has3(const TModelParameters& p) {
 // meaning in the food chain.
 const TCheck PopulationChecks[] = {
     {[](const TModelParameters& p) { return p.N0 < 0; },
-     "Species 1 initial population must be greater than 0", F::N0},
+     ZRV_TRANSLATE_NOOP("Model", "Species 1 initial population must be greater than 0"), F::N0},
     {[](const TModelParameters& p) { return p.P0 < 0; },
-     "Species 2 initial population must be greater than 0", F::P0},
+     ZRV_TRANSLATE_NOOP("Model", "Species 2 initial population must be greater than 0"), F::P0},
     {[](const TModelParameters& p) { return p.Q0 < 0; },
-     "Species 3 initial population must be greater than 0", F::Q0},
+     ZRV_TRANSLATE_NOOP("Model", "Species 3 initial population must be greater than 0"), F::Q0},
     {[](const TModelParameters& p) { return p.N0 == 0 && p.P0 == 0 && p.Q0 == 0; },
-     "At least one species population must be greater than 0", F::N0},
+     ZRV_TRANSLATE_NOOP("Model", "At least one species population must be greater than 0"), F::N0},
 };
 
 const TCheck RateAndPeriodChecks[] = {
     {[](const TModelParameters& p) { return Has1(p) && !(p.A > 0); },
-     "Species 1 natural growth rate must be greater than 0", F::A},
+     ZRV_TRANSLATE_NOOP("Model", "Species 1 natural growth rate must be greater than 0"), F::A},
     {[](const TModelParameters& p) { return Has1(p) && Has2(p) && !(p.B > 0); },
-     "Species 1 predation death rate must be greater than 0", F::B},
+     ZRV_TRANSLATE_NOOP("Model", "Species 1 predation death rate must be greater than 0"), F::B},
     {[](const TModelParameters& p) { return Has2(p) && !(p.C > 0); },
-     "Species 2 natural death rate must be greater than 0", F::C},
+     ZRV_TRANSLATE_NOOP("Model", "Species 2 natural death rate must be greater than 0"), F::C},
     {[](const TModelParameters& p) { return Has1(p) && Has2(p) && !(p.D > 0); },
-     "Species 2 predation growth rate must be greater than 0", F::D},
+     ZRV_TRANSLATE_NOOP("Model", "Species 2 predation growth rate must be greater than 0"), F::D},
     {[](const TModelParameters& p) { return Has2(p) && Has3(p) && !(p.E > 0); },
-     "Species 2 predation death rate must be greater than 0", F::E},
+     ZRV_TRANSLATE_NOOP("Model", "Species 2 predation death rate must be greater than 0"), F::E},
     {[](const TModelParameters& p) { return Has3(p) && !(p.F > 0); },
-     "Species 3 natural death rate must be greater than 0", F::F},
+     ZRV_TRANSLATE_NOOP("Model", "Species 3 natural death rate must be greater than 0"), F::F},
     {[](const TModelParameters& p) { return Has2(p) && Has3(p) && !(p.G > 0); },
-     "Species 3 predation growth rate must be greater than 0", F::G},
+     ZRV_TRANSLATE_NOOP("Model", "Species 3 predation growth rate must be greater than 0"), F::G},
     {[](const TModelParameters& p) { return p.Years < MinimumYears; },
-     "Time period must be greater than or equal to " + std::to_string(MinimumYears) + " years", F::EndTime},
+     ZRV_TRANSLATE_NOOP("Model", "Time period must be greater than or equal to %1 years"), F::EndTime,
+     MinimumYears},
     {[](const TModelParameters& p) { return p.Years > MaximumYears; },
-     "Time period must be less than or equal to " + std::to_string(MaximumYears) + " years", F::EndTime},
+     ZRV_TRANSLATE_NOOP("Model", "Time period must be less than or equal to %1 years"), F::EndTime,
+     MaximumYears},
 };
 
 template <std::size_t Count>
-std::optional<TCheckFailure> FirstFailure(const TCheck (&Checks)[Count], const TModelParameters& Parameters) {
+std::optional<TCheckFailure> FirstFailure(const TCheck (&Checks)[Count], const TModelParameters& Parameters,
+                                          const TTranslate& Translate) {
     for (const TCheck& Check : Checks) {
         if (Check.Fails(Parameters)) {
-            return TCheckFailure{Check.Message, Check.Focus};
+            return TCheckFailure{FillIn(Translate(Check.Message), {std::to_string(Check.Limit)}),
+                                 Check.Focus};
         }
     }
     return std::nullopt;
@@ -109,38 +116,38 @@ struct TReductionRow {
 
 const TReductionRow ReductionRows[] = {
     {[](const TModelParameters& p) { return p.N0 == 0 && p.P0 == 0; },
-     {"Single species model",
-      "Parameters A, B, C, D, E, G set to 0!",
+     {ZRV_TRANSLATE_NOOP("Model", "Single species model"),
+      ZRV_TRANSLATE_NOOP("Model", "Parameters A, B, C, D, E, G set to 0!"),
       {F::A, F::B, F::C, F::D, F::E, F::G},
       {F::Name1, F::Name2},
       {F::Name1, F::Name2, F::A, F::B, F::C, F::D, F::E, F::G}}},
     {[](const TModelParameters& p) { return p.N0 == 0 && p.Q0 == 0; },
-     {"Single species model",
-      "Parameters A, B, D, E, F, G set to 0!",
+     {ZRV_TRANSLATE_NOOP("Model", "Single species model"),
+      ZRV_TRANSLATE_NOOP("Model", "Parameters A, B, D, E, F, G set to 0!"),
       {F::A, F::B, F::D, F::E, F::F, F::G},
       {F::Name1, F::Name3},
       {F::Name1, F::Name3, F::A, F::B, F::D, F::E, F::F, F::G}}},
     {[](const TModelParameters& p) { return p.P0 == 0 && p.Q0 == 0; },
-     {"Single species model",
-      "Parameters B, C, D, E, F, G set to 0!",
+     {ZRV_TRANSLATE_NOOP("Model", "Single species model"),
+      ZRV_TRANSLATE_NOOP("Model", "Parameters B, C, D, E, F, G set to 0!"),
       {F::B, F::C, F::D, F::E, F::F, F::G},
       {F::Name2, F::Name3},
       {F::Name2, F::Name3, F::B, F::C, F::D, F::E, F::F, F::G}}},
     {[](const TModelParameters& p) { return p.N0 == 0; },
-     {"Two species model",
-      "Parameters A, B, D set to 0!",
+     {ZRV_TRANSLATE_NOOP("Model", "Two species model"),
+      ZRV_TRANSLATE_NOOP("Model", "Parameters A, B, D set to 0!"),
       {F::A, F::B, F::D},
       {F::Name1},
       {F::Name1, F::A, F::B, F::D}}},
     {[](const TModelParameters& p) { return p.P0 == 0; },
-     {"Two species model",
-      "Parameters B, C, D, E, G set to 0!",
+     {ZRV_TRANSLATE_NOOP("Model", "Two species model"),
+      ZRV_TRANSLATE_NOOP("Model", "Parameters B, C, D, E, G set to 0!"),
       {F::B, F::C, F::D, F::E, F::G},
       {F::Name2},
       {F::Name2, F::B, F::C, F::D, F::E, F::G}}},
     {[](const TModelParameters& p) { return p.Q0 == 0; },
-     {"Two species model",
-      "Parameters E, F, G set to 0!",
+     {ZRV_TRANSLATE_NOOP("Model", "Two species model"),
+      ZRV_TRANSLATE_NOOP("Model", "Parameters E, F, G set to 0!"),
       {F::E, F::F, F::G},
       {F::Name3},
       {F::Name3, F::E, F::F, F::G}}},
@@ -148,11 +155,12 @@ const TReductionRow ReductionRows[] = {
 
 } // namespace
 
-void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters) {
+void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters,
+                        const TTranslate& Translate) {
     Parameters = TModelParameters();
-    Parameters.Name1 = NameOrDefault(TextOf(Texts, F::Name1), DefaultName1);
-    Parameters.Name2 = NameOrDefault(TextOf(Texts, F::Name2), DefaultName2);
-    Parameters.Name3 = NameOrDefault(TextOf(Texts, F::Name3), DefaultName3);
+    Parameters.Name1 = NameOrDefault(TextOf(Texts, F::Name1), Translate(DefaultName1));
+    Parameters.Name2 = NameOrDefault(TextOf(Texts, F::Name2), Translate(DefaultName2));
+    Parameters.Name3 = NameOrDefault(TextOf(Texts, F::Name3), Translate(DefaultName3));
     for (TInputField Field : {F::N0, F::P0, F::Q0, F::A, F::B, F::C, F::D, F::E, F::F, F::G}) {
         const std::string& Text = TextOf(Texts, Field);
         if (!Text.empty()) {
@@ -165,11 +173,12 @@ void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TMo
     }
 }
 
-std::optional<TCheckFailure> CheckParameters(const TModelParameters& Parameters) {
-    if (auto Failure = FirstFailure(PopulationChecks, Parameters)) {
+std::optional<TCheckFailure> CheckParameters(const TModelParameters& Parameters,
+                                             const TTranslate& Translate) {
+    if (auto Failure = FirstFailure(PopulationChecks, Parameters, Translate)) {
         return Failure;
     }
-    return FirstFailure(RateAndPeriodChecks, Parameters);
+    return FirstFailure(RateAndPeriodChecks, Parameters, Translate);
 }
 
 const TReduction* ReductionFor(const TModelParameters& Parameters) {

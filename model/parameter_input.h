@@ -4,6 +4,7 @@
 #pragma once
 
 #include "population_model.h"
+#include "text_translation.h"
 
 #include <array>
 #include <optional>
@@ -24,6 +25,7 @@ inline const std::string& TextOf(const TParameterTexts& Texts, TInputField Field
     return Texts[static_cast<std::size_t>(Field)];
 }
 
+// The names of species left unnamed, in English as marked for translation.
 extern const char* const DefaultName1;
 extern const char* const DefaultName2;
 extern const char* const DefaultName3;
@@ -32,26 +34,30 @@ extern const char* const DefaultName3;
 std::string NameOrDefault(const std::string& Name, const std::string& Default);
 
 // What the pictures call species Species (from 0): its name, or, for a species without one, the
-// name of its level (DefaultName1 … DefaultName3).
-std::string PictureName(const std::string& Name, std::size_t Species);
+// name of its level (DefaultName1 … DefaultName3) in the language of Translate.
+std::string PictureName(const std::string& Name, std::size_t Species, const TTranslate& Translate = KeepEnglish);
 
 // Resets Parameters, then reads the texts in field order. A text that does not convert throws
-// TConversionError; the fields read before it keep their values and the rest stay reset.
-void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters);
+// TConversionError; the fields read before it keep their values and the rest stay reset. An empty
+// name becomes the default name in the language of Translate.
+void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters,
+                        const TTranslate& Translate = KeepEnglish);
 
 struct TCheckFailure {
     std::string Message;
     TInputField Focus;
 };
 
-// The first check that fails, or nothing when the set is valid.
-std::optional<TCheckFailure> CheckParameters(const TModelParameters& Parameters);
+// The first check that fails, its message in the language of Translate, or nothing when the set is valid.
+std::optional<TCheckFailure> CheckParameters(const TModelParameters& Parameters,
+                                             const TTranslate& Translate = KeepEnglish);
 
 // The shortest period the input check accepts...
 constexpr std::int32_t MinimumYears = 5;
 // ...and the longest: periods above this would freeze the window for many seconds.
 constexpr std::int32_t MaximumYears = 1000;
 
+// Caption and Text are English, marked for translation.
 struct TReduction {
     const char* Caption;
     const char* Text;

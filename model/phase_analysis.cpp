@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phase_analysis.h"
 
+#include "text_translation.h"
+
 #include <cmath>
 
 namespace {
@@ -25,35 +27,43 @@ TPhaseReadout AnalyseRun(const TModelParameters& p) {
     if (Has1 && Has2 && Has3) {
         if (ChainIsBalanced(p.A, p.B, p.F, p.G)) {
             TPhaseReadout Result =
-                Readout(TChainOutlook::Coexist, "The top predator can coexist: a\u00b7g = b\u00b7f");
+                Readout(TChainOutlook::Coexist,
+                        ZRV_TRANSLATE_NOOP("Model", "The top predator can coexist: a·g = b·f"));
             Result.PStar = p.A / p.B;
             return Result;
         }
         if (p.A * p.G < p.B * p.F) {
             return Readout(TChainOutlook::TopPredatorDiesOut,
-                           "The top predator dies out: a\u00b7g < b\u00b7f");
+                           ZRV_TRANSLATE_NOOP("Model", "The top predator dies out: a·g < b·f"));
         }
-        return Readout(TChainOutlook::PreyEscapes,
-                       "No balance: the swings grow wider and wider (a\u00b7g > b\u00b7f)");
+        return Readout(
+            TChainOutlook::PreyEscapes,
+            ZRV_TRANSLATE_NOOP("Model", "No balance: the swings grow wider and wider (a·g > b·f)"));
     }
     if (Has1 && Has2) {
-        TPhaseReadout Result = Readout(TChainOutlook::PredatorPreyCycle,
-                                       "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b");
+        TPhaseReadout Result = Readout(
+            TChainOutlook::PredatorPreyCycle,
+            ZRV_TRANSLATE_NOOP("Model", "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b"));
         Result.NStar = p.C / p.D;
         Result.PStar = p.A / p.B;
         return Result;
     }
     if (Has1) {
-        return Readout(TChainOutlook::PreyAloneGrows,
-                       Has3 ? "Without the mid-level species the prey grows and the top predator starves"
-                            : "Without predators the prey grows without limit");
+        return Readout(
+            TChainOutlook::PreyAloneGrows,
+            Has3 ? ZRV_TRANSLATE_NOOP(
+                       "Model", "Without the mid-level species the prey grows and the top predator starves")
+                 : ZRV_TRANSLATE_NOOP("Model", "Without predators the prey grows without limit"));
     }
     if (Has2) {
-        return Readout(TChainOutlook::MidLevelStarves,
-                       Has3 ? "Without prey the mid-level species dies out, and the top predator with it"
-                            : "Without prey the mid-level species dies out");
+        return Readout(
+            TChainOutlook::MidLevelStarves,
+            Has3 ? ZRV_TRANSLATE_NOOP(
+                       "Model", "Without prey the mid-level species dies out, and the top predator with it")
+                 : ZRV_TRANSLATE_NOOP("Model", "Without prey the mid-level species dies out"));
     }
-    return Readout(TChainOutlook::TopPredatorStarves, "Without its prey the top predator dies out");
+    return Readout(TChainOutlook::TopPredatorStarves,
+                   ZRV_TRANSLATE_NOOP("Model", "Without its prey the top predator dies out"));
 }
 
 double CycleInvariant(double N, double P, double a, double b, double c, double d) {

@@ -20,7 +20,7 @@ enum class TChainOutlook {
 
 struct TPhaseReadout {
     TChainOutlook Outlook;
-    std::string Text; // one line a student understands
+    std::string Text; // one line a student understands, in English as marked for translation
     // The equilibrium where one exists: N* and P* for the two-species cycle; for the chain with
     // a·g = b·f the level P* = a/b = f/g of the line of equilibria.
     std::optional<double> NStar, PStar;

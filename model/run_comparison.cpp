@@ -80,16 +80,17 @@ std::vector<TInputDifference> InputDifferences(const TModelParameters& Kept, con
 }
 
 std::string DifferenceText(std::int32_t Number, const TModelParameters& Kept, const TModelParameters& Current,
-                           char DecimalSeparator) {
-    std::string Text = "run " + std::to_string(Number) + ": ";
+                           char DecimalSeparator, const TTranslate& Translate) {
+    std::string Text = FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "run %1: ")), {std::to_string(Number)});
     const std::vector<TInputDifference> Differences = InputDifferences(Kept, Current, DecimalSeparator);
     if (Differences.empty()) {
-        return Text + "same inputs";
+        return Text + Translate(ZRV_TRANSLATE_NOOP("Model", "same inputs"));
     }
+    const std::string Now = Translate(ZRV_TRANSLATE_NOOP("Model", "%1 = %2 (now %3)"));
     for (std::size_t i = 0; i < Differences.size(); ++i) {
         const TInputDifference& Difference = Differences[i];
-        Text += (i > 0 ? ", " : "") + Difference.Input + " = " + Difference.KeptValue + " (now " +
-                Difference.CurrentValue + ")";
+        Text += (i > 0 ? ", " : "") +
+                FillIn(Now, {Difference.Input, Difference.KeptValue, Difference.CurrentValue});
     }
     return Text;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "population_model.h"
+#include "text_translation.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,8 +52,9 @@ std::vector<TInputDifference> InputDifferences(const TModelParameters& Kept, con
                                                char DecimalSeparator);
 
 // "run 2: g = 0.03 (now 0.02), Q0 = 5 (now 10)", or "run 2: same inputs".
+// Written in the language of Translate.
 std::string DifferenceText(std::int32_t Number, const TModelParameters& Kept, const TModelParameters& Current,
-                           char DecimalSeparator);
+                           char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 
 // The sample of Run that is drawn last when the run is shown over a period of Years: a longer run
 // is cut there, a shorter one ends at its own last sample.

@@ -46,13 +46,13 @@ std::vector<TSectionPass> SectionPasses(const TTrajectory& Run, double Level) {
     return Passes;
 }
 
-std::string LevelName(const TModelParameters& Parameters, std::size_t Species) {
+std::string LevelName(const TModelParameters& Parameters, std::size_t Species, const TTranslate& Translate) {
     const std::string& Name = NameOf(Parameters, Species);
     if (!Name.empty()) {
         return Name;
     }
     const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
-    return Levels[Species];
+    return Translate(Levels[Species]);
 }
 
 } // namespace
@@ -109,9 +109,9 @@ std::string PlainNumber(double Value, char DecimalSeparator) {
 }
 
 std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajectory& Run,
-                             char DecimalSeparator) {
+                             char DecimalSeparator, const TTranslate& Translate) {
     const TPhaseReadout Readout = AnalyseRun(Parameters);
-    std::string Line = Readout.Text;
+    std::string Line = Translate(Readout.Text.c_str());
     // Rates near the smallest doubles put the equilibrium beyond any number worth showing.
     const auto Finite = [](const std::optional<double>& Value) { return !Value || std::isfinite(*Value); };
     if (Finite(Readout.NStar) && Finite(Readout.PStar)) {
@@ -123,19 +123,21 @@ std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajecto
         }
     }
     if (const std::optional<TCyclePeriod> Period = MeasurePeriod(Parameters, Run)) {
-        Line += "; one cycle takes " + Fixed2(Period->Years, DecimalSeparator) + " years; the run shows " +
-                std::to_string(Period->FullCycles) + " full cycles";
+        Line += FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                           "Model", "; one cycle takes %1 years; the run shows %2 full cycles")),
+                       {Fixed2(Period->Years, DecimalSeparator), std::to_string(Period->FullCycles)});
     }
     return Line + ".";
 }
 
 TCursorReading CursorReading(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t Sample,
-                             char DecimalSeparator) {
+                             char DecimalSeparator, const TTranslate& Translate) {
     TCursorReading Reading;
-    Reading.Time = "t = " + Fixed2(Run.T[Sample], DecimalSeparator) + " years";
+    Reading.Time = FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "t = %1 years")),
+                          {Fixed2(Run.T[Sample], DecimalSeparator)});
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        Reading.Species[s] =
-            LevelName(Parameters, s) + " " + PopulationText(SeriesOf(Run, s)[Sample], DecimalSeparator);
+        Reading.Species[s] = LevelName(Parameters, s, Translate) + " " +
+                             PopulationText(SeriesOf(Run, s)[Sample], DecimalSeparator);
     }
     return Reading;
 }

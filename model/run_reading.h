@@ -4,6 +4,7 @@
 #pragma once
 
 #include "population_model.h"
+#include "text_translation.h"
 
 #include <cstddef>
 #include <optional>
@@ -37,9 +38,10 @@ std::optional<TCyclePeriod> MeasurePeriod(const TModelParameters& Parameters, co
 std::string PlainNumber(double Value, char DecimalSeparator);
 
 // The phase plane's readout line: what the equations predict, the equilibrium's numbers and, for
-// a run that cycles, its period; ends with a full stop.
+// a run that cycles, its period; ends with a full stop. Written in the language of Translate, as
+// are the cursor's readings.
 std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajectory& Run,
-                             char DecimalSeparator);
+                             char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 
 // What the cursor reads at sample Sample of Run: the time, and each species' name with its
 // population, two decimals each; an absent species is named by its level.
@@ -48,7 +50,7 @@ struct TCursorReading {
     std::string Species[SpeciesCount];
 };
 TCursorReading CursorReading(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t Sample,
-                             char DecimalSeparator);
+                             char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 // The same in one line: "t = 12.50 years: mouse 152.34, snake 20.10, falcon 9.87".
 std::string CursorLine(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t Sample,
                        char DecimalSeparator);

@@ -7,15 +7,16 @@
 
 #include <algorithm>
 
-TRunTable RunTable(const TModelParameters& Parameters, const TTrajectory& Run, char DecimalSeparator) {
+TRunTable RunTable(const TModelParameters& Parameters, const TTrajectory& Run, char DecimalSeparator,
+                   const TTranslate& Translate) {
     TRunTable Table;
-    Table.Header.push_back("Year");
+    Table.Header.push_back(Translate(ZRV_TRANSLATE_NOOP("Model", "Year")));
     std::vector<std::size_t> Shown;
     for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
         if (TakesPart(Parameters, Species)) {
             Shown.push_back(Species);
             const std::string& Name = NameOf(Parameters, Species);
-            Table.Header.push_back(Name + " (animals)");
+            Table.Header.push_back(FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1 (animals)")), {Name}));
             Table.Header.push_back(Name);
         }
     }

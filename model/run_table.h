@@ -4,6 +4,7 @@
 #pragma once
 
 #include "population_model.h"
+#include "text_translation.h"
 
 #include <cstddef>
 #include <string>
@@ -15,7 +16,8 @@ struct TRunTable {
 };
 
 // The table of Run, whose period is Parameters.Years; numbers with the separator given.
-TRunTable RunTable(const TModelParameters& Parameters, const TTrajectory& Run, char DecimalSeparator);
+TRunTable RunTable(const TModelParameters& Parameters, const TTrajectory& Run, char DecimalSeparator,
+                   const TTranslate& Translate = KeepEnglish);
 
 // The cells of rows First .. Last and columns Left .. Right (all included) as tab-separated lines,
 // as a spreadsheet takes them from the clipboard.

@@ -52,10 +52,14 @@ std::string SampleSectionName(std::int32_t Number) {
 }
 
 void LoadSampleValues(const TIniReader& File, std::int32_t Number, char DecimalSeparator,
-                      TModelParameters& Parameters, const TShowSampleValue& Show) {
+                      TModelParameters& Parameters, const TShowSampleValue& Show, const TIniReader* Names) {
     const std::string Section = SampleSectionName(Number);
     for (const TNameKey& Name : NameKeys) {
         Parameters.*Name.Name = File.ReadString(Section, Name.Key, "");
+        // An absent species stays absent whatever the translation says.
+        if (Names && !(Parameters.*Name.Name).empty()) {
+            Parameters.*Name.Name = Names->ReadString(Section, Name.Key, Parameters.*Name.Name);
+        }
         Show(Name.Field, Parameters.*Name.Name);
     }
     for (const TRealKey& Real : RealKeys) {

@@ -23,5 +23,8 @@ using TShowSampleValue = std::function<void(TInputField Field, const std::string
 // Copies sample Number into Parameters key by key: the three names, then n0, p0, q0, a to g as reals,
 // then time as a whole number. A value that does not convert throws TConversionError; the keys
 // before it have then been stored and shown, that key and the later ones are left as they were.
+// Names, where given, is a translation of the sample file that holds only the species' names under
+// the same sections and keys: a name the sample gives is taken from there when it has one.
 void LoadSampleValues(const TIniReader& File, std::int32_t Number, char DecimalSeparator,
-                      TModelParameters& Parameters, const TShowSampleValue& Show);
+                      TModelParameters& Parameters, const TShowSampleValue& Show,
+                      const TIniReader* Names = nullptr);

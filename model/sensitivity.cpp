@@ -2,25 +2,27 @@
 #include "model/sensitivity.h"
 
 #include "model/number_text.h"
+#include "model/text_translation.h"
 
 #include <algorithm>
 #include <cmath>
 
-std::optional<std::string> CheckSensitivity(double Percent) {
+std::optional<std::string> CheckSensitivity(double Percent, const TTranslate& Translate) {
     if (!(Percent > 0 && Percent < 100)) {
-        return "The change of the rates must be more than 0 and less than 100 %.";
+        return Translate(
+            ZRV_TRANSLATE_NOOP("Model", "The change of the rates must be more than 0 and less than 100 %."));
     }
     return std::nullopt;
 }
 
 std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char DecimalSeparator,
-                                                  double& Percent) {
+                                                  double& Percent, const TTranslate& Translate) {
     try {
         Percent = ParseReal(Text, DecimalSeparator);
     } catch (const TConversionError&) {
-        return TSweepFault{NotANumberText(TSweepBox::Percent, Text), TSweepBox::Percent};
+        return TSweepFault{NotANumberText(TSweepBox::Percent, Text, Translate), TSweepBox::Percent};
     }
-    if (const std::optional<std::string> Fault = CheckSensitivity(Percent)) {
+    if (const std::optional<std::string> Fault = CheckSensitivity(Percent, Translate)) {
         return TSweepFault{*Fault, TSweepBox::Percent};
     }
     return std::nullopt;

@@ -13,10 +13,10 @@
 // Each of the seven rates once at −Percent % and once at +Percent %, the others as
 // they are. The members are the unchanged set first, then a lowered, a raised, b lowered, … g raised.
 constexpr double DefaultSensitivityPercent = 10;
-std::optional<std::string> CheckSensitivity(double Percent);
+std::optional<std::string> CheckSensitivity(double Percent, const TTranslate& Translate = KeepEnglish);
 // Reads the percent's text into Percent and checks it; a fault always names the Percent box.
 std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char DecimalSeparator,
-                                                  double& Percent);
+                                                  double& Percent, const TTranslate& Translate = KeepEnglish);
 std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent);
 
 // One bar of a tornado chart: how much a species' mean population over the period changes when the

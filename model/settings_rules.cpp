@@ -2,6 +2,7 @@
 #include "settings_rules.h"
 
 #include "number_text.h"
+#include "text_translation.h"
 
 namespace {
 
@@ -10,7 +11,10 @@ struct TNamePair {
     const char* Alternate;
 };
 
-const TNamePair NamePairs[] = {{"mouse", "worm"}, {"snake", "robin"}, {"owl", "falcon"}};
+// Names the samples give, so translated with the samples' names.
+const TNamePair NamePairs[] = {{ZRV_TRANSLATE_NOOP("Model", "mouse"), ZRV_TRANSLATE_NOOP("Model", "worm")},
+                               {ZRV_TRANSLATE_NOOP("Model", "snake"), ZRV_TRANSLATE_NOOP("Model", "robin")},
+                               {ZRV_TRANSLATE_NOOP("Model", "owl"), ZRV_TRANSLATE_NOOP("Model", "falcon")}};
 
 } // namespace
 
@@ -27,14 +31,21 @@ std::optional<std::int32_t> IntervalMilliseconds(double Seconds) {
     return static_cast<std::int32_t>(Milliseconds);
 }
 
-std::string IntervalRangeText(char DecimalSeparator) {
-    return "The simulation time interval must be from " + IntervalText(ShortestInterval, DecimalSeparator) +
-           " to " + IntervalText(LongestInterval, DecimalSeparator) + " seconds per year.";
+std::string IntervalRangeText(char DecimalSeparator, const TTranslate& Translate) {
+    return FillIn(
+        Translate(ZRV_TRANSLATE_NOOP("Model",
+                                     "The simulation time interval must be from %1 to %2 seconds per year.")),
+        {IntervalText(ShortestInterval, DecimalSeparator), IntervalText(LongestInterval, DecimalSeparator)});
 }
 
-std::string NameForPictureSet(std::size_t Species, const std::string& Name, bool Alternate) {
+std::string NameForPictureSet(std::size_t Species, const std::string& Name, bool Alternate,
+                              const TTranslate& Translate) {
     const TNamePair& Pair = NamePairs[Species];
     const char* const From = Alternate ? Pair.Standard : Pair.Alternate;
     const char* const To = Alternate ? Pair.Alternate : Pair.Standard;
-    return Name == From ? To : Name;
+    // The English name swaps in every language, the translated one into its translated partner.
+    if (Name == From) {
+        return To;
+    }
+    return Name == Translate(From) ? Translate(To) : Name;
 }

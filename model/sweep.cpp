@@ -30,47 +30,55 @@ TInputField FieldOf(TSweptInput Input) {
 }
 
 std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
-                                      const TSweepRange& Range) {
+                                      const TSweepRange& Range, const TTranslate& Translate) {
     const std::string Name = SweptInputName(Input);
     if (!std::isfinite(Range.From) || !std::isfinite(Range.To)) {
-        return "The range of " + Name + " must have finite ends.";
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The range of %1 must have finite ends.")),
+                      {Name});
     }
     if (!(Range.From < Range.To)) {
-        return "\"From\" must be smaller than \"To\".";
+        return Translate(ZRV_TRANSLATE_NOOP("Model", "\"From\" must be smaller than \"To\"."));
     }
     if (Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount) {
-        return "The number of values must be between " + std::to_string(MinimumSweepCount) + " and " +
-               std::to_string(MaximumSweepCount) + ".";
+        return FillIn(
+            Translate(ZRV_TRANSLATE_NOOP("Model", "The number of values must be between %1 and %2.")),
+            {std::to_string(MinimumSweepCount), std::to_string(MaximumSweepCount)});
     }
     if (Range.From < 0) {
-        return "The values of " + Name + " must not be negative.";
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The values of %1 must not be negative.")),
+                      {Name});
     }
     if (Range.Logarithmic && !(Range.From > 0)) {
-        return "Logarithmic steps need a range above 0.";
+        return Translate(ZRV_TRANSLATE_NOOP("Model", "Logarithmic steps need a range above 0."));
     }
     if (IsPopulation(Input)) {
         // The model of an absent species was reduced: its rates are gone, so its population cannot return.
         if (!TakesPart(ValueOf(Parameters, FieldOf(Input)))) {
-            return "The species of " + Name +
-                   " takes no part in the run; give it an initial population first.";
+            return FillIn(
+                Translate(ZRV_TRANSLATE_NOOP(
+                    "Model",
+                    "The species of %1 takes no part in the run; give it an initial population first.")),
+                {Name});
         }
         if (!(Range.From > 0)) {
-            return "An initial population swept must stay above 0.";
+            return Translate(ZRV_TRANSLATE_NOOP("Model", "An initial population swept must stay above 0."));
         }
     }
     return std::nullopt;
 }
 
 // The box is named as its label names it, so an empty box is found as well as a wrong one.
-std::string NotANumberText(TSweepBox Box, const std::string& Text) {
-    static const char* const Names[] = {"From", "To", "Values", "\u00b1 %"};
-    return std::string("\"") + Names[static_cast<std::size_t>(Box)] + "\": \"" + Text +
-           "\" is not a valid number.";
+std::string NotANumberText(TSweepBox Box, const std::string& Text, const TTranslate& Translate) {
+    static const char* const Names[] = {
+        ZRV_TRANSLATE_NOOP("Model", "From"), ZRV_TRANSLATE_NOOP("Model", "To"),
+        ZRV_TRANSLATE_NOOP("Model", "Values"), ZRV_TRANSLATE_NOOP("Model", "± %")};
+    return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "\"%1\": \"%2\" is not a valid number.")),
+                  {Translate(Names[static_cast<std::size_t>(Box)]), Text});
 }
 
 std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
-                                          const TSweepTexts& Texts, char DecimalSeparator,
-                                          TSweepRange& Range) {
+                                          const TSweepTexts& Texts, char DecimalSeparator, TSweepRange& Range,
+                                          const TTranslate& Translate) {
     const std::pair<const std::string*, TSweepBox> Boxes[] = {
         {&Texts.From, TSweepBox::From}, {&Texts.To, TSweepBox::To}, {&Texts.Count, TSweepBox::Count}};
     for (const auto& [Text, Box] : Boxes) {
@@ -81,11 +89,11 @@ std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TS
                 (Box == TSweepBox::From ? Range.From : Range.To) = ParseReal(*Text, DecimalSeparator);
             }
         } catch (const TConversionError&) {
-            return TSweepFault{NotANumberText(Box, *Text), Box};
+            return TSweepFault{NotANumberText(Box, *Text, Translate), Box};
         }
     }
     Range.Logarithmic = Texts.Logarithmic;
-    if (const std::optional<std::string> Fault = CheckSweep(Parameters, Input, Range)) {
+    if (const std::optional<std::string> Fault = CheckSweep(Parameters, Input, Range, Translate)) {
         const bool CountOutOfBounds = Range.Count < MinimumSweepCount || Range.Count > MaximumSweepCount;
         return TSweepFault{*Fault, CountOutOfBounds ? TSweepBox::Count : TSweepBox::From};
     }

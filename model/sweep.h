@@ -6,6 +6,7 @@
 #include "model/ensemble.h"
 #include "model/input_table.h"
 #include "model/parameter_input.h"
+#include "model/text_translation.h"
 
 #include <optional>
 #include <string>
@@ -28,9 +29,10 @@ struct TSweepRange {
     bool Logarithmic = false;
 };
 
-// Why the range cannot be swept, or nothing when it can; Parameters are the checked inputs.
+// Why the range cannot be swept, in the language of Translate, or nothing when it can; Parameters
+// are the checked inputs. The readers below write their faults in that language too.
 std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
-                                      const TSweepRange& Range);
+                                      const TSweepRange& Range, const TTranslate& Translate = KeepEnglish);
 
 // The sweep window's boxes and what a fault names of them: the message and the box to go to, as the
 // input check names a field.
@@ -44,14 +46,14 @@ struct TSweepTexts {
     bool Logarithmic = false;
 };
 // The fault of a box whose text is not a number, named as the box's label names it.
-std::string NotANumberText(TSweepBox Box, const std::string& Text);
+std::string NotANumberText(TSweepBox Box, const std::string& Text, const TTranslate& Translate = KeepEnglish);
 
 // Reads the range's texts into Range (From, To as reals, the count as a whole number) and checks it
 // with CheckSweep. A text that is not a number is the fault of its box, the first of From, To and
 // Count; a count out of bounds sends the user to Count, any other fault to From.
 std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
-                                          const TSweepTexts& Texts, char DecimalSeparator,
-                                          TSweepRange& Range);
+                                          const TSweepTexts& Texts, char DecimalSeparator, TSweepRange& Range,
+                                          const TTranslate& Translate = KeepEnglish);
 
 // Count values from From to To, both ends included, evenly spaced or evenly on a logarithmic scale.
 std::vector<double> SweepValues(const TSweepRange& Range);

@@ -2,17 +2,23 @@
 // The sweep window's status line, beside the other texts of a run.
 #pragma once
 
+#include "model/text_translation.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+// Each written in the language of Translate.
+
 // While the engine computes.
-std::string SweepComputingText(std::size_t Runs);
+std::string SweepComputingText(std::size_t Runs, const TTranslate& Translate = KeepEnglish);
 // Once a sweep of Count values of InputName from From to To is shown.
 std::string SweepShownText(std::size_t Count, const std::string& InputName, double From, double To,
-                           std::int32_t Years, char DecimalSeparator);
+                           std::int32_t Years, char DecimalSeparator,
+                           const TTranslate& Translate = KeepEnglish);
 // What follows SweepShownText when Beyond of the runs grew past any habitat (above
 // RealisticPopulationLimit); empty when none did.
-std::string SweepBeyondHabitatText(std::size_t Beyond);
+std::string SweepBeyondHabitatText(std::size_t Beyond, const TTranslate& Translate = KeepEnglish);
 // Once a sensitivity run of Percent % is shown.
-std::string SensitivityShownText(double Percent, std::int32_t Years, char DecimalSeparator);
+std::string SensitivityShownText(double Percent, std::int32_t Years, char DecimalSeparator,
+                                 const TTranslate& Translate = KeepEnglish);

@@ -9,6 +9,7 @@
 #include "plot_colours.h"
 #include "vector_curve.h"
 
+#include <QCoreApplication>
 #include <QLine>
 #include <QPainter>
 #include <QPolygon>
@@ -50,7 +51,9 @@ double AxisMaximum(double Largest) {
 
 // An absent species has no name; it is called by its level, as in the graph's legend.
 QString SpeciesCaption(const std::string& Name, std::size_t Species) {
-    return QString::fromStdString(PictureName(Name, Species));
+    return QString::fromStdString(PictureName(Name, Species, [](const char* English) {
+        return QCoreApplication::translate(ModelTextContext, English).toStdString();
+    }));
 }
 
 // Draws the axes with round ticks and their names; returns the box of the name written inside the
@@ -341,7 +344,8 @@ TLineLabel DrawEquilibriumLine(QPainter& Painter, const TPhasePanel& Panel, doub
 // Top right of the panel: what the dot and the cross stand for.
 QRect DrawMarkerLegend(QPainter& Painter, const TPhasePanel& Panel, bool WithEquilibrium) {
     const QFontMetrics Metrics = Painter.fontMetrics();
-    const QString Start = QStringLiteral("start of the run"), Equilibrium = QStringLiteral("equilibrium");
+    const QString Start = QCoreApplication::translate("Plot", "start of the run"),
+                  Equilibrium = QCoreApplication::translate("Plot", "equilibrium");
     const int TextLeft = Panel.Plot.right() -
                          std::max(Metrics.horizontalAdvance(Start), Metrics.horizontalAdvance(Equilibrium));
     const int MarkerX = TextLeft - 2 * MarkerRadius;
@@ -428,7 +432,7 @@ void DrawKeptRunsKey(QPainter& Painter, const TModelParameters& Current, const s
     for (const TKeptRun& Other : Kept) {
         const std::vector<TInputDifference> Differences =
             InputDifferences(Other.Parameters, Current, LocaleDecimalSeparator());
-        QString Text = QStringLiteral("run %1").arg(Other.Number);
+        QString Text = QCoreApplication::translate("Plot", "run %1").arg(Other.Number);
         if (!Differences.empty()) {
             Text += QStringLiteral(": %1 = %2")
                         .arg(QString::fromStdString(Differences.front().Input),

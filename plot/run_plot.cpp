@@ -2,6 +2,7 @@
 #include "run_plot.h"
 
 #include "vector_curve.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -75,7 +76,8 @@ void DrawAxesAndLegend(QPainter& Painter, std::int32_t Left, std::int32_t Right,
                        const std::string& Name3) {
     const TPainterSettings Keep(Painter);
     DrawAxes(Painter, {Left, Right, Top, Bottom});
-    TextOut(Painter, Right - YearsCaptionInset, Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    TextOut(Painter, Right - YearsCaptionInset, Bottom + 7, QCoreApplication::translate("Plot", "[Years]"),
+            clBlack);
     DrawLegend(Painter, LegendLeft, LegendTop, Name1, Name2, Name3);
 }
 

@@ -6,6 +6,8 @@
 #include "plot/nice_ticks.h"
 #include "plot/plot_colours.h"
 
+#include <QCoreApplication>
+
 #include <QLocale>
 
 #include <algorithm>
@@ -141,12 +143,14 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
         TextOut(Painter, r.Left - 8 - Metrics.horizontalAdvance(Text), y - Metrics.height() / 2, Text,
                 clBlack);
     }
-    const QString Caption = QString::fromStdString(Picture.InputName) +
-                            (Axes.LogarithmicX ? QStringLiteral(" (logarithmic)") : QString());
+    const QString Caption = Axes.LogarithmicX ? QCoreApplication::translate("Plot", "%1 (logarithmic)")
+                                                    .arg(QString::fromStdString(Picture.InputName))
+                                              : QString::fromStdString(Picture.InputName);
     TextOut(Painter, (r.Left + r.Right - Metrics.horizontalAdvance(Caption)) / 2, r.Bottom + 31, Caption,
             clBlack);
     TextOut(Painter, 8, r.Top - 56,
-            Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"),
+            Axes.LogarithmicY ? QCoreApplication::translate("Plot", "population (logarithmic)")
+                              : QCoreApplication::translate("Plot", "population"),
             clBlack);
 }
 
@@ -182,10 +186,12 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     Line(Painter, x, r.Top - 38, x, r.Bottom, clThreshold, CurvePenWidth);
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
-    const QString Who = QString::fromStdString(PictureName(Picture.Names[2], 2));
+    const QString Who = QString::fromStdString(PictureName(Picture.Names[2], 2, [](const char* English) {
+        return QCoreApplication::translate(ModelTextContext, English).toStdString();
+    }));
     const QString Side = Picture.SurvivesAbove
-                             ? Who + QStringLiteral(" survives \u2192")
-                             : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");
+                             ? QCoreApplication::translate("Plot", "%1 survives →").arg(Who)
+                             : QCoreApplication::translate("Plot", "← %1 survives").arg(Who);
     // Both lines stand on the side of the line the arrow points to, unless the picture ends there.
     const int PictureRight = r.Right + MarginRight;
     const int Widest = std::max(Metrics.horizontalAdvance(Label), Metrics.horizontalAdvance(Side));
@@ -274,7 +280,8 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
     FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
     const auto Panels = TornadoPanels(Size, Picture);
     TextOut(Painter, 10, 8,
-            QStringLiteral("Change of the mean population when a rate is %1 % lower (light) or higher (full)")
+            QCoreApplication::translate(
+                "Plot", "Change of the mean population when a rate is %1 % lower (light) or higher (full)")
                 .arg(ValueText(Picture.Sensitivity.Percent)),
             clBlack);
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
@@ -286,7 +293,7 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
         const int Zero = TornadoX(Panel, 0);
         TextOut(
             Painter, Panel.Rect.Left, 32,
-            QStringLiteral("%1 (mean %2)")
+            QCoreApplication::translate("Plot", "%1 (mean %2)")
                 .arg(QString::fromStdString(Picture.Names[k]), ValueText(Picture.Sensitivity.BaseMean[k])),
             Colour);
         Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, clBlack, AxisPenWidth);

@@ -7,7 +7,8 @@
 # coarse Euler step, and the hare and lynx lesson: the graph with the observed pelts over a first
 # guess and the fit window after a fit. Needs Xvfb, xdotool and ImageMagick's import; writes
 # docs/main-window.png, docs/graph.png, docs/phase-plane.png, docs/compare.png, docs/sweep.png,
-# docs/explore.png, docs/chance.png, docs/accuracy.png, docs/observations.png and docs/fit.png.
+# docs/explore.png, docs/chance.png, docs/accuracy.png, docs/observations.png and docs/fit.png;
+# then the main window and the graph in German in docs/de/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -187,3 +188,20 @@ sleep 0.5
 xdotool key alt+r
 sleep 6
 shoot "$fit" "$root/docs/fit.png"
+
+# The main window during the same run and its graph once more, in German, as a German desktop
+# starts the program: docs/de/main-window.png and docs/de/graph.png.
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+mkdir -p "$root/docs/de"
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$program" &
+program_pid=$!
+main=$(find_window "Biologie-Simulation")
+sleep 1
+click_client "$main" $((1408 + 39)) $((664 + 14)) # Start
+sleep 4
+shoot "$main" "$root/docs/de/main-window.png"
+click_client "$main" $((1280 + 39)) $((712 + 14)) # Grafik
+graph=$(find_window "Biologie-Simulation" "$main")
+sleep 1
+shoot "$graph" "$root/docs/de/graph.png"

@@ -139,6 +139,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Simulation time interval ...",
                                   "Use alternate pictures",
                                   "Do not display warnings",
+                                  "Language",
                                   "Analysis",
                                   "Sweep a parameter...",
                                   "Explore with sliders...",

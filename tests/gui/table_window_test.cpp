@@ -4,6 +4,7 @@
 #include "gui_fixture.h"
 
 #include "analysis/zrv_table.h"
+#include "frame/language.h"
 #include "model/animation_rules.h"
 #include "windows/zrv_graph.h"
 
@@ -39,6 +40,33 @@ TEST_F(TableWindow, OpensFromTheGraphWithARowAYear) {
     EXPECT_EQ(fZRVT->tbRun->item(5, 0)->text(), QStringLiteral("5"));
     EXPECT_EQ(fZRVT->tbRun->item(5, 1)->text(), QString::number(WholeAnimals(Run.N[Sample])));
     EXPECT_EQ(fZRVT->tbRun->item(5, 2)->text(), QString::fromLatin1(Exact));
+}
+
+// A change of language reaches the title and the header of the table shown, and keeps its selection.
+TEST_F(TableWindow, SpeaksTheLanguageChosenWithTheRunShown) {
+    fZRV->mAnalysisTable->trigger();
+    ASSERT_TRUE(fZRVT->isVisible());
+    QTableWidget* Table = fZRVT->tbRun;
+    Table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 2), true);
+    const auto Switch = [](const QString& Code) {
+        ApplyLanguage(Code);
+        for (int Round = 0; Round < 3; ++Round) {
+            QCoreApplication::processEvents();
+        }
+    };
+    Switch(QStringLiteral("de"));
+    EXPECT_EQ(Table->horizontalHeaderItem(0)->text(), QStringLiteral("Jahr"));
+    EXPECT_EQ(Table->horizontalHeaderItem(1)->text(), QStringLiteral("mouse (Tiere)"));
+    EXPECT_TRUE(fZRVT->windowTitle().startsWith(QStringLiteral("Tabelle des Laufs: ")))
+        << fZRVT->windowTitle().toStdString();
+    EXPECT_EQ(fZRVT->btClose->text(), QStringLiteral("Schließen"));
+    ASSERT_EQ(Table->selectedRanges().size(), 1);
+    EXPECT_EQ(Table->selectedRanges().front().rowCount(), 2);
+    EXPECT_EQ(Table->rowCount(), 13);
+    Switch(QStringLiteral("en"));
+    EXPECT_EQ(Table->horizontalHeaderItem(0)->text(), QStringLiteral("Year"));
+    EXPECT_EQ(Table->horizontalHeaderItem(1)->text(), QStringLiteral("mouse (animals)"));
+    EXPECT_TRUE(fZRVT->windowTitle().startsWith(QStringLiteral("Table of the run: ")));
 }
 
 TEST_F(TableWindow, CtrlCCopiesTheSelectionAsTabSeparatedText) {

@@ -93,10 +93,12 @@ for name in "${data_files[@]}"; do
     fi
 done
 # A loop, not "printf | grep -q": under pipefail, grep's early exit can fail the printf with SIGPIPE.
+# A folder of translations (de/) counts when it holds a data file.
 is_data_file() {
     local name
     for name in "${data_files[@]}"; do
         [ "$name" = "$1" ] && return 0
+        [ "${name%%/*}/" = "$1/" ] && [ "$name" != "${name#*/}" ] && return 0
     done
     return 1
 }

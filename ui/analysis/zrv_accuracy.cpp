@@ -3,6 +3,7 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/parameter_input.h"
 #include "model/run_export.h"
@@ -22,10 +23,10 @@ constexpr int PictureWidth = 1000, PictureHeight = 560;
 
 // In the order of EulerSteps.
 const char* const StepCaptions[EulerStepCount] = {
-    "The program's own: 240,000 steps a year",
-    "100 times coarser: 2,400 steps a year",
-    "1,000 times coarser: 240 steps a year",
-    "10,000 times coarser: 24 steps a year",
+    QT_TRANSLATE_NOOP("TfZRVA", "The program's own: 240,000 steps a year"),
+    QT_TRANSLATE_NOOP("TfZRVA", "100 times coarser: 2,400 steps a year"),
+    QT_TRANSLATE_NOOP("TfZRVA", "1,000 times coarser: 240 steps a year"),
+    QT_TRANSLATE_NOOP("TfZRVA", "10,000 times coarser: 24 steps a year"),
 };
 
 // The runs of two parameter sets are the same when their numbers are.
@@ -40,7 +41,7 @@ QString SpeciesName(const TModelParameters& Parameters, std::size_t Species) {
         return QString::fromStdString(Name);
     }
     const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
-    return QString::fromUtf8(Levels[Species]);
+    return ModelText(Levels[Species]);
 }
 
 QString Number(double Value) {
@@ -61,7 +62,6 @@ std::optional<double> LeavesRangeAt(const TTrajectory& Run) {
 
 TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVA"));
-    setWindowTitle(QStringLiteral("Accuracy of the run"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -70,43 +70,30 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     cbStep = new QComboBox(this);
     cbStep->setObjectName(QStringLiteral("cbStep"));
     for (const char* Caption : StepCaptions) {
-        cbStep->addItem(QString::fromUtf8(Caption));
+        cbStep->addItem(tr(Caption));
     }
-    cbStep->setAccessibleName(QStringLiteral("Euler's step"));
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btCancel = new QPushButton(this);
+    btClose = new QPushButton(this);
     pbProgress = new QProgressBar(this);
     pbProgress->setRange(0, 1000);
-    pbProgress->setAccessibleName(QStringLiteral("Progress of the computation"));
     stStatus = new QLabel(this);
-    stOrder =
-        new QLabel(QStringLiteral("Euler's error grows in proportion to its step: a step ten times as long "
-                                  "gives about ten times the difference (a method of the first order)."),
-                   this);
+    stOrder = new QLabel(this);
     stOrder->setWordWrap(true);
     imAccuracy = new TPictureFrame(this);
     imAccuracy->SetPictureSize(QSize(PictureWidth, PictureHeight));
-    imAccuracy->setAccessibleName(QStringLiteral("Picture of the run beside the accurate solution"));
     tbLargest = new QTableWidget(0, 4, this);
     tbLargest->setObjectName(QStringLiteral("tbLargest"));
-    tbLargest->setHorizontalHeaderLabels({QStringLiteral("Species"), QStringLiteral("Largest difference"),
-                                          QStringLiteral("In per cent of its maximum"),
-                                          QStringLiteral("At year")});
-    tbLargest->setAccessibleName(QStringLiteral("Largest difference of each species"));
     tbLargest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbLargest->verticalHeader()->hide();
     tbLargest->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tbLargest->setFixedHeight(
         tbLargest->horizontalHeader()->sizeHint().height() +
         static_cast<int>(SpeciesCount) * tbLargest->verticalHeader()->defaultSectionSize() + 4);
-    for (QPushButton* Button : {btCancel, btClose}) {
-        Button->setAccessibleName(Button->text());
-    }
 
     auto* Commands = new QHBoxLayout;
-    auto* StepLabel = new QLabel(QStringLiteral("Euler's &step"), this);
-    StepLabel->setBuddy(cbStep);
-    Commands->addWidget(StepLabel);
+    lbStep = new QLabel(this);
+    lbStep->setBuddy(cbStep);
+    Commands->addWidget(lbStep);
     Commands->addWidget(cbStep);
     Commands->addWidget(btCancel);
     Commands->addWidget(pbProgress, 1);
@@ -120,6 +107,7 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addWidget(imAccuracy);
     Layout->addWidget(stOrder);
     Layout->addWidget(tbLargest);
+    RetranslateUi();
     Panel->adjustSize();
     resize(Panel->size());
 
@@ -181,9 +169,8 @@ void TfZRVA::Start(const TModelParameters& Parameters, TEulerStep Step) {
     }
     Inputs = Parameters;
     pbProgress->setValue(0);
-    stStatus->setText(QStringLiteral("Computing %1 over %2 years...")
-                          .arg(Accurate ? QStringLiteral("Euler's run")
-                                        : QStringLiteral("the accurate solution and Euler's run"))
+    stStatus->setText((Accurate ? tr("Computing Euler's run over %1 years...")
+                                : tr("Computing the accurate solution and Euler's run over %1 years..."))
                           .arg(Parameters.Years));
     Job.Start([Parameters, Step, Accurate = std::move(Accurate)](TBackgroundJob<TAccuracyMail>::TWork& Work) {
         TAccuracyControl Control;
@@ -220,18 +207,18 @@ void TfZRVA::ShowResult() {
     pbProgress->setValue(pbProgress->maximum());
     const TAccuracyResult& Result = *Shown;
     QString Status =
-        QStringLiteral("Euler's method at %1 steps a year beside the accurate solution, over %2 years.")
+        tr("Euler's method at %1 steps a year beside the accurate solution, over %2 years.")
             .arg(QLocale().toString(StepsPerYear(Result.Step)))
             .arg(ShownInputs.Years);
     if (Result.Outcome == TAccuracyOutcome::OutOfRange && !Result.Accurate.T.empty()) {
         Status +=
-            QStringLiteral(" The populations grow beyond what the program can compute after year %1; the "
-                           "comparison ends there.")
+            QLatin1Char(' ') + tr("The populations grow beyond what the program can compute after year %1; the "
+                                  "comparison ends there.")
                 .arg(QLocale().toString(Result.Accurate.T.back(), 'f', 2));
     }
     if (const std::optional<double> Year = LeavesRangeAt(Result.Euler)) {
-        Status += QStringLiteral(
-                      " At this step Euler's method leaves the range of the computer's numbers at year %1.")
+        Status += QLatin1Char(' ') +
+                  tr("At this step Euler's method leaves the range of the computer's numbers at year %1.")
                       .arg(QLocale().toString(*Year, 'f', 2));
     }
     stStatus->setText(Status);
@@ -254,8 +241,8 @@ void TfZRVA::FillTable() {
         const bool InRange = std::isfinite(Species.Largest);
         const QString Cells[] = {
             SpeciesName(ShownInputs, s),
-            InRange ? Number(Species.Largest) : QStringLiteral("out of range"),
-            InRange ? Number(Species.Percent) + QStringLiteral(" %") : QStringLiteral("out of range"),
+            InRange ? Number(Species.Largest) : tr("out of range"),
+            InRange ? Number(Species.Percent) + QStringLiteral(" %") : tr("out of range"),
             QLocale().toString(Species.Time, 'f', 2),
         };
         for (int Column = 0; Column < 4; ++Column) {
@@ -266,6 +253,38 @@ void TfZRVA::FillTable() {
             tbLargest->setItem(Row, Column, Item);
         }
     }
+}
+
+void TfZRVA::RetranslateUi() {
+    setWindowTitle(tr("Accuracy of the run"));
+    cbStep->setAccessibleName(tr("Euler's step"));
+    btCancel->setText(tr("Cancel"));
+    btClose->setText(tr("Close"));
+    for (QPushButton* Button : {btCancel, btClose}) {
+        Button->setAccessibleName(Button->text());
+    }
+    pbProgress->setAccessibleName(tr("Progress of the computation"));
+    stOrder->setText(tr("Euler's error grows in proportion to its step: a step ten times as long gives about ten "
+                        "times the difference (a method of the first order)."));
+    imAccuracy->setAccessibleName(tr("Picture of the run beside the accurate solution"));
+    tbLargest->setHorizontalHeaderLabels(
+        {tr("Species"), tr("Largest difference"), tr("In per cent of its maximum"), tr("At year")});
+    tbLargest->setAccessibleName(tr("Largest difference of each species"));
+    lbStep->setText(tr("Euler's &step"));
+    for (int i = 0; i < cbStep->count(); ++i) {
+        cbStep->setItemText(i, tr(StepCaptions[i]));
+    }
+}
+
+void TfZRVA::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        // A result shown is written anew; a computation in progress says so in the next language.
+        if (Shown && !Job.Busy()) {
+            ShowResult();
+        }
+    }
+    QWidget::changeEvent(Event);
 }
 
 void TfZRVA::ShowIdle(const QString& Status) {
@@ -284,7 +303,7 @@ TTitledPicture TfZRVA::TitledPicture() const {
 void TfZRVA::btCancelClick() {
     if (Job.Busy()) {
         Job.Cancel();
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(tr("Cancelled."));
     }
 }
 
@@ -296,7 +315,7 @@ void TfZRVA::closeEvent(QCloseEvent* Event) {
     // A closed window computes nothing: its computation ends with it.
     if (Job.Busy()) {
         Job.Cancel();
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(tr("Cancelled."));
     }
     Event->accept();
 }

@@ -57,8 +57,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    // Every text of the window that is not a result, in the language in place.
+    void RetranslateUi();
+    QLabel* lbStep = nullptr;
     void cbStepChange();
     void btCancelClick();
     void btCloseClick();

@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "frame/plot_commands.h"
 #include "frame/screen_fit.h"
 #include "model/graph_texts.h"
@@ -26,12 +27,12 @@ constexpr std::int32_t DefaultRuns = 200;
 // About one stored sample per pixel column of the picture.
 constexpr std::int32_t PictureColumns = 900;
 
-const QString InvalidCaption = QStringLiteral("Invalid chance runs");
+QString InvalidCaption() {
+    return TfZRVC::tr("Invalid chance runs");
+}
 
-QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Description) {
+QLineEdit* NumberEdit(QWidget* Parent) {
     auto* Edit = new QLineEdit(Parent);
-    Edit->setAccessibleName(Name);
-    Edit->setAccessibleDescription(Description);
     Edit->setMaximumWidth(180);
     return Edit;
 }
@@ -51,62 +52,51 @@ std::optional<std::uint64_t> ParseSeed(const std::string& Text) {
 
 TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVC"));
-    setWindowTitle(QStringLiteral("Chance"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     move(140, 50);
 
-    edRuns = NumberEdit(this, QStringLiteral("Number of runs"), QStringLiteral("From 1 to 10000"));
+    edRuns = NumberEdit(this);
     edRuns->setText(QString::number(DefaultRuns));
-    edSeed = NumberEdit(this, QStringLiteral("Seed"),
-                        QStringLiteral("The same seed gives the same runs; another seed other runs"));
+    edSeed = NumberEdit(this);
     edSeed->setText(QStringLiteral("1"));
-    btRun = new QPushButton(QStringLiteral("Run"), this);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btRun = new QPushButton(this);
+    btCancel = new QPushButton(this);
+    btClose = new QPushButton(this);
     pbProgress = new QProgressBar(this);
     pbProgress->setRange(0, 1000);
-    pbProgress->setAccessibleName(QStringLiteral("Progress of the chance runs"));
     stStatus = new QLabel(this);
     stStatus->setWordWrap(true);
     imChance = new TPictureFrame(this);
     imChance->SetPictureSize(QSize(PictureWidth, PictureHeight));
-    imChance->setAccessibleName(QStringLiteral("Picture of the chance runs"));
-    imChance->setAccessibleDescription(QStringLiteral(
-        "Above, every chance run faintly and the run of the equations in full colour; below, the "
-        "fraction of runs in which each species had died out by each year."));
     stExtinction = new QLabel(this);
     // The line names the species as typed: a name that looks like markup is shown as text.
     stExtinction->setTextFormat(Qt::PlainText);
     stExtinction->setWordWrap(true);
-    stExtinction->setAccessibleName(QStringLiteral("Extinctions"));
     edShowRun = new QSpinBox(this);
     edShowRun->setRange(1, 1);
-    edShowRun->setAccessibleName(QStringLiteral("Run to show in the habitat"));
     btShowRun = new QPushButton(this);
     btShowRun->setEnabled(false);
-    for (QPushButton* Button : {btRun, btCancel, btClose}) {
-        Button->setAccessibleName(Button->text());
-    }
 
     auto* Inputs = new QHBoxLayout;
-    const auto Labelled = [&](const QString& Caption, QWidget* Field) {
-        auto* Label = new QLabel(Caption, this);
+    const auto Labelled = [&](QWidget* Field) {
+        auto* Label = new QLabel(this);
         Label->setBuddy(Field);
         Inputs->addWidget(Label);
         Inputs->addWidget(Field);
+        return Label;
     };
-    Labelled(QStringLiteral("R&uns"), edRuns);
-    Labelled(QStringLiteral("&Seed"), edSeed);
+    lbRuns = Labelled(edRuns);
+    lbSeed = Labelled(edSeed);
     Inputs->addWidget(btRun);
     Inputs->addWidget(btCancel);
     Inputs->addWidget(pbProgress, 1);
     Inputs->addWidget(btClose);
     auto* Habitat = new QHBoxLayout;
-    auto* RunLabel = new QLabel(QStringLiteral("Run &number"), this);
-    RunLabel->setBuddy(edShowRun);
-    Habitat->addWidget(RunLabel);
+    lbRunNumber = new QLabel(this);
+    lbRunNumber->setBuddy(edShowRun);
+    Habitat->addWidget(lbRunNumber);
     Habitat->addWidget(edShowRun);
     Habitat->addWidget(btShowRun);
     Habitat->addStretch();
@@ -124,6 +114,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     Panel->setFixedWidth(PictureWidth + 24);
+    RetranslateUi();
     Panel->adjustSize();
     resize(Panel->size());
 
@@ -153,7 +144,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             return ChanceRunsAsCsv(ShownRuns, *Shown.Runs, false);
         },
         QStringLiteral("chance.csv"));
-    mExportRuns = imChance->AddCommand(QStringLiteral("Export every run as CSV..."), QKeySequence(), [this] {
+    mExportRuns = imChance->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Export every run as CSV..."), QKeySequence(), [this] {
         if (Shown.Runs) {
             ExportTextAsCsv(ChanceRunsAsCsv(ShownRuns, *Shown.Runs, true), QStringLiteral("chance-runs.csv"));
         }
@@ -162,7 +153,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     UpdateShowRunCaption();
     DrawShown();
-    ShowIdle(QStringLiteral("Choose how many runs and a seed, then press Run."));
+    ShowIdle(QT_TR_NOOP("Choose how many runs and a seed, then press Run."));
     KeepOnScreen(this);
 }
 
@@ -179,22 +170,21 @@ bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
         Runs = ParseInteger32(edRuns->text().toStdString());
     } catch (const TConversionError&) {
         edRuns->setFocus();
-        ShowMessage(InvalidCaption, QStringLiteral("\"%1\" is not a valid number.").arg(edRuns->text()),
+        ShowMessage(InvalidCaption(), tr("\"%1\" is not a valid number.").arg(edRuns->text()),
                     TMessageKind::Error);
         return false;
     }
     if (Runs < 1 || Runs > MaximumChanceRuns) {
         edRuns->setFocus();
-        ShowMessage(InvalidCaption,
-                    QStringLiteral("The number of runs must be between 1 and %1.").arg(MaximumChanceRuns),
+        ShowMessage(InvalidCaption(), tr("The number of runs must be between 1 and %1.").arg(MaximumChanceRuns),
                     TMessageKind::Error);
         return false;
     }
     const std::optional<std::uint64_t> Read = ParseSeed(edSeed->text().toStdString());
     if (!Read) {
         edSeed->setFocus();
-        ShowMessage(InvalidCaption,
-                    QStringLiteral("The seed must be a whole number from 0 to %1.")
+        ShowMessage(InvalidCaption(),
+                    tr("The seed must be a whole number from 0 to %1.")
                         .arg(QString::number(std::numeric_limits<std::uint64_t>::max())),
                     TMessageKind::Error);
         return false;
@@ -214,7 +204,7 @@ void TfZRVC::btRunClick() {
         return;
     }
     if (const std::optional<std::string> Refusal = CheckChanceInputs(Inputs->Parameters)) {
-        ShowMessage(InvalidCaption, QString::fromStdString(*Refusal), TMessageKind::Error);
+        ShowMessage(InvalidCaption(), QString::fromStdString(*Refusal), TMessageKind::Error);
         return;
     }
     StartRuns(*Inputs, Runs, Seed);
@@ -234,7 +224,7 @@ void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t S
     Pending.PictureStride = PendingRuns.PictureStride;
 
     pbProgress->setValue(0);
-    stStatus->setText(QStringLiteral("Computing %1 chance runs...").arg(Runs));
+    SetStatus([Runs] { return tr("Computing %1 chance runs...").arg(Runs); });
     Job.Start([Request = PendingRuns](TBackgroundJob<TChanceMail>::TWork& Work) {
         TChanceControl Control;
         Control.Cancel = &Work.CancelFlag();
@@ -268,8 +258,8 @@ void TfZRVC::TakeMail(TChanceMail&& Mail) {
 
 void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
     if (Outcome == TChanceOutcome::TooManyEvents) {
-        ShowIdle(QString());
-        ShowMessage(InvalidCaption, QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
+        ShowIdle("");
+        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
         return;
     }
     pbProgress->setValue(pbProgress->maximum());
@@ -281,14 +271,14 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
     for (const TChanceRunSummary& Run : *Shown.Runs) {
         Events += Run.Events;
     }
-    QLocale Locale;
-    stStatus->setText(
-        QStringLiteral("%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. "
-                       "A prey whose predators have died out grows on by chance alone.")
-            .arg(ShownRuns.Runs)
-            .arg(QString::number(ShownRuns.Seed))
-            .arg(ShownRuns.Parameters.Years)
-            .arg(Locale.toString(static_cast<qlonglong>(Events))));
+    SetStatus([Runs = ShownRuns.Runs, Seed = ShownRuns.Seed, Years = ShownRuns.Parameters.Years, Events] {
+        return tr("%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. "
+                  "A prey whose predators have died out grows on by chance alone.")
+            .arg(Runs)
+            .arg(QString::number(Seed))
+            .arg(Years)
+            .arg(QLocale().toString(static_cast<qlonglong>(Events)));
+    });
     stExtinction->setText(QString::fromStdString(
         ExtinctionLine(ShownRuns.Parameters, Shown.Statistics, LocaleDecimalSeparator())));
     edShowRun->setRange(1, ShownRuns.Runs);
@@ -297,13 +287,56 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
     DrawShown();
 }
 
-void TfZRVC::ShowIdle(const QString& Status) {
+void TfZRVC::ShowIdle(const char* Status) {
     pbProgress->setValue(0);
-    stStatus->setText(Status);
+    SetStatus([Status] { return *Status ? tr(Status) : QString(); });
+}
+
+void TfZRVC::SetStatus(std::function<QString()> Text) {
+    StatusText = std::move(Text);
+    stStatus->setText(StatusText());
+}
+
+void TfZRVC::RetranslateUi() {
+    setWindowTitle(tr("Chance"));
+    edRuns->setAccessibleName(tr("Number of runs"));
+    edRuns->setAccessibleDescription(tr("From 1 to 10000"));
+    edSeed->setAccessibleName(tr("Seed"));
+    edSeed->setAccessibleDescription(tr("The same seed gives the same runs; another seed other runs"));
+    btRun->setText(tr("Run"));
+    btCancel->setText(tr("Cancel"));
+    btClose->setText(tr("Close"));
+    for (QPushButton* Button : {btRun, btCancel, btClose}) {
+        Button->setAccessibleName(Button->text());
+    }
+    pbProgress->setAccessibleName(tr("Progress of the chance runs"));
+    imChance->setAccessibleName(tr("Picture of the chance runs"));
+    imChance->setAccessibleDescription(tr("Above, every chance run faintly and the run of the equations in full "
+                                          "colour; below, the fraction of runs in which each species had died "
+                                          "out by each year."));
+    stExtinction->setAccessibleName(tr("Extinctions"));
+    edShowRun->setAccessibleName(tr("Run to show in the habitat"));
+    lbRuns->setText(tr("R&uns"));
+    lbSeed->setText(tr("&Seed"));
+    lbRunNumber->setText(tr("Run &number"));
+    UpdateShowRunCaption();
+    if (StatusText) {
+        stStatus->setText(StatusText());
+    }
+}
+
+void TfZRVC::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        if (Shown.Runs) {
+            DrawShown();
+        }
+    }
+    QWidget::changeEvent(Event);
 }
 
 void TfZRVC::UpdateShowRunCaption() {
-    btShowRun->setText(QStringLiteral("Show run %1 in the habitat").arg(edShowRun->value()));
+    btShowRun->setText(tr("Show run %1 in the habitat").arg(edShowRun->value()));
     btShowRun->setAccessibleName(btShowRun->text());
 }
 
@@ -311,10 +344,11 @@ TTitledPicture TfZRVC::TitledPicture() const {
     TTitledPicture Titled;
     Titled.Size = QSize(PictureWidth, PictureHeight);
     if (Shown.Runs) {
-        Titled.Title = QStringLiteral("%1 chance runs of seed %2 and the run of the equations")
+        Titled.Title = tr("%1 chance runs of seed %2 and the run of the equations")
                            .arg(ShownRuns.Runs)
                            .arg(QString::number(ShownRuns.Seed));
-        Titled.Subtitle = QString::fromStdString(RatesLine(ShownRuns.Parameters, LocaleDecimalSeparator()));
+        Titled.Subtitle =
+            QString::fromStdString(RatesLine(ShownRuns.Parameters, LocaleDecimalSeparator(), ModelTranslation()));
     }
     Titled.Draw = [Picture = Shown](QPainter& Painter) {
         DrawChance(Painter, QSize(PictureWidth, PictureHeight), Picture);
@@ -333,7 +367,7 @@ void TfZRVC::btShowRunClick() {
     const std::int32_t k = edShowRun->value();
     std::optional<TTrajectory> Run = ComputeChanceRun(ShownRuns.Parameters, ShownRuns.Seed, k - 1);
     if (!Run) {
-        ShowMessage(InvalidCaption, QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
+        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
         return;
     }
     // The habitat starts from the whole animals the run started from.
@@ -348,7 +382,7 @@ void TfZRVC::btShowRunClick() {
 void TfZRVC::btCancelClick() {
     if (Job.Busy()) {
         Job.Cancel();
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(QT_TR_NOOP("Cancelled."));
     }
 }
 
@@ -360,7 +394,7 @@ void TfZRVC::closeEvent(QCloseEvent* Event) {
     // A closed window computes nothing: its runs end with it.
     if (Job.Busy()) {
         Job.Cancel();
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(QT_TR_NOOP("Cancelled."));
     }
     Event->accept();
 }

@@ -70,6 +70,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void btRunClick();
@@ -81,7 +82,15 @@ private:
     bool ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed);
     void StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed);
     void RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results);
-    void ShowIdle(const QString& Status);
+    // Status is English, marked for translation.
+    void ShowIdle(const char* Status);
+    // Shows the status line and keeps how it is written, so that a change of language rewrites it.
+    void SetStatus(std::function<QString()> Text);
+    void RetranslateUi();
+    std::function<QString()> StatusText;
+    QLabel* lbRuns = nullptr;
+    QLabel* lbSeed = nullptr;
+    QLabel* lbRunNumber = nullptr;
     void UpdateShowRunCaption();
     void DrawShown();
     TTitledPicture TitledPicture() const;

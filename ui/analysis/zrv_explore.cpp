@@ -3,6 +3,7 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/graph_texts.h"
@@ -44,9 +45,7 @@ QString SliderCaption(TInputField Field, bool Mnemonic) {
     const TNumericInput& Input = NumericInputOf(Field);
     const QString Marker = Mnemonic ? QStringLiteral("&") : QString();
     if (Input.Population) {
-        return QStringLiteral("%1 of species %2%3")
-            .arg(QLatin1String(Input.Name), Marker)
-            .arg(Input.Species + 1);
+        return TfZRVE::tr("%1 of species %2%3").arg(QLatin1String(Input.Name), Marker).arg(Input.Species + 1);
     }
     return Marker + QLatin1String(Input.Name);
 }
@@ -61,8 +60,8 @@ constexpr auto ReportInterval = std::chrono::milliseconds(20);
 TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVE"));
     MakeCompanionWindow(this);
-    setWindowTitle(QStringLiteral("Explore with sliders"));
     CreateControls();
+    RetranslateUi();
     move(60, 20);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
@@ -80,11 +79,9 @@ void TfZRVE::CreateControls() {
     stTitle = new QLabel(this);
     stTitle->setFont(Font17);
     stOutlook = new QLabel(this);
-    stOutlook->setAccessibleName(QStringLiteral("What the equations predict"));
     imExplore = new TPictureFrame(this);
     // Sized before the layout measures the window, which is made as large as its contents.
     imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
-    imExplore->setAccessibleName(QStringLiteral("Graph of the explored run"));
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
         Left->addWidget(Line);
@@ -100,19 +97,14 @@ void TfZRVE::CreateControls() {
             continue;
         }
         // The letter of each caption (Alt+1 .. Alt+3, Alt+A .. Alt+G) moves the focus to its slider.
-        auto* Caption = new QLabel(SliderCaption(Field, true), this);
+        auto* Caption = new QLabel(this);
         auto* Slider = new QSlider(Qt::Horizontal, this);
         Slider->setRange(0, ExploreSliderSteps);
         Slider->setSingleStep(ExploreSliderSteps / 100);
         Slider->setPageStep(ExploreSliderSteps / 10);
         Slider->setMinimumWidth(140);
-        Slider->setAccessibleName(SliderCaption(Field, false));
-        Slider->setAccessibleDescription(
-            IsPopulationField(Field) ? QStringLiteral("From 0 to ten times the value at opening")
-                                     : QStringLiteral("From a tenth to ten times the value at opening"));
         auto* Value = new QLabel(this);
         Value->setMinimumWidth(150);
-        Value->setAccessibleName(QStringLiteral("Value of %1").arg(SliderCaption(Field, false)));
         Caption->setBuddy(Slider);
         if (!IsPopulationField(Field)) {
             Slider->installEventFilter(this);
@@ -122,6 +114,7 @@ void TfZRVE::CreateControls() {
         Grid->addWidget(Value, Row, 2);
         Sliders[i] = Slider;
         ValueLabels[i] = Value;
+        CaptionLabels[i] = Caption;
         connect(Slider, &QSlider::valueChanged, this, [this] {
             if (!SettingSliders) {
                 ValuesChanged();
@@ -129,10 +122,9 @@ void TfZRVE::CreateControls() {
         });
         ++Row;
     }
-    auto* YearsCaption = new QLabel(QStringLiteral("&Time period"), this);
+    YearsCaption = new QLabel(this);
     edYears = new QSpinBox(this);
     edYears->setRange(MinimumYears, MaximumYears);
-    edYears->setAccessibleName(QStringLiteral("Time period in years"));
     edYears->setKeyboardTracking(false);
     YearsCaption->setBuddy(edYears);
     Grid->addWidget(YearsCaption, Row, 0);
@@ -143,13 +135,9 @@ void TfZRVE::CreateControls() {
         }
     });
 
-    btUse = new QPushButton(QStringLiteral("Use these values"), this);
-    btUse->setAccessibleDescription(
-        QStringLiteral("Writes the values shown beside the sliders into the main window's inputs"));
-    btUse->setToolTip(btUse->accessibleDescription());
-    btReset = new QPushButton(QStringLiteral("Reset"), this);
-    btReset->setAccessibleDescription(QStringLiteral("Returns the sliders to the values at opening"));
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btUse = new QPushButton(this);
+    btReset = new QPushButton(this);
+    btClose = new QPushButton(this);
     for (QPushButton* Button : {btUse, btReset, btClose}) {
         Button->setAutoDefault(false);
         PressOnReturn(Button);
@@ -170,12 +158,71 @@ void TfZRVE::CreateControls() {
     Right->addLayout(Buttons);
     // The controls sit on a body of their own, so that on a small screen KeepOnScreen can put the
     // window's children into its scroll area as it does for the windows of fixed geometry.
-    auto* Body = new QWidget(this);
+    Body = new QWidget(this);
     auto* Whole = new QHBoxLayout(Body);
     Whole->addLayout(Left);
     Whole->addLayout(Right);
-    Body->adjustSize();
+}
+
+void TfZRVE::RetranslateUi() {
+    setWindowTitle(tr("Explore with sliders"));
+    stOutlook->setAccessibleName(tr("What the equations predict"));
+    imExplore->setAccessibleName(tr("Graph of the explored run"));
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (!HasSlider(Field)) {
+            continue;
+        }
+        CaptionLabels[i]->setText(SliderCaption(Field, true));
+        Sliders[i]->setAccessibleName(SliderCaption(Field, false));
+        Sliders[i]->setAccessibleDescription(IsPopulationField(Field)
+                                                 ? tr("From 0 to ten times the value at opening")
+                                                 : tr("From a tenth to ten times the value at opening"));
+        ValueLabels[i]->setAccessibleName(tr("Value of %1").arg(SliderCaption(Field, false)));
+    }
+    YearsCaption->setText(tr("&Time period"));
+    edYears->setAccessibleName(tr("Time period in years"));
+    btUse->setText(tr("Use these values"));
+    btUse->setAccessibleDescription(
+        tr("Writes the values shown beside the sliders into the main window's inputs"));
+    btUse->setToolTip(btUse->accessibleDescription());
+    btReset->setText(tr("Reset"));
+    btReset->setAccessibleDescription(tr("Returns the sliders to the values at opening"));
+    btClose->setText(tr("Close"));
+    if (!BodyDesign.isValid()) {
+        Body->adjustSize();
+        BodyDesign = Body->size();
+        resize(BodyDesign);
+    } else {
+        // Once the new texts' measures have reached the layout, which they do through posted events.
+        QTimer::singleShot(0, this, &TfZRVE::FitBody);
+    }
+}
+
+void TfZRVE::FitBody() {
+    // The controls keep the room of the opening's language and get more where another language
+    // needs it, so that the language of the opening looks as it did.
+    Body->resize(BodyDesign.expandedTo(Body->sizeHint()));
     resize(Body->size());
+}
+
+void TfZRVE::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        // The run on the picture, complete or in part, speaks the new language too.
+        if (!Run.T.empty()) {
+            ShowTexts();
+            DrawPicture();
+        }
+    }
+    QWidget::changeEvent(Event);
+}
+
+void TfZRVE::ShowTexts() {
+    const TTranslate Translate = ModelTranslation();
+    stTitle->setText(QString::fromStdString(GraphTitle(Current, Translate)));
+    stLV->setText(QString::fromStdString(RatesLine(Current, LocaleDecimalSeparator(), Translate)));
+    stOutlook->setText(ModelText(AnalyseRun(Current).Text.c_str()));
 }
 
 void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
@@ -223,9 +270,7 @@ void TfZRVE::ValuesChanged() {
                 FormatGeneral(ValueOf(Current, static_cast<TInputField>(i)), Separator)));
         }
     }
-    stTitle->setText(QString::fromStdString(GraphTitle(Current)));
-    stLV->setText(QString::fromStdString(RatesLine(Current, Separator)));
-    stOutlook->setText(QString::fromStdString(AnalyseRun(Current).Text));
+    ShowTexts();
 
     Run = TTrajectory();
     DrawnSamples = 0;
@@ -283,7 +328,7 @@ void TfZRVE::DrawPicture() {
     // A partial run grows on the picture it has; anything else starts afresh.
     const bool Afresh = RunComplete || DrawnSamples == 0;
     if (RunOverflowed || (!RunComplete && HasNonFiniteValue(Run))) {
-        stOutlook->setText(QStringLiteral("The populations grow beyond what the program can compute."));
+        stOutlook->setText(tr("The populations grow beyond what the program can compute."));
         Previous = TTrajectory();
         if (Afresh) {
             imExplore->DrawPicture([](QPainter&) {});
@@ -300,7 +345,8 @@ void TfZRVE::DrawPicture() {
         imExplore->DrawPicture([](QPainter&) {});
     }
     if (RunComplete && !RunOverflowed) {
-        imExplore->setAccessibleDescription(QString::fromStdString(RunSummary(Current, Run, Separator)));
+        imExplore->setAccessibleDescription(
+            QString::fromStdString(RunSummary(Current, Run, Separator, ModelTranslation())));
     }
 }
 

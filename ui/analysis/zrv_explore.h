@@ -61,9 +61,15 @@ protected:
     // A rate's slider stops at round values and at the opening under the arrow and page keys.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(class QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateControls();
+    // Every text of the window in the language in place.
+    void RetranslateUi();
+    void FitBody();
+    // The lines above the picture, for the values as they are.
+    void ShowTexts();
     void btUseClick();
     void btResetClick();
     void btCloseClick();
@@ -81,6 +87,11 @@ private:
 
     std::array<QSlider*, InputFieldCount> Sliders{};
     std::array<QLabel*, InputFieldCount> ValueLabels{};
+    std::array<QLabel*, InputFieldCount> CaptionLabels{};
+    QLabel* YearsCaption = nullptr;
+    // What holds the controls, sized to their texts.
+    QWidget* Body = nullptr;
+    QSize BodyDesign;
     // Positions are set in bulk by Reset and at opening; their moves then start one run, not ten.
     bool SettingSliders = false;
 

@@ -5,6 +5,7 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/graph_texts.h"
@@ -34,12 +35,27 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    imPhase->setAccessibleName(QStringLiteral("Phase plane of the run"));
-    stCursor->setAccessibleName(QStringLiteral("Values under the cursor"));
     connect(imPhase, &TPictureFrame::CursorMoved, this, &TfZRVP::ReadCursor);
     connect(imPhase, &TPictureFrame::CursorLeft, this, &TfZRVP::ClearCursor);
     CreatePictureCommands();
+    RetranslateUi();
     FormCreate();
+}
+
+void TfZRVP::RetranslateUi() {
+    imPhase->setAccessibleName(tr("Phase plane of the run"));
+    stCursor->setAccessibleName(tr("Values under the cursor"));
+}
+
+void TfZRVP::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        RetranslateUi();
+        if (!Run.T.empty()) {
+            DrawRun(RunParameters, Run, KeptRuns);
+        }
+    }
+    QWidget::changeEvent(Event);
 }
 
 void TfZRVP::FormCreate() {
@@ -60,13 +76,14 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     Readout = AnalyseRun(RunParameters);
     imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
     ClearCursor();
+    const TTranslate Translate = ModelTranslation();
     stReadout->setText(
-        QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator())));
+        QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator(), Translate)));
     stDrift->setText(DriftText(RunParameters, Run));
     CompareWithAccurate();
     imPhase->setAccessibleDescription(
-        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator())) + QLatin1Char(' ') +
-        stReadout->text());
+        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator(), Translate)) +
+        QLatin1Char(' ') + stReadout->text());
 }
 
 void TfZRVP::ReadCursor(const QPoint& Position) {
@@ -143,18 +160,16 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
     switch (Drift.Kind) {
     case TDriftKind::ChainRate:
         // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
-        return QStringLiteral("In the exact equations g\u00b7ln N + b\u00b7ln Q changes at the rate "
-                              "a\u00b7g \u2212 b\u00b7f = %1 per year.")
+        return QCoreApplication::translate("TfZRVP", "In the exact equations g·ln N + b·ln Q changes at the rate "
+                                                     "a·g − b·f = %1 per year.")
             .arg(QString::fromStdString(PlainNumber(Drift.Value, LocaleDecimalSeparator())));
     case TDriftKind::CycleUndefined:
-        return QStringLiteral(
-            "A species has died out, so the quantity V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
-            "\u2212 a\u00b7ln P is not defined at the end of the run.");
+        return QCoreApplication::translate("TfZRVP", "A species has died out, so the quantity V = d·N − c·ln N + b·P "
+                                                     "− a·ln P is not defined at the end of the run.");
     case TDriftKind::CycleDrift: {
         const QString Sign = Drift.Value > 0 ? QStringLiteral("+") : QString();
-        return QStringLiteral(
-                   "The Euler method has moved the orbit: V = d\u00b7N \u2212 c\u00b7ln N + b\u00b7P "
-                   "\u2212 a\u00b7ln P changed by %1% from the first sample to the last.")
+        return QCoreApplication::translate("TfZRVP", "The Euler method has moved the orbit: V = d·N − c·ln N + b·P "
+                                                     "− a·ln P changed by %1% from the first sample to the last.")
             .arg(Sign + QLocale().toString(Drift.Value, 'g', 3));
     }
     case TDriftKind::None:

@@ -61,7 +61,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
+    // The texts the design does not hold, in the language in place.
+    void RetranslateUi();
     void FormCreate();
     void CreatePictureCommands();
     void btCloseClick();

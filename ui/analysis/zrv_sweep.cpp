@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/number_text.h"
@@ -21,10 +22,8 @@ namespace {
 
 constexpr int PictureWidth = 900, PictureHeight = 520;
 
-QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Description) {
+QLineEdit* NumberEdit(QWidget* Parent) {
     auto* Edit = new QLineEdit(Parent);
-    Edit->setAccessibleName(Name);
-    Edit->setAccessibleDescription(Description);
     Edit->setMaximumWidth(110);
     return Edit;
 }
@@ -33,7 +32,6 @@ QLineEdit* NumberEdit(QWidget* Parent, const QString& Name, const QString& Descr
 
 TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVSW"));
-    setWindowTitle(QStringLiteral("Sweep a parameter"));
     MakeCompanionWindow(this);
     move(120, 60);
 
@@ -43,54 +41,42 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         cbInput->addItem(QString::fromLatin1(SweptInputName(static_cast<TSweptInput>(i))));
     }
     cbInput->setCurrentIndex(static_cast<int>(TSweptInput::G));
-    cbInput->setAccessibleName(QStringLiteral("Input to sweep"));
-    edFrom = NumberEdit(this, QStringLiteral("From"), QStringLiteral("The first value of the sweep"));
-    edTo = NumberEdit(this, QStringLiteral("To"), QStringLiteral("The last value of the sweep"));
-    edCount = NumberEdit(this, QStringLiteral("Number of values"), QStringLiteral("From 2 to 1000"));
+    edFrom = NumberEdit(this);
+    edTo = NumberEdit(this);
+    edCount = NumberEdit(this);
     edFrom->setText(LocaleNumberText(0.01));
     edTo->setText(LocaleNumberText(0.03));
     edCount->setText(QString::number(DefaultSweepCount));
-    rbLinear = new QRadioButton(QStringLiteral("Linear steps"), this);
-    rbLogarithmic = new QRadioButton(QStringLiteral("Logarithmic steps"), this);
+    rbLinear = new QRadioButton(this);
+    rbLogarithmic = new QRadioButton(this);
     rbLinear->setChecked(true);
-    cbLogPopulation = new QCheckBox(QStringLiteral("Lo&garithmic populations"), this);
-    edPercent = NumberEdit(this, QStringLiteral("Change of the rates in percent"),
-                           QStringLiteral("Sensitivity runs each rate this many percent lower and higher"));
+    cbLogPopulation = new QCheckBox(this);
+    edPercent = NumberEdit(this);
     edPercent->setText(LocaleNumberText(DefaultSensitivityPercent));
-    btSensitivity = new QPushButton(QStringLiteral("Sensitivity"), this);
-    btRun = new QPushButton(QStringLiteral("Run"), this);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btSensitivity = new QPushButton(this);
+    btRun = new QPushButton(this);
+    btCancel = new QPushButton(this);
+    btClose = new QPushButton(this);
     pbProgress = new QProgressBar(this);
     pbProgress->setRange(0, 1000);
-    pbProgress->setAccessibleName(QStringLiteral("Progress of the sweep"));
     stStatus = new QLabel(this);
     imSweep = new TPictureFrame(this);
     imSweep->SetPictureSize(QSize(PictureWidth, PictureHeight));
-    imSweep->setAccessibleName(QStringLiteral("Picture of the sweep"));
-    imSweep->setAccessibleDescription(QStringLiteral("Click a value to put it into the main window."));
     connect(imSweep, &TPictureFrame::Pressed, this,
             [this](const QPoint& Position) { RunCommand([this, Position] { imSweepPressed(Position); }); });
-    for (QAbstractButton* Button :
-         {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
-          static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {
-        Button->setAccessibleName(Button->text());
-    }
-    rbLinear->setAccessibleName(rbLinear->text());
-    rbLogarithmic->setAccessibleName(rbLogarithmic->text());
-    cbLogPopulation->setAccessibleName(cbLogPopulation->text().remove(QLatin1Char('&')));
 
     auto* Inputs = new QHBoxLayout;
-    const auto Labelled = [&](const QString& Caption, QWidget* Field) {
-        auto* Label = new QLabel(Caption, this);
+    const auto Labelled = [&](QWidget* Field) {
+        auto* Label = new QLabel(this);
         Label->setBuddy(Field);
         Inputs->addWidget(Label);
         Inputs->addWidget(Field);
+        return Label;
     };
-    Labelled(QStringLiteral("&Input"), cbInput);
-    Labelled(QStringLiteral("&From"), edFrom);
-    Labelled(QStringLiteral("&To"), edTo);
-    Labelled(QStringLiteral("&Values"), edCount);
+    lbInput = Labelled(cbInput);
+    lbFrom = Labelled(edFrom);
+    lbTo = Labelled(edTo);
+    lbCount = Labelled(edCount);
     Inputs->addWidget(rbLinear);
     Inputs->addWidget(rbLogarithmic);
     Inputs->addStretch();
@@ -113,6 +99,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addLayout(Commands);
     Layout->addWidget(stStatus);
     Layout->addWidget(imSweep);
+    RetranslateUi();
     Panel->adjustSize();
     resize(Panel->size());
 
@@ -143,7 +130,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         },
         QStringLiteral("sweep.csv"));
 
-    ShowIdle(QStringLiteral("Choose an input and a range, then press Run."));
+    ShowIdle(QT_TR_NOOP("Choose an input and a range, then press Run."));
     KeepOnScreen(this);
 }
 
@@ -165,7 +152,7 @@ bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
     }
     QLineEdit* const Boxes[] = {edFrom, edTo, edCount, edPercent};
     Boxes[static_cast<std::size_t>(Fault->Focus)]->setFocus();
-    ShowMessage(QStringLiteral("Invalid sweep"), QString::fromStdString(Fault->Message), TMessageKind::Error);
+    ShowMessage(tr("Invalid sweep"), QString::fromStdString(Fault->Message), TMessageKind::Error);
     return true;
 }
 
@@ -178,7 +165,8 @@ void TfZRVSW::btRunClick() {
     const TSweepTexts Texts{edFrom->text().toStdString(), edTo->text().toStdString(),
                             edCount->text().toStdString(), rbLogarithmic->isChecked()};
     TSweepRange Range;
-    if (ShowFault(ReadSweepRange(*Parameters, ChosenInput(), Texts, LocaleDecimalSeparator(), Range))) {
+    if (ShowFault(ReadSweepRange(*Parameters, ChosenInput(), Texts, LocaleDecimalSeparator(), Range,
+                                 ModelTranslation()))) {
         return;
     }
     StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
@@ -210,8 +198,8 @@ void TfZRVSW::btSensitivityClick() {
     }
     const TModelParameters& Parameters = *Read;
     double Percent = 0;
-    if (ShowFault(
-            ReadSensitivityPercent(edPercent->text().toStdString(), LocaleDecimalSeparator(), Percent))) {
+    if (ShowFault(ReadSensitivityPercent(edPercent->text().toStdString(), LocaleDecimalSeparator(), Percent,
+                                         ModelTranslation()))) {
         return;
     }
     Job.Cancel();
@@ -228,7 +216,9 @@ void TfZRVSW::btSensitivityClick() {
 void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
     PendingKind = What;
     pbProgress->setValue(0);
-    stStatus->setText(QString::fromStdString(SweepComputingText(Members.size())));
+    SetStatus([Count = Members.size()] {
+        return QString::fromStdString(SweepComputingText(Count, ModelTranslation()));
+    });
     Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
         TEnsembleControl Control;
         Control.Cancel = &Work.CancelFlag();
@@ -260,9 +250,8 @@ void TfZRVSW::TakeMail(TSweepMail&& Mail) {
     if (Mail.HasResult) {
         SweepFinished(std::move(Mail.Result));
     } else if (Mail.ThreadsRefused) {
-        ShowIdle(QStringLiteral("Not computed."));
-        ShowMessage(QStringLiteral("Sweep not computed"),
-                    QStringLiteral("The system refused to start the threads of the runs."),
+        ShowIdle(QT_TR_NOOP("Not computed."));
+        ShowMessage(tr("Sweep not computed"), tr("The system refused to start the threads of the runs."),
                     TMessageKind::Error);
     }
 }
@@ -280,8 +269,10 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
         Kind = TShownKind::Sensitivity;
         Tornado = PendingTornado;
         Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
-        stStatus->setText(QString::fromStdString(SensitivityShownText(
-            Tornado.Sensitivity.Percent, PendingParameters.Years, LocaleDecimalSeparator())));
+        SetStatus([Percent = Tornado.Sensitivity.Percent, Years = PendingParameters.Years] {
+            return QString::fromStdString(
+                SensitivityShownText(Percent, Years, LocaleDecimalSeparator(), ModelTranslation()));
+        });
         DrawShown();
         return;
     }
@@ -291,16 +282,85 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
     // Runs that grew past any habitat show where the equations lead, not animals: say so.
-    stStatus->setText(QString::fromStdString(
-        SweepShownText(Shown.Values.size(), Shown.InputName, Shown.Values.front(), Shown.Values.back(),
-                       ShownParameters.Years, LocaleDecimalSeparator()) +
-        SweepBeyondHabitatText(RunsBeyondRealisticSize(Shown.Summaries, Shown.Present))));
+    SetStatus([Count = Shown.Values.size(), Name = Shown.InputName, From = Shown.Values.front(),
+               To = Shown.Values.back(), Years = ShownParameters.Years,
+               Beyond = RunsBeyondRealisticSize(Shown.Summaries, Shown.Present)] {
+        return QString::fromStdString(
+            SweepShownText(Count, Name, From, To, Years, LocaleDecimalSeparator(), ModelTranslation()) +
+            SweepBeyondHabitatText(Beyond, ModelTranslation()));
+    });
     DrawShown();
 }
 
-void TfZRVSW::ShowIdle(const QString& Status) {
+void TfZRVSW::ShowIdle(const char* Status) {
     pbProgress->setValue(0);
-    stStatus->setText(Status);
+    SetStatus([Status] { return tr(Status); });
+}
+
+void TfZRVSW::SetStatus(std::function<QString()> Text) {
+    StatusText = std::move(Text);
+    stStatus->setText(StatusText());
+}
+
+void TfZRVSW::RetranslateUi() {
+    setWindowTitle(tr("Sweep a parameter"));
+    cbInput->setAccessibleName(tr("Input to sweep"));
+    const std::pair<QLineEdit*, std::pair<QString, QString>> Edits[] = {
+        {edFrom, {tr("From"), tr("The first value of the sweep")}},
+        {edTo, {tr("To"), tr("The last value of the sweep")}},
+        {edCount, {tr("Number of values"), tr("From 2 to 1000")}},
+        {edPercent,
+         {tr("Change of the rates in percent"),
+          tr("Sensitivity runs each rate this many percent lower and higher")}},
+    };
+    for (const auto& [Edit, Texts] : Edits) {
+        Edit->setAccessibleName(Texts.first);
+        Edit->setAccessibleDescription(Texts.second);
+    }
+    rbLinear->setText(tr("Linear steps"));
+    rbLogarithmic->setText(tr("Logarithmic steps"));
+    cbLogPopulation->setText(tr("Lo&garithmic populations"));
+    btSensitivity->setText(tr("Sensitivity"));
+    btRun->setText(tr("Run"));
+    btCancel->setText(tr("Cancel"));
+    btClose->setText(tr("Close"));
+    pbProgress->setAccessibleName(tr("Progress of the sweep"));
+    imSweep->setAccessibleName(tr("Picture of the sweep"));
+    imSweep->setAccessibleDescription(tr("Click a value to put it into the main window."));
+    for (QAbstractButton* Button :
+         {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
+          static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {
+        Button->setAccessibleName(Button->text());
+    }
+    rbLinear->setAccessibleName(rbLinear->text());
+    rbLogarithmic->setAccessibleName(rbLogarithmic->text());
+    cbLogPopulation->setAccessibleName(cbLogPopulation->text().remove(QLatin1Char('&')));
+    lbInput->setText(tr("&Input"));
+    lbFrom->setText(tr("&From"));
+    lbTo->setText(tr("&To"));
+    lbCount->setText(tr("&Values"));
+    if (StatusText) {
+        stStatus->setText(StatusText());
+    }
+}
+
+void TfZRVSW::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        // The controls keep the room they had at opening and get more where a language needs it.
+        if (QWidget* Panel = imSweep->parentWidget(); Panel != this) {
+            if (!PanelDesign.isValid()) {
+                PanelDesign = Panel->size();
+            }
+            Panel->layout()->invalidate();
+            Panel->resize(PanelDesign.expandedTo(Panel->sizeHint()));
+            resize(Panel->size());
+        }
+        if (Kind != TShownKind::None) {
+            DrawShown();
+        }
+    }
+    QWidget::changeEvent(Event);
 }
 
 void TfZRVSW::DrawShown() {
@@ -323,7 +383,7 @@ void TfZRVSW::cbLogPopulationClick() {
 void TfZRVSW::btCancelClick() {
     if (Job.Busy()) {
         Job.Cancel();
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(QT_TR_NOOP("Cancelled."));
     }
 }
 
@@ -335,7 +395,7 @@ void TfZRVSW::closeEvent(QCloseEvent* Event) {
     // A closed window computes nothing: its sweep ends with it.
     if (Job.Busy()) {
         Job.Cancel();
-        ShowIdle(QStringLiteral("Cancelled."));
+        ShowIdle(QT_TR_NOOP("Cancelled."));
     }
     Event->accept();
 }

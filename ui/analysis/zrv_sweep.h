@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <functional>
+
 #include <cstdint>
 
 class TfZRVSW : public QWidget {
@@ -50,6 +52,13 @@ public:
     QPushButton* btClose = nullptr;
     QProgressBar* pbProgress = nullptr;
     QLabel* stStatus = nullptr;
+    // The captions of the range's inputs.
+    QLabel* lbInput = nullptr;
+    QLabel* lbFrom = nullptr;
+    QLabel* lbTo = nullptr;
+    QLabel* lbCount = nullptr;
+    // The size of the controls' panel in the language of the opening.
+    QSize PanelDesign;
     TPictureFrame* imSweep = nullptr;
 
     QAction* mCopyPicture = nullptr;
@@ -71,6 +80,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void btRunClick();
@@ -88,7 +98,12 @@ private:
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
     void SweepProgress(std::int64_t Done, std::int64_t Total);
     void SweepFinished(std::vector<TRunSummary> Summaries);
-    void ShowIdle(const QString& Status);
+    // Status is English, marked for translation.
+    void ShowIdle(const char* Status);
+    // Shows the status line and keeps how it is written, so that a change of language rewrites it.
+    void SetStatus(std::function<QString()> Text);
+    void RetranslateUi();
+    std::function<QString()> StatusText;
     void DrawShown();
 
     TSweepPicture Shown;

@@ -3,6 +3,7 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "frame/plot_commands.h"
 #include "frame/screen_fit.h"
 #include "model/graph_texts.h"
@@ -23,17 +24,15 @@ TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Table of the run"));
     tbRun = new QTableWidget(this);
     tbRun->setObjectName(QStringLiteral("tbRun"));
-    tbRun->setAccessibleName(QStringLiteral("Populations year by year"));
     tbRun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbRun->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tbRun->verticalHeader()->setVisible(false);
-    btCopy = new QPushButton(QStringLiteral("&Copy"), this);
-    btCopy->setToolTip(QStringLiteral("Copies the selected cells as tab-separated text (Ctrl+C)"));
-    btExport = new QPushButton(QStringLiteral("&Export as CSV..."), this);
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btCopy = new QPushButton(this);
+    btExport = new QPushButton(this);
+    btClose = new QPushButton(this);
+    RetranslateUi();
     for (QPushButton* Button : {btCopy, btExport, btClose}) {
         Button->setAutoDefault(false);
         PressOnReturn(Button);
@@ -60,9 +59,41 @@ TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 void TfZRVT::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
     RunParameters = Parameters;
     Run = Trajectory;
-    Table = RunTable(Parameters, Trajectory, LocaleDecimalSeparator());
+    ShowTable();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfZRVT::RetranslateUi() {
+    setWindowTitle(tr("Table of the run"));
+    tbRun->setAccessibleName(tr("Populations year by year"));
+    btCopy->setText(tr("&Copy"));
+    btCopy->setToolTip(tr("Copies the selected cells as tab-separated text (Ctrl+C)"));
+    btExport->setText(tr("&Export as CSV..."));
+    btClose->setText(tr("Close"));
+}
+
+void TfZRVT::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        // The title and the header speak the new language; the selection is kept.
+        if (!Run.T.empty()) {
+            const QList<QTableWidgetSelectionRange> Selection = tbRun->selectedRanges();
+            ShowTable();
+            for (const QTableWidgetSelectionRange& Range : Selection) {
+                tbRun->setRangeSelected(Range, true);
+            }
+        }
+    }
+    QWidget::changeEvent(Event);
+}
+
+void TfZRVT::ShowTable() {
+    const TTranslate Translate = ModelTranslation();
+    Table = RunTable(RunParameters, Run, LocaleDecimalSeparator(), Translate);
     setWindowTitle(
-        QStringLiteral("Table of the run: %1").arg(QString::fromStdString(GraphTitle(Parameters))));
+        tr("Table of the run: %1").arg(QString::fromStdString(GraphTitle(RunParameters, Translate))));
     tbRun->clear();
     tbRun->setColumnCount(static_cast<int>(Table.Header.size()));
     tbRun->setRowCount(static_cast<int>(Table.Rows.size()));
@@ -79,9 +110,6 @@ void TfZRVT::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
         }
     }
     tbRun->resizeColumnsToContents();
-    show();
-    raise();
-    activateWindow();
 }
 
 bool TfZRVT::eventFilter(QObject* Watched, QEvent* Event) {

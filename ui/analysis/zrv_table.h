@@ -29,8 +29,13 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    // Every text of the window in the language in place.
+    void RetranslateUi();
+    // The table, its header and the window's title from the run shown.
+    void ShowTable();
     void btCopyClick();
     void btExportClick();
     void btCloseClick();

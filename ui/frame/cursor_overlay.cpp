@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/cursor_overlay.h"
 
+#include "frame/model_texts.h"
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
 
@@ -54,7 +55,8 @@ void TCursorOverlay::paintEvent(QPaintEvent*) {
 }
 
 QString CursorRichText(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t Sample) {
-    const TCursorReading Reading = CursorReading(Parameters, Run, Sample, LocaleDecimalSeparator());
+    const TCursorReading Reading =
+        CursorReading(Parameters, Run, Sample, LocaleDecimalSeparator(), ModelTranslation());
     QString Text = QString::fromStdString(Reading.Time).toHtmlEscaped() + QStringLiteral(":");
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         Text += QStringLiteral("%1<span style=\"color:%2\">%3</span>")

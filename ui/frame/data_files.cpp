@@ -40,6 +40,20 @@ void SetDataFoldersForTesting(const QStringList& Folders) {
     TestFolders() = Folders;
 }
 
+QString TranslatedDataFilePath(const QString& Name, const QString& Language) {
+    if (Language.isEmpty() || Language == QLatin1String("en")) {
+        return QString();
+    }
+    const QString Translated = Language + QLatin1Char('/') + Name;
+    const QString Path = DataFilePath(Translated);
+    return IsFile(Path) ? Path : QString();
+}
+
+QString LocalizedDataFilePath(const QString& Name, const QString& Language) {
+    const QString Translated = TranslatedDataFilePath(Name, Language);
+    return Translated.isEmpty() ? DataFilePath(Name) : Translated;
+}
+
 QString DataFilePath(const QString& Name) {
     if (IsFile(Name)) {
         return Name;

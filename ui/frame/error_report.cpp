@@ -4,7 +4,7 @@
 #include "frame/dialogs.h"
 
 void ReportFailure(const std::exception& Failure) {
-    ShowMessage(QStringLiteral("Error"), QString::fromStdString(Failure.what()), TMessageKind::Error);
+    ShowMessage(QCoreApplication::translate("TZrvApplication", "Error"), QString::fromStdString(Failure.what()), TMessageKind::Error);
 }
 
 TZrvApplication::TZrvApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}

@@ -2,6 +2,7 @@
 #include "frame/help_text.h"
 
 #include "frame/data_files.h"
+#include "frame/language.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,7 +129,8 @@ const THelpCommand HelpLV3 = {"lv3.txt", {{u"x0", u"x\u2080"}, {u"y0", u"y\u2080
 const THelpCommand HelpHelp = {"help.txt", {}};
 
 QString HelpTextFor(const THelpCommand& Command) {
-    QString Text = ReadHelpFile(DataFilePath(QString::fromUtf8(Command.FileName)));
+    QString Text =
+        ReadHelpFile(LocalizedDataFilePath(QString::fromUtf8(Command.FileName), CurrentLanguage()));
     for (const THelpReplacement& Pair : Command.Replacements) {
         ReplaceFirst(Text, QString::fromUtf16(Pair.Pattern), QString::fromUtf16(Pair.Replacement));
     }

@@ -52,5 +52,6 @@ extern const THelpCommand HelpLV;
 extern const THelpCommand HelpLV3;
 extern const THelpCommand HelpHelp;
 
-// The file of Command, read and with its replacements made. Throws THelpFileError.
+// The file of Command in the language in place (the English one where it has no translation), read
+// and with its replacements made. Throws THelpFileError.
 QString HelpTextFor(const THelpCommand& Command);

@@ -176,8 +176,8 @@ QAction* TPictureFrame::EnableZoom(const QRect& Plot) {
     ZoomArea = Plot;
     // Reached by the Tab key and by a click, so that the keys zoom and pan.
     setFocusPolicy(Qt::StrongFocus);
-    QAction* Reset =
-        AddCommand(QStringLiteral("Reset zoom"), QKeySequence(Qt::Key_Home), [this] { ResetView(); });
+    QAction* Reset = AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Reset zoom"),
+                                QKeySequence(Qt::Key_Home), [this] { ResetView(); });
     Reset->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     return Reset;
 }
@@ -202,9 +202,11 @@ void TPictureFrame::leaveEvent(QEvent* Event) {
     QWidget::leaveEvent(Event);
 }
 
-QAction* TPictureFrame::AddCommand(const QString& Caption, const QKeySequence& Shortcut,
+QAction* TPictureFrame::AddCommand(const char* Caption, const QKeySequence& Shortcut,
                                    std::function<void()> Handler) {
-    auto* Action = new QAction(Caption, this);
+    auto* Action = new QAction(QCoreApplication::translate(PictureCommandsContext, Caption), this);
+    // The English caption stays with the action, so that a change of language can translate it anew.
+    Action->setProperty(EnglishCaptionProperty, QByteArray(Caption));
     Action->setShortcut(Shortcut);
     connect(Action, &QAction::triggered, this, [Handler = std::move(Handler)] { RunCommand(Handler); });
     addAction(Action);
@@ -212,13 +214,13 @@ QAction* TPictureFrame::AddCommand(const QString& Caption, const QKeySequence& S
 }
 
 QAction* TPictureFrame::AddCopyCommand() {
-    return AddCommand(QStringLiteral("Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                      [this] { CopyPicture(Bitmap); });
+    return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Copy picture"),
+                      QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyPicture(Bitmap); });
 }
 
 QAction* TPictureFrame::AddPngCommand(const QString& BaseName) {
-    return AddCommand(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      [this, BaseName] {
+    return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PNG..."),
+                      QKeySequence(Qt::CTRL | Qt::Key_S), [this, BaseName] {
                           if (!mFilesWithLines || !mFilesWithLines->isChecked()) {
                               SavePictureAsPng(Bitmap, BaseName);
                               return;
@@ -234,23 +236,23 @@ QAction* TPictureFrame::AddPngCommand(const QString& BaseName) {
 }
 
 QAction* TPictureFrame::AddSvgCommand(const QString& BaseName) {
-    return AddCommand(QStringLiteral("Save picture as SVG..."), QKeySequence(),
+    return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as SVG..."), QKeySequence(),
                       [this, BaseName] { SavePictureAsSvg(FilePicture(), BaseName); });
 }
 
 QAction* TPictureFrame::AddPdfCommand(const QString& BaseName) {
-    return AddCommand(QStringLiteral("Save picture as PDF..."), QKeySequence(),
+    return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Save picture as PDF..."), QKeySequence(),
                       [this, BaseName] { SavePictureAsPdf(FilePicture(), BaseName); });
 }
 
 QAction* TPictureFrame::AddPrintCommand() {
-    return AddCommand(QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+    return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
                       [this] { PrintPicture(Titled()); });
 }
 
 QAction* TPictureFrame::AddCsvCommand(std::function<std::optional<std::string>()> Csv,
                                       const QString& DefaultName) {
-    return AddCommand(QStringLiteral("Export data as CSV..."), QKeySequence(),
+    return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Export data as CSV..."), QKeySequence(),
                       [Csv = std::move(Csv), DefaultName] {
                           if (const std::optional<std::string> Text = Csv()) {
                               ExportTextAsCsv(*Text, DefaultName);
@@ -258,11 +260,25 @@ QAction* TPictureFrame::AddCsvCommand(std::function<std::optional<std::string>()
                       });
 }
 
+void TPictureFrame::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        for (QAction* Action : actions()) {
+            const QByteArray English = Action->property(EnglishCaptionProperty).toByteArray();
+            if (!English.isEmpty()) {
+                Action->setText(QCoreApplication::translate(PictureCommandsContext, English.constData()));
+            }
+        }
+    }
+    QWidget::changeEvent(Event);
+}
+
 void TPictureFrame::SetTitledPicture(std::function<TTitledPicture()> Source) {
     TitledSource = std::move(Source);
     if (!mFilesWithLines) {
         // Off at first: a file holds the picture as the window shows it, until asked for more.
-        mFilesWithLines = new QAction(QStringLiteral("Files with title and rates"), this);
+        constexpr const char* Caption = QT_TRANSLATE_NOOP("PictureCommands", "Files with title and rates");
+        mFilesWithLines = new QAction(QCoreApplication::translate(PictureCommandsContext, Caption), this);
+        mFilesWithLines->setProperty(EnglishCaptionProperty, QByteArray(Caption));
         mFilesWithLines->setCheckable(true);
         addAction(mFilesWithLines);
     }

@@ -7,8 +7,8 @@
 //   imPicture->SetPictureSize({900, 520});                        // once, at creation
 //   mCopyPicture = imPicture->AddCopyCommand();                   // the menu, in the window's order
 //   mSavePicture = imPicture->AddPngCommand(QStringLiteral("name"));
-//   mOwn = imPicture->AddCommand(QStringLiteral("Own..."), {}, [this] { mOwnClick(); });
-//   imPicture->SetTitledPicture([this] { return TitledPicture(); });  // for SVG, PDF and Print
+//   mOwn = imPicture->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Own..."), {}, [this] { mOwnClick();
+//   }); imPicture->SetTitledPicture([this] { return TitledPicture(); });  // for SVG, PDF and Print
 //   imPicture->DrawPicture([this](QPainter& Painter) { Draw(Painter); });  // each time it changes
 //   connect(imPicture, &TPictureFrame::CursorMoved, this, ...);   // to read values off the picture
 // The window says what it draws and what its own commands do; the frame does the rest.
@@ -29,6 +29,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+// The context of the picture commands' captions, shared by every picture window, and the property
+// of an action that keeps its English caption.
+constexpr const char* PictureCommandsContext = "PictureCommands";
+constexpr const char* EnglishCaptionProperty = "EnglishCaption";
 
 class TPictureFrame : public QWidget {
     Q_OBJECT
@@ -63,8 +68,9 @@ public:
     QAction* AddPrintCommand();
     // "Export data as CSV...": the text Csv gives; nothing is asked when it gives none.
     QAction* AddCsvCommand(std::function<std::optional<std::string>()> Csv, const QString& DefaultName);
-    // One of the window's own commands.
-    QAction* AddCommand(const QString& Caption, const QKeySequence& Shortcut, std::function<void()> Handler);
+    // One of the window's own commands. Caption is English, marked for translation under
+    // PictureCommandsContext; the frame shows it in the language in place, also after a change.
+    QAction* AddCommand(const char* Caption, const QKeySequence& Shortcut, std::function<void()> Handler);
     // What the SVG, PDF and Print commands draw: the window's two lines and its picture. Adds the
     // check mark "Files with title and rates": when set, PNG, SVG and PDF files carry the two lines
     // above the picture, as a printed page does; Copy gives the picture alone.
@@ -93,6 +99,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;

@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/graph_texts.h"
@@ -29,7 +30,6 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVG"));
     MakeCompanionWindow(this);
-    setWindowTitle(QStringLiteral("Biology simulation: 3-species predator\u2013prey model"));
     move(131, 20);
     resize(1162, 752);
     ApplyDesignFonts();
@@ -39,13 +39,36 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVG::btCloseClick);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    imGraph->setAccessibleName(QStringLiteral("Graph of the run"));
-    stCursor->setAccessibleName(QStringLiteral("Values under the cursor"));
     stCursor->setFocusPolicy(Qt::NoFocus);
     connect(imGraph, &TPictureFrame::CursorMoved, this, &TfZRVG::ReadCursor);
     connect(imGraph, &TPictureFrame::CursorLeft, this, &TfZRVG::ClearCursor);
     CreatePlotCommands();
+    RetranslateUi();
     FormCreate();
+}
+
+void TfZRVG::RetranslateUi() {
+    imGraph->setAccessibleName(tr("Graph of the run"));
+    stCursor->setAccessibleName(tr("Values under the cursor"));
+}
+
+void TfZRVG::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        RetranslateUi();
+        // The run shown speaks the new language too: its two lines, its picture and its description.
+        if (!Run.T.empty()) {
+            ShowTexts();
+            DrawShownRun();
+        }
+    }
+    QWidget::changeEvent(Event);
+}
+
+void TfZRVG::ShowTexts() {
+    const TTranslate Translate = ModelTranslation();
+    stTitle->setText(QString::fromStdString(GraphTitle(RunParameters, Translate)));
+    stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator(), Translate)));
 }
 
 void TfZRVG::ApplyDesignFonts() {
@@ -82,8 +105,7 @@ void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     Run = Trajectory;
     // A new run is shown whole.
     imGraph->ResetView(false);
-    stTitle->setText(QString::fromStdString(GraphTitle(RunParameters)));
-    stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
+    ShowTexts();
     DrawShownRun();
 
     // Modeless: the caller goes on at once, and its window stays usable.
@@ -97,11 +119,13 @@ void TfZRVG::DrawShownRun() {
     imGraph->DrawPicture([this](QPainter& Painter) { DrawPlot(Painter); });
     // What the cursor read belongs to the run drawn before.
     ClearCursor();
-    QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator));
+    const TTranslate Translate = ModelTranslation();
+    QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator, Translate));
     for (const TKeptRun& Kept : Comparison.Runs) {
-        Description += QStringLiteral(" Kept %1.")
-                           .arg(QString::fromStdString(
-                               DifferenceText(Kept.Number, Kept.Parameters, RunParameters, Separator)));
+        Description += QLatin1Char(' ') +
+                       tr("Kept %1.")
+                           .arg(QString::fromStdString(DifferenceText(Kept.Number, Kept.Parameters,
+                                                                      RunParameters, Separator, Translate)));
     }
     imGraph->setAccessibleDescription(Description);
     emit RunDrawn(RunParameters, Run, Comparison.Runs);
@@ -139,35 +163,36 @@ void TfZRVG::CreatePlotCommands() {
     mSavePicture = imGraph->AddPngCommand(QStringLiteral("graph"));
     mExportData = imGraph->AddCsvCommand([this] { return std::optional<std::string>(ShownCsv()); },
                                          QStringLiteral("run.csv"));
-    mPhasePlane =
-        imGraph->AddCommand(QStringLiteral("Phase plane..."), QKeySequence(), [this] { mPhasePlaneClick(); });
+    mPhasePlane = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Phase plane..."), QKeySequence(),
+                                      [this] { mPhasePlaneClick(); });
     mSaveSvg = imGraph->AddSvgCommand(QStringLiteral("graph"));
     mSavePdf = imGraph->AddPdfCommand(QStringLiteral("graph"));
     mPrint = imGraph->AddPrintCommand();
-    mKeepRun = imGraph->AddCommand(QStringLiteral("Keep for comparison"), QKeySequence(Qt::CTRL | Qt::Key_K),
-                                   [this] { mKeepRunClick(); });
-    mClearComparison = imGraph->AddCommand(QStringLiteral("Clear comparison"),
+    mKeepRun = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Keep for comparison"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_K), [this] { mKeepRunClick(); });
+    mClearComparison = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Clear comparison"),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                                            [this] { mClearComparisonClick(); });
-    mSweep = imGraph->AddCommand(QStringLiteral("Sweep a parameter..."), QKeySequence(),
+    mSweep = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Sweep a parameter..."), QKeySequence(),
                                  [this] { mSweepClick(); });
-    mExplore = imGraph->AddCommand(QStringLiteral("Explore with sliders..."), QKeySequence(),
-                                   [this] { mExploreClick(); });
-    mTable = imGraph->AddCommand(QStringLiteral("Table of the run"), QKeySequence(),
+    mExplore = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Explore with sliders..."),
+                                   QKeySequence(), [this] { mExploreClick(); });
+    mTable = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Table of the run"), QKeySequence(),
                                  [this] { emit TableRequested(RunParameters, Run); });
-    mChance =
-        imGraph->AddCommand(QStringLiteral("Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
-    mAccuracy = imGraph->AddCommand(QStringLiteral("Accuracy of the run..."), QKeySequence(),
-                                    [this] { emit AccuracyRequested(); });
-    mOpenObservations = imGraph->AddCommand(QStringLiteral("Open observations..."), QKeySequence(),
-                                            [this] { OpenObservations(); });
-    mCloseObservations = imGraph->AddCommand(QStringLiteral("Close observations"), QKeySequence(),
-                                             [this] { CloseObservations(); });
-    mFitObservations = imGraph->AddCommand(QStringLiteral("Fit to observations..."), QKeySequence(), [this] {
-        if (FitCommand) {
-            FitCommand();
-        }
-    });
+    mChance = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Chance..."), QKeySequence(),
+                                  [this] { emit ChanceRequested(); });
+    mAccuracy = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Accuracy of the run..."),
+                                    QKeySequence(), [this] { emit AccuracyRequested(); });
+    mOpenObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Open observations..."),
+                                            QKeySequence(), [this] { OpenObservations(); });
+    mCloseObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Close observations"),
+                                             QKeySequence(), [this] { CloseObservations(); });
+    mFitObservations = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Fit to observations..."),
+                                           QKeySequence(), [this] {
+                                               if (FitCommand) {
+                                                   FitCommand();
+                                               }
+                                           });
     mCloseObservations->setVisible(false);
     mFitObservations->setVisible(false);
     imGraph->SetTitledPicture([this] { return TitledPicture(); });

@@ -102,7 +102,14 @@ signals:
     void AccuracyRequested();
     void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
+    // The texts the design does not hold, in the language in place.
+    void RetranslateUi();
+    // The two lines above the picture, for the run shown.
+    void ShowTexts();
     void ApplyDesignFonts();
     void CreatePlotCommands();
     void FormCreate();

@@ -34,6 +34,13 @@ TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     KeepOnScreen(this);
 }
 
+void TfZRVH::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+    }
+    QWidget::changeEvent(Event);
+}
+
 void TfZRVH::ShowText(const QString& Text) {
     // Emptied first: a new wrap mode would otherwise lay out the previous text once more.
     memoHelp->clear();

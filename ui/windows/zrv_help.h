@@ -14,6 +14,9 @@ public:
     // Shows Text in place of what the viewer held, and brings the viewer to the front.
     void ShowText(const QString& Text);
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     void btCloseClick();
 };

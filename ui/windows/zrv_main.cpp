@@ -5,6 +5,8 @@
 #include "frame/data_files.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/language.h"
+#include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
@@ -86,11 +88,50 @@ void TfZRV::ApplyDesignFonts() {
         BoldUnderlined.setUnderline(true);
         Heading->setFont(BoldUnderlined);
     }
+    FitLabels();
+}
+
+void TfZRV::FitLabels() {
     for (QLabel* Label : centralwidget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!Label->objectName().startsWith(QStringLiteral("img"))) {
             FitLabel(Label);
         }
     }
+}
+
+void TfZRV::NameMenuWindows() {
+    // Each menu's own window carries the menu's title, for window managers and for tools that find
+    // the program's windows by their names.
+    for (QMenu* Menu : menuBar()->findChildren<QMenu*>()) {
+        Menu->setWindowTitle(QString(Menu->title()).remove(QLatin1Char('&')));
+    }
+}
+
+void TfZRV::NameObservationItems() {
+    mAnalysisOpenObservations->setText(tr("&Open observations..."));
+    mAnalysisCloseObservations->setText(tr("C&lose observations"));
+    mAnalysisFit->setText(tr("&Fit to observations..."));
+}
+
+void TfZRV::RetranslateUi() {
+    ApplyAccessibleNames();
+    NameObservationItems();
+    // The run buttons' captions belong to the run control's state.
+    ApplyRunControl(Control);
+    mSettingsLanguage->setTitle(tr("&Language"));
+    for (QAction* Item : mSettingsLanguage->actions()) {
+        Item->setChecked(Item->data().toString() == CurrentLanguage());
+    }
+    NameMenuWindows();
+    FitLabels();
+}
+
+void TfZRV::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        RetranslateUi();
+    }
+    QMainWindow::changeEvent(Event);
 }
 
 void TfZRV::ApplyTabOrder() {
@@ -147,37 +188,37 @@ void TfZRV::ApplyAccessibleNames() {
     };
     // What a screen reader says for each field; the tooltip, where there is one, is its description.
     const TSpoken Fields[] = {
-        {edSimT, "Year", Label12},
-        {edSimN, "Population of species 1", Label16},
-        {edSimND, "Change of species 1", Label17},
-        {edSimP, "Population of species 2", Label18},
-        {edSimPD, "Change of species 2", Label19},
-        {edSimQ, "Population of species 3", Label13},
-        {edSimQD, "Change of species 3", Label15},
-        {edName1, "Species 1 name", Label6},
-        {edN0, "Species 1 initial population", nullptr},
-        {edName2, "Species 2 name", nullptr},
-        {edP0, "Species 2 initial population", nullptr},
-        {edName3, "Species 3 name", nullptr},
-        {edQ0, "Species 3 initial population", nullptr},
-        {edA, "Rate a, species 1 natural growth rate", Label20},
-        {edB, "Rate b, species 1 predation death rate", Label22},
-        {edC, "Rate c, species 2 natural death rate", Label24},
-        {edD, "Rate d, species 2 predation growth rate", Label26},
-        {edE, "Rate e, species 2 predation death rate", Label28},
-        {edF, "Rate f, species 3 natural death rate", Label30},
-        {edG, "Rate g, species 3 predation growth rate", Label32},
-        {edEndTime, "Time period in years", Label14},
-        {shSimulation, "Habitat", nullptr},
+        {edSimT, QT_TR_NOOP("Year"), Label12},
+        {edSimN, QT_TR_NOOP("Population of species 1"), Label16},
+        {edSimND, QT_TR_NOOP("Change of species 1"), Label17},
+        {edSimP, QT_TR_NOOP("Population of species 2"), Label18},
+        {edSimPD, QT_TR_NOOP("Change of species 2"), Label19},
+        {edSimQ, QT_TR_NOOP("Population of species 3"), Label13},
+        {edSimQD, QT_TR_NOOP("Change of species 3"), Label15},
+        {edName1, QT_TR_NOOP("Species 1 name"), Label6},
+        {edN0, QT_TR_NOOP("Species 1 initial population"), nullptr},
+        {edName2, QT_TR_NOOP("Species 2 name"), nullptr},
+        {edP0, QT_TR_NOOP("Species 2 initial population"), nullptr},
+        {edName3, QT_TR_NOOP("Species 3 name"), nullptr},
+        {edQ0, QT_TR_NOOP("Species 3 initial population"), nullptr},
+        {edA, QT_TR_NOOP("Rate a, species 1 natural growth rate"), Label20},
+        {edB, QT_TR_NOOP("Rate b, species 1 predation death rate"), Label22},
+        {edC, QT_TR_NOOP("Rate c, species 2 natural death rate"), Label24},
+        {edD, QT_TR_NOOP("Rate d, species 2 predation growth rate"), Label26},
+        {edE, QT_TR_NOOP("Rate e, species 2 predation death rate"), Label28},
+        {edF, QT_TR_NOOP("Rate f, species 3 natural death rate"), Label30},
+        {edG, QT_TR_NOOP("Rate g, species 3 predation growth rate"), Label32},
+        {edEndTime, QT_TR_NOOP("Time period in years"), Label14},
+        {shSimulation, QT_TR_NOOP("Habitat"), nullptr},
     };
     for (const TSpoken& Field : Fields) {
-        Field.Control->setAccessibleName(QString::fromUtf8(Field.Name));
+        Field.Control->setAccessibleName(tr(Field.Name));
         Field.Control->setAccessibleDescription(Field.Control->toolTip());
         if (Field.Label) {
             Field.Label->setBuddy(Field.Control);
         }
     }
-    shSimulation->setAccessibleDescription(QStringLiteral("The animals of the year shown"));
+    shSimulation->setAccessibleDescription(tr("The animals of the year shown"));
 }
 
 void TfZRV::ApplyPictureResolution() {
@@ -209,6 +250,8 @@ void TfZRV::ConnectCommands() {
     Bind(btGraph, &QPushButton::clicked, &TfZRV::btGraphClick);
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
     ConnectSettings();
+    CreateLanguageMenu();
+    NameMenuWindows();
     Bind(mAnalysisSweep, &QAction::triggered, &TfZRV::mAnalysisSweepClick);
     Bind(mHelpLV, &QAction::triggered, &TfZRV::mHelpLVClick);
     Bind(mHelpLV3, &QAction::triggered, &TfZRV::mHelpLV3Click);
@@ -216,9 +259,10 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
     Bind(mAnalysisTable, &QAction::triggered, &TfZRV::mAnalysisTableClick);
-    mAnalysisOpenObservations = mAnalysis->addAction(QStringLiteral("&Open observations..."));
-    mAnalysisCloseObservations = mAnalysis->addAction(QStringLiteral("C&lose observations"));
-    mAnalysisFit = mAnalysis->addAction(QStringLiteral("&Fit to observations..."));
+    mAnalysisOpenObservations = mAnalysis->addAction(QString());
+    mAnalysisCloseObservations = mAnalysis->addAction(QString());
+    mAnalysisFit = mAnalysis->addAction(QString());
+    NameObservationItems();
     mAnalysisOpenObservations->setObjectName(QStringLiteral("mAnalysisOpenObservations"));
     mAnalysisCloseObservations->setObjectName(QStringLiteral("mAnalysisCloseObservations"));
     mAnalysisFit->setObjectName(QStringLiteral("mAnalysisFit"));
@@ -246,18 +290,17 @@ QString TfZRV::ReadParameters() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Texts[i] = InputEdit(static_cast<TInputField>(i))->text().toStdString();
     }
-    ReadParameterTexts(Texts, LocaleDecimalSeparator(), Parameters);
+    ReadParameterTexts(Texts, LocaleDecimalSeparator(), Parameters, ModelTranslation());
 
-    if (const auto Failure = CheckParameters(Parameters)) {
+    if (const auto Failure = CheckParameters(Parameters, ModelTranslation())) {
         InputEdit(Failure->Focus)->setFocus();
         const QString ErrorText = QString::fromStdString(Failure->Message);
-        ShowMessage(QStringLiteral("Invalid parameters"), ErrorText, TMessageKind::Error);
+        ShowMessage(tr("Invalid parameters"), ErrorText, TMessageKind::Error);
         return ErrorText;
     }
     if (const TReduction* Reduction = ReductionFor(Parameters)) {
         if (!mSettingsNoWarnings->isChecked()) {
-            ShowMessage(QString::fromUtf8(Reduction->Caption), QString::fromUtf8(Reduction->Text),
-                        TMessageKind::Warning);
+            ShowMessage(ModelText(Reduction->Caption), ModelText(Reduction->Text), TMessageKind::Warning);
         }
         ApplyReduction(*Reduction, Parameters);
         for (TInputField Field : Reduction->ClearedFields) {
@@ -278,9 +321,9 @@ bool TfZRV::RefuseNonFiniteRun(const TTrajectory& Run) {
     if (!HasNonFiniteValue(Run)) {
         return false;
     }
-    ShowMessage(QStringLiteral("Invalid parameters"),
-                QStringLiteral("The populations grow beyond what the program can compute. "
-                               "Choose a shorter time period or smaller rates."),
+    ShowMessage(tr("Invalid parameters"),
+                tr("The populations grow beyond what the program can compute. "
+                   "Choose a shorter time period or smaller rates."),
                 TMessageKind::Error);
     return true;
 }
@@ -295,16 +338,16 @@ void TfZRV::ApplyRunControl(TRunControl State) {
     };
     // The order of TRunControl: Ready, Running, Paused, Ended.
     static constexpr TLook Looks[] = {
-        {"Start", true, "Pause", false, false},
-        {"Stop", true, "Pause", true, true},
-        {"Stop", true, "Resume", true, false},
-        {"Start", false, "Pause", false, false},
+        {QT_TR_NOOP("Start"), true, QT_TR_NOOP("Pause"), false, false},
+        {QT_TR_NOOP("Stop"), true, QT_TR_NOOP("Pause"), true, true},
+        {QT_TR_NOOP("Stop"), true, QT_TR_NOOP("Resume"), true, false},
+        {QT_TR_NOOP("Start"), false, QT_TR_NOOP("Pause"), false, false},
     };
     const TLook& Look = Looks[static_cast<std::size_t>(State)];
     Control = State;
-    btStart->setText(QString::fromLatin1(Look.StartCaption));
+    btStart->setText(tr(Look.StartCaption));
     btStart->setEnabled(Look.StartEnabled);
-    btPause->setText(QString::fromLatin1(Look.PauseCaption));
+    btPause->setText(tr(Look.PauseCaption));
     btPause->setEnabled(Look.PauseEnabled);
     if (!Look.TimerOn) {
         tiLV->stop();

@@ -96,6 +96,9 @@ public:
     QSize CellSize(std::size_t Species) const { return {CellWidth[Species], CellHeight[Species]}; }
     bool HoldsSampleFile() const { return SampleFile != nullptr; }
 
+    // The Language submenu at the end of Settings, one checkable item per language.
+    QMenu* mSettingsLanguage = nullptr;
+
 signals:
     // The commands that end in another window: a run to draw as curves, the sweep window, the
     // exploration of a checked parameter set, a help text to show.
@@ -109,9 +112,16 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void FormCreate();
+    // The texts the design does not hold, in the language in place; the labels fitted to them.
+    void RetranslateUi();
+    void NameMenuWindows();
+    // The Analysis menu's items for observations, which the design does not hold.
+    void NameObservationItems();
+    void FitLabels();
     void ApplyDesignFonts();
     void ApplyTabOrder();
     void ApplyKeyboard();
@@ -140,6 +150,7 @@ private:
 
     // Settings menu (zrv_main_settings.cpp).
     void ConnectSettings();
+    void CreateLanguageMenu();
     void mSettingsTimeClick();
     void mSettingsPicsClick();
     void mSettingsWarningsClick();

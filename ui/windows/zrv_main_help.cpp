@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu of the main window: the three help texts in the viewer, and the About box.
+#include "frame/data_files.h"
 #include "frame/dialogs.h"
 #include "frame/help_text.h"
+#include "frame/language.h"
 #include "windows/zrv_main.h"
 
 namespace {
 
-// Three lines with CR LF breaks, the version line after an empty one.
+// Three lines with CR LF breaks, the version line after an empty one. A translation is a data file
+// beside the translated help files; without one the box speaks English.
 QString AboutText() {
+    const QString Translated = TranslatedDataFilePath(QStringLiteral("about.txt"), CurrentLanguage());
+    if (!Translated.isEmpty()) {
+        return ReadHelpFile(Translated).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    }
     return QStringLiteral("Biology simulation:\r\n") +
            QStringLiteral("3-species predator-prey model (Lotka\u2013Volterra extension).\r\n\r\n") +
            QStringLiteral("Version 1.0, by the Zorvane developers, December 2026");
@@ -33,5 +40,5 @@ void TfZRV::mHelpHelpClick() {
 }
 
 void TfZRV::mHelpAboutClick() {
-    ShowMessage(QStringLiteral("About \"Zorvane\""), AboutText(), TMessageKind::Information);
+    ShowMessage(tr("About \"Zorvane\""), AboutText(), TMessageKind::Information);
 }

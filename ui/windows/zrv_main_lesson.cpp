@@ -14,7 +14,7 @@
 namespace {
 
 QString LessonFilter() {
-    return QStringLiteral("Zorvane lessons (*.%1)").arg(QLatin1String(LessonFileExtension));
+    return QCoreApplication::translate("TfZRV", "Zorvane lessons (*.%1)").arg(QLatin1String(LessonFileExtension));
 }
 
 } // namespace
@@ -28,8 +28,8 @@ void TfZRV::mFileSaveLessonClick() {
     if (const auto Failure = LessonInputTexts(Fields, LocaleDecimalSeparator(), Stored)) {
         QLineEdit* Edit = InputEdit(Failure->Field);
         Edit->setFocus();
-        ShowMessage(QStringLiteral("File not saved"),
-                    QStringLiteral("%1: %2.\nNothing has been saved.")
+        ShowMessage(tr("File not saved"),
+                    tr("%1: %2.\nNothing has been saved.")
                         .arg(Edit->accessibleName(), QString::fromStdString(Failure->Message)),
                     TMessageKind::Error);
         return;
@@ -40,13 +40,13 @@ void TfZRV::mFileSaveLessonClick() {
             Names << Name->text().trimmed();
         }
     }
-    const QString Caption = InputBox(QStringLiteral("Save inputs as"),
-                                     QStringLiteral("Caption of the lesson, shown in the sample chooser:"),
+    const QString Caption = InputBox(tr("Save inputs as"),
+                                     tr("Caption of the lesson, shown in the sample chooser:"),
                                      Names.join(QStringLiteral(", ")));
     const QString Comment =
-        InputBox(QStringLiteral("Save inputs as"),
-                 QStringLiteral("Comment, shown under the caption in the sample chooser:"), QString());
-    const QString Path = SaveFileName(QStringLiteral("Save inputs as"), LessonFilter(),
+        InputBox(tr("Save inputs as"),
+                 tr("Comment, shown under the caption in the sample chooser:"), QString());
+    const QString Path = SaveFileName(tr("Save inputs as"), LessonFilter(),
                                       QStringLiteral("lesson.%1").arg(QLatin1String(LessonFileExtension)));
     if (Path.isEmpty()) {
         return;
@@ -57,8 +57,8 @@ void TfZRV::mFileSaveLessonClick() {
                                : RelativeObservationsPath(Observations.toStdString(), Path.toStdString());
     const std::string Text = LessonFileText(Stored, Caption.toStdString(), Comment.toStdString(), Reference);
     if (const std::optional<QString> Reason = WriteWholeFile(Path, QByteArray::fromStdString(Text))) {
-        ShowMessage(QStringLiteral("File not saved"),
-                    QStringLiteral("The file \"%1\" could not be written: %2.\nNothing has been saved.")
+        ShowMessage(tr("File not saved"),
+                    tr("The file \"%1\" could not be written: %2.\nNothing has been saved.")
                         .arg(QDir::toNativeSeparators(Path), *Reason),
                     TMessageKind::Error);
     }
@@ -66,8 +66,8 @@ void TfZRV::mFileSaveLessonClick() {
 
 void TfZRV::mFileOpenLessonClick() {
     const QString Path =
-        OpenFileName(QStringLiteral("Open lesson file"),
-                     LessonFilter() + QStringLiteral(";;Sample files (*.ini);;All files (*)"));
+        OpenFileName(tr("Open lesson file"),
+                     LessonFilter() + tr(";;Sample files (*.ini);;All files (*)"));
     if (!Path.isEmpty()) {
         OpenLessonFile(Path);
     }
@@ -76,8 +76,8 @@ void TfZRV::mFileOpenLessonClick() {
 void TfZRV::OpenLessonFile(const QString& Path) {
     TLesson Lesson;
     if (const auto Failure = ReadLessonFile(Path.toStdString(), LocaleDecimalSeparator(), Lesson)) {
-        ShowMessage(QStringLiteral("Lesson not opened"),
-                    QString::fromStdString(*Failure) + QStringLiteral("\nThe inputs are unchanged."),
+        ShowMessage(tr("Lesson not opened"),
+                    QString::fromStdString(*Failure) + tr("\nThe inputs are unchanged."),
                     TMessageKind::Error);
         return;
     }

@@ -3,6 +3,7 @@
 #include "windows/zrv_main.h"
 
 #include "frame/dialogs.h"
+#include "frame/model_texts.h"
 #include "frame/random_source.h"
 #include "frame/wait_cursor.h"
 
@@ -15,7 +16,7 @@
 namespace {
 
 void ShowGraphicsProblem(const char* Text) {
-    ShowMessage(QStringLiteral("Graphics problem"), QString::fromUtf8(Text) + QLatin1Char('!'),
+    ShowMessage(QCoreApplication::translate("TfZRV", "Graphics problem"), ModelText(Text) + QLatin1Char('!'),
                 TMessageKind::Error);
 }
 

@@ -3,16 +3,23 @@
 // File > Samples command.
 #include "windows/zrv_main.h"
 
+#include "frame/data_files.h"
+#include "frame/language.h"
 #include "model/sample_file.h"
 #include "plot/locale_number_text.h"
 
 void TfZRV::LoadSample(std::int32_t n) {
     // After File > Exit has freed the file, every look-up gives its default.
     static const TIniReader NoFile;
-    LoadSampleValues(SampleFile ? *SampleFile : NoFile, n, LocaleDecimalSeparator(), Parameters,
-                     [this](TInputField Field, const std::string& Text) {
-                         InputEdit(Field)->setText(QString::fromStdString(Text));
-                     });
+    // The species' names in the language in place, from the translation beside the sample file.
+    const QString NamesPath = TranslatedDataFilePath(QStringLiteral("samples.ini"), CurrentLanguage());
+    const TIniReader Names = TIniReader::FromFile(NamesPath.toStdString());
+    LoadSampleValues(
+        SampleFile ? *SampleFile : NoFile, n, LocaleDecimalSeparator(), Parameters,
+        [this](TInputField Field, const std::string& Text) {
+            InputEdit(Field)->setText(QString::fromStdString(Text));
+        },
+        SampleFile && !NamesPath.isEmpty() ? &Names : nullptr);
 }
 
 void TfZRV::mFileSampleClick() {

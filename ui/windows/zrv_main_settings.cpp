@@ -4,9 +4,13 @@
 
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/language.h"
+#include "frame/model_texts.h"
 #include "model/number_text.h"
 #include "model/settings_rules.h"
 #include "plot/locale_number_text.h"
+
+#include <QActionGroup>
 
 void TfZRV::ConnectSettings() {
     ConnectCommand(mSettingsTime, &QAction::triggered, this, &TfZRV::mSettingsTimeClick);
@@ -22,11 +26,28 @@ void TfZRV::ConnectSettings() {
     BindCheckItem(mSettingsNoWarnings, &TfZRV::mSettingsWarningsClick);
 }
 
+void TfZRV::CreateLanguageMenu() {
+    mSettingsLanguage = mSettings->addMenu(tr("&Language"));
+    mSettingsLanguage->setObjectName(QStringLiteral("mSettingsLanguage"));
+    auto* Choice = new QActionGroup(this);
+    for (const QString& Code : ProgramLanguages()) {
+        // Each language by its own name, which a reader finds whatever language is in place.
+        QAction* Item = mSettingsLanguage->addAction(LanguageName(Code));
+        Item->setObjectName(QStringLiteral("mSettingsLanguage_") + Code);
+        Item->setData(Code);
+        Item->setCheckable(true);
+        Item->setChecked(Code == CurrentLanguage());
+        Choice->addAction(Item);
+        // The choice holds for this run only, as the other settings do.
+        connect(Item, &QAction::triggered, this, [Code] { RunCommand([Code] { ApplyLanguage(Code); }); });
+    }
+}
+
 void TfZRV::mSettingsTimeClick() {
     const char Separator = LocaleDecimalSeparator();
     const QString Default = QString::fromStdString(IntervalText(TimeInterval, Separator));
-    const QString Text = InputBox(QStringLiteral("Simulation time interval"),
-                                  QStringLiteral("Simulation time in sec for 1 year real time"), Default);
+    const QString Text =
+        InputBox(tr("Simulation time interval"), tr("Simulation time in sec for 1 year real time"), Default);
     if (Text.isEmpty()) {
         return;
     }
@@ -34,8 +55,9 @@ void TfZRV::mSettingsTimeClick() {
     const std::optional<std::int32_t> Milliseconds =
         IntervalMilliseconds(ParseLocaleReal(Text.toStdString(), Separator));
     if (!Milliseconds) {
-        ShowMessage(QStringLiteral("Invalid parameters"),
-                    QString::fromStdString(IntervalRangeText(Separator)), TMessageKind::Error);
+        ShowMessage(tr("Invalid parameters"),
+                    QString::fromStdString(IntervalRangeText(Separator, ModelTranslation())),
+                    TMessageKind::Error);
         return;
     }
     TimeInterval = *Milliseconds;
@@ -48,7 +70,8 @@ void TfZRV::mSettingsPicsClick() {
     QLineEdit* const Names[SpeciesCount] = {edName1, edName2, edName3};
     for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
         QLineEdit* Name = Names[Species];
-        const std::string Swapped = NameForPictureSet(Species, Name->text().toStdString(), Alternate);
+        const std::string Swapped =
+            NameForPictureSet(Species, Name->text().toStdString(), Alternate, ModelTranslation());
         if (QString::fromStdString(Swapped) != Name->text()) {
             Name->setText(QString::fromStdString(Swapped));
         }

@@ -2,6 +2,7 @@
 #include "windows/zrv_samples.h"
 
 #include "frame/error_report.h"
+#include "frame/language.h"
 
 #include <QEvent>
 #include <QFont>
@@ -60,6 +61,89 @@ void TfZRVS::FormCreate() {
     stComment->setTextFormat(Qt::PlainText);
     stComment->setWordWrap(true);
     stComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (std::int32_t n = 1; n <= SampleCount; ++n) {
+        DesignPlaces[n] = SampleButtons[n]->geometry();
+    }
+    DesignSelect = btSelect->geometry();
+    DesignCancel = btCancel->geometry();
+    DesignSize = size();
+    FitSampleButtons();
+}
+
+void TfZRVS::FitSampleButtons() {
+    // The design's places are the English ones, as they have always been.
+    if (CurrentLanguage() == QLatin1String("en")) {
+        for (std::int32_t n = 1; n <= SampleCount; ++n) {
+            SampleButtons[n]->setGeometry(DesignPlaces[n]);
+        }
+        btSelect->setGeometry(DesignSelect);
+        btCancel->setGeometry(DesignCancel);
+        resize(DesignSize);
+        return;
+    }
+    // The design's three columns, each button keeping its row.
+    constexpr int Gap = 16;
+    const std::array<std::array<std::int32_t, 4>, 3> Columns = {{{1, 2, 3, 4}, {5, 6, 0, 0}, {7, 8, 9, 10}}};
+    int Shift = 0; // how far the columns so far have pushed the next one right
+    int Right = 0;
+    for (const auto& Column : Columns) {
+        int Left = 0, Width = 0;
+        for (std::int32_t n : Column) {
+            if (n == 0) {
+                continue;
+            }
+            Left = DesignPlaces[n].left() + Shift;
+            Width = std::max({Width, DesignPlaces[n].width(), SampleButtons[n]->sizeHint().width()});
+        }
+        if (Right > 0 && Left < Right + Gap) {
+            Shift += Right + Gap - Left;
+            Left = Right + Gap;
+        }
+        for (std::int32_t n : Column) {
+            if (n != 0) {
+                const QRect& Design = DesignPlaces[n];
+                SampleButtons[n]->setGeometry(Left, Design.top(), std::max(Design.width(), SampleButtons[n]->sizeHint().width()),
+                                              Design.height());
+            }
+        }
+        Right = Left + Width;
+    }
+    int DesignRight = 0;
+    for (std::int32_t n = 1; n <= SampleCount; ++n) {
+        DesignRight = std::max(DesignRight, DesignPlaces[n].right());
+    }
+    // The dialog grows by as much as the captions reach beyond the design's last column.
+    const int Growth = std::max(0, Right - 1 - DesignRight);
+    // Select and Cancel keep their right edges and their gap, each as wide as its caption needs.
+    const auto Needed = [](QPushButton* Button, const QRect& Design) {
+        return std::max(Design.width(), Button->sizeHint().width());
+    };
+    const int CancelWidth = Needed(btCancel, DesignCancel);
+    const int CancelLeft = DesignCancel.right() + 1 + Growth - CancelWidth;
+    btCancel->setGeometry(CancelLeft, DesignCancel.top(), CancelWidth, DesignCancel.height());
+    const int SelectWidth = Needed(btSelect, DesignSelect);
+    const int SelectLeft = CancelLeft - (DesignCancel.left() - DesignSelect.right() - 1) - SelectWidth;
+    btSelect->setGeometry(SelectLeft, DesignSelect.top(), SelectWidth, DesignSelect.height());
+    resize(DesignSize.width() + Growth, DesignSize.height());
+}
+
+void TfZRVS::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        // The design's texts in the new language are the shipped samples' from now on; a lesson's
+        // choices, which the design's texts have just replaced, are shown again.
+        retranslateUi(this);
+        ShippedHeading = Label1->text();
+        for (std::int32_t n = 1; n <= SampleCount; ++n) {
+            ShippedCaptions[n] = SampleButtons[n]->text();
+        }
+        if (Shown.empty()) {
+            FitSampleButtons();
+        } else {
+            const std::vector<TLessonSample> Choices = Shown;
+            ShowChoices(Choices);
+        }
+    }
+    QDialog::changeEvent(Event);
 }
 
 void TfZRVS::ShowChoices(const std::vector<TLessonSample>& Choices) {
@@ -76,7 +160,7 @@ void TfZRVS::ShowChoices(const std::vector<TLessonSample>& Choices) {
     if (Count == 0) {
         Label1->setText(ShippedHeading);
     } else {
-        Label1->setText(QStringLiteral("Please, select one of the samples of this lesson:"));
+        Label1->setText(tr("Please, select one of the samples of this lesson:"));
     }
     Label1->resize(std::max(413, Label1->sizeHint().width()), Label1->height());
     for (std::int32_t n = 1; n <= SampleCount; ++n) {
@@ -110,6 +194,9 @@ void TfZRVS::ShowChoices(const std::vector<TLessonSample>& Choices) {
     }
     for (std::int32_t n = 1; n <= SampleCount; ++n) {
         SampleButtons[n]->setAutoExclusive(true);
+    }
+    if (Count == 0) {
+        FitSampleButtons();
     }
     ShowMarkedComment();
 }

@@ -7,6 +7,7 @@
 #include "ui_zrv_samples.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -45,12 +46,16 @@ public:
 protected:
     bool event(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void FormCreate();
     void FormActivate();
     void btSelectClick();
     void btCancelClick();
+    // Places the samples' columns so that each caption has the room it needs: in English the design's
+    // places; in another language columns moved right and the dialog widened where a caption needs it.
+    void FitSampleButtons();
 
     void ShowMarkedComment();
 
@@ -62,4 +67,8 @@ private:
     std::array<int, SampleCount + 1> ShippedWidths{};
     std::array<bool, SampleCount + 1> ShippedChecks{};
     std::vector<TLessonSample> Shown;
+    // The design's places of the buttons and the dialog's size, from which every fitting starts.
+    std::array<QRect, SampleCount + 1> DesignPlaces{};
+    QRect DesignSelect, DesignCancel;
+    QSize DesignSize;
 };

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's languages in the running windows: the choice from the locale, the Language menu,
+// the change at once in every window, and the translated data files found beside the English ones.
+#include "gui_fixture.h"
+
+#include "frame/help_text.h"
+#include "frame/language.h"
+#include "windows/zrv_help.h"
+#include "windows/zrv_samples.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+// Sample 7 with all three species, sample 2 with the snake alone.
+const char* const SamplesIni =
+    "[Sample2]\n"
+    "Species1=\nSpecies2=snake\nSpecies3=\n"
+    "n0=0\np0=300\nq0=0\na=0\nb=0\nc=0.3\nd=0\ne=0\nf=0\ng=0\ntime=15\n"
+    "[Sample7]\n"
+    "Species1=mouse\nSpecies2=snake\nSpecies3=falcon\n"
+    "n0=100\np0=20\nq0=5\na=1\nb=0.05\nc=0.5\nd=0.01\ne=0.1\nf=0.2\ng=0.02\ntime=30\n";
+
+} // namespace
+
+// The windows start in English, and the language in place is English again after each test.
+class Language : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        WriteFile(QStringLiteral("samples.ini"), SamplesIni);
+    }
+    void TearDown() override {
+        ApplyLanguage(QStringLiteral("en"));
+        TGuiTest::TearDown();
+    }
+    // Applies a language and lets the windows hear of it, as the event loop does after a menu click.
+    static void Switch(const QString& Code) {
+        ApplyLanguage(Code);
+        QCoreApplication::processEvents();
+    }
+    QAction* LanguageItem(const QString& Code) const {
+        return fZRV->mSettingsLanguage->findChild<QAction*>(QStringLiteral("mSettingsLanguage_") + Code,
+                                                            Qt::FindDirectChildrenOnly);
+    }
+};
+
+TEST(LanguageChoice, TheLocaleChoosesOneOfTheFiveAndEnglishOtherwise) {
+    const std::pair<const char*, const char*> Cases[] = {
+        {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"}, {"es_MX", "es"},
+        {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"en_GB", "en"}, {"it_IT", "en"}, {"ja_JP", "en"}, {"C", "en"},
+    };
+    for (const auto& [Locale, Code] : Cases) {
+        EXPECT_EQ(LanguageForLocale(QLocale(QString::fromLatin1(Locale))), QString::fromLatin1(Code))
+            << Locale;
+    }
+    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt"}));
+}
+
+TEST_F(Language, TheLanguageMenuEndsTheSettingsMenuAndMarksTheLanguageInPlace) {
+    StartWindows();
+    const QList<QAction*> Items = fZRV->mSettings->actions();
+    ASSERT_FALSE(Items.isEmpty());
+    EXPECT_EQ(Items.back()->menu(), fZRV->mSettingsLanguage);
+    EXPECT_EQ(fZRV->mSettingsLanguage->title(), "&Language");
+    QStringList Names;
+    for (QAction* Item : fZRV->mSettingsLanguage->actions()) {
+        Names << Item->text();
+    }
+    EXPECT_EQ(Names, (QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Portugu\u00eas"}));
+    EXPECT_TRUE(LanguageItem("en")->isChecked());
+    LanguageItem("fr")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CurrentLanguage(), "fr");
+    EXPECT_TRUE(LanguageItem("fr")->isChecked());
+    EXPECT_FALSE(LanguageItem("en")->isChecked());
+}
+
+TEST_F(Language, AChangeOfLanguageKeepsTheInputsTheRunAndItsState) {
+    StartWindows();
+    FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
+    fZRV->edName2->setText(QStringLiteral("adder"));
+    Click(fZRV->btStart);
+    ASSERT_EQ(fZRV->RunControl(), TRunControl::Running);
+    fZRV->tiLVTimer(); // year 0: populations only
+    fZRV->tiLVTimer();
+    const QString Year = fZRV->edSimT->text();
+    ASSERT_EQ(Year, "1");
+    QStringList Before;
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        Before << fZRV->InputEdit(static_cast<TInputField>(i))->text();
+    }
+    for (const QString& Code : ProgramLanguages()) {
+        Switch(Code);
+        QStringList After;
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            After << fZRV->InputEdit(static_cast<TInputField>(i))->text();
+        }
+        EXPECT_EQ(After, Before) << Code.toStdString();
+        EXPECT_EQ(fZRV->edSimT->text(), Year) << Code.toStdString();
+        EXPECT_EQ(fZRV->RunControl(), TRunControl::Running) << Code.toStdString();
+        EXPECT_TRUE(fZRV->tiLV->isActive()) << Code.toStdString();
+    }
+}
+
+TEST_F(Language, TranslatedHelpFilesAreFoundBesideTheEnglishOnesAndEnglishFillsTheGaps) {
+    WriteFile(QStringLiteral("help.txt"), "English help");
+    WriteFile(QStringLiteral("zrv.txt"), "English u0 and v0");
+    ASSERT_TRUE(QDir(WorkDir.path()).mkdir(QStringLiteral("de")));
+    WriteFile(QStringLiteral("de/help.txt"), "Deutsche Hilfe");
+    StartWindows();
+    EXPECT_EQ(HelpTextFor(HelpHelp), "English help");
+    Switch(QStringLiteral("de"));
+    EXPECT_EQ(HelpTextFor(HelpHelp), "Deutsche Hilfe");
+    // No German zrv.txt: the English one, with its replacements.
+    EXPECT_EQ(HelpTextFor(HelpLV), "English u\u2080 and v\u2080");
+    Switch(QStringLiteral("fr"));
+    EXPECT_EQ(HelpTextFor(HelpHelp), "English help");
+}
+
+TEST_F(Language, TheAboutBoxReadsItsTranslationAndSpeaksEnglishWithoutOne) {
+    ASSERT_TRUE(QDir(WorkDir.path()).mkdir(QStringLiteral("es")));
+    WriteFile(QStringLiteral("es/about.txt"), "Simulaci\xC3\xB3n\nVersi\xC3\xB3n 1.0\n");
+    StartWindows();
+    Switch(QStringLiteral("es"));
+    fZRV->mHelpAbout->trigger();
+    Switch(QStringLiteral("pt"));
+    fZRV->mHelpAbout->trigger();
+    ASSERT_EQ(Dialogs.Messages.size(), 2u);
+    EXPECT_EQ(Dialogs.Messages[0].Text, "Simulaci\u00f3n\r\nVersi\u00f3n 1.0");
+    EXPECT_TRUE(Dialogs.Messages[1].Text.startsWith("Biology simulation:\r\n"));
+}
+
+TEST_F(Language, TheSamplesNamesComeFromTheTranslationAndAnAbsentSpeciesStaysAbsent) {
+    ASSERT_TRUE(QDir(WorkDir.path()).mkdir(QStringLiteral("de")));
+    // A translation that names species 1 of sample 2, which the sample leaves out.
+    WriteFile(QStringLiteral("de/samples.ini"), "[Sample2]\nSpecies1=Maus\nSpecies2=Schlange\n"
+                                                "[Sample7]\nSpecies1=Maus\nSpecies3=Falke\n");
+    Switch(QStringLiteral("de"));
+    StartWindows();
+    // Sample 7 at start: species 2 has no translation and keeps its English name.
+    EXPECT_EQ(fZRV->edName1->text(), "Maus");
+    EXPECT_EQ(fZRV->edName2->text(), "snake");
+    EXPECT_EQ(fZRV->edName3->text(), "Falke");
+    EXPECT_EQ(fZRV->CurrentParameters().Name1, "Maus");
+    fZRV->LoadSample(2);
+    EXPECT_EQ(fZRV->edName1->text(), "");
+    EXPECT_EQ(fZRV->edName2->text(), "Schlange");
+    Switch(QStringLiteral("en"));
+    fZRV->LoadSample(7);
+    EXPECT_EQ(fZRV->edName1->text(), "mouse");
+}

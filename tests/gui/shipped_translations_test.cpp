@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translated data files as shipped: the help texts in the viewer of their language, the About
+// text, and the samples' names, which must be the names the program's own translations give, so
+// that the picture sets' names swap in every language.
+#include "gui_fixture.h"
+
+#include "frame/help_text.h"
+#include "frame/language.h"
+#include "frame/model_texts.h"
+#include "model/ini_reader.h"
+#include "model/sample_file.h"
+#include "windows/zrv_help.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+const QStringList Translations = {"de", "fr", "es", "pt"};
+
+QString DataPath(const QString& Name) {
+    return QStringLiteral(ZRV_DATA_DIR "/") + Name;
+}
+
+} // namespace
+
+// The shipped data files in the working directory, the translations in their folders beside them.
+class ShippedTranslations : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        for (const QString& Language : QStringList{""} + Translations) {
+            if (!Language.isEmpty()) {
+                ASSERT_TRUE(QDir(WorkDir.path()).mkpath(Language));
+            }
+            for (const char* Name : {"samples.ini", "zrv.txt", "lv3.txt", "help.txt", "about.txt"}) {
+                const QString Relative =
+                    Language.isEmpty() ? QString::fromLatin1(Name) : Language + "/" + Name;
+                QFile Source(DataPath(Relative));
+                if (Source.open(QIODevice::ReadOnly)) {
+                    WriteFile(Relative, Source.readAll());
+                }
+            }
+        }
+        StartWindows();
+    }
+    void TearDown() override {
+        ApplyLanguage(QStringLiteral("en"));
+        TGuiTest::TearDown();
+    }
+};
+
+TEST_F(ShippedTranslations, EveryLanguageHasItsAboutTextAndSampleNames) {
+    for (const QString& Language : Translations) {
+        EXPECT_TRUE(QFile::exists(DataPath(Language + "/about.txt"))) << Language.toStdString();
+        EXPECT_TRUE(QFile::exists(DataPath(Language + "/samples.ini"))) << Language.toStdString();
+    }
+}
+
+// Each translated help file shows in the viewer with its replacements made and every line whole.
+TEST_F(ShippedTranslations, TranslatedHelpFilesFitTheViewerWithTheirReplacements) {
+    const std::pair<const THelpCommand*, QStringList> Commands[] = {
+        {&HelpLV, {"u0", "v0"}}, {&HelpLV3, {"x0", "y0", "z0"}}, {&HelpHelp, {}}};
+    int Shown = 0;
+    for (const QString& Language : Translations) {
+        ApplyLanguage(Language);
+        for (const auto& [Command, Patterns] : Commands) {
+            if (!QFile::exists(DataPath(Language + "/" + Command->FileName))) {
+                continue;
+            }
+            ++Shown;
+            // The translation, not the English file.
+            const QString Text = HelpTextFor(*Command);
+            EXPECT_NE(Text.left(200), ReadHelpFile(WorkDir.filePath(Command->FileName)).left(200));
+            for (const QString& Pattern : Patterns) {
+                EXPECT_TRUE(Text.contains(Pattern[0] + QString::fromUtf8("\u2080")))
+                    << Language.toStdString() << " " << Command->FileName << " " << Pattern.toStdString();
+            }
+            fZRVH->ShowText(Text);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVH));
+            QPlainTextEdit* Memo = fZRVH->memoHelp;
+            EXPECT_FALSE(Memo->horizontalScrollBar()->isVisible());
+            for (QTextBlock Block = Memo->document()->begin(); Block.isValid(); Block = Block.next()) {
+                Memo->document()->documentLayout()->blockBoundingRect(Block);
+                EXPECT_EQ(Block.layout()->lineCount(), 1)
+                    << Language.toStdString() << " " << Command->FileName << ": "
+                    << Block.text().toStdString();
+            }
+        }
+    }
+    EXPECT_GE(Shown, 2);
+}
+
+TEST_F(ShippedTranslations, TheSamplesNamesAreTheProgramsTranslationsOfTheEnglishOnes) {
+    const TIniReader English = TIniReader::FromFile(DataPath("samples.ini").toStdString());
+    for (const QString& Language : Translations) {
+        ApplyLanguage(Language);
+        const TIniReader Names = TIniReader::FromFile(DataPath(Language + "/samples.ini").toStdString());
+        for (std::int32_t n = 1; n <= 10; ++n) {
+            TModelParameters InEnglish, Translated;
+            const auto Ignore = [](TInputField, const std::string&) {};
+            LoadSampleValues(English, n, '.', InEnglish, Ignore);
+            LoadSampleValues(English, n, '.', Translated, Ignore, &Names);
+            for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                const std::string& Name = NameOf(InEnglish, s);
+                EXPECT_EQ(NameOf(Translated, s), Name.empty() ? "" : ModelText(Name.c_str()).toStdString())
+                    << Language.toStdString() << " sample " << n << " species " << s + 1;
+                if (!Name.empty()) {
+                    EXPECT_NE(NameOf(Translated, s), Name) << Language.toStdString() << " sample " << n;
+                }
+            }
+        }
+    }
+}
+
+// Started in German, the main window shows sample 7 with the German names; the About box is German.
+TEST_F(ShippedTranslations, AProgramStartedInGermanShowsTheGermanSample) {
+    DestroyApplicationWindows();
+    ApplyLanguage(QStringLiteral("de"));
+    CreateApplicationWindows();
+    fZRV->show();
+    EXPECT_EQ(fZRV->edName1->text(), "Maus");
+    EXPECT_EQ(fZRV->edName2->text(), "Schlange");
+    EXPECT_EQ(fZRV->edName3->text(), "Falke");
+    fZRV->mHelpAbout->trigger();
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, "\u00dcber \u201eZorvane\u201c");
+    EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith("Biologie-Simulation:\r\n"))
+        << Dialogs.Messages[0].Text.toStdString();
+}

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window in each of the four translations: each label, button, check box, menu item and
+// window title shows its translation, fits its widget and runs into no neighbour; back in English
+// every window is as it was.
+#include "gui_fixture.h"
+
+#include "analysis/zrv_accuracy.h"
+#include "analysis/zrv_chance.h"
+#include "analysis/zrv_explore.h"
+#include "analysis/zrv_phase.h"
+#include "analysis/zrv_sweep.h"
+#include "analysis/zrv_table.h"
+#include "frame/language.h"
+#include "windows/zrv_graph.h"
+#include "windows/zrv_help.h"
+#include "windows/zrv_samples.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QTest>
+#include <QTranslator>
+
+#include <map>
+
+namespace {
+
+std::vector<QWidget*> Windows() {
+    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVT};
+}
+
+// A text the program translates: a letter and a small one in a row once the mnemonic mark is gone.
+// Symbols ("t", "ΔN", "&a"), numbers and empty texts are the same in every language.
+bool IsWords(const QString& Text) {
+    static const QRegularExpression Letters(QStringLiteral("\\p{L}\\p{Ll}"));
+    return QString(Text).remove(QLatin1Char('&')).contains(Letters);
+}
+
+// Everything that shows a text of its own, with that text, in a fixed order.
+struct TShown {
+    QObject* Owner;
+    QString Text;
+    QString Context; // the window class whose translations hold the text
+};
+
+std::vector<TShown> ShownTexts() {
+    std::vector<TShown> Shown;
+    for (QWidget* Window : Windows()) {
+        const QString Context = QString::fromLatin1(Window->metaObject()->className());
+        Shown.push_back({Window, Window->windowTitle(), Context});
+        for (QLabel* Label : Window->findChildren<QLabel*>()) {
+            Shown.push_back({Label, Label->text(), Context});
+        }
+        for (QAbstractButton* Button : Window->findChildren<QAbstractButton*>()) {
+            Shown.push_back({Button, Button->text(), Context});
+        }
+        for (QAction* Action : Window->findChildren<QAction*>()) {
+            if (!Action->isSeparator()) {
+                Shown.push_back({Action, Action->text(), Context});
+            }
+        }
+        for (QMenu* Menu : Window->findChildren<QMenu*>()) {
+            Shown.push_back({Menu, Menu->title(), Context});
+        }
+    }
+    return Shown;
+}
+
+// The captions windows fill in, as their translations hold them.
+const char* const FilledCaptions[] = {"%1 of species %2%3", "Show run %1 in the habitat"};
+
+// The language names of the Language menu are each in their own language, whatever is in place.
+bool IsLanguageName(QObject* Owner) {
+    return Owner->objectName().startsWith(QStringLiteral("mSettingsLanguage_"));
+}
+
+// The widgets a child of Parent overlaps, as pairs of names.
+std::set<std::pair<QString, QString>> Overlaps(QWidget* Parent) {
+    std::set<std::pair<QString, QString>> Pairs;
+    const QList<QWidget*> Children = Parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* Label : Children) {
+        if (!qobject_cast<QLabel*>(Label) && !qobject_cast<QAbstractButton*>(Label)) {
+            continue;
+        }
+        for (QWidget* Other : Children) {
+            if (Other != Label && !Other->isHidden() && !Label->isHidden() &&
+                Label->geometry().intersects(Other->geometry())) {
+                Pairs.insert({Label->objectName(), Other->objectName()});
+            }
+        }
+    }
+    return Pairs;
+}
+
+struct TGeometry {
+    QRect Geometry;
+    QString Text;
+};
+
+std::map<QObject*, TGeometry> Snapshot() {
+    std::map<QObject*, TGeometry> Result;
+    for (const TShown& Shown : ShownTexts()) {
+        auto* Widget = qobject_cast<QWidget*>(Shown.Owner);
+        Result[Shown.Owner] = {Widget ? Widget->geometry() : QRect(), Shown.Text};
+    }
+    return Result;
+}
+
+} // namespace
+
+class TranslatedWindows : public TGuiTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        WriteFile(QStringLiteral("samples.ini"),
+                  "[Sample7]\nSpecies1=mouse\nSpecies2=snake\nSpecies3=falcon\n"
+                  "n0=150\np0=20\nq0=10\na=0.6\nb=0.015\nc=0.4\nd=0.004\ne=0.02\n"
+                  "f=0.8\ng=0.02\ntime=50\n");
+        StartWindows();
+        ASSERT_TRUE(Program.load(QStringLiteral(":/i18n/zorvane_") + GetParam()));
+    }
+    void TearDown() override {
+        ApplyLanguage(QStringLiteral("en"));
+        TGuiTest::TearDown();
+    }
+    // The change reaches the windows as posted events, and their layouts answer with more.
+    void Switch(const QString& Code) {
+        ApplyLanguage(Code);
+        for (int Round = 0; Round < 3; ++Round) {
+            QCoreApplication::processEvents();
+        }
+    }
+    QTranslator Program;
+};
+
+TEST_P(TranslatedWindows, EveryTextShowsItsTranslation) {
+    const std::vector<TShown> English = ShownTexts();
+    Switch(QString::fromLatin1(GetParam()));
+    const std::vector<TShown> Translated = ShownTexts();
+    ASSERT_EQ(Translated.size(), English.size());
+    int Checked = 0;
+    for (std::size_t i = 0; i < English.size(); ++i) {
+        const TShown& Before = English[i];
+        if (!IsWords(Before.Text) || IsLanguageName(Before.Owner)) {
+            EXPECT_EQ(Translated[i].Text.toStdString(), Before.Text.toStdString());
+            continue;
+        }
+        // The translation the language's file holds for it, empty where it has none: under the
+        // window's class, or for the picture commands under the context they share.
+        const QByteArray Source = Before.Text.toUtf8();
+        QString Expected = Program.translate(Before.Context.toLatin1().constData(), Source.constData());
+        if (Expected.isEmpty() && Before.Owner->property("EnglishCaption").isValid()) {
+            Expected = Program.translate("PictureCommands", Source.constData());
+        }
+        // A caption the window fills in from a text with markers: the translated text, filled in alike.
+        for (const char* Template : FilledCaptions) {
+            // Markers side by side take their values lazily: the texts join up the same.
+            QStringList Pieces;
+            for (const QString& Piece :
+                 QString::fromUtf8(Template).split(QRegularExpression(QStringLiteral("%\\d")))) {
+                Pieces << QRegularExpression::escape(Piece);
+            }
+            const QString Pattern = Pieces.join(QStringLiteral("(.*?)"));
+            const QRegularExpressionMatch Match =
+                QRegularExpression(QLatin1Char('^') + Pattern + QLatin1Char('$')).match(Before.Text);
+            if (Expected.isEmpty() && Match.hasMatch()) {
+                Expected = Program.translate(Before.Context.toLatin1().constData(), Template);
+                for (int k = 1; k <= Match.lastCapturedIndex() && !Expected.isEmpty(); ++k) {
+                    Expected = Expected.arg(Match.captured(k));
+                }
+            }
+        }
+        EXPECT_FALSE(Expected.isEmpty()) << Before.Context.toStdString() << ": " << Before.Text.toStdString();
+        EXPECT_EQ(Translated[i].Text.toStdString(), Expected.toStdString())
+            << Before.Owner->objectName().toStdString();
+        ++Checked;
+    }
+    // The main window alone has some sixty texts: a test that finds few has lost the windows.
+    EXPECT_GT(Checked, 100);
+}
+
+// As in English, each menu title and each item of a menu has a mnemonic letter of its own.
+TEST_P(TranslatedWindows, EveryMenuTitleAndItemHasItsOwnMnemonic) {
+    Switch(QString::fromLatin1(GetParam()));
+    const auto MnemonicOf = [](const QString& Text) {
+        const qsizetype Mark = Text.indexOf(QLatin1Char('&'));
+        return Mark >= 0 && Mark + 1 < Text.size() ? Text[Mark + 1].toLower() : QChar();
+    };
+    QSet<QChar> Titles;
+    for (QAction* Title : fZRV->menuBar()->actions()) {
+        const QChar Letter = MnemonicOf(Title->text());
+        EXPECT_FALSE(Letter.isNull() || Titles.contains(Letter)) << Title->text().toStdString();
+        Titles.insert(Letter);
+        QSet<QChar> Letters;
+        for (QAction* Item : Title->menu()->actions()) {
+            if (Item->isSeparator()) {
+                continue;
+            }
+            const QChar ItemLetter = MnemonicOf(Item->text());
+            EXPECT_FALSE(ItemLetter.isNull() || Letters.contains(ItemLetter)) << Item->text().toStdString();
+            Letters.insert(ItemLetter);
+        }
+    }
+}
+
+TEST_P(TranslatedWindows, EveryTextFitsItsWidgetAndRunsIntoNoNeighbour) {
+    std::map<QWidget*, std::set<std::pair<QString, QString>>> EnglishOverlaps;
+    for (QWidget* Window : Windows()) {
+        for (QWidget* Parent : Window->findChildren<QWidget*>()) {
+            EnglishOverlaps[Parent] = Overlaps(Parent);
+        }
+    }
+    Switch(QString::fromLatin1(GetParam()));
+    // Shown, as the user sees them: the windows that lay out their controls do so when shown.
+    for (QWidget* Window : Windows()) {
+        Window->show();
+    }
+    QCoreApplication::processEvents();
+    for (QWidget* Window : Windows()) {
+        for (QLabel* Label : Window->findChildren<QLabel*>()) {
+            if (Label->wordWrap() || !Label->pixmap().isNull() || Label->text().isEmpty()) {
+                continue;
+            }
+            const int Width =
+                Label->fontMetrics().horizontalAdvance(QString(Label->text()).remove(QLatin1Char('&')));
+            EXPECT_LE(Width, Label->contentsRect().width())
+                << Label->objectName().toStdString() << ": " << Label->text().toStdString();
+        }
+        for (QAbstractButton* Button : Window->findChildren<QAbstractButton*>()) {
+            if (Button->text().isEmpty()) {
+                continue;
+            }
+            // A push button's text, margin and frame, as the style measures them; for a radio button
+            // or a check box its own measure of text, mark and spacing (a push button's own measure
+            // holds a minimum width as well, which a caption need not fill).
+            const int Needed =
+                qobject_cast<QPushButton*>(Button)
+                    ? Button->fontMetrics().horizontalAdvance(
+                          QString(Button->text()).remove(QLatin1Char('&'))) +
+                          Button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Button) +
+                          2 * Button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Button)
+                    : Button->sizeHint().width();
+            EXPECT_LE(Needed, Button->width())
+                << Button->objectName().toStdString() << ": " << Button->text().toStdString();
+        }
+        for (QWidget* Parent : Window->findChildren<QWidget*>()) {
+            for (const auto& Pair : Overlaps(Parent)) {
+                EXPECT_TRUE(EnglishOverlaps[Parent].count(Pair))
+                    << Pair.first.toStdString() << " runs into " << Pair.second.toStdString();
+            }
+        }
+    }
+}
+
+TEST_P(TranslatedWindows, BackInEnglishEveryWindowIsAsItWas) {
+    for (QWidget* Window : Windows()) {
+        Window->show();
+    }
+    QCoreApplication::processEvents();
+    const std::map<QObject*, TGeometry> Before = Snapshot();
+    Switch(QString::fromLatin1(GetParam()));
+    Switch(QStringLiteral("en"));
+    const std::map<QObject*, TGeometry> After = Snapshot();
+    ASSERT_EQ(After.size(), Before.size());
+    for (const auto& [Owner, Shown] : Before) {
+        EXPECT_EQ(After.at(Owner).Text, Shown.Text) << Owner->objectName().toStdString();
+        const QRect& Now = After.at(Owner).Geometry;
+        EXPECT_TRUE(Now == Shown.Geometry)
+            << Owner->objectName().toStdString() << " \"" << Shown.Text.toStdString() << "\" at " << Now.x()
+            << "," << Now.y() << " " << Now.width() << "x" << Now.height() << ", was " << Shown.Geometry.x()
+            << "," << Shown.Geometry.y() << " " << Shown.Geometry.width() << "x" << Shown.Geometry.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) {
+                             return std::string(Info.param);
+                         });

@@ -1,0 +1,1448 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Model</name>
+    <message>
+        <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
+        <translation>Para la simulación gráfica, el número inicial de cada especie debe ser &gt;= 1</translation>
+    </message>
+    <message>
+        <source>To many animals for proper graphical simulation</source>
+        <translation>Demasiados animales para la simulación gráfica</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model.</source>
+        <translation>Modelo depredador-presa de 3 especies.</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (lowest-level species only).</source>
+        <translation>Modelo depredador-presa de 3 especies (solo la especie inferior).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (mid-level species only).</source>
+        <translation>Modelo depredador-presa de 3 especies (solo la especie intermedia).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (top-level species only).</source>
+        <translation>Modelo depredador-presa de 3 especies (solo la especie superior).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (no lowest-level species).</source>
+        <translation>Modelo depredador-presa de 3 especies (sin la especie inferior).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (no mid-level species).</source>
+        <translation>Modelo depredador-presa de 3 especies (sin la especie intermedia).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (no top-level species).</source>
+        <translation>Modelo depredador-presa de 3 especies (sin la especie superior).</translation>
+    </message>
+    <message>
+        <source>Lotka-Volterra values:</source>
+        <translation>Valores de Lotka-Volterra:</translation>
+    </message>
+    <message>
+        <source>Population curves over %1 years.</source>
+        <translation>Curvas de población a lo largo de %1 años.</translation>
+    </message>
+    <message>
+        <source>species %1 is absent.</source>
+        <translation>la especie %1 no está presente.</translation>
+    </message>
+    <message>
+        <source>%1 (species %2) from %3 to %4.</source>
+        <translation>%1 (especie %2) de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>lowest-level species</source>
+        <translation>especie inferior</translation>
+    </message>
+    <message>
+        <source>mid-level species</source>
+        <translation>especie intermedia</translation>
+    </message>
+    <message>
+        <source>top-level species</source>
+        <translation>especie superior</translation>
+    </message>
+    <message>
+        <source>Species 1 initial population must be greater than 0</source>
+        <translation>La población inicial de la especie 1 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 2 initial population must be greater than 0</source>
+        <translation>La población inicial de la especie 2 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 3 initial population must be greater than 0</source>
+        <translation>La población inicial de la especie 3 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>At least one species population must be greater than 0</source>
+        <translation>Al menos una población debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 1 natural growth rate must be greater than 0</source>
+        <translation>La tasa de crecimiento natural de la especie 1 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 1 predation death rate must be greater than 0</source>
+        <translation>La tasa de mortalidad por depredación de la especie 1 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 2 natural death rate must be greater than 0</source>
+        <translation>La tasa de mortalidad natural de la especie 2 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 2 predation growth rate must be greater than 0</source>
+        <translation>La tasa de crecimiento por depredación de la especie 2 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 2 predation death rate must be greater than 0</source>
+        <translation>La tasa de mortalidad por depredación de la especie 2 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 3 natural death rate must be greater than 0</source>
+        <translation>La tasa de mortalidad natural de la especie 3 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Species 3 predation growth rate must be greater than 0</source>
+        <translation>La tasa de crecimiento por depredación de la especie 3 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Time period must be greater than or equal to %1 years</source>
+        <translation>El periodo debe ser de al menos %1 años</translation>
+    </message>
+    <message>
+        <source>Time period must be less than or equal to %1 years</source>
+        <translation>El periodo debe ser de como máximo %1 años</translation>
+    </message>
+    <message>
+        <source>Single species model</source>
+        <translation>Modelo de una especie</translation>
+    </message>
+    <message>
+        <source>Parameters A, B, C, D, E, G set to 0!</source>
+        <translation>¡Parámetros A, B, C, D, E, G puestos a 0!</translation>
+    </message>
+    <message>
+        <source>Parameters A, B, D, E, F, G set to 0!</source>
+        <translation>¡Parámetros A, B, D, E, F, G puestos a 0!</translation>
+    </message>
+    <message>
+        <source>Parameters B, C, D, E, F, G set to 0!</source>
+        <translation>¡Parámetros B, C, D, E, F, G puestos a 0!</translation>
+    </message>
+    <message>
+        <source>Two species model</source>
+        <translation>Modelo de dos especies</translation>
+    </message>
+    <message>
+        <source>Parameters A, B, D set to 0!</source>
+        <translation>¡Parámetros A, B, D puestos a 0!</translation>
+    </message>
+    <message>
+        <source>Parameters B, C, D, E, G set to 0!</source>
+        <translation>¡Parámetros B, C, D, E, G puestos a 0!</translation>
+    </message>
+    <message>
+        <source>Parameters E, F, G set to 0!</source>
+        <translation>¡Parámetros E, F, G puestos a 0!</translation>
+    </message>
+    <message>
+        <source>The top predator can coexist: a·g = b·f</source>
+        <translation>El superdepredador puede coexistir: a·g = b·f</translation>
+    </message>
+    <message>
+        <source>The top predator dies out: a·g &lt; b·f</source>
+        <translation>El superdepredador se extingue: a·g &lt; b·f</translation>
+    </message>
+    <message>
+        <source>No balance: the swings grow wider and wider (a·g &gt; b·f)</source>
+        <translation>Sin equilibrio: las oscilaciones son cada vez mayores (a·g &gt; b·f)</translation>
+    </message>
+    <message>
+        <source>Prey and predator cycle around the equilibrium N* = c/d, P* = a/b</source>
+        <translation>Presa y depredador oscilan en torno al equilibrio N* = c/d, P* = a/b</translation>
+    </message>
+    <message>
+        <source>Without the mid-level species the prey grows and the top predator starves</source>
+        <translation>Sin la especie intermedia, la presa crece y el superdepredador muere de hambre</translation>
+    </message>
+    <message>
+        <source>Without predators the prey grows without limit</source>
+        <translation>Sin depredadores, la presa crece sin límite</translation>
+    </message>
+    <message>
+        <source>Without prey the mid-level species dies out, and the top predator with it</source>
+        <translation>Sin presas, la especie intermedia se extingue, y con ella el superdepredador</translation>
+    </message>
+    <message>
+        <source>Without prey the mid-level species dies out</source>
+        <translation>Sin presas, la especie intermedia se extingue</translation>
+    </message>
+    <message>
+        <source>Without its prey the top predator dies out</source>
+        <translation>Sin sus presas, el superdepredador se extingue</translation>
+    </message>
+    <message>
+        <source>run %1: </source>
+        <translation>simulación %1: </translation>
+    </message>
+    <message>
+        <source>same inputs</source>
+        <translation>mismos datos</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (now %3)</source>
+        <translation>%1 = %2 (ahora %3)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years; the run shows %2 full cycles</source>
+        <translation>; un ciclo dura %1 años; la simulación muestra %2 ciclos completos</translation>
+    </message>
+    <message>
+        <source>t = %1 years</source>
+        <translation>t = %1 años</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>ratón</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>gusano</translation>
+    </message>
+    <message>
+        <source>snake</source>
+        <translation>serpiente</translation>
+    </message>
+    <message>
+        <source>robin</source>
+        <translation>petirrojo</translation>
+    </message>
+    <message>
+        <source>owl</source>
+        <translation>búho</translation>
+    </message>
+    <message>
+        <source>falcon</source>
+        <translation>halcón</translation>
+    </message>
+    <message>
+        <source>The simulation time interval must be from %1 to %2 seconds per year.</source>
+        <translation>El tiempo de simulación debe estar entre %1 y %2 segundos por año.</translation>
+    </message>
+    <message>
+        <source>The range of %1 must have finite ends.</source>
+        <translation>El intervalo de %1 debe tener extremos finitos.</translation>
+    </message>
+    <message>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <translation>«Desde» debe ser menor que «Hasta».</translation>
+    </message>
+    <message>
+        <source>The number of values must be between %1 and %2.</source>
+        <translation>El número de valores debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>The values of %1 must not be negative.</source>
+        <translation>Los valores de %1 no pueden ser negativos.</translation>
+    </message>
+    <message>
+        <source>Logarithmic steps need a range above 0.</source>
+        <translation>Los pasos logarítmicos necesitan un intervalo por encima de 0.</translation>
+    </message>
+    <message>
+        <source>The species of %1 takes no part in the run; give it an initial population first.</source>
+        <translation>La especie de %1 no participa en la simulación; dale primero una población inicial.</translation>
+    </message>
+    <message>
+        <source>An initial population swept must stay above 0.</source>
+        <translation>Una población inicial recorrida debe seguir por encima de 0.</translation>
+    </message>
+    <message>
+        <source>The change of the rates must be more than 0 and less than 100 %.</source>
+        <translation>El cambio de las tasas debe ser mayor que 0 y menor que el 100 %.</translation>
+    </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>Calculando %1 simulaciones...</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 simulaciones de %2 de %3 a %4 durante %5 años. Haz clic en un valor para usarlo.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Cada una de las siete tasas un %1 % menor y mayor, durante %2 años.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>%1 (animals)</source>
+        <translation>%1 (animales)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>± %</source>
+        <translation>± %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is not a valid number.</source>
+        <translation>«%1»: «%2» no es un número válido.</translation>
+    </message>
+    <message>
+        <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
+        <translation>%1 de ellos superaron los %2 animales, más de los que cabe en ningún hábitat.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar la imagen</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG...</source>
+        <translation>Guardar la imagen como PNG...</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG...</source>
+        <translation>Guardar la imagen como SVG...</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF...</source>
+        <translation>Guardar la imagen como PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export data as CSV...</source>
+        <translation>Exportar los datos como CSV...</translation>
+    </message>
+    <message>
+        <source>Phase plane...</source>
+        <translation>Plano de fase...</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Guardar para comparar</translation>
+    </message>
+    <message>
+        <source>Clear comparison</source>
+        <translation>Borrar la comparación</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter...</source>
+        <translation>Recorrer un parámetro...</translation>
+    </message>
+    <message>
+        <source>Explore with sliders...</source>
+        <translation>Explorar con deslizadores...</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Archivo no guardado</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.
+Nothing has been saved.</source>
+        <translation>No se pudo escribir el archivo «%1»: %2.
+No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG</source>
+        <translation>Guardar la imagen como PNG</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG</source>
+        <translation>Guardar la imagen como SVG</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF</source>
+        <translation>Guardar la imagen como PDF</translation>
+    </message>
+    <message>
+        <source>Export data as CSV</source>
+        <translation>Exportar los datos como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>No impreso</translation>
+    </message>
+    <message>
+        <source>Printing to &quot;%1&quot; could not begin.
+Nothing has been printed.</source>
+        <translation>No se pudo empezar a imprimir en «%1».
+No se ha impreso nada.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export every run as CSV...</source>
+        <translation>Exportar cada simulación como CSV...</translation>
+    </message>
+    <message>
+        <source>Chance...</source>
+        <translation>Azar...</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run...</source>
+        <translation>Precisión de la simulación...</translation>
+    </message>
+    <message>
+        <source>Open observations...</source>
+        <translation>Abrir observaciones...</translation>
+    </message>
+    <message>
+        <source>Close observations</source>
+        <translation>Cerrar las observaciones</translation>
+    </message>
+    <message>
+        <source>Fit to observations...</source>
+        <translation>Ajustar a las observaciones...</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Restablecer el zoom</translation>
+    </message>
+    <message>
+        <source>Files with title and rates</source>
+        <translation>Archivos con título y tasas</translation>
+    </message>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabla de la simulación</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>start of the run</source>
+        <translation>inicio de la simulación</translation>
+    </message>
+    <message>
+        <source>equilibrium</source>
+        <translation>equilibrio</translation>
+    </message>
+    <message>
+        <source>[Years]</source>
+        <translation>[Años]</translation>
+    </message>
+    <message>
+        <source>%1 (logarithmic)</source>
+        <translation>%1 (logarítmica)</translation>
+    </message>
+    <message>
+        <source>population (logarithmic)</source>
+        <translation>población (logarítmica)</translation>
+    </message>
+    <message>
+        <source>population</source>
+        <translation>población</translation>
+    </message>
+    <message>
+        <source>%1 survives →</source>
+        <translation>%1 sobrevive →</translation>
+    </message>
+    <message>
+        <source>← %1 survives</source>
+        <translation>← %1 sobrevive</translation>
+    </message>
+    <message>
+        <source>Change of the mean population when a rate is %1 % lower (light) or higher (full)</source>
+        <translation>Cambio de la población media cuando una tasa es un %1 % menor (claro) o mayor (lleno)</translation>
+    </message>
+    <message>
+        <source>%1 (mean %2)</source>
+        <translation>%1 (media %2)</translation>
+    </message>
+    <message>
+        <source>run %1</source>
+        <translation>simulación %1</translation>
+    </message>
+</context>
+<context>
+    <name>TZrvApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRV</name>
+    <message>
+        <source>Biology simulation: 3-species predator–prey model</source>
+        <translation>Simulación biológica: modelo depredador–presa de 3 especies</translation>
+    </message>
+    <message>
+        <source>Species1:</source>
+        <translation>Especie 1:</translation>
+    </message>
+    <message>
+        <source>Species2:</source>
+        <translation>Especie 2:</translation>
+    </message>
+    <message>
+        <source>Species3:</source>
+        <translation>Especie 3:</translation>
+    </message>
+    <message>
+        <source>Species (low-mid-top)</source>
+        <translation>Especies (baja-media-alta)</translation>
+    </message>
+    <message>
+        <source>Name species 1</source>
+        <translation>Nombre de la especie 1</translation>
+    </message>
+    <message>
+        <source>Initial populationsize species 1</source>
+        <translation>Tamaño inicial de la población de la especie 1</translation>
+    </message>
+    <message>
+        <source>Name species 2</source>
+        <translation>Nombre de la especie 2</translation>
+    </message>
+    <message>
+        <source>Initial populationsize species 2</source>
+        <translation>Tamaño inicial de la población de la especie 2</translation>
+    </message>
+    <message>
+        <source>Name species 3</source>
+        <translation>Nombre de la especie 3</translation>
+    </message>
+    <message>
+        <source>Initial populationsize species 3</source>
+        <translation>Tamaño inicial de la población de la especie 3</translation>
+    </message>
+    <message>
+        <source>Lotka-Volterra parameters</source>
+        <translation>Parámetros de Lotka-Volterra</translation>
+    </message>
+    <message>
+        <source>Sp. 1 natural growth rate (a)</source>
+        <translation>Esp. 1 crecimiento natural (a)</translation>
+    </message>
+    <message>
+        <source>Natural growth rate of prey in the absence of predation</source>
+        <translation>Tasa de crecimiento natural de la presa sin depredación</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>por año</translation>
+    </message>
+    <message>
+        <source>Sp. 1 predation death rate (b)</source>
+        <translation>Esp. 1 mortalidad depredación (b)</translation>
+    </message>
+    <message>
+        <source>Death rate per encounter of prey due to predation</source>
+        <translation>Tasa de mortalidad de la presa por encuentro, debida a la depredación</translation>
+    </message>
+    <message>
+        <source>Sp. 2 natural death rate (c)</source>
+        <translation>Esp. 2 mortalidad natural (c)</translation>
+    </message>
+    <message>
+        <source>Natural death rate of predator in the absence of food (prey)</source>
+        <translation>Tasa de mortalidad natural del depredador sin alimento (presas)</translation>
+    </message>
+    <message>
+        <source>Sp. 2 predation growth rate (d)</source>
+        <translation>Esp. 2 crecimiento depredación (d)</translation>
+    </message>
+    <message>
+        <source>Predator growth rate per 1 prey eaten</source>
+        <translation>Tasa de crecimiento del depredador por presa comida</translation>
+    </message>
+    <message>
+        <source>Sp. 2 predation death rate (e)</source>
+        <translation>Esp. 2 mortalidad depredación (e)</translation>
+    </message>
+    <message>
+        <source>Sp. 3 natural death rate (f)</source>
+        <translation>Esp. 3 mortalidad natural (f)</translation>
+    </message>
+    <message>
+        <source>Sp. 3 predation growth rate (g)</source>
+        <translation>Esp. 3 crecimiento depredación (g)</translation>
+    </message>
+    <message>
+        <source>Time period:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>Simulation duration (time period to consider)</source>
+        <translation>Duración de la simulación (periodo estudiado)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfica</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <translation>A&amp;nálisis</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Samples ...</source>
+        <translation>&amp;Ejemplos ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Simulation &amp;time interval ...</source>
+        <translation>&amp;Tiempo de simulación por año ...</translation>
+    </message>
+    <message>
+        <source>Use &amp;alternate pictures</source>
+        <translation>Usar las imágenes &amp;alternativas</translation>
+    </message>
+    <message>
+        <source>Do not display &amp;warnings</source>
+        <translation>No mostrar los a&amp;visos</translation>
+    </message>
+    <message>
+        <source>&amp;Explore with sliders...</source>
+        <translation>&amp;Explorar con deslizadores...</translation>
+    </message>
+    <message>
+        <source>The (&amp;2-species) Lotka-Volterra model</source>
+        <translation>El modelo de Lotka-Volterra (&amp;2 especies)</translation>
+    </message>
+    <message>
+        <source>&amp;3-species Lotka-Volterra extension</source>
+        <translation>Ampliación a &amp;3 especies</translation>
+    </message>
+    <message>
+        <source>Application &amp;help</source>
+        <translation>Ayuda del &amp;programa</translation>
+    </message>
+    <message>
+        <source>&amp;Sweep a parameter...</source>
+        <translation>&amp;Recorrer un parámetro...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>A&amp;cerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Population of species 1</source>
+        <translation>Población de la especie 1</translation>
+    </message>
+    <message>
+        <source>Change of species 1</source>
+        <translation>Cambio de la especie 1</translation>
+    </message>
+    <message>
+        <source>Population of species 2</source>
+        <translation>Población de la especie 2</translation>
+    </message>
+    <message>
+        <source>Change of species 2</source>
+        <translation>Cambio de la especie 2</translation>
+    </message>
+    <message>
+        <source>Population of species 3</source>
+        <translation>Población de la especie 3</translation>
+    </message>
+    <message>
+        <source>Change of species 3</source>
+        <translation>Cambio de la especie 3</translation>
+    </message>
+    <message>
+        <source>Species 1 name</source>
+        <translation>Nombre de la especie 1</translation>
+    </message>
+    <message>
+        <source>Species 1 initial population</source>
+        <translation>Población inicial de la especie 1</translation>
+    </message>
+    <message>
+        <source>Species 2 name</source>
+        <translation>Nombre de la especie 2</translation>
+    </message>
+    <message>
+        <source>Species 2 initial population</source>
+        <translation>Población inicial de la especie 2</translation>
+    </message>
+    <message>
+        <source>Species 3 name</source>
+        <translation>Nombre de la especie 3</translation>
+    </message>
+    <message>
+        <source>Species 3 initial population</source>
+        <translation>Población inicial de la especie 3</translation>
+    </message>
+    <message>
+        <source>Rate a, species 1 natural growth rate</source>
+        <translation>Tasa a, tasa de crecimiento natural de la especie 1</translation>
+    </message>
+    <message>
+        <source>Rate b, species 1 predation death rate</source>
+        <translation>Tasa b, tasa de mortalidad por depredación de la especie 1</translation>
+    </message>
+    <message>
+        <source>Rate c, species 2 natural death rate</source>
+        <translation>Tasa c, tasa de mortalidad natural de la especie 2</translation>
+    </message>
+    <message>
+        <source>Rate d, species 2 predation growth rate</source>
+        <translation>Tasa d, tasa de crecimiento por depredación de la especie 2</translation>
+    </message>
+    <message>
+        <source>Rate e, species 2 predation death rate</source>
+        <translation>Tasa e, tasa de mortalidad por depredación de la especie 2</translation>
+    </message>
+    <message>
+        <source>Rate f, species 3 natural death rate</source>
+        <translation>Tasa f, tasa de mortalidad natural de la especie 3</translation>
+    </message>
+    <message>
+        <source>Rate g, species 3 predation growth rate</source>
+        <translation>Tasa g, tasa de crecimiento por depredación de la especie 3</translation>
+    </message>
+    <message>
+        <source>Time period in years</source>
+        <translation>Periodo en años</translation>
+    </message>
+    <message>
+        <source>Habitat</source>
+        <translation>Hábitat</translation>
+    </message>
+    <message>
+        <source>The animals of the year shown</source>
+        <translation>Los animales del año mostrado</translation>
+    </message>
+    <message>
+        <source>Invalid parameters</source>
+        <translation>Parámetros no válidos</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
+        <translation>Las poblaciones crecen más allá de lo que el programa puede calcular. Elige un periodo más corto o tasas más pequeñas.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>About &quot;Zorvane&quot;</source>
+        <translation>Acerca de «Zorvane»</translation>
+    </message>
+    <message>
+        <source>Graphics problem</source>
+        <translation>Problema gráfico</translation>
+    </message>
+    <message>
+        <source>Simulation time interval</source>
+        <translation>Tiempo de simulación por año</translation>
+    </message>
+    <message>
+        <source>Simulation time in sec for 1 year real time</source>
+        <translation>Tiempo real en segundos para 1 año simulado</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson file...</source>
+        <translation>Abrir &amp;lección...</translation>
+    </message>
+    <message>
+        <source>Save &amp;inputs as...</source>
+        <translation>&amp;Guardar los datos como...</translation>
+    </message>
+    <message>
+        <source>&amp;Chance...</source>
+        <translation>A&amp;zar...</translation>
+    </message>
+    <message>
+        <source>Zorvane lessons (*.%1)</source>
+        <translation>Lecciones de Zorvane (*.%1)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Archivo no guardado</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+Nothing has been saved.</source>
+        <translation>%1: %2.
+No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Save inputs as</source>
+        <translation>Guardar los datos como</translation>
+    </message>
+    <message>
+        <source>Caption of the lesson, shown in the sample chooser:</source>
+        <translation>Título de la lección, que se muestra al elegir ejemplos:</translation>
+    </message>
+    <message>
+        <source>Comment, shown under the caption in the sample chooser:</source>
+        <translation>Comentario, que se muestra bajo el título al elegir ejemplos:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.
+Nothing has been saved.</source>
+        <translation>No se pudo escribir el archivo «%1»: %2.
+No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Open lesson file</source>
+        <translation>Abrir una lección</translation>
+    </message>
+    <message>
+        <source>;;Sample files (*.ini);;All files (*)</source>
+        <translation>;;Archivos de ejemplos (*.ini);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Lesson not opened</source>
+        <translation>Lección no abierta</translation>
+    </message>
+    <message>
+        <source>
+The inputs are unchanged.</source>
+        <translation>
+Los datos no cambian.</translation>
+    </message>
+    <message>
+        <source>&amp;Accuracy of the run...</source>
+        <translation>&amp;Precisión de la simulación...</translation>
+    </message>
+    <message>
+        <source>&amp;Open observations...</source>
+        <translation>Abrir &amp;observaciones...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose observations</source>
+        <translation>Cerrar &amp;las observaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to observations...</source>
+        <translation>A&amp;justar a las observaciones...</translation>
+    </message>
+    <message>
+        <source>&amp;Table of the run...</source>
+        <translation>&amp;Tabla de la simulación...</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVA</name>
+    <message>
+        <source>The program&apos;s own: 240,000 steps a year</source>
+        <translation>El del programa: 240 000 pasos por año</translation>
+    </message>
+    <message>
+        <source>100 times coarser: 2,400 steps a year</source>
+        <translation>100 veces más grueso: 2400 pasos por año</translation>
+    </message>
+    <message>
+        <source>1,000 times coarser: 240 steps a year</source>
+        <translation>1000 veces más grueso: 240 pasos por año</translation>
+    </message>
+    <message>
+        <source>10,000 times coarser: 24 steps a year</source>
+        <translation>10 000 veces más grueso: 24 pasos por año</translation>
+    </message>
+    <message>
+        <source>Computing Euler&apos;s run over %1 years...</source>
+        <translation>Calculando la simulación de Euler durante %1 años...</translation>
+    </message>
+    <message>
+        <source>Computing the accurate solution and Euler&apos;s run over %1 years...</source>
+        <translation>Calculando la solución precisa y la simulación de Euler durante %1 años...</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <translation>El método de Euler con %1 pasos por año junto a la solución precisa, durante %2 años.</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute after year %1; the comparison ends there.</source>
+        <translation>Las poblaciones crecen más allá de lo que el programa puede calcular después del año %1; la comparación termina ahí.</translation>
+    </message>
+    <message>
+        <source>At this step Euler&apos;s method leaves the range of the computer&apos;s numbers at year %1.</source>
+        <translation>Con este paso, el método de Euler sale del rango de números del ordenador en el año %1.</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuera de rango</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run</source>
+        <translation>Precisión de la simulación</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s step</source>
+        <translation>Paso de Euler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress of the computation</source>
+        <translation>Avance del cálculo</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <translation>El error del método de Euler crece en proporción a su paso: un paso diez veces más largo da unas diez veces la diferencia (un método de primer orden).</translation>
+    </message>
+    <message>
+        <source>Picture of the run beside the accurate solution</source>
+        <translation>Imagen de la simulación junto a la solución precisa</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Largest difference</source>
+        <translation>Mayor diferencia</translation>
+    </message>
+    <message>
+        <source>In per cent of its maximum</source>
+        <translation>En porcentaje de su máximo</translation>
+    </message>
+    <message>
+        <source>At year</source>
+        <translation>En el año</translation>
+    </message>
+    <message>
+        <source>Largest difference of each species</source>
+        <translation>Mayor diferencia de cada especie</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s &amp;step</source>
+        <translation>&amp;Paso de Euler</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVC</name>
+    <message>
+        <source>Invalid chance runs</source>
+        <translation>Simulaciones aleatorias no válidas</translation>
+    </message>
+    <message>
+        <source>Choose how many runs and a seed, then press Run.</source>
+        <translation>Elige cuántas simulaciones y una semilla y pulsa «Calcular».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>«%1» no es un número válido.</translation>
+    </message>
+    <message>
+        <source>The number of runs must be between 1 and %1.</source>
+        <translation>El número de simulaciones debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to %1.</source>
+        <translation>La semilla debe ser un número entero de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Computing %1 chance runs...</source>
+        <translation>Calculando %1 simulaciones aleatorias...</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. A prey whose predators have died out grows on by chance alone.</source>
+        <translation>%1 simulaciones aleatorias de semilla %2 durante %3 años, cada suceso exacto: %4 sucesos en total. Una presa cuyos depredadores se han extinguido sigue creciendo solo por azar.</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Azar</translation>
+    </message>
+    <message>
+        <source>Number of runs</source>
+        <translation>Número de simulaciones</translation>
+    </message>
+    <message>
+        <source>From 1 to 10000</source>
+        <translation>De 1 a 10000</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same runs; another seed other runs</source>
+        <translation>La misma semilla da las mismas simulaciones; otra semilla, otras</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress of the chance runs</source>
+        <translation>Avance de las simulaciones aleatorias</translation>
+    </message>
+    <message>
+        <source>Picture of the chance runs</source>
+        <translation>Imagen de las simulaciones aleatorias</translation>
+    </message>
+    <message>
+        <source>Above, every chance run faintly and the run of the equations in full colour; below, the fraction of runs in which each species had died out by each year.</source>
+        <translation>Arriba, cada simulación aleatoria en tono pálido y la simulación de las ecuaciones a todo color; abajo, la fracción de simulaciones en que cada especie se había extinguido en cada año.</translation>
+    </message>
+    <message>
+        <source>Extinctions</source>
+        <translation>Extinciones</translation>
+    </message>
+    <message>
+        <source>Run to show in the habitat</source>
+        <translation>Simulación que se muestra en el hábitat</translation>
+    </message>
+    <message>
+        <source>R&amp;uns</source>
+        <translation>Sim&amp;ulaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Seed</source>
+        <translation>&amp;Semilla</translation>
+    </message>
+    <message>
+        <source>Run &amp;number</source>
+        <translation>Simulación &amp;número</translation>
+    </message>
+    <message>
+        <source>Show run %1 in the habitat</source>
+        <translation>Mostrar la simulación %1 en el hábitat</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 and the run of the equations</source>
+        <translation>%1 simulaciones aleatorias de semilla %2 y la simulación de las ecuaciones</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVE</name>
+    <message>
+        <source>Explore with sliders</source>
+        <translation>Explorar con deslizadores</translation>
+    </message>
+    <message>
+        <source>What the equations predict</source>
+        <translation>Lo que predicen las ecuaciones</translation>
+    </message>
+    <message>
+        <source>Graph of the explored run</source>
+        <translation>Gráfica de la simulación explorada</translation>
+    </message>
+    <message>
+        <source>From 0 to ten times the value at opening</source>
+        <translation>De 0 a diez veces el valor al abrir</translation>
+    </message>
+    <message>
+        <source>From a tenth to ten times the value at opening</source>
+        <translation>De una décima parte a diez veces el valor al abrir</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>Valor de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time period</source>
+        <translation>&amp;Periodo</translation>
+    </message>
+    <message>
+        <source>Time period in years</source>
+        <translation>Periodo en años</translation>
+    </message>
+    <message>
+        <source>Use these values</source>
+        <translation>Usar estos valores</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Returns the sliders to the values at opening</source>
+        <translation>Devuelve los deslizadores a los valores al abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute.</source>
+        <translation>Las poblaciones crecen más allá de lo que el programa puede calcular.</translation>
+    </message>
+    <message>
+        <source>%1 of species %2%3</source>
+        <translation>%1 de la especie %2%3</translation>
+    </message>
+    <message>
+        <source>Writes the values shown beside the sliders into the main window&apos;s inputs</source>
+        <translation>Escribe los valores mostrados junto a los deslizadores en los campos de la ventana principal</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVG</name>
+    <message>
+        <source>Biology simulation: 3-species predator–prey model</source>
+        <translation>Simulación biológica: modelo depredador–presa de 3 especies</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Graph of the run</source>
+        <translation>Gráfica de la simulación</translation>
+    </message>
+    <message>
+        <source>Values under the cursor</source>
+        <translation>Valores bajo el cursor</translation>
+    </message>
+    <message>
+        <source>Kept %1.</source>
+        <translation>Guardada: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVH</name>
+    <message>
+        <source>3-species predator–prey model</source>
+        <translation>Modelo depredador–presa de 3 especies</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVP</name>
+    <message>
+        <source>Phase plane: 3-species predator–prey model</source>
+        <translation>Plano de fase: modelo depredador–presa de 3 especies</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Phase plane of the run</source>
+        <translation>Plano de fase de la simulación</translation>
+    </message>
+    <message>
+        <source>Values under the cursor</source>
+        <translation>Valores bajo el cursor</translation>
+    </message>
+    <message>
+        <source>In the exact equations g·ln N + b·ln Q changes at the rate a·g − b·f = %1 per year.</source>
+        <translation>En las ecuaciones exactas, g·ln N + b·ln Q cambia a la tasa a·g − b·f = %1 por año.</translation>
+    </message>
+    <message>
+        <source>A species has died out, so the quantity V = d·N − c·ln N + b·P − a·ln P is not defined at the end of the run.</source>
+        <translation>Una especie se ha extinguido, así que la magnitud V = d·N − c·ln N + b·P − a·ln P no está definida al final de la simulación.</translation>
+    </message>
+    <message>
+        <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
+        <translation>El método de Euler ha desplazado la órbita: V = d·N − c·ln N + b·P − a·ln P ha cambiado un %1% del primer punto al último.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVS</name>
+    <message>
+        <source>3-species predator-prey samples</source>
+        <translation>Ejemplos del modelo depredador-presa de 3 especies</translation>
+    </message>
+    <message>
+        <source>Please, select one of the application included samples:</source>
+        <translation>Elige uno de los ejemplos incluidos en el programa:</translation>
+    </message>
+    <message>
+        <source> Lowest-level species only</source>
+        <translation> Solo la especie inferior</translation>
+    </message>
+    <message>
+        <source> Mid-level species only</source>
+        <translation> Solo la especie intermedia</translation>
+    </message>
+    <message>
+        <source> No low-level species</source>
+        <translation> Sin la especie inferior</translation>
+    </message>
+    <message>
+        <source> No mid-level species</source>
+        <translation> Sin la especie intermedia</translation>
+    </message>
+    <message>
+        <source> No top-level species (periodic oscillation)</source>
+        <translation> Sin la especie superior (oscilación periódica)</translation>
+    </message>
+    <message>
+        <source> No top-level species (extinction)</source>
+        <translation> Sin la especie superior (extinción)</translation>
+    </message>
+    <message>
+        <source> All 3 species (periodic oscillation, ex. 1)</source>
+        <translation> Las 3 especies (oscilación periódica, ej. 1)</translation>
+    </message>
+    <message>
+        <source> All 3 species (periodic oscillation, ex. 2)</source>
+        <translation> Las 3 especies (oscilación periódica, ej. 2)</translation>
+    </message>
+    <message>
+        <source> All 3 species (top-level species extinction)</source>
+        <translation> Las 3 especies (extinción de la especie superior)</translation>
+    </message>
+    <message>
+        <source> All 3 species (non-monotonical fluctuations)</source>
+        <translation> Las 3 especies (fluctuaciones no monótonas)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please, select one of the samples of this lesson:</source>
+        <translation>Elige uno de los ejemplos de esta lección:</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVSW</name>
+    <message>
+        <source>Choose an input and a range, then press Run.</source>
+        <translation>Elige un dato y un intervalo y pulsa «Calcular».</translation>
+    </message>
+    <message>
+        <source>Invalid sweep</source>
+        <translation>Recorrido no válido</translation>
+    </message>
+    <message>
+        <source>Not computed.</source>
+        <translation>No calculado.</translation>
+    </message>
+    <message>
+        <source>Sweep not computed</source>
+        <translation>Recorrido no calculado</translation>
+    </message>
+    <message>
+        <source>The system refused to start the threads of the runs.</source>
+        <translation>El sistema se negó a iniciar los hilos de las simulaciones.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter</source>
+        <translation>Recorrer un parámetro</translation>
+    </message>
+    <message>
+        <source>Input to sweep</source>
+        <translation>Dato que se recorre</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>The first value of the sweep</source>
+        <translation>El primer valor del recorrido</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>The last value of the sweep</source>
+        <translation>El último valor del recorrido</translation>
+    </message>
+    <message>
+        <source>Number of values</source>
+        <translation>Número de valores</translation>
+    </message>
+    <message>
+        <source>From 2 to 1000</source>
+        <translation>De 2 a 1000</translation>
+    </message>
+    <message>
+        <source>Change of the rates in percent</source>
+        <translation>Cambio de las tasas en porcentaje</translation>
+    </message>
+    <message>
+        <source>Sensitivity runs each rate this many percent lower and higher</source>
+        <translation>La sensibilidad calcula cada tasa este porcentaje más baja y más alta</translation>
+    </message>
+    <message>
+        <source>Linear steps</source>
+        <translation>Pasos lineales</translation>
+    </message>
+    <message>
+        <source>Logarithmic steps</source>
+        <translation>Pasos logarítmicos</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic populations</source>
+        <translation>Poblaciones lo&amp;garítmicas</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensibilidad</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress of the sweep</source>
+        <translation>Avance del recorrido</translation>
+    </message>
+    <message>
+        <source>Picture of the sweep</source>
+        <translation>Imagen del recorrido</translation>
+    </message>
+    <message>
+        <source>Click a value to put it into the main window.</source>
+        <translation>Haz clic en un valor para llevarlo a la ventana principal.</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Dato</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Valores</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVT</name>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabla de la simulación</translation>
+    </message>
+    <message>
+        <source>Populations year by year</source>
+        <translation>Poblaciones año por año</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells as tab-separated text (Ctrl+C)</source>
+        <translation>Copia las celdas seleccionadas como texto separado por tabuladores (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Table of the run: %1</source>
+        <translation>Tabla de la simulación: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1448 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Model</name>
+    <message>
+        <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
+        <translation>Para a simulação gráfica, o número inicial de cada espécie tem de ser &gt;= 1</translation>
+    </message>
+    <message>
+        <source>To many animals for proper graphical simulation</source>
+        <translation>Demasiados animais para a simulação gráfica</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model.</source>
+        <translation>Modelo predador-presa de 3 espécies.</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (lowest-level species only).</source>
+        <translation>Modelo predador-presa de 3 espécies (só a espécie inferior).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (mid-level species only).</source>
+        <translation>Modelo predador-presa de 3 espécies (só a espécie intermédia).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (top-level species only).</source>
+        <translation>Modelo predador-presa de 3 espécies (só a espécie superior).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (no lowest-level species).</source>
+        <translation>Modelo predador-presa de 3 espécies (sem a espécie inferior).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (no mid-level species).</source>
+        <translation>Modelo predador-presa de 3 espécies (sem a espécie intermédia).</translation>
+    </message>
+    <message>
+        <source>3-species predator-prey model (no top-level species).</source>
+        <translation>Modelo predador-presa de 3 espécies (sem a espécie superior).</translation>
+    </message>
+    <message>
+        <source>Lotka-Volterra values:</source>
+        <translation>Valores de Lotka-Volterra:</translation>
+    </message>
+    <message>
+        <source>Population curves over %1 years.</source>
+        <translation>Curvas das populações ao longo de %1 anos.</translation>
+    </message>
+    <message>
+        <source>species %1 is absent.</source>
+        <translation>a espécie %1 está ausente.</translation>
+    </message>
+    <message>
+        <source>%1 (species %2) from %3 to %4.</source>
+        <translation>%1 (espécie %2) de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>lowest-level species</source>
+        <translation>espécie inferior</translation>
+    </message>
+    <message>
+        <source>mid-level species</source>
+        <translation>espécie intermédia</translation>
+    </message>
+    <message>
+        <source>top-level species</source>
+        <translation>espécie superior</translation>
+    </message>
+    <message>
+        <source>Species 1 initial population must be greater than 0</source>
+        <translation>A população inicial da espécie 1 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 2 initial population must be greater than 0</source>
+        <translation>A população inicial da espécie 2 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 3 initial population must be greater than 0</source>
+        <translation>A população inicial da espécie 3 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>At least one species population must be greater than 0</source>
+        <translation>Pelo menos uma população tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 1 natural growth rate must be greater than 0</source>
+        <translation>A taxa de crescimento natural da espécie 1 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 1 predation death rate must be greater than 0</source>
+        <translation>A taxa de mortalidade por predação da espécie 1 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 2 natural death rate must be greater than 0</source>
+        <translation>A taxa de mortalidade natural da espécie 2 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 2 predation growth rate must be greater than 0</source>
+        <translation>A taxa de crescimento por predação da espécie 2 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 2 predation death rate must be greater than 0</source>
+        <translation>A taxa de mortalidade por predação da espécie 2 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 3 natural death rate must be greater than 0</source>
+        <translation>A taxa de mortalidade natural da espécie 3 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Species 3 predation growth rate must be greater than 0</source>
+        <translation>A taxa de crescimento por predação da espécie 3 tem de ser maior do que 0</translation>
+    </message>
+    <message>
+        <source>Time period must be greater than or equal to %1 years</source>
+        <translation>O período tem de ser de pelo menos %1 anos</translation>
+    </message>
+    <message>
+        <source>Time period must be less than or equal to %1 years</source>
+        <translation>O período tem de ser no máximo de %1 anos</translation>
+    </message>
+    <message>
+        <source>Single species model</source>
+        <translation>Modelo de uma espécie</translation>
+    </message>
+    <message>
+        <source>Parameters A, B, C, D, E, G set to 0!</source>
+        <translation>Parâmetros A, B, C, D, E, G postos a 0!</translation>
+    </message>
+    <message>
+        <source>Parameters A, B, D, E, F, G set to 0!</source>
+        <translation>Parâmetros A, B, D, E, F, G postos a 0!</translation>
+    </message>
+    <message>
+        <source>Parameters B, C, D, E, F, G set to 0!</source>
+        <translation>Parâmetros B, C, D, E, F, G postos a 0!</translation>
+    </message>
+    <message>
+        <source>Two species model</source>
+        <translation>Modelo de duas espécies</translation>
+    </message>
+    <message>
+        <source>Parameters A, B, D set to 0!</source>
+        <translation>Parâmetros A, B, D postos a 0!</translation>
+    </message>
+    <message>
+        <source>Parameters B, C, D, E, G set to 0!</source>
+        <translation>Parâmetros B, C, D, E, G postos a 0!</translation>
+    </message>
+    <message>
+        <source>Parameters E, F, G set to 0!</source>
+        <translation>Parâmetros E, F, G postos a 0!</translation>
+    </message>
+    <message>
+        <source>The top predator can coexist: a·g = b·f</source>
+        <translation>O superpredador pode coexistir: a·g = b·f</translation>
+    </message>
+    <message>
+        <source>The top predator dies out: a·g &lt; b·f</source>
+        <translation>O superpredador extingue-se: a·g &lt; b·f</translation>
+    </message>
+    <message>
+        <source>No balance: the swings grow wider and wider (a·g &gt; b·f)</source>
+        <translation>Sem equilíbrio: as oscilações são cada vez maiores (a·g &gt; b·f)</translation>
+    </message>
+    <message>
+        <source>Prey and predator cycle around the equilibrium N* = c/d, P* = a/b</source>
+        <translation>Presa e predador oscilam em torno do equilíbrio N* = c/d, P* = a/b</translation>
+    </message>
+    <message>
+        <source>Without the mid-level species the prey grows and the top predator starves</source>
+        <translation>Sem a espécie intermédia, a presa cresce e o superpredador morre de fome</translation>
+    </message>
+    <message>
+        <source>Without predators the prey grows without limit</source>
+        <translation>Sem predadores, a presa cresce sem limite</translation>
+    </message>
+    <message>
+        <source>Without prey the mid-level species dies out, and the top predator with it</source>
+        <translation>Sem presas, a espécie intermédia extingue-se, e com ela o superpredador</translation>
+    </message>
+    <message>
+        <source>Without prey the mid-level species dies out</source>
+        <translation>Sem presas, a espécie intermédia extingue-se</translation>
+    </message>
+    <message>
+        <source>Without its prey the top predator dies out</source>
+        <translation>Sem as suas presas, o superpredador extingue-se</translation>
+    </message>
+    <message>
+        <source>run %1: </source>
+        <translation>simulação %1: </translation>
+    </message>
+    <message>
+        <source>same inputs</source>
+        <translation>mesmos dados</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (now %3)</source>
+        <translation>%1 = %2 (agora %3)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years; the run shows %2 full cycles</source>
+        <translation>; um ciclo dura %1 anos; a simulação mostra %2 ciclos completos</translation>
+    </message>
+    <message>
+        <source>t = %1 years</source>
+        <translation>t = %1 anos</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>rato</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>minhoca</translation>
+    </message>
+    <message>
+        <source>snake</source>
+        <translation>cobra</translation>
+    </message>
+    <message>
+        <source>robin</source>
+        <translation>pisco</translation>
+    </message>
+    <message>
+        <source>owl</source>
+        <translation>coruja</translation>
+    </message>
+    <message>
+        <source>falcon</source>
+        <translation>falcão</translation>
+    </message>
+    <message>
+        <source>The simulation time interval must be from %1 to %2 seconds per year.</source>
+        <translation>O tempo de simulação tem de estar entre %1 e %2 segundos por ano.</translation>
+    </message>
+    <message>
+        <source>The range of %1 must have finite ends.</source>
+        <translation>O intervalo de %1 tem de ter extremos finitos.</translation>
+    </message>
+    <message>
+        <source>&quot;From&quot; must be smaller than &quot;To&quot;.</source>
+        <translation>«De» tem de ser menor do que «Até».</translation>
+    </message>
+    <message>
+        <source>The number of values must be between %1 and %2.</source>
+        <translation>O número de valores tem de estar entre %1 e %2.</translation>
+    </message>
+    <message>
+        <source>The values of %1 must not be negative.</source>
+        <translation>Os valores de %1 não podem ser negativos.</translation>
+    </message>
+    <message>
+        <source>Logarithmic steps need a range above 0.</source>
+        <translation>Os passos logarítmicos precisam de um intervalo acima de 0.</translation>
+    </message>
+    <message>
+        <source>The species of %1 takes no part in the run; give it an initial population first.</source>
+        <translation>A espécie de %1 não participa na simulação; dá-lhe primeiro uma população inicial.</translation>
+    </message>
+    <message>
+        <source>An initial population swept must stay above 0.</source>
+        <translation>Uma população inicial percorrida tem de ficar acima de 0.</translation>
+    </message>
+    <message>
+        <source>The change of the rates must be more than 0 and less than 100 %.</source>
+        <translation>A variação das taxas tem de ser maior do que 0 e menor do que 100 %.</translation>
+    </message>
+    <message>
+        <source>Computing %1 runs...</source>
+        <translation>A calcular %1 simulações...</translation>
+    </message>
+    <message>
+        <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
+        <translation>%1 simulações de %2 de %3 a %4 ao longo de %5 anos. Clica num valor para o usar.</translation>
+    </message>
+    <message>
+        <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
+        <translation>Cada uma das sete taxas %1 % mais baixa e mais alta, ao longo de %2 anos.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>%1 (animals)</source>
+        <translation>%1 (animais)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>± %</source>
+        <translation>± %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is not a valid number.</source>
+        <translation>«%1»: «%2» não é um número válido.</translation>
+    </message>
+    <message>
+        <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
+        <translation>%1 deles ultrapassaram %2 animais, mais do que qualquer habitat comporta.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar a imagem</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG...</source>
+        <translation>Guardar a imagem como PNG...</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG...</source>
+        <translation>Guardar a imagem como SVG...</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF...</source>
+        <translation>Guardar a imagem como PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export data as CSV...</source>
+        <translation>Exportar os dados como CSV...</translation>
+    </message>
+    <message>
+        <source>Phase plane...</source>
+        <translation>Plano de fase...</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Guardar para comparar</translation>
+    </message>
+    <message>
+        <source>Clear comparison</source>
+        <translation>Limpar a comparação</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter...</source>
+        <translation>Percorrer um parâmetro...</translation>
+    </message>
+    <message>
+        <source>Explore with sliders...</source>
+        <translation>Explorar com cursores...</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Ficheiro não guardado</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.
+Nothing has been saved.</source>
+        <translation>Não foi possível escrever o ficheiro «%1»: %2.
+Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG</source>
+        <translation>Guardar a imagem como PNG</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG</source>
+        <translation>Guardar a imagem como SVG</translation>
+    </message>
+    <message>
+        <source>Save picture as PDF</source>
+        <translation>Guardar a imagem como PDF</translation>
+    </message>
+    <message>
+        <source>Export data as CSV</source>
+        <translation>Exportar os dados como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Não impresso</translation>
+    </message>
+    <message>
+        <source>Printing to &quot;%1&quot; could not begin.
+Nothing has been printed.</source>
+        <translation>Não foi possível começar a imprimir em «%1».
+Nada foi impresso.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imagens SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export every run as CSV...</source>
+        <translation>Exportar cada simulação como CSV...</translation>
+    </message>
+    <message>
+        <source>Chance...</source>
+        <translation>Acaso...</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run...</source>
+        <translation>Precisão da simulação...</translation>
+    </message>
+    <message>
+        <source>Open observations...</source>
+        <translation>Abrir observações...</translation>
+    </message>
+    <message>
+        <source>Close observations</source>
+        <translation>Fechar as observações</translation>
+    </message>
+    <message>
+        <source>Fit to observations...</source>
+        <translation>Ajustar às observações...</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Repor o zoom</translation>
+    </message>
+    <message>
+        <source>Files with title and rates</source>
+        <translation>Ficheiros com título e taxas</translation>
+    </message>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabela da simulação</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>start of the run</source>
+        <translation>início da simulação</translation>
+    </message>
+    <message>
+        <source>equilibrium</source>
+        <translation>equilíbrio</translation>
+    </message>
+    <message>
+        <source>[Years]</source>
+        <translation>[Anos]</translation>
+    </message>
+    <message>
+        <source>%1 (logarithmic)</source>
+        <translation>%1 (logarítmica)</translation>
+    </message>
+    <message>
+        <source>population (logarithmic)</source>
+        <translation>população (logarítmica)</translation>
+    </message>
+    <message>
+        <source>population</source>
+        <translation>população</translation>
+    </message>
+    <message>
+        <source>%1 survives →</source>
+        <translation>%1 sobrevive →</translation>
+    </message>
+    <message>
+        <source>← %1 survives</source>
+        <translation>← %1 sobrevive</translation>
+    </message>
+    <message>
+        <source>Change of the mean population when a rate is %1 % lower (light) or higher (full)</source>
+        <translation>Variação da população média quando uma taxa é %1 % mais baixa (claro) ou mais alta (cheio)</translation>
+    </message>
+    <message>
+        <source>%1 (mean %2)</source>
+        <translation>%1 (média %2)</translation>
+    </message>
+    <message>
+        <source>run %1</source>
+        <translation>simulação %1</translation>
+    </message>
+</context>
+<context>
+    <name>TZrvApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRV</name>
+    <message>
+        <source>Biology simulation: 3-species predator–prey model</source>
+        <translation>Simulação de biologia: modelo predador–presa de 3 espécies</translation>
+    </message>
+    <message>
+        <source>Species1:</source>
+        <translation>Espécie 1:</translation>
+    </message>
+    <message>
+        <source>Species2:</source>
+        <translation>Espécie 2:</translation>
+    </message>
+    <message>
+        <source>Species3:</source>
+        <translation>Espécie 3:</translation>
+    </message>
+    <message>
+        <source>Species (low-mid-top)</source>
+        <translation>Espécies (baixo-meio-topo)</translation>
+    </message>
+    <message>
+        <source>Name species 1</source>
+        <translation>Nome da espécie 1</translation>
+    </message>
+    <message>
+        <source>Initial populationsize species 1</source>
+        <translation>Tamanho inicial da população da espécie 1</translation>
+    </message>
+    <message>
+        <source>Name species 2</source>
+        <translation>Nome da espécie 2</translation>
+    </message>
+    <message>
+        <source>Initial populationsize species 2</source>
+        <translation>Tamanho inicial da população da espécie 2</translation>
+    </message>
+    <message>
+        <source>Name species 3</source>
+        <translation>Nome da espécie 3</translation>
+    </message>
+    <message>
+        <source>Initial populationsize species 3</source>
+        <translation>Tamanho inicial da população da espécie 3</translation>
+    </message>
+    <message>
+        <source>Lotka-Volterra parameters</source>
+        <translation>Parâmetros de Lotka-Volterra</translation>
+    </message>
+    <message>
+        <source>Sp. 1 natural growth rate (a)</source>
+        <translation>Esp. 1 crescimento natural (a)</translation>
+    </message>
+    <message>
+        <source>Natural growth rate of prey in the absence of predation</source>
+        <translation>Taxa de crescimento natural da presa sem predação</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>por ano</translation>
+    </message>
+    <message>
+        <source>Sp. 1 predation death rate (b)</source>
+        <translation>Esp. 1 mortalidade predação (b)</translation>
+    </message>
+    <message>
+        <source>Death rate per encounter of prey due to predation</source>
+        <translation>Taxa de mortalidade da presa por encontro, devida à predação</translation>
+    </message>
+    <message>
+        <source>Sp. 2 natural death rate (c)</source>
+        <translation>Esp. 2 mortalidade natural (c)</translation>
+    </message>
+    <message>
+        <source>Natural death rate of predator in the absence of food (prey)</source>
+        <translation>Taxa de mortalidade natural do predador sem alimento (presas)</translation>
+    </message>
+    <message>
+        <source>Sp. 2 predation growth rate (d)</source>
+        <translation>Esp. 2 crescimento predação (d)</translation>
+    </message>
+    <message>
+        <source>Predator growth rate per 1 prey eaten</source>
+        <translation>Taxa de crescimento do predador por presa comida</translation>
+    </message>
+    <message>
+        <source>Sp. 2 predation death rate (e)</source>
+        <translation>Esp. 2 mortalidade predação (e)</translation>
+    </message>
+    <message>
+        <source>Sp. 3 natural death rate (f)</source>
+        <translation>Esp. 3 mortalidade natural (f)</translation>
+    </message>
+    <message>
+        <source>Sp. 3 predation growth rate (g)</source>
+        <translation>Esp. 3 crescimento predação (g)</translation>
+    </message>
+    <message>
+        <source>Time period:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Simulation duration (time period to consider)</source>
+        <translation>Duração da simulação (período estudado)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Definições</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <translation>A&amp;nálise</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Samples ...</source>
+        <translation>&amp;Exemplos ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>Simulation &amp;time interval ...</source>
+        <translation>&amp;Tempo de simulação por ano ...</translation>
+    </message>
+    <message>
+        <source>Use &amp;alternate pictures</source>
+        <translation>Usar as imagens &amp;alternativas</translation>
+    </message>
+    <message>
+        <source>Do not display &amp;warnings</source>
+        <translation>Não mostrar os a&amp;visos</translation>
+    </message>
+    <message>
+        <source>&amp;Explore with sliders...</source>
+        <translation>&amp;Explorar com cursores...</translation>
+    </message>
+    <message>
+        <source>The (&amp;2-species) Lotka-Volterra model</source>
+        <translation>O modelo de Lotka-Volterra (&amp;2 espécies)</translation>
+    </message>
+    <message>
+        <source>&amp;3-species Lotka-Volterra extension</source>
+        <translation>Extensão a &amp;3 espécies</translation>
+    </message>
+    <message>
+        <source>Application &amp;help</source>
+        <translation>Ajuda do &amp;programa</translation>
+    </message>
+    <message>
+        <source>&amp;Sweep a parameter...</source>
+        <translation>&amp;Percorrer um parâmetro...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>So&amp;bre</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Population of species 1</source>
+        <translation>População da espécie 1</translation>
+    </message>
+    <message>
+        <source>Change of species 1</source>
+        <translation>Variação da espécie 1</translation>
+    </message>
+    <message>
+        <source>Population of species 2</source>
+        <translation>População da espécie 2</translation>
+    </message>
+    <message>
+        <source>Change of species 2</source>
+        <translation>Variação da espécie 2</translation>
+    </message>
+    <message>
+        <source>Population of species 3</source>
+        <translation>População da espécie 3</translation>
+    </message>
+    <message>
+        <source>Change of species 3</source>
+        <translation>Variação da espécie 3</translation>
+    </message>
+    <message>
+        <source>Species 1 name</source>
+        <translation>Nome da espécie 1</translation>
+    </message>
+    <message>
+        <source>Species 1 initial population</source>
+        <translation>População inicial da espécie 1</translation>
+    </message>
+    <message>
+        <source>Species 2 name</source>
+        <translation>Nome da espécie 2</translation>
+    </message>
+    <message>
+        <source>Species 2 initial population</source>
+        <translation>População inicial da espécie 2</translation>
+    </message>
+    <message>
+        <source>Species 3 name</source>
+        <translation>Nome da espécie 3</translation>
+    </message>
+    <message>
+        <source>Species 3 initial population</source>
+        <translation>População inicial da espécie 3</translation>
+    </message>
+    <message>
+        <source>Rate a, species 1 natural growth rate</source>
+        <translation>Taxa a, taxa de crescimento natural da espécie 1</translation>
+    </message>
+    <message>
+        <source>Rate b, species 1 predation death rate</source>
+        <translation>Taxa b, taxa de mortalidade por predação da espécie 1</translation>
+    </message>
+    <message>
+        <source>Rate c, species 2 natural death rate</source>
+        <translation>Taxa c, taxa de mortalidade natural da espécie 2</translation>
+    </message>
+    <message>
+        <source>Rate d, species 2 predation growth rate</source>
+        <translation>Taxa d, taxa de crescimento por predação da espécie 2</translation>
+    </message>
+    <message>
+        <source>Rate e, species 2 predation death rate</source>
+        <translation>Taxa e, taxa de mortalidade por predação da espécie 2</translation>
+    </message>
+    <message>
+        <source>Rate f, species 3 natural death rate</source>
+        <translation>Taxa f, taxa de mortalidade natural da espécie 3</translation>
+    </message>
+    <message>
+        <source>Rate g, species 3 predation growth rate</source>
+        <translation>Taxa g, taxa de crescimento por predação da espécie 3</translation>
+    </message>
+    <message>
+        <source>Time period in years</source>
+        <translation>Período em anos</translation>
+    </message>
+    <message>
+        <source>Habitat</source>
+        <translation>Habitat</translation>
+    </message>
+    <message>
+        <source>The animals of the year shown</source>
+        <translation>Os animais do ano mostrado</translation>
+    </message>
+    <message>
+        <source>Invalid parameters</source>
+        <translation>Parâmetros inválidos</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
+        <translation>As populações crescem para além do que o programa consegue calcular. Escolhe um período mais curto ou taxas mais pequenas.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>About &quot;Zorvane&quot;</source>
+        <translation>Sobre o «Zorvane»</translation>
+    </message>
+    <message>
+        <source>Graphics problem</source>
+        <translation>Problema gráfico</translation>
+    </message>
+    <message>
+        <source>Simulation time interval</source>
+        <translation>Tempo de simulação por ano</translation>
+    </message>
+    <message>
+        <source>Simulation time in sec for 1 year real time</source>
+        <translation>Tempo real em segundos para 1 ano simulado</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson file...</source>
+        <translation>Abrir &amp;lição...</translation>
+    </message>
+    <message>
+        <source>Save &amp;inputs as...</source>
+        <translation>&amp;Guardar os dados como...</translation>
+    </message>
+    <message>
+        <source>&amp;Chance...</source>
+        <translation>A&amp;caso...</translation>
+    </message>
+    <message>
+        <source>Zorvane lessons (*.%1)</source>
+        <translation>Lições do Zorvane (*.%1)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Ficheiro não guardado</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+Nothing has been saved.</source>
+        <translation>%1: %2.
+Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Save inputs as</source>
+        <translation>Guardar os dados como</translation>
+    </message>
+    <message>
+        <source>Caption of the lesson, shown in the sample chooser:</source>
+        <translation>Título da lição, mostrado na escolha de exemplos:</translation>
+    </message>
+    <message>
+        <source>Comment, shown under the caption in the sample chooser:</source>
+        <translation>Comentário, mostrado sob o título na escolha de exemplos:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.
+Nothing has been saved.</source>
+        <translation>Não foi possível escrever o ficheiro «%1»: %2.
+Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Open lesson file</source>
+        <translation>Abrir uma lição</translation>
+    </message>
+    <message>
+        <source>;;Sample files (*.ini);;All files (*)</source>
+        <translation>;;Ficheiros de exemplos (*.ini);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Lesson not opened</source>
+        <translation>Lição não aberta</translation>
+    </message>
+    <message>
+        <source>
+The inputs are unchanged.</source>
+        <translation>
+Os dados ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>&amp;Accuracy of the run...</source>
+        <translation>Precisão da &amp;simulação...</translation>
+    </message>
+    <message>
+        <source>&amp;Open observations...</source>
+        <translation>Abrir &amp;observações...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose observations</source>
+        <translation>&amp;Fechar as observações</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to observations...</source>
+        <translation>A&amp;justar às observações...</translation>
+    </message>
+    <message>
+        <source>&amp;Table of the run...</source>
+        <translation>&amp;Tabela da simulação...</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVA</name>
+    <message>
+        <source>The program&apos;s own: 240,000 steps a year</source>
+        <translation>O do programa: 240 000 passos por ano</translation>
+    </message>
+    <message>
+        <source>100 times coarser: 2,400 steps a year</source>
+        <translation>100 vezes mais grosseiro: 2400 passos por ano</translation>
+    </message>
+    <message>
+        <source>1,000 times coarser: 240 steps a year</source>
+        <translation>1000 vezes mais grosseiro: 240 passos por ano</translation>
+    </message>
+    <message>
+        <source>10,000 times coarser: 24 steps a year</source>
+        <translation>10 000 vezes mais grosseiro: 24 passos por ano</translation>
+    </message>
+    <message>
+        <source>Computing Euler&apos;s run over %1 years...</source>
+        <translation>A calcular a simulação de Euler ao longo de %1 anos...</translation>
+    </message>
+    <message>
+        <source>Computing the accurate solution and Euler&apos;s run over %1 years...</source>
+        <translation>A calcular a solução precisa e a simulação de Euler ao longo de %1 anos...</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s method at %1 steps a year beside the accurate solution, over %2 years.</source>
+        <translation>O método de Euler com %1 passos por ano ao lado da solução precisa, ao longo de %2 anos.</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute after year %1; the comparison ends there.</source>
+        <translation>As populações crescem para além do que o programa consegue calcular depois do ano %1; a comparação termina aí.</translation>
+    </message>
+    <message>
+        <source>At this step Euler&apos;s method leaves the range of the computer&apos;s numbers at year %1.</source>
+        <translation>Com este passo, o método de Euler sai da gama de números do computador no ano %1.</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fora da gama</translation>
+    </message>
+    <message>
+        <source>Accuracy of the run</source>
+        <translation>Precisão da simulação</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s step</source>
+        <translation>Passo de Euler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Progress of the computation</source>
+        <translation>Progresso do cálculo</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s error grows in proportion to its step: a step ten times as long gives about ten times the difference (a method of the first order).</source>
+        <translation>O erro do método de Euler cresce em proporção ao passo: um passo dez vezes mais longo dá cerca de dez vezes a diferença (um método de primeira ordem).</translation>
+    </message>
+    <message>
+        <source>Picture of the run beside the accurate solution</source>
+        <translation>Imagem da simulação ao lado da solução precisa</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espécie</translation>
+    </message>
+    <message>
+        <source>Largest difference</source>
+        <translation>Maior diferença</translation>
+    </message>
+    <message>
+        <source>In per cent of its maximum</source>
+        <translation>Em percentagem do seu máximo</translation>
+    </message>
+    <message>
+        <source>At year</source>
+        <translation>No ano</translation>
+    </message>
+    <message>
+        <source>Largest difference of each species</source>
+        <translation>Maior diferença de cada espécie</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s &amp;step</source>
+        <translation>&amp;Passo de Euler</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVC</name>
+    <message>
+        <source>Invalid chance runs</source>
+        <translation>Simulações aleatórias inválidas</translation>
+    </message>
+    <message>
+        <source>Choose how many runs and a seed, then press Run.</source>
+        <translation>Escolhe quantas simulações e uma semente e carrega em «Calcular».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>«%1» não é um número válido.</translation>
+    </message>
+    <message>
+        <source>The number of runs must be between 1 and %1.</source>
+        <translation>O número de simulações tem de estar entre 1 e %1.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to %1.</source>
+        <translation>A semente tem de ser um número inteiro de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Computing %1 chance runs...</source>
+        <translation>A calcular %1 simulações aleatórias...</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. A prey whose predators have died out grows on by chance alone.</source>
+        <translation>%1 simulações aleatórias de semente %2 ao longo de %3 anos, cada acontecimento exato: %4 acontecimentos ao todo. Uma presa cujos predadores se extinguiram continua a crescer só por acaso.</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Acaso</translation>
+    </message>
+    <message>
+        <source>Number of runs</source>
+        <translation>Número de simulações</translation>
+    </message>
+    <message>
+        <source>From 1 to 10000</source>
+        <translation>De 1 a 10000</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same runs; another seed other runs</source>
+        <translation>A mesma semente dá as mesmas simulações; outra semente, outras</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Progress of the chance runs</source>
+        <translation>Progresso das simulações aleatórias</translation>
+    </message>
+    <message>
+        <source>Picture of the chance runs</source>
+        <translation>Imagem das simulações aleatórias</translation>
+    </message>
+    <message>
+        <source>Above, every chance run faintly and the run of the equations in full colour; below, the fraction of runs in which each species had died out by each year.</source>
+        <translation>Em cima, cada simulação aleatória em tom claro e a simulação das equações a cores; em baixo, a fração de simulações em que cada espécie se tinha extinguido em cada ano.</translation>
+    </message>
+    <message>
+        <source>Extinctions</source>
+        <translation>Extinções</translation>
+    </message>
+    <message>
+        <source>Run to show in the habitat</source>
+        <translation>Simulação a mostrar no habitat</translation>
+    </message>
+    <message>
+        <source>R&amp;uns</source>
+        <translation>Sim&amp;ulações</translation>
+    </message>
+    <message>
+        <source>&amp;Seed</source>
+        <translation>&amp;Semente</translation>
+    </message>
+    <message>
+        <source>Run &amp;number</source>
+        <translation>Simulação &amp;número</translation>
+    </message>
+    <message>
+        <source>Show run %1 in the habitat</source>
+        <translation>Mostrar a simulação %1 no habitat</translation>
+    </message>
+    <message>
+        <source>%1 chance runs of seed %2 and the run of the equations</source>
+        <translation>%1 simulações aleatórias de semente %2 e a simulação das equações</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVE</name>
+    <message>
+        <source>Explore with sliders</source>
+        <translation>Explorar com cursores</translation>
+    </message>
+    <message>
+        <source>What the equations predict</source>
+        <translation>O que as equações preveem</translation>
+    </message>
+    <message>
+        <source>Graph of the explored run</source>
+        <translation>Gráfico da simulação explorada</translation>
+    </message>
+    <message>
+        <source>From 0 to ten times the value at opening</source>
+        <translation>De 0 a dez vezes o valor ao abrir</translation>
+    </message>
+    <message>
+        <source>From a tenth to ten times the value at opening</source>
+        <translation>De um décimo a dez vezes o valor ao abrir</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>Valor de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time period</source>
+        <translation>&amp;Período</translation>
+    </message>
+    <message>
+        <source>Time period in years</source>
+        <translation>Período em anos</translation>
+    </message>
+    <message>
+        <source>Use these values</source>
+        <translation>Usar estes valores</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Returns the sliders to the values at opening</source>
+        <translation>Repõe os cursores nos valores ao abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The populations grow beyond what the program can compute.</source>
+        <translation>As populações crescem para além do que o programa consegue calcular.</translation>
+    </message>
+    <message>
+        <source>%1 of species %2%3</source>
+        <translation>%1 da espécie %2%3</translation>
+    </message>
+    <message>
+        <source>Writes the values shown beside the sliders into the main window&apos;s inputs</source>
+        <translation>Escreve os valores mostrados junto aos cursores nos campos da janela principal</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVG</name>
+    <message>
+        <source>Biology simulation: 3-species predator–prey model</source>
+        <translation>Simulação de biologia: modelo predador–presa de 3 espécies</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Graph of the run</source>
+        <translation>Gráfico da simulação</translation>
+    </message>
+    <message>
+        <source>Values under the cursor</source>
+        <translation>Valores sob o cursor</translation>
+    </message>
+    <message>
+        <source>Kept %1.</source>
+        <translation>Guardada: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVH</name>
+    <message>
+        <source>3-species predator–prey model</source>
+        <translation>Modelo predador–presa de 3 espécies</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVP</name>
+    <message>
+        <source>Phase plane: 3-species predator–prey model</source>
+        <translation>Plano de fase: modelo predador–presa de 3 espécies</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Phase plane of the run</source>
+        <translation>Plano de fase da simulação</translation>
+    </message>
+    <message>
+        <source>Values under the cursor</source>
+        <translation>Valores sob o cursor</translation>
+    </message>
+    <message>
+        <source>In the exact equations g·ln N + b·ln Q changes at the rate a·g − b·f = %1 per year.</source>
+        <translation>Nas equações exatas, g·ln N + b·ln Q varia à taxa a·g − b·f = %1 por ano.</translation>
+    </message>
+    <message>
+        <source>A species has died out, so the quantity V = d·N − c·ln N + b·P − a·ln P is not defined at the end of the run.</source>
+        <translation>Uma espécie extinguiu-se, por isso a grandeza V = d·N − c·ln N + b·P − a·ln P não está definida no fim da simulação.</translation>
+    </message>
+    <message>
+        <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
+        <translation>O método de Euler deslocou a órbita: V = d·N − c·ln N + b·P − a·ln P variou %1% do primeiro ponto ao último.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVS</name>
+    <message>
+        <source>3-species predator-prey samples</source>
+        <translation>Exemplos do modelo predador-presa de 3 espécies</translation>
+    </message>
+    <message>
+        <source>Please, select one of the application included samples:</source>
+        <translation>Escolhe um dos exemplos incluídos no programa:</translation>
+    </message>
+    <message>
+        <source> Lowest-level species only</source>
+        <translation> Só a espécie inferior</translation>
+    </message>
+    <message>
+        <source> Mid-level species only</source>
+        <translation> Só a espécie intermédia</translation>
+    </message>
+    <message>
+        <source> No low-level species</source>
+        <translation> Sem a espécie inferior</translation>
+    </message>
+    <message>
+        <source> No mid-level species</source>
+        <translation> Sem a espécie intermédia</translation>
+    </message>
+    <message>
+        <source> No top-level species (periodic oscillation)</source>
+        <translation> Sem a espécie superior (oscilação periódica)</translation>
+    </message>
+    <message>
+        <source> No top-level species (extinction)</source>
+        <translation> Sem a espécie superior (extinção)</translation>
+    </message>
+    <message>
+        <source> All 3 species (periodic oscillation, ex. 1)</source>
+        <translation> As 3 espécies (oscilação periódica, ex. 1)</translation>
+    </message>
+    <message>
+        <source> All 3 species (periodic oscillation, ex. 2)</source>
+        <translation> As 3 espécies (oscilação periódica, ex. 2)</translation>
+    </message>
+    <message>
+        <source> All 3 species (top-level species extinction)</source>
+        <translation> As 3 espécies (extinção da espécie superior)</translation>
+    </message>
+    <message>
+        <source> All 3 species (non-monotonical fluctuations)</source>
+        <translation> As 3 espécies (flutuações não monótonas)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please, select one of the samples of this lesson:</source>
+        <translation>Escolhe um dos exemplos desta lição:</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVSW</name>
+    <message>
+        <source>Choose an input and a range, then press Run.</source>
+        <translation>Escolhe um dado e um intervalo e carrega em «Calcular».</translation>
+    </message>
+    <message>
+        <source>Invalid sweep</source>
+        <translation>Varrimento inválido</translation>
+    </message>
+    <message>
+        <source>Not computed.</source>
+        <translation>Não calculado.</translation>
+    </message>
+    <message>
+        <source>Sweep not computed</source>
+        <translation>Varrimento não calculado</translation>
+    </message>
+    <message>
+        <source>The system refused to start the threads of the runs.</source>
+        <translation>O sistema recusou-se a iniciar as threads das simulações.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Sweep a parameter</source>
+        <translation>Percorrer um parâmetro</translation>
+    </message>
+    <message>
+        <source>Input to sweep</source>
+        <translation>Dado a percorrer</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>The first value of the sweep</source>
+        <translation>O primeiro valor do varrimento</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>The last value of the sweep</source>
+        <translation>O último valor do varrimento</translation>
+    </message>
+    <message>
+        <source>Number of values</source>
+        <translation>Número de valores</translation>
+    </message>
+    <message>
+        <source>From 2 to 1000</source>
+        <translation>De 2 a 1000</translation>
+    </message>
+    <message>
+        <source>Change of the rates in percent</source>
+        <translation>Variação das taxas em percentagem</translation>
+    </message>
+    <message>
+        <source>Sensitivity runs each rate this many percent lower and higher</source>
+        <translation>A sensibilidade calcula cada taxa esta percentagem mais baixa e mais alta</translation>
+    </message>
+    <message>
+        <source>Linear steps</source>
+        <translation>Passos lineares</translation>
+    </message>
+    <message>
+        <source>Logarithmic steps</source>
+        <translation>Passos logarítmicos</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic populations</source>
+        <translation>Populações lo&amp;garítmicas</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensibilidade</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Progress of the sweep</source>
+        <translation>Progresso do varrimento</translation>
+    </message>
+    <message>
+        <source>Picture of the sweep</source>
+        <translation>Imagem do varrimento</translation>
+    </message>
+    <message>
+        <source>Click a value to put it into the main window.</source>
+        <translation>Clica num valor para o passar para a janela principal.</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Dado</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;De</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Até</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Valores</translation>
+    </message>
+</context>
+<context>
+    <name>TfZRVT</name>
+    <message>
+        <source>Table of the run</source>
+        <translation>Tabela da simulação</translation>
+    </message>
+    <message>
+        <source>Populations year by year</source>
+        <translation>Populações ano a ano</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells as tab-separated text (Ctrl+C)</source>
+        <translation>Copia as células selecionadas como texto separado por tabulações (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Table of the run: %1</source>
+        <translation>Tabela da simulação: %1</translation>
+    </message>
+</context>
+</TS>
