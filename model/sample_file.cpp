@@ -51,29 +51,6 @@ std::string SampleSectionName(std::int32_t Number) {
     return "Sample" + std::to_string(Number);
 }
 
-namespace {
-
-// At most 15 significant digits where they read back as the number itself; otherwise every digit it
-// takes, so that what the edit shows and the run later reads is the number that was stored.
-std::string ShownNumberText(double Value, char DecimalSeparator) {
-    std::string Text = FormatGeneral(Value, DecimalSeparator);
-    bool Same = false;
-    try {
-        Same = ParseReal(Text, DecimalSeparator) == Value;
-    } catch (const TConversionError&) {
-        // Rounded to 15 digits, the largest numbers pass the largest double.
-    }
-    if (!Same) {
-        Text = ExactNumberText(Value);
-        if (const std::size_t Point = Text.find('.'); Point != std::string::npos) {
-            Text[Point] = DecimalSeparator;
-        }
-    }
-    return Text;
-}
-
-} // namespace
-
 void LoadSampleValues(const TIniReader& File, std::int32_t Number, char DecimalSeparator,
                       TModelParameters& Parameters, const TShowSampleValue& Show) {
     const std::string Section = SampleSectionName(Number);
@@ -84,7 +61,7 @@ void LoadSampleValues(const TIniReader& File, std::int32_t Number, char DecimalS
     for (const TRealKey& Real : RealKeys) {
         Parameters.*Real.Value = ParseReal(File.ReadString(Section, Real.Key, "0"), DecimalSeparator);
         // The edit shows the stored number, not the file's text: "0.50" becomes "0.5".
-        Show(Real.Field, ShownNumberText(Parameters.*Real.Value, DecimalSeparator));
+        Show(Real.Field, FormatGeneral(Parameters.*Real.Value, DecimalSeparator));
     }
     Parameters.Years = ParseInteger32(File.ReadString(Section, "time", "0"));
     Show(TInputField::EndTime, std::to_string(Parameters.Years));

@@ -165,6 +165,8 @@ void CommandSequence::ReadThePhasePlaneUnderTheCursor() {
     const QPoint At(static_cast<int>(Draw(static_cast<std::size_t>(Size.width()))),
                     static_cast<int>(Draw(static_cast<std::size_t>(Size.height()))));
     QTest::mouseMove(fZRVP->windowHandle(), fZRVP->imPhase->mapTo(fZRVP, At));
+    // The move goes through the event loop, where the run's timer may tick on a slow machine.
+    TakeRealTicks();
     ++StepCounts["the mouse over the phase plane"];
     const std::optional<QPoint>& Ring = fZRVP->CursorMark().ShownRing();
     EXPECT_EQ(Ring.has_value(), !fZRVP->stCursor->text().isEmpty());
@@ -180,6 +182,7 @@ void CommandSequence::ReadTheGraphUnderTheCursor() {
     const QImage Before = fZRVG->ShownPicture();
     const QPoint At(static_cast<int>(Draw(1140)), static_cast<int>(Draw(600)));
     QTest::mouseMove(fZRVG->windowHandle(), fZRVG->imGraph->mapTo(fZRVG, At));
+    TakeRealTicks();
     const TTrajectory& Run = fZRVG->ShownTrajectory();
     const std::int32_t Years = fZRVG->ShownParameters().Years;
     // The plot rectangle of the graph's bitmap.

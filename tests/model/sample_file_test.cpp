@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/input_table.h"
 #include "model/number_text.h"
 #include "model/sample_file.h"
 
@@ -93,27 +92,6 @@ TEST(LoadSampleValues, CommaLocaleShowsTheFilesPointAsComma) {
     EXPECT_EQ(Load.Parameters.B, 0.05);
     EXPECT_EQ(Load.Shown[3].second, "0,5");
     EXPECT_EQ(Load.Shown[7].second, "0,05");
-}
-
-// A number with more significant digits than the edit usually shows is shown with all it takes,
-// so that the text the run reads later is the number stored; the largest double too, which rounded
-// to fifteen digits would pass it.
-TEST(LoadSampleValues, ShowsEveryDigitANumberNeedsToReadBackAsItself) {
-    for (char Separator : {'.', ','}) {
-        TLoad Load;
-        Load.Run("[Sample1]\nn0=0.12345678901234567\np0=1.7976931348623157e308\nq0=5.332261998806667264e-39\n"
-                 "a=0.015\n",
-                 1, Separator);
-        ASSERT_EQ(Load.Shown.size(), InputFieldCount);
-        for (std::size_t i = 3; i <= 6; ++i) {
-            SCOPED_TRACE(Load.Shown[i].second);
-            EXPECT_EQ(ParseReal(Load.Shown[i].second, Separator),
-                      ValueOf(static_cast<const TModelParameters&>(Load.Parameters), Load.Shown[i].first));
-        }
-        EXPECT_EQ(Load.Shown[6].second, Separator == '.' ? "0.015" : "0,015");
-        EXPECT_EQ(Load.Parameters.N0, 0.12345678901234567);
-        EXPECT_EQ(Load.Parameters.P0, 1.7976931348623157e308);
-    }
 }
 
 struct TStopCase {

@@ -216,7 +216,7 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
     mAnalysisOpenObservations = mAnalysis->addAction(QStringLiteral("&Open observations..."));
-    mAnalysisCloseObservations = mAnalysis->addAction(QStringLiteral("&Close observations"));
+    mAnalysisCloseObservations = mAnalysis->addAction(QStringLiteral("C&lose observations"));
     mAnalysisFit = mAnalysis->addAction(QStringLiteral("&Fit to observations..."));
     mAnalysisOpenObservations->setObjectName(QStringLiteral("mAnalysisOpenObservations"));
     mAnalysisCloseObservations->setObjectName(QStringLiteral("mAnalysisCloseObservations"));
