@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 bool HasSlider(TInputField Field) {
     return IsNumericInput(Field);
@@ -16,6 +18,37 @@ std::int32_t OpeningPosition(TInputField Field) {
     return IsPopulationField(Field) ? PopulationSliderOpening : RateSliderOpening;
 }
 
+namespace {
+
+// Decades from one position of a rate's slider to the next: two decades over the whole range.
+constexpr double PositionDecades = 2.0 / ExploreSliderSteps;
+
+// Value to Digits significant digits, as the decimal text of that many digits reads back.
+double RoundToSignificant(double Value, int Digits) {
+    if (!std::isfinite(Value) || Value == 0) {
+        return Value;
+    }
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.*e", Digits - 1, Value);
+    return std::strtod(Buffer, nullptr);
+}
+
+bool HasDigits(double Value, int Digits) {
+    return Value > 0 && std::isfinite(Value) && RoundToSignificant(Value, Digits) == Value;
+}
+
+// 1, 2 or 5 times a power of ten.
+bool IsOneTwoFive(double Value) {
+    if (!HasDigits(Value, 1)) {
+        return false;
+    }
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.0e", Value);
+    return Buffer[0] == '1' || Buffer[0] == '2' || Buffer[0] == '5';
+}
+
+} // namespace
+
 double SliderValue(TInputField Field, double Opening, std::int32_t Position) {
     // The opening position gives the value as typed, not a power of ten that rounds near it.
     if (Position == OpeningPosition(Field)) {
@@ -25,10 +58,31 @@ double SliderValue(TInputField Field, double Opening, std::int32_t Position) {
     if (IsPopulationField(Field)) {
         Value = Opening * (10.0 * Position / ExploreSliderSteps);
     } else {
-        const double Decades = 2.0 * (Position - RateSliderOpening) / ExploreSliderSteps;
-        Value = Opening * std::pow(10.0, Decades);
+        const double Decades = PositionDecades * (Position - RateSliderOpening);
+        const double Exact = Opening * std::pow(10.0, Decades);
+        const double Round = RoundToSignificant(Exact, 2);
+        Value =
+            std::abs(std::log10(Round / Exact)) <= PositionDecades / 2 ? Round : RoundToSignificant(Exact, 4);
     }
+    // Rounding up near the largest double can reach infinity as well.
     return std::min(Value, LargestSliderValue);
+}
+
+std::int32_t KeyPosition(TInputField Field, double Opening, std::int32_t Position, TSliderKey Key) {
+    const bool Up = Key == TSliderKey::StepUp || Key == TSliderKey::PageUp;
+    const bool Page = Key == TSliderKey::PageDown || Key == TSliderKey::PageUp;
+    const std::int32_t Direction = Up ? 1 : -1;
+    const auto Clamped = [](std::int32_t p) { return std::clamp(p, 0, ExploreSliderSteps); };
+    if (IsPopulationField(Field) || !(Opening > 0)) {
+        return Clamped(Position + Direction * (Page ? ExploreSliderSteps / 10 : ExploreSliderSteps / 100));
+    }
+    for (std::int32_t p = Position + Direction; p >= 0 && p <= ExploreSliderSteps; p += Direction) {
+        const double Value = SliderValue(Field, Opening, p);
+        if (p == RateSliderOpening || (Page ? IsOneTwoFive(Value) : HasDigits(Value, 2))) {
+            return p;
+        }
+    }
+    return Up ? ExploreSliderSteps : 0;
 }
 
 TSliderPositions OpeningPositions() {

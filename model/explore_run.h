@@ -26,8 +26,18 @@ bool IsPopulationField(TInputField Field);
 // The position a field's slider takes at opening.
 std::int32_t OpeningPosition(TInputField Field);
 // The value at Position of a slider whose field held Opening at opening; at the opening position
-// exactly Opening. Never above LargestSliderValue.
+// exactly Opening. Never above LargestSliderValue. A rate is given to the precision its slider
+// has, four significant digits (neighbouring positions lie 0.46 % apart), and where a value of two
+// significant digits lies within half a position of Position, that round value: the keys can
+// reach it, and what is shown is what the run uses.
 double SliderValue(TInputField Field, double Opening, std::int32_t Position);
+
+// The keys that move a slider.
+enum class TSliderKey { StepDown, StepUp, PageDown, PageUp };
+// The position a key moves a slider at Position to. A population's slider moves by a hundredth or
+// a tenth of its range; a rate's arrow keys go to the next position of two significant digits or
+// the opening, its page keys to the next of 1, 2 or 5 times a power of ten or the opening.
+std::int32_t KeyPosition(TInputField Field, double Opening, std::int32_t Position, TSliderKey Key);
 // Ten times a rate or population near the largest double would be infinity, which no input field
 // can hold. This is the largest number of 15 significant digits below the largest double: its text,
 // as the window shows it and "Use these values" writes it, reads back as a number.

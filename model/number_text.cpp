@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -236,6 +240,65 @@ std::int32_t RoundToInt32(double Value) {
         return std::numeric_limits<std::int32_t>::min();
     }
     return static_cast<std::int32_t>(Rounded);
+}
+
+namespace {
+
+std::string Superscript(int Exponent) {
+    static const char* const Digits[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                         "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string Text = Exponent < 0 ? "\u207b" : "";
+    for (const char Digit : std::to_string(Exponent < 0 ? -Exponent : Exponent)) {
+        Text += Digits[Digit - '0'];
+    }
+    return Text;
+}
+
+// printf's digits with the separator asked for and without zeros at the end of the fraction.
+std::string Trimmed(const char* Digits, char DecimalSeparator) {
+    std::string Text = Digits;
+    if (Text.find('.') != std::string::npos) {
+        Text.erase(Text.find_last_not_of('0') + 1);
+        if (Text.back() == '.') {
+            Text.pop_back();
+        }
+    }
+    std::replace(Text.begin(), Text.end(), '.', DecimalSeparator);
+    return Text;
+}
+
+} // namespace
+
+std::string SignificantText(double Value, int Digits, char DecimalSeparator) {
+    Digits = std::clamp(Digits, 1, 15);
+    if (!std::isfinite(Value) || Value == 0) {
+        return FormatGeneral(Value, DecimalSeparator);
+    }
+    // The exponent after rounding to Digits figures: 9.9996 to four is 10.00.
+    char Buffer[400];
+    std::snprintf(Buffer, sizeof Buffer, "%.*e", Digits - 1, Value);
+    const int Exponent = std::atoi(std::strchr(Buffer, 'e') + 1);
+    if (Exponent >= -4 && Exponent < 9) {
+        std::snprintf(Buffer, sizeof Buffer, "%.*f", std::max(0, Digits - 1 - Exponent), Value);
+        return Trimmed(Buffer, DecimalSeparator);
+    }
+    *std::strchr(Buffer, 'e') = '\0';
+    const std::string Mantissa = Trimmed(Buffer, DecimalSeparator);
+    return (Mantissa == "1"    ? ""
+            : Mantissa == "-1" ? "-"
+                               : Mantissa + "\u00b7") +
+           "10" + Superscript(Exponent);
+}
+
+std::string PopulationText(double Value, char DecimalSeparator) {
+    if (std::isfinite(Value) && std::abs(Value) >= 1e9) {
+        return SignificantText(Value, 4, DecimalSeparator);
+    }
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.2f", Value);
+    std::string Text = Buffer;
+    std::replace(Text.begin(), Text.end(), '.', DecimalSeparator);
+    return Text;
 }
 
 std::string ExactNumberText(double Value) {

@@ -27,6 +27,15 @@ std::int32_t ParseInteger32(const std::string& Text);
 // General format: at most 15 significant digits, no trailing zeros, the given separator.
 std::string FormatGeneral(double Value, char DecimalSeparator);
 
+// At most Digits significant digits (1 to 15) and no zeros at the end, in plain digits from 10^-4 up
+// to 10^9 and as m·10ⁿ (UTF-8) beyond, never with an "e" exponent: "0.0159", "258100000",
+// "3.001·10⁵⁹".
+std::string SignificantText(double Value, int Digits, char DecimalSeparator);
+
+// A population as the read-outs give it: two decimals up to 10^9, SignificantText with four digits
+// beyond, so a run that overflows shows "3.001·10⁵⁹" rather than sixty digits.
+std::string PopulationText(double Value, char DecimalSeparator);
+
 // The shortest decimal text that reads back bit-identical; "." as the decimal point always.
 std::string ExactNumberText(double Value);
 

@@ -6,8 +6,7 @@
 #include "parameter_input.h"
 
 #include <cmath>
-
-namespace {
+#include <string_view>
 
 std::string InputLines(const TModelParameters& p, const std::string& Prefix) {
     return Prefix + "N0=" + ExactNumberText(p.N0) + " P0=" + ExactNumberText(p.P0) +
@@ -16,6 +15,8 @@ std::string InputLines(const TModelParameters& p, const std::string& Prefix) {
            " d=" + ExactNumberText(p.D) + " e=" + ExactNumberText(p.E) + " f=" + ExactNumberText(p.F) +
            " g=" + ExactNumberText(p.G) + "\n";
 }
+
+namespace {
 
 // The species' column names: the name, or which species is absent, and a suffix for kept runs.
 std::string SpeciesColumns(const TModelParameters& p, const std::string& Suffix) {
@@ -38,8 +39,9 @@ void AppendSample(std::string& Text, const TTrajectory& Run, std::size_t i) {
     }
 }
 
+// Rows whose time lies outside From to To are left out.
 std::string CsvOfRuns(const TModelParameters& p, const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
-                      const TObservations* Observed) {
+                      const TObservations* Observed, double From = -HUGE_VAL, double To = HUGE_VAL) {
     std::string Text = "# Zorvane run: three-species Lotka-Volterra food chain\n" + InputLines(p, "# ");
     for (const TKeptRun& Other : Kept) {
         Text += InputLines(Other.Parameters, "# run " + std::to_string(Other.Number) + ": ");
@@ -82,6 +84,9 @@ std::string CsvOfRuns(const TModelParameters& p, const TTrajectory& Run, const s
     }
     Text.reserve(Text.size() + Longest->T.size() * 80 * (1 + Kept.size()));
     for (std::size_t i = 0; i < Longest->T.size(); ++i) {
+        if (!(Longest->T[i] >= From && Longest->T[i] <= To)) {
+            continue;
+        }
         Text += ExactNumberText(Longest->T[i]);
         AppendSample(Text, Run, i);
         for (const TKeptRun& Other : Kept) {
@@ -114,6 +119,12 @@ std::string RunsAsCsv(const TModelParameters& p, const TTrajectory& Run, const s
     return CsvOfRuns(p, Run, Kept, &Observations);
 }
 
+std::string RunsAsCsvBetween(const TModelParameters& p, const TTrajectory& Run,
+                             const std::vector<TKeptRun>& Kept, const TObservations* Observations,
+                             double From, double To) {
+    return CsvOfRuns(p, Run, Kept, Observations, From, To);
+}
+
 std::string AccuracyAsCsv(const TModelParameters& p, std::int32_t StepsPerYear, const TTrajectory& Euler,
                           const TTrajectory& Accurate) {
     std::string Text =
@@ -129,4 +140,52 @@ std::string AccuracyAsCsv(const TModelParameters& p, std::int32_t StepsPerYear, 
         Text += '\n';
     }
     return Text;
+}
+
+std::string FileNameOf(const std::string& Title) {
+    constexpr std::size_t Longest = 80;
+    std::string Name;
+    for (const char c : Title) {
+        const auto Byte = static_cast<unsigned char>(c);
+        if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+            Name += '-';
+        } else if (Byte < 0x20 || c == ' ') {
+            if (!Name.empty() && Name.back() != ' ') {
+                Name += ' ';
+            }
+        } else {
+            Name += c;
+        }
+    }
+    if (Name.size() > Longest) {
+        const std::size_t Blank = Name.rfind(' ', Longest);
+        if (Blank != std::string::npos && Blank > 0) {
+            Name.erase(Blank);
+        } else {
+            // Cut before the character the limit falls in, never inside it.
+            std::size_t Cut = Longest;
+            while (Cut > 0 && (static_cast<unsigned char>(Name[Cut]) & 0xC0) == 0x80) {
+                --Cut;
+            }
+            Name.erase(Cut);
+        }
+    }
+    while (!Name.empty() &&
+           (Name.back() == ' ' || Name.back() == '.' || Name.back() == ',' || Name.back() == ';')) {
+        Name.pop_back();
+    }
+    return Name.empty() ? "picture" : Name;
+}
+
+TTrajectory SamplesBetween(const TTrajectory& Run, double From, double To) {
+    TTrajectory Part;
+    for (std::size_t i = 0; i < Run.T.size(); ++i) {
+        if (Run.T[i] >= From && Run.T[i] <= To) {
+            Part.T.push_back(Run.T[i]);
+            Part.N.push_back(Run.N[i]);
+            Part.P.push_back(Run.P[i]);
+            Part.Q.push_back(Run.Q[i]);
+        }
+    }
+    return Part;
 }

@@ -12,6 +12,10 @@
 
 std::string RunAsCsv(const TModelParameters& Parameters, const TTrajectory& Run);
 
+// The inputs in two lines, each starting with Prefix: "N0=150 P0=20 Q0=10 years=50", then the
+// rates "a=0.6 ... g=0.02", every number in the shortest form that reads back to the same double.
+std::string InputLines(const TModelParameters& Parameters, const std::string& Prefix);
+
 // The run with the kept runs beside it: the current run's "#" lines, then those of each kept run
 // ("# run k: ..."); after the current run's columns three per kept run, "<species> (run k)"; rows
 // to the longest run, with empty cells where a run has ended. Without kept runs, RunAsCsv.
@@ -28,3 +32,17 @@ std::string AccuracyAsCsv(const TModelParameters& Parameters, std::int32_t Steps
 // the observations start.
 std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run,
                       const std::vector<TKeptRun>& Kept, const TObservations& Observations);
+
+// RunsAsCsv, with the observations when there are, limited to the rows whose time lies from From to
+// To, both included: what a zoomed graph shows.
+std::string RunsAsCsvBetween(const TModelParameters& Parameters, const TTrajectory& Run,
+                             const std::vector<TKeptRun>& Kept, const TObservations* Observations,
+                             double From, double To);
+
+// The samples of Run whose time lies from From to To, both included.
+TTrajectory SamplesBetween(const TTrajectory& Run, double From, double To);
+
+// A file name for a picture of this title, as a print dialog proposes it: without the characters
+// that separate folders or that file systems refuse ("c/d" becomes "c-d"), blanks joined, no full
+// stop at the end, at most about 80 bytes cut at a blank; "picture" for an empty title.
+std::string FileNameOf(const std::string& Title);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_reading.h"
 
+#include "number_text.h"
 #include "parameter_input.h"
 #include "phase_analysis.h"
 
@@ -134,7 +135,7 @@ TCursorReading CursorReading(const TModelParameters& Parameters, const TTrajecto
     Reading.Time = "t = " + Fixed2(Run.T[Sample], DecimalSeparator) + " years";
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         Reading.Species[s] =
-            LevelName(Parameters, s) + " " + Fixed2(SeriesOf(Run, s)[Sample], DecimalSeparator);
+            LevelName(Parameters, s) + " " + PopulationText(SeriesOf(Run, s)[Sample], DecimalSeparator);
     }
     return Reading;
 }

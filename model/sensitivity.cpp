@@ -18,7 +18,7 @@ std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char 
     try {
         Percent = ParseReal(Text, DecimalSeparator);
     } catch (const TConversionError&) {
-        return TSweepFault{NotANumberText(Text), TSweepBox::Percent};
+        return TSweepFault{NotANumberText(TSweepBox::Percent, Text), TSweepBox::Percent};
     }
     if (const std::optional<std::string> Fault = CheckSensitivity(Percent)) {
         return TSweepFault{*Fault, TSweepBox::Percent};

@@ -61,8 +61,11 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
     return std::nullopt;
 }
 
-std::string NotANumberText(const std::string& Text) {
-    return "\"" + Text + "\" is not a valid number.";
+// The box is named as its label names it, so an empty box is found as well as a wrong one.
+std::string NotANumberText(TSweepBox Box, const std::string& Text) {
+    static const char* const Names[] = {"From", "To", "Values", "\u00b1 %"};
+    return std::string("\"") + Names[static_cast<std::size_t>(Box)] + "\": \"" + Text +
+           "\" is not a valid number.";
 }
 
 std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
@@ -78,7 +81,7 @@ std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TS
                 (Box == TSweepBox::From ? Range.From : Range.To) = ParseReal(*Text, DecimalSeparator);
             }
         } catch (const TConversionError&) {
-            return TSweepFault{NotANumberText(*Text), Box};
+            return TSweepFault{NotANumberText(Box, *Text), Box};
         }
     }
     Range.Logarithmic = Texts.Logarithmic;
@@ -152,4 +155,20 @@ std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInpu
 
 bool TopPredatorSurvivesAbove(TSweptInput Input) {
     return Input == TSweptInput::A || Input == TSweptInput::G;
+}
+
+std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,
+                                    const std::array<bool, SpeciesCount>& Present) {
+    return static_cast<std::size_t>(
+        std::count_if(Summaries.begin(), Summaries.end(), [&](const TRunSummary& Run) {
+            for (std::size_t k = 0; k < SpeciesCount; ++k) {
+                const TSpeciesSummary& s = Run.Species[k];
+                // A NaN compares false: a run that overflowed counts as well.
+                if (Present[k] &&
+                    !(s.LateMaximum <= RealisticPopulationLimit && s.Final <= RealisticPopulationLimit)) {
+                    return true;
+                }
+            }
+            return false;
+        }));
 }

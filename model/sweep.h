@@ -43,8 +43,8 @@ struct TSweepTexts {
     std::string From, To, Count;
     bool Logarithmic = false;
 };
-// The fault of a box whose text is not a number.
-std::string NotANumberText(const std::string& Text);
+// The fault of a box whose text is not a number, named as the box's label names it.
+std::string NotANumberText(TSweepBox Box, const std::string& Text);
 
 // Reads the range's texts into Range (From, To as reals, the count as a whole number) and checks it
 // with CheckSweep. A text that is not a number is the fault of its box, the first of From, To and
@@ -65,3 +65,10 @@ std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TS
 std::optional<double> CoexistenceThreshold(const TModelParameters& Parameters, TSweptInput Input);
 // The top predator survives above the threshold when a or g is swept, below it for b or f.
 bool TopPredatorSurvivesAbove(TSweptInput Input);
+
+// A population above this has left any habitat there is: the runs show the equations, not animals.
+constexpr double RealisticPopulationLimit = 1e12;
+// How many runs had a species that takes part above RealisticPopulationLimit in the last half of
+// the period or at its end, or beyond the range of a double.
+std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,
+                                    const std::array<bool, SpeciesCount>& Present);

@@ -2,6 +2,8 @@
 #include "model/sweep_csv.h"
 
 #include "model/csv_text.h"
+#include "model/number_text.h"
+#include "model/run_export.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,4 +51,17 @@ std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& 
         Text += "\n";
     }
     return Text;
+}
+
+std::string SweepAsCsv(const TModelParameters& Fixed, const std::string& InputName,
+                       const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
+                       const std::array<std::string, SpeciesCount>& Names,
+                       const std::array<bool, SpeciesCount>& Present) {
+    std::string Text = "# Zorvane sweep of " + InputName;
+    if (!Values.empty()) {
+        Text += " from " + ExactNumberText(Values.front()) + " to " + ExactNumberText(Values.back()) +
+                " in " + std::to_string(Values.size()) + " values";
+    }
+    Text += "; the other inputs held at\n" + InputLines(Fixed, "# ");
+    return Text + SweepAsCsv(InputName, Values, Summaries, Names, Present);
 }

@@ -15,3 +15,9 @@ std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& 
                        const std::vector<TRunSummary>& Summaries,
                        const std::array<std::string, SpeciesCount>& Names,
                        const std::array<bool, SpeciesCount>& Present);
+// The same after "#" lines that give the sweep and the inputs it held fixed, as a run's CSV file
+// gives its inputs (the swept input's value there is the one the sweep started from).
+std::string SweepAsCsv(const TModelParameters& Fixed, const std::string& InputName,
+                       const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
+                       const std::array<std::string, SpeciesCount>& Names,
+                       const std::array<bool, SpeciesCount>& Present);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accuracy_plot.h"
 
+#include "comparison_plot.h"
 #include "locale_number_text.h"
 #include "model/number_text.h"
 #include "plot_colours.h"
@@ -206,7 +207,7 @@ void DrawAccuracyPlot(QPainter& Painter, QSize Size, const TModelParameters& Par
         Painter.restore();
     }
     DrawTimeTicks(Painter, Rect, Parameters.Years);
-    DrawValueTicks(Painter, Rect, Panels.ScaleMaximum, 20, Rect.Top - 10);
+    DrawRoundValueTicks(Painter, Rect, Panels.ScaleMaximum);
     DrawDifferencePanel(Painter, Panels, Parameters, Result);
     Painter.restore();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/chance_plot.h"
 
+#include "plot/comparison_plot.h"
 #include "plot/plot_colours.h"
 
 #include <QRectF>
@@ -208,8 +209,7 @@ void DrawChance(QPainter& Painter, QSize Size, const TChancePicture& Picture) {
     DrawChanceRuns(Painter, Runs, Picture, Maximum);
     const TTrajectory& d = Picture.Deterministic;
     if (!d.T.empty()) {
-        DrawCurvesAndTicksOnScale(Painter, p.Years * SamplesPerYear, p.Years, Runs, d.T, d.N, d.P, d.Q,
-                                  Maximum);
+        DrawCurvesOnRoundScale(Painter, p.Years * SamplesPerYear, p.Years, Runs, d, Maximum);
     }
     DrawFractions(Painter, ChanceFractionRect(Size), Picture);
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparison_plot.h"
 
+#include "locale_number_text.h"
+#include "nice_ticks.h"
 #include "plot_colours.h"
+#include "vector_curve.h"
 
 #include <QFontMetrics>
 #include <QPen>
@@ -9,6 +12,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -27,8 +31,17 @@ QPen KeptRunPen(const QColor& Colour, std::int32_t Number) {
 void DrawDashedCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& T, std::int32_t Years,
                      const TSimulationValues& Series, double ScaleMaximum, std::size_t Last,
                      const QPen& Pen) {
-    QPolygon Points;
     const std::size_t End = std::min({Last + 1, T.size(), Series.size()});
+    if (DrawsVectors(Painter)) {
+        std::vector<QPointF> Exact;
+        for (std::size_t i = 0; i < End; ++i) {
+            Exact.emplace_back(Rect.Left + (Rect.Right - Rect.Left) * (T[i] / Years),
+                               Rect.Bottom - (Rect.Bottom - Rect.Top) * (Series[i] / ScaleMaximum));
+        }
+        DrawVectorCurve(Painter, Exact, Pen);
+        return;
+    }
+    QPolygon Points;
     for (std::size_t i = 0; i < End; ++i) {
         const QPoint Point(PlotX(Rect, T[i], Years), PlotY(Rect, Series[i], ScaleMaximum));
         if (Points.isEmpty() || Points.back() != Point) {
@@ -40,12 +53,6 @@ void DrawDashedCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulation
     }
     Painter.setPen(Pen);
     Painter.drawPolyline(Points);
-}
-
-QFont KeptLegendFont() {
-    QFont Font = PlotFont();
-    Font.setPixelSize(KeptLegendFontPixels);
-    return Font;
 }
 
 } // namespace
@@ -106,6 +113,45 @@ int KeptLegendLeft(QPainter& Painter, const TPlotRect& Rect, const TModelParamet
     return std::max(Rect.Left + Gap, 6 + Widest + Gap);
 }
 
+namespace {
+
+struct TLegendLayout {
+    std::vector<QString> Texts;
+    int Left = 0, ColumnWidth = 0;
+};
+
+TLegendLayout LegendLayout(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current,
+                           const std::vector<TKeptRun>& Kept, char DecimalSeparator) {
+    TLegendLayout Layout;
+    Layout.Left = KeptLegendLeft(Painter, Rect, Current);
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
+    int Widest = 0;
+    for (const TKeptRun& Other : Kept) {
+        Layout.Texts.push_back(QString::fromStdString(
+            DifferenceText(Other.Number, Other.Parameters, Current, DecimalSeparator)));
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Layout.Texts.back()));
+    }
+    Layout.ColumnWidth = KeptLegendSampleLength + KeptLegendTextGap + Widest + KeptLegendColumnGap;
+    return Layout;
+}
+
+QRect EntryBox(const TLegendLayout& Layout, std::size_t Index, const QFontMetrics& Metrics) {
+    const int Column = static_cast<int>(Index) / KeptLegendRows,
+              Row = static_cast<int>(Index) % KeptLegendRows;
+    const int Left = Layout.Left + Column * Layout.ColumnWidth;
+    const int Width =
+        KeptLegendSampleLength + KeptLegendTextGap + Metrics.horizontalAdvance(Layout.Texts[Index]);
+    return QRect(Left, KeptLegendTop + Row * KeptLegendRowHeight, Width, KeptLegendRowHeight);
+}
+
+} // namespace
+
+QRect KeptLegendEntry(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current,
+                      const std::vector<TKeptRun>& Kept, char DecimalSeparator, std::size_t Index) {
+    const TLegendLayout Layout = LegendLayout(Painter, Rect, Current, Kept, DecimalSeparator);
+    return EntryBox(Layout, Index, QFontMetrics(PlotFont(), Painter.device()));
+}
+
 void DrawKeptRunsLegend(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current,
                         const std::vector<TKeptRun>& Kept, char DecimalSeparator) {
     if (Kept.empty()) {
@@ -113,22 +159,70 @@ void DrawKeptRunsLegend(QPainter& Painter, const TPlotRect& Rect, const TModelPa
     }
     Painter.save();
     PreparePainter(Painter);
-    const int Left = KeptLegendLeft(Painter, Rect, Current);
-    const QFont Font = KeptLegendFont();
-    Painter.setFont(Font);
-    const QFontMetrics Metrics(Font, Painter.device());
-    int Row = KeptLegendTop;
-    for (const TKeptRun& Other : Kept) {
-        const int Middle = Row + KeptLegendRowHeight / 2;
-        Painter.setPen(KeptRunPen(KeptRunTint(clBlack), Other.Number));
-        Painter.drawLine(Left, Middle, Left + KeptLegendSampleLength, Middle);
+    const TLegendLayout Layout = LegendLayout(Painter, Rect, Current, Kept, DecimalSeparator);
+    Painter.setFont(PlotFont());
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
+    for (std::size_t i = 0; i < Kept.size(); ++i) {
+        const QRect Box = EntryBox(Layout, i, Metrics);
+        const int Middle = Box.top() + KeptLegendRowHeight / 2;
+        Painter.setPen(KeptRunPen(KeptRunTint(clBlack), Kept[i].Number));
+        Painter.drawLine(Box.left(), Middle, Box.left() + KeptLegendSampleLength, Middle);
         Painter.setPen(clBlack);
-        const QString Text =
-            QString::fromStdString(DifferenceText(Other.Number, Other.Parameters, Current, DecimalSeparator));
-        Painter.drawText(Left + KeptLegendSampleLength + KeptLegendTextGap, Row + Metrics.ascent(), Text);
-        Row += KeptLegendRowHeight;
+        Painter.drawText(Box.left() + KeptLegendSampleLength + KeptLegendTextGap,
+                         Box.top() + (KeptLegendRowHeight - Metrics.height()) / 2 + Metrics.ascent(),
+                         Layout.Texts[i]);
     }
     Painter.restore();
+}
+
+void DrawRoundValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum) {
+    if (!(ScaleMaximum > 0) || !std::isfinite(ScaleMaximum)) {
+        return;
+    }
+    Painter.save();
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
+    const TAxisTicks Ticks = LinearTicks(
+        0, ScaleMaximum, Rect.Bottom - Rect.Top, [&](const QString&) { return Metrics.height(); },
+        LocaleDecimalSeparator());
+    for (std::size_t i = 0; i < Ticks.Values.size(); ++i) {
+        // 0 sits on the time axis, which says it well enough.
+        if (Ticks.Values[i] == 0) {
+            continue;
+        }
+        const int y = PlotY(Rect, Ticks.Values[i], ScaleMaximum);
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        const QString& Text = Ticks.Labels[i];
+        TextOut(Painter, Rect.Left - 8 - Metrics.horizontalAdvance(Text), y - Metrics.height() / 2, Text,
+                clBlack);
+    }
+    Painter.restore();
+}
+
+void DrawCurvesOnRoundScale(QPainter& Painter, std::int32_t Points, std::int32_t Years, const TPlotRect& Rect,
+                            const TTrajectory& Run, double ScaleMaximum) {
+    Painter.save();
+    const std::size_t Last = Points > 0 ? static_cast<std::size_t>(Points) : 0;
+    for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+        const TSimulationValues& Series = SeriesOf(Run, Species);
+        // An absent species has no curve, not even one along the bottom edge.
+        if (Series.empty() || Series.front() == 0) {
+            continue;
+        }
+        DrawCurve(Painter, Rect, Run.T, Years, Series, ScaleMaximum, Last, SpeciesColour(Species),
+                  CurvePenWidth);
+    }
+    DrawTimeTicks(Painter, Rect, Years);
+    DrawRoundValueTicks(Painter, Rect, ScaleMaximum);
+    Painter.restore();
+}
+
+void DrawRunPlotOnRoundScale(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                             const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+    ClearPlot(Painter, Size.width(), Size.height());
+    DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
+                      Parameters.Name2, Parameters.Name3);
+    DrawCurvesOnRoundScale(Painter, Parameters.Years * SamplesPerYear, Parameters.Years, Rect, Trajectory,
+                           ScaleMaximumOf(Trajectory.N, Trajectory.P, Trajectory.Q));
 }
 
 void DrawComparisonPlot(QImage& Image, const TPlotRect& Rect, const TModelParameters& Parameters,
@@ -152,7 +246,6 @@ void DrawComparisonPlot(QPainter& Painter, const QSize& Size, const TPlotRect& R
     DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
                       Parameters.Name2, Parameters.Name3);
     DrawKeptCurves(Painter, Rect, Years, ScaleMaximum, Kept);
-    DrawCurvesAndTicksOnScale(Painter, Years * SamplesPerYear, Years, Rect, Trajectory.T, Trajectory.N,
-                              Trajectory.P, Trajectory.Q, ScaleMaximum);
+    DrawCurvesOnRoundScale(Painter, Years * SamplesPerYear, Years, Rect, Trajectory, ScaleMaximum);
     DrawKeptRunsLegend(Painter, Rect, Parameters, Kept, DecimalSeparator);
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QRect>
 
 #include <cstdint>
 #include <vector>
@@ -31,10 +32,12 @@ double ComparisonScaleMaximum(const TTrajectory& Run, std::int32_t Years, const 
 void DrawKeptCurves(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
                     const std::vector<TKeptRun>& Kept);
 
-// Rows of the kept runs' legend, one per kept run, in the margin above the plot rectangle.
+// The kept runs' legend in the margin above the plot rectangle, in the plot's own font: up to
+// KeptLegendRows rows a column, columns side by side.
 constexpr int KeptLegendTop = 0;
-constexpr int KeptLegendRowHeight = 12;
-constexpr int KeptLegendFontPixels = 11;
+constexpr int KeptLegendRowHeight = 17;
+constexpr int KeptLegendRows = 3;
+constexpr int KeptLegendColumnGap = 24;
 // The legend's sample of the line style, then its text.
 constexpr int KeptLegendSampleLength = 30;
 constexpr int KeptLegendTextGap = 6;
@@ -43,9 +46,26 @@ constexpr int KeptLegendTextGap = 6;
 // axis.
 int KeptLegendLeft(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current);
 
+// The box of kept run Index's entry in the legend: its line sample and its text.
+QRect KeptLegendEntry(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current,
+                      const std::vector<TKeptRun>& Kept, char DecimalSeparator, std::size_t Index);
+
 // For each kept run, a short line in its style and DifferenceText against Current.
 void DrawKeptRunsLegend(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current,
                         const std::vector<TKeptRun>& Kept, char DecimalSeparator);
+
+// Ticks and round numbers of a vertical population axis from 0 to ScaleMaximum at Rect.Left, the
+// numbers right-aligned against it, for every picture beyond the run's own graph.
+void DrawRoundValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum);
+
+// The curves of a run and the time axis as the graph draws them, on the vertical scale given, with
+// round value ticks.
+void DrawCurvesOnRoundScale(QPainter& Painter, std::int32_t Points, std::int32_t Years, const TPlotRect& Rect,
+                            const TTrajectory& Run, double ScaleMaximum);
+
+// The plot of a run as DrawRunPlot draws it, but with round value ticks at any size.
+void DrawRunPlotOnRoundScale(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                             const TModelParameters& Parameters, const TTrajectory& Trajectory);
 
 // The plot of the run with the kept runs under it; without kept runs exactly DrawRunPlot. On
 // Image in logical pixels, or on any painter whose picture is Size logical pixels.

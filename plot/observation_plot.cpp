@@ -37,13 +37,20 @@ double ObservationsMaximum(const TObservations& o, std::int32_t Years) {
 
 void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
                             const TObservations& o) {
+    DrawObservationMarkersAt(Painter, Years, o, [&](double Time, double Count) {
+        return QPoint(PlotX(Rect, Time, Years), PlotY(Rect, Count, ScaleMaximum));
+    });
+}
+
+void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObservations& o,
+                              const std::function<QPoint(double, double)>& Place) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
             if (!IsMissing(o.Counts[s][r])) {
-                Marker(Painter, PlotX(Rect, o.Times[r], Years), PlotY(Rect, o.Counts[s][r], ScaleMaximum),
-                       SpeciesColour(s));
+                const QPoint Centre = Place(o.Times[r], o.Counts[s][r]);
+                Marker(Painter, Centre.x(), Centre.y(), SpeciesColour(s));
             }
         }
     }

@@ -9,12 +9,14 @@
 #include "run_plot.h"
 
 #include <QPainter>
+#include <QPoint>
 
 #include <QSize>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ double ObservationsMaximum(const TObservations& Observations, std::int32_t Years
 // The markers of every count within the first Years years, on the vertical scale ScaleMaximum.
 void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
                             const TObservations& Observations);
+
+// The same markers at the places Place gives for a time and a count, as a zoomed plot maps them.
+void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObservations& Observations,
+                              const std::function<QPoint(double, double)>& Place);
 
 // "years since 1900" when the observations start at a time other than 0; empty otherwise.
 std::string ObservedTimeCaption(const TObservations& Observations);

@@ -36,8 +36,8 @@ void DrawPartialRun(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
             }
         }
     }
-    DrawCurvesAndTicksOnScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Parameters.Years, Rect,
-                              Run.T, Run.N, Run.P, Run.Q, ScaleMaximum);
+    DrawCurvesOnRoundScale(Painter, static_cast<std::int32_t>(Run.T.size()) - 1, Parameters.Years, Rect, Run,
+                           ScaleMaximum);
 }
 
 void DrawPartialRunGrowth(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Parameters,

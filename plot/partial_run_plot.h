@@ -18,7 +18,7 @@ std::size_t LastSampleWithin(const TTrajectory& Run, std::int32_t Years);
 
 // The picture afresh on Size logical pixels: the axes and legend of Parameters, Previous up to the
 // period of Parameters in a faint tint (a few samples per pixel column are enough for a guide), and
-// the samples of Run so far with their ticks, all on the scale ScaleMaximum.
+// the samples of Run so far with round value ticks, all on the scale ScaleMaximum.
 void DrawPartialRun(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
                     const TModelParameters& Parameters, const TTrajectory& Run, const TTrajectory& Previous,
                     double ScaleMaximum);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <vector>
 
@@ -57,9 +58,17 @@ constexpr std::size_t OrbitArrowCount = 6;
 // part in them. The panel of species 2 against species 1 shows, dashed and labelled, where each
 // stops changing: P = a/b for the prey (the line of equilibria of a balanced chain) and, for two
 // species, N = c/d for the predator.
+// The labels of those lines stand beside them where they meet no orbit, mark or other text; only
+// where no such place exists, on a white backing.
+struct TPhaseLineLabel {
+    QString Text;
+    QRect Box;
+    bool Backing = false;
+};
 void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTrajectory& Run,
-                    const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept = {});
+                    const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept = {},
+                    std::vector<TPhaseLineLabel>* Labels = nullptr);
 // The same on any painter whose picture is Size logical pixels: a vector file, a printed page.
 void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
                     const TTrajectory& Run, const TPhaseReadout& Readout,
-                    const std::vector<TKeptRun>& Kept = {});
+                    const std::vector<TKeptRun>& Kept = {}, std::vector<TPhaseLineLabel>* Labels = nullptr);

@@ -52,3 +52,14 @@ void DrawTitledPicture(QPainter& Painter, const QRectF& Page, const TTitledPictu
     Picture.Draw(Painter);
     Painter.restore();
 }
+
+TTitledPicture WithItsLines(const TTitledPicture& Picture) {
+    const QSize Sheet(Picture.Size.width(), PictureTop + Picture.Size.height());
+    TTitledPicture Whole = Picture;
+    Whole.Size = Sheet;
+    Whole.Draw = [Picture, Sheet](QPainter& Painter) {
+        Painter.fillRect(QRect(QPoint(0, 0), Sheet), clWhite);
+        DrawTitledPicture(Painter, QRectF(QPointF(0, 0), Sheet), Picture);
+    };
+    return Whole;
+}

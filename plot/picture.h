@@ -31,3 +31,7 @@ struct TTitledPicture {
 // scaled to fit Page with its proportions kept, at Page's top and centred across it. Leaves the
 // painter's settings as it found them.
 void DrawTitledPicture(QPainter& Painter, const QRectF& Page, const TTitledPicture& Picture);
+
+// The picture with its two lines above it as one picture of that sheet's size, unscaled: what a
+// file gets when it is to carry the window's title and rates.
+TTitledPicture WithItsLines(const TTitledPicture& Picture);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_plot.h"
 
+#include "vector_curve.h"
+
 #include <algorithm>
 
 namespace {
@@ -20,6 +22,17 @@ void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues
                const TSimulationValues& Y, double YMaximum, std::size_t Last, const QColor& Colour,
                int PenWidth) {
     const std::size_t End = std::min({Last + 1, X.size(), Y.size()});
+    // A file of lines gets the samples' own places; whole pixels are for bitmaps.
+    if (DrawsVectors(Painter)) {
+        std::vector<QPointF> Exact;
+        Exact.reserve(End);
+        for (std::size_t i = 0; i < End; ++i) {
+            Exact.emplace_back(Rect.Left + (Rect.Right - Rect.Left) * (X[i] / XMaximum),
+                               Rect.Bottom - (Rect.Bottom - Rect.Top) * (Y[i] / YMaximum));
+        }
+        DrawVectorCurve(Painter, Exact, Colour, PenWidth);
+        return;
+    }
     std::vector<QPoint> Points;
     Points.reserve(End);
     for (std::size_t i = 0; i < End; ++i) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/sweep_plot.h"
 
+#include "model/number_text.h"
 #include "plot/locale_number_text.h"
+#include "plot/nice_ticks.h"
 #include "plot/plot_colours.h"
 
 #include <QLocale>
@@ -32,11 +34,9 @@ void ExtendRange(double Value, bool Logarithmic, double& Low, double& High) {
     High = std::max(High, Value);
 }
 
-// Four digits are enough to read a scale, and keep its numbers inside the margin.
+// Four digits are enough to read a value, in plain digits or as a power of ten.
 QString ValueText(double Value) {
-    QLocale Locale;
-    Locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return Locale.toString(Value, 'g', 4);
+    return QString::fromStdString(SignificantText(Value, 4, LocaleDecimalSeparator()));
 }
 
 } // namespace
@@ -62,15 +62,15 @@ TSweepAxes SweepAxes(QSize Size, const TSweepPicture& Picture) {
             }
         }
     }
+    // The scales end on round values: whole decades, or a whole number of round steps.
     if (Axes.LogarithmicY) {
         Axes.YMinimum = Low <= High ? std::max(Low, High * LogarithmicDepth) : 1;
         Axes.YMaximum = Low <= High ? High : 10;
-        if (!(Axes.YMaximum > Axes.YMinimum)) {
-            Axes.YMaximum = Axes.YMinimum * 10;
-        }
+        WidenToDecades(Axes.YMinimum, Axes.YMaximum);
     } else {
         Axes.YMinimum = 0;
-        Axes.YMaximum = Low <= High && High > 0 ? High * 1.05 : 1;
+        Axes.YMaximum = Low <= High && High > 0 ? High : 1;
+        WidenToRoundStep(Axes.YMinimum, Axes.YMaximum);
     }
     return Axes;
 }
@@ -116,30 +116,36 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
     const TPlotRect& r = Axes.Rect;
     Line(Painter, r.Left, r.Bottom, r.Right, r.Bottom, clBlack, AxisPenWidth);
     Line(Painter, r.Left, r.Top, r.Left, r.Bottom, clBlack, AxisPenWidth);
-    // Ticks at both ends and in the middle of each scale; the middle of a logarithmic one is the geometric
-    // mean.
-    const auto Middle = [](double Low, double High, bool Logarithmic) {
-        return Logarithmic ? std::sqrt(Low * High) : (Low + High) / 2;
-    };
-    for (double Value :
-         {Axes.XMinimum, Middle(Axes.XMinimum, Axes.XMaximum, Axes.LogarithmicX), Axes.XMaximum}) {
-        const int x = SweepX(Axes, Value);
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
+    const char Separator = LocaleDecimalSeparator();
+    const TLabelExtent Wide = [&](const QString& Text) { return Metrics.horizontalAdvance(Text); };
+    const TLabelExtent High = [&](const QString&) { return Metrics.height(); };
+    const int PictureRight = r.Right + MarginRight;
+    const TAxisTicks XTicks =
+        Axes.LogarithmicX ? LogarithmicTicks(Axes.XMinimum, Axes.XMaximum, r.Right - r.Left, Wide, Separator)
+                          : LinearTicks(Axes.XMinimum, Axes.XMaximum, r.Right - r.Left, Wide, Separator);
+    for (std::size_t i = 0; i < XTicks.Values.size(); ++i) {
+        const int x = SweepX(Axes, XTicks.Values[i]);
         Line(Painter, x, r.Bottom, x, r.Bottom + 10, clBlack, AxisPenWidth);
-        const QString Text = ValueText(Value);
-        TextOut(Painter, x - QFontMetrics(PlotFont()).horizontalAdvance(Text) / 2, r.Bottom + 12, Text,
-                clBlack);
+        const QString& Text = XTicks.Labels[i];
+        const int Width = Metrics.horizontalAdvance(Text);
+        TextOut(Painter, std::clamp(x - Width / 2, 0, PictureRight - Width), r.Bottom + 12, Text, clBlack);
     }
-    for (double Value :
-         {Axes.YMinimum, Middle(Axes.YMinimum, Axes.YMaximum, Axes.LogarithmicY), Axes.YMaximum}) {
-        const int y = SweepY(Axes, Value);
+    const TAxisTicks YTicks =
+        Axes.LogarithmicY ? LogarithmicTicks(Axes.YMinimum, Axes.YMaximum, r.Bottom - r.Top, High, Separator)
+                          : LinearTicks(Axes.YMinimum, Axes.YMaximum, r.Bottom - r.Top, High, Separator);
+    for (std::size_t i = 0; i < YTicks.Values.size(); ++i) {
+        const int y = SweepY(Axes, YTicks.Values[i]);
         Line(Painter, r.Left - 5, y, r.Left, y, clBlack, AxisPenWidth);
-        const QString Text = ValueText(Value);
-        TextOut(Painter, r.Left - 8 - QFontMetrics(PlotFont()).horizontalAdvance(Text), y - 8, Text, clBlack);
+        const QString& Text = YTicks.Labels[i];
+        TextOut(Painter, r.Left - 8 - Metrics.horizontalAdvance(Text), y - Metrics.height() / 2, Text,
+                clBlack);
     }
     const QString Caption = QString::fromStdString(Picture.InputName) +
                             (Axes.LogarithmicX ? QStringLiteral(" (logarithmic)") : QString());
-    TextOut(Painter, (r.Left + r.Right) / 2 - 40, r.Bottom + 31, Caption, clBlack);
-    TextOut(Painter, 8, r.Top - 50,
+    TextOut(Painter, (r.Left + r.Right - Metrics.horizontalAdvance(Caption)) / 2, r.Bottom + 31, Caption,
+            clBlack);
+    TextOut(Painter, 8, r.Top - 56,
             Axes.LogarithmicY ? QStringLiteral("population (logarithmic)") : QStringLiteral("population"),
             clBlack);
 }
@@ -173,16 +179,22 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     }
     const TPlotRect& r = Axes.Rect;
     const int x = SweepX(Axes, t);
-    Line(Painter, x, r.Top - 42, x, r.Bottom, clThreshold, CurvePenWidth);
-    const QFontMetrics Metrics(PlotFont());
+    Line(Painter, x, r.Top - 38, x, r.Bottom, clThreshold, CurvePenWidth);
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
     const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
-    TextOut(Painter, x + 6, r.Top - 44, Label, clThreshold);
     const QString Who = QString::fromStdString(PictureName(Picture.Names[2], 2));
     const QString Side = Picture.SurvivesAbove
                              ? Who + QStringLiteral(" survives \u2192")
                              : QStringLiteral("\u2190 ") + Who + QStringLiteral(" survives");
-    const int SideX = Picture.SurvivesAbove ? x + 6 : x - 6 - Metrics.horizontalAdvance(Side);
-    TextOut(Painter, SideX, r.Top - 26, Side, clThreshold);
+    // Both lines stand on the side of the line the arrow points to, unless the picture ends there.
+    const int PictureRight = r.Right + MarginRight;
+    const int Widest = std::max(Metrics.horizontalAdvance(Label), Metrics.horizontalAdvance(Side));
+    const bool Right = Picture.SurvivesAbove ? x + 6 + Widest <= PictureRight : x - 6 - Widest < 0;
+    const auto Left = [&](const QString& Text) {
+        return Right ? x + 6 : x - 6 - Metrics.horizontalAdvance(Text);
+    };
+    TextOut(Painter, Left(Label), r.Top - 38, Label, clThreshold);
+    TextOut(Painter, Left(Side), r.Top - 20, Side, clThreshold);
 }
 
 void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) {
@@ -217,7 +229,7 @@ void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture) {
         if (Picture.Present[k]) {
             const QString Name = QString::fromStdString(Picture.Names[k]);
             LegendX -= Metrics.horizontalAdvance(Name);
-            TextOut(Painter, LegendX, Axes.Rect.Top - 50, Name, SpeciesColour(k));
+            TextOut(Painter, LegendX, Axes.Rect.Top - 56, Name, SpeciesColour(k));
             LegendX -= 12;
         }
     }
@@ -294,9 +306,16 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
             Bar(Bars[i].Lowered, KeptRunTint(Colour), 0);
             Bar(Bars[i].Raised, Colour, TornadoBarHeight + 2);
         }
-        TextOut(Painter, Panel.Rect.Left, Panel.Rect.Bottom + 6, ValueText(-Panel.Reach), clBlack);
-        const QString Right = ValueText(Panel.Reach);
-        TextOut(Painter, Panel.Rect.Right - QFontMetrics(PlotFont()).horizontalAdvance(Right),
-                Panel.Rect.Bottom + 6, Right, clBlack);
+        // Round changes along the panel's foot, each under its tick.
+        const QFontMetrics Metrics(PlotFont(), Painter.device());
+        const TAxisTicks Ticks = LinearTicks(
+            -Panel.Reach, Panel.Reach, Panel.Rect.Right - Panel.Rect.Left,
+            [&](const QString& Text) { return Metrics.horizontalAdvance(Text); }, LocaleDecimalSeparator());
+        for (std::size_t i = 0; i < Ticks.Values.size(); ++i) {
+            const int x = TornadoX(Panel, Ticks.Values[i]);
+            Line(Painter, x, Panel.Rect.Bottom, x, Panel.Rect.Bottom + 4, clBlack, AxisPenWidth);
+            TextOut(Painter, x - Metrics.horizontalAdvance(Ticks.Labels[i]) / 2, Panel.Rect.Bottom + 6,
+                    Ticks.Labels[i], clBlack);
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
+#include "analysis/zrv_table.h"
 #include "frame/error_report.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
@@ -38,6 +39,7 @@ TfZRVSW* fZRVSW = nullptr;
 TfZRVC* fZRVC = nullptr;
 TfZRVA* fZRVA = nullptr;
 TfZRVF* fZRVF = nullptr;
+TfZRVT* fZRVT = nullptr;
 
 namespace {
 
@@ -53,6 +55,7 @@ struct TApplicationWindows {
     std::unique_ptr<TfZRVC> Chance = std::make_unique<TfZRVC>();
     std::unique_ptr<TfZRVA> Accuracy = std::make_unique<TfZRVA>();
     std::unique_ptr<TfZRVF> Fit = std::make_unique<TfZRVF>();
+    std::unique_ptr<TfZRVT> Table = std::make_unique<TfZRVT>();
 };
 
 std::unique_ptr<TApplicationWindows> Windows;
@@ -72,6 +75,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
     QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
     QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
+    QObject::connect(Main, &TfZRV::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
     // The chooser is modal; the main window reads its result once it has closed.
     Main->SetSampleChooser(
         [Samples](const std::vector<TLessonSample>& Offered) -> std::optional<std::int32_t> {
@@ -87,6 +91,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
     QObject::connect(Graph, &TfZRVG::PhasePlaneRequested, Phase, &TfZRVP::ShowRun);
     QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    QObject::connect(Graph, &TfZRVG::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
     // The main window's own command: it reads and checks the inputs as Graph does.
     QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
     QObject::connect(Graph, &TfZRVG::AccuracyRequested, Main->mAnalysisAccuracy, &QAction::trigger);
@@ -208,6 +213,7 @@ void CreateApplicationWindows() {
     fZRVC = Windows->Chance.get();
     fZRVA = Windows->Accuracy.get();
     fZRVF = Windows->Fit.get();
+    fZRVT = Windows->Table.get();
     ConnectWindows(*Windows);
 }
 
@@ -240,6 +246,7 @@ void DestroyApplicationWindows() {
     fZRVC = nullptr;
     fZRVA = nullptr;
     fZRVF = nullptr;
+    fZRVT = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The composition root: the one unit that knows every window. It makes the program's ten windows
+// The composition root: the one unit that knows every window. It makes the program's eleven windows
 // at start in a fixed order, owns them until the end, and connects them: what one window asks of
 // another goes through a signal or a callback wired here, never through another window's header.
 #pragma once
@@ -16,6 +16,7 @@ class TfZRVSW;
 class TfZRVC;
 class TfZRVA;
 class TfZRVF;
+class TfZRVT;
 
 // The windows' instances, one each, set while the windows exist and null otherwise. The windows
 // themselves never use them; the tests and the benchmarks reach the windows through them.
@@ -29,6 +30,7 @@ extern TfZRVSW* fZRVSW;
 extern TfZRVC* fZRVC;
 extern TfZRVA* fZRVA;
 extern TfZRVF* fZRVF;
+extern TfZRVT* fZRVT;
 
 // Prepares the process for the desktop's scale; call before the application object exists.
 void PrepareDisplay();
@@ -39,8 +41,8 @@ void ApplyApplicationFont();
 // The windows' icon, and the menu entry that desktops match the running program to.
 void ApplyApplicationIdentity();
 
-// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVF in this order, each
-// running its creation handler as it is made, then connects them.
+// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVF, fZRVT in this
+// order, each running its creation handler as it is made, then connects them.
 void CreateApplicationWindows();
 
 // Shows the main window, the only one shown at start. False when the windows were not made.
@@ -49,5 +51,5 @@ bool ShowMainWindow();
 // Opens the lesson file named on the command line in the main window once the event loop runs.
 void OpenLessonFileAtStart(const QString& Path);
 
-// Destroys the ten windows (in reverse order) and clears their instance pointers.
+// Destroys the eleven windows (in reverse order) and clears their instance pointers.
 void DestroyApplicationWindows();

@@ -286,7 +286,8 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
         (QStringList{QStringLiteral("Copy picture|Ctrl+C"), QStringLiteral("Save picture as PNG...|Ctrl+S"),
                      QStringLiteral("Save picture as SVG...|"), QStringLiteral("Save picture as PDF...|"),
                      QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
-                     QStringLiteral("Export every run as CSV...|")}));
+                     QStringLiteral("Export every run as CSV...|"),
+                     QStringLiteral("Files with title and rates|")}));
     const QImage Shown = fZRVC->ShownPicture().convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fZRVC, Qt::Key_C, Qt::ControlModifier);

@@ -2,6 +2,7 @@
 #include "analysis/zrv_explore.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
+#include "plot/run_plot.h"
 #include "windows/zrv_graph.h"
 
 #include <QElapsedTimer>
@@ -62,6 +63,22 @@ bool SamePrefix(const TTrajectory& Part, const TTrajectory& Whole) {
            SameBits(Part.P, Whole.P, Count) && SameBits(Part.Q, Whole.Q, Count);
 }
 
+// The picture's vertical axis stands at this column; its ticks reach 5 pixels either side.
+constexpr int ValueAxisColumn = 70;
+
+// The exploration draws the graph's picture with round numbers on its scale: right of the value
+// axis' ticks every pixel is the graph's, curves, legend and time axis alike.
+void ExpectTheGraphWithItsOwnScale(const QImage& Explore, const QImage& Graph) {
+    ASSERT_EQ(Explore.size(), Graph.size());
+    ASSERT_EQ(Explore.devicePixelRatio(), Graph.devicePixelRatio());
+    const int From = static_cast<int>((ValueAxisColumn + 6) * Explore.devicePixelRatio());
+    for (int y = 0; y < Explore.height(); ++y) {
+        for (int x = From; x < Explore.width(); ++x) {
+            ASSERT_EQ(Explore.pixel(x, y), Graph.pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(ExploreWindow, OpensOnTheCheckedInputsAndRefusesWhatGraphRefuses) {
@@ -99,7 +116,7 @@ TEST_F(ExploreWindow, CompletePictureIsTheGraphOfTheSameValues) {
         ASSERT_EQ(fZRVE->ShownTrajectory().T.size(), Whole.T.size());
         EXPECT_TRUE(SamePrefix(fZRVE->ShownTrajectory(), Whole));
         fZRVG->ShowRun(Values, Whole);
-        EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+        ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
         EXPECT_EQ(fZRVE->stTitle->text(), fZRVG->stTitle->text());
         EXPECT_EQ(fZRVE->stLV->text(), fZRVG->stLV->text());
         fZRVE->close();
@@ -108,7 +125,27 @@ TEST_F(ExploreWindow, CompletePictureIsTheGraphOfTheSameValues) {
     fZRV->btGraph->click();
     fZRVG->mExplore->trigger();
     WaitForRun();
-    EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+    ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+}
+
+// Above 10000 animals the graph's own axis has no numbers; the exploration's keeps round ones.
+TEST_F(ExploreWindow, TheScaleHasNumbersAboveTenThousandAnimals) {
+    QStringList Inputs = ThreeSpeciesInputs(QStringLiteral("20"));
+    Inputs[3] = QStringLiteral("30000");
+    FillInputs(Inputs);
+    OpenOnInputs();
+    WaitForRun();
+    const TTrajectory& Run = fZRVE->ShownTrajectory();
+    ASSERT_GT(ScaleMaximumOf(Run.N, Run.P, Run.Q), 10000);
+    const QImage Shown = fZRVE->ShownPicture();
+    const QImage Picture = Shown.scaled(Shown.deviceIndependentSize().toSize());
+    int Ink = 0;
+    for (int y = 60; y < Picture.height() - 40; ++y) {
+        for (int x = 0; x < ValueAxisColumn - 6; ++x) {
+            Ink += Picture.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    }
+    EXPECT_GT(Ink, 200);
 }
 
 TEST_F(ExploreWindow, PopulationAtZeroReducesTheModelWithoutABox) {
@@ -123,7 +160,7 @@ TEST_F(ExploreWindow, PopulationAtZeroReducesTheModelWithoutABox) {
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::Q0)->text(), QStringLiteral("0"));
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0"));
     fZRVG->ShowRun(p, ComputeRun(p));
-    EXPECT_EQ(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+    ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
     EXPECT_EQ(fZRVE->stTitle->text(), fZRVG->stTitle->text());
     // Back above 0 the top predator returns with its rates.
     fZRVE->Slider(TInputField::Q0)->setValue(1000);
@@ -131,6 +168,43 @@ TEST_F(ExploreWindow, PopulationAtZeroReducesTheModelWithoutABox) {
     EXPECT_EQ(fZRVE->ShownParameters().Q0, 50);
     EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
     EXPECT_EQ(fZRVE->ShownParameters().Name3, "falcon");
+}
+
+// With the falcons at 0 their rates take no part: the sliders are disabled, keep their places, and
+// the falcons come back with the rates they had, not with one nobody chose.
+TEST_F(ExploreWindow, RatesOfAnAbsentSpeciesRestUntilItReturns) {
+    Open(QStringLiteral("20"));
+    fZRVE->Slider(TInputField::Q0)->setValue(0);
+    WaitForRun();
+    QSlider* G = fZRVE->Slider(TInputField::G);
+    for (const TInputField Field : {TInputField::E, TInputField::F, TInputField::G}) {
+        EXPECT_FALSE(fZRVE->Slider(Field)->isEnabled());
+    }
+    EXPECT_TRUE(fZRVE->Slider(TInputField::A)->isEnabled());
+    EXPECT_TRUE(fZRVE->Slider(TInputField::Q0)->isEnabled());
+    QTest::keyClick(G, Qt::Key_Right);
+    QTest::keyClick(G, Qt::Key_PageUp);
+    QTest::mouseClick(G, Qt::LeftButton, {}, QPoint(G->width() - 5, G->height() / 2));
+    EXPECT_EQ(G->value(), RateSliderOpening);
+    fZRVE->Slider(TInputField::Q0)->setValue(PopulationSliderOpening);
+    WaitForRun();
+    EXPECT_TRUE(G->isEnabled());
+    EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
+    EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0.02"));
+}
+
+// What "Use these values" writes is what the window shows beside each slider, as its tooltip says.
+TEST_F(ExploreWindow, UseTheseValuesWritesTheValuesShown) {
+    Open(QStringLiteral("20"));
+    fZRVE->Slider(TInputField::G)->setValue(RateSliderOpening - 50);
+    fZRVE->Slider(TInputField::B)->setValue(RateSliderOpening + 123);
+    WaitForRun();
+    EXPECT_TRUE(fZRVE->btUse->toolTip().contains(QStringLiteral("values shown")));
+    Click(fZRVE->btUse);
+    for (const TInputField Field : {TInputField::G, TInputField::B}) {
+        EXPECT_EQ(fZRV->InputEdit(Field)->text(), fZRVE->ValueLabel(Field)->text());
+        EXPECT_LE(fZRVE->ValueLabel(Field)->text().size(), 7);
+    }
 }
 
 TEST_F(ExploreWindow, UseTheseValuesWritesTheInputsAndResetReturnsToOpening) {
@@ -184,19 +258,24 @@ TEST_F(ExploreWindow, SlidersMoveWithTheArrowAndPageKeys) {
     Open(QStringLiteral("20"));
     QSlider* Slider = fZRVE->Slider(TInputField::G);
     Slider->setFocus();
+    // From the opening 0.02 the keys stop at round values and at the opening again.
     struct TCase {
         Qt::Key Key;
-        int Change;
+        double Value;
     };
     for (const TCase& Case :
-         {TCase{Qt::Key_Right, Slider->singleStep()}, TCase{Qt::Key_Left, -Slider->singleStep()},
-          TCase{Qt::Key_PageUp, Slider->pageStep()}, TCase{Qt::Key_PageDown, -Slider->pageStep()},
-          TCase{Qt::Key_Up, Slider->singleStep()}}) {
-        const int Before = Slider->value();
+         {TCase{Qt::Key_Right, 0.021}, TCase{Qt::Key_Left, 0.02}, TCase{Qt::Key_Left, 0.019},
+          TCase{Qt::Key_PageUp, 0.02}, TCase{Qt::Key_PageUp, 0.05}, TCase{Qt::Key_PageDown, 0.02},
+          TCase{Qt::Key_PageDown, 0.01}, TCase{Qt::Key_Up, 0.011}, TCase{Qt::Key_Down, 0.01}}) {
         QTest::keyClick(Slider, Case.Key);
-        EXPECT_EQ(Slider->value(), Before + Case.Change);
-        EXPECT_EQ(fZRVE->ShownParameters().G, SliderValue(TInputField::G, 0.02, Slider->value()));
+        EXPECT_EQ(fZRVE->ShownParameters().G, Case.Value) << Slider->value();
+        EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QString::number(Case.Value));
     }
+    // Five steps of the mouse's size to the left leave 0.0159; Page Up comes back to 0.02.
+    Slider->setValue(RateSliderOpening - 50);
+    EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0.01589"));
+    QTest::keyClick(Slider, Qt::Key_PageUp);
+    EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
     ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVE));
     QTest::keyClick(Slider, Qt::Key_Escape);
     EXPECT_FALSE(fZRVE->isVisible());

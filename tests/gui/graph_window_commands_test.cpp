@@ -21,6 +21,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -161,11 +162,14 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
              QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
                          QStringLiteral("Clear comparison|Ctrl+Shift+K"),
                          QStringLiteral("Sweep a parameter...|"), QStringLiteral("Explore with sliders...|"),
-                         QStringLiteral("Chance...|"), QStringLiteral("Accuracy of the run...|"),
-                         // The last two are hidden until observations are open.
+                         QStringLiteral("Table of the run|"), QStringLiteral("Chance...|"),
+                         QStringLiteral("Accuracy of the run...|"),
+                         // The next two are hidden until observations are open.
                          QStringLiteral("Open observations...|"), QStringLiteral("Close observations|"),
-                         QStringLiteral("Fit to observations...|")}},
-        {fZRVP->imPhase, CopyAndSave + PictureCommands},
+                         QStringLiteral("Fit to observations...|"),
+                         QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
+        {fZRVP->imPhase,
+         CopyAndSave + PictureCommands + QStringList{QStringLiteral("Files with title and rates|")}},
     };
     for (const auto& [Image, Expected] : Cases) {
         SCOPED_TRACE(Image->objectName().toStdString());
@@ -254,7 +258,7 @@ TEST_F(GraphCommands, SvgIsWellFormedWithTheCurvesAsPathsAndTheNumbersAsText) {
          {QStringLiteral("#0000ff"), QStringLiteral("#ff00ff"), QStringLiteral("#ff0000")}) {
         SCOPED_TRACE(Colour.toStdString());
         const std::vector<QPointF> Points = Svg.Lines(Colour, QStringLiteral("2"));
-        ASSERT_GT(Points.size(), 10u);
+        ASSERT_GE(Points.size(), 2u);
         const auto [Leftmost, Rightmost] = std::minmax_element(
             Points.begin(), Points.end(), [](const QPointF& A, const QPointF& B) { return A.x() < B.x(); });
         EXPECT_EQ(Leftmost->x(), 70);
@@ -269,6 +273,89 @@ TEST_F(GraphCommands, SvgIsWellFormedWithTheCurvesAsPathsAndTheNumbersAsText) {
     for (const QString& Word : GraphWords()) {
         EXPECT_TRUE(Svg.Texts.contains(Word)) << Word.toStdString();
     }
+}
+
+// The curves of the SVG file lie at the samples' own places, not on the bitmap's whole pixels, and
+// need far fewer points than there are samples or pixel steps: every sample lies on the line
+// within a twentieth of a pixel.
+TEST_F(GraphCommands, SvgCurvesRunThroughTheSamplesAtRealCoordinates) {
+    const QString Path = WorkDir.filePath(QStringLiteral("plot.svg"));
+    Dialogs.FileAnswers.push_back(Path);
+    fZRVG->mSaveSvg->trigger();
+    const TSvgContent Svg = ReadSvg(FileContent(Path));
+    ASSERT_TRUE(Svg.WellFormed);
+    const TTrajectory& Run = fZRVG->ShownTrajectory();
+    const TModelParameters& p = fZRVG->ShownParameters();
+    const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
+    const TSimulationValues* Series[] = {&Run.N, &Run.P, &Run.Q};
+    const QString Colours[] = {QStringLiteral("#0000ff"), QStringLiteral("#ff00ff"),
+                               QStringLiteral("#ff0000")};
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        SCOPED_TRACE(Colours[s].toStdString());
+        const std::vector<QPointF> Points = Svg.Lines(Colours[s], QStringLiteral("2"));
+        ASSERT_GE(Points.size(), 2u);
+        EXPECT_LT(Points.size(), Run.T.size() / 4);
+        const auto Fraction = [](double v) { return std::abs(v - std::round(v)); };
+        EXPECT_GT(
+            std::count_if(Points.begin(), Points.end(),
+                          [&](const QPointF& P) { return Fraction(P.x()) > 0.01 || Fraction(P.y()) > 0.01; }),
+            static_cast<std::ptrdiff_t>(Points.size() / 2));
+        // The generator writes six significant digits: a few thousandths of a pixel.
+        double Worst = 0;
+        for (std::size_t i = 0; i < Run.T.size(); i += 7) {
+            const QPointF Sample(70 + 1030 * (Run.T[i] / p.Years), 560 - 500 * ((*Series[s])[i] / Maximum));
+            double Nearest = HUGE_VAL;
+            for (std::size_t k = 1; k < Points.size(); ++k) {
+                const QPointF A = Points[k - 1], B = Points[k], AB = B - A, AP = Sample - A;
+                const double Length2 = QPointF::dotProduct(AB, AB);
+                const double t =
+                    Length2 > 0 ? std::clamp(QPointF::dotProduct(AP, AB) / Length2, 0.0, 1.0) : 0;
+                const QPointF Off = Sample - (A + t * AB);
+                Nearest = std::min(Nearest, std::hypot(Off.x(), Off.y()));
+            }
+            Worst = std::max(Worst, Nearest);
+        }
+        EXPECT_LE(Worst, 0.06);
+    }
+}
+
+// With the check mark set, the files carry the title and the rates line above the picture, as a
+// printed page does; the picture below them is the one the window shows.
+TEST_F(GraphCommands, FilesCanCarryTheTitleAndTheRates) {
+    QAction* WithLines = fZRVG->PictureFrame()->FilesWithLines();
+    ASSERT_NE(WithLines, nullptr);
+    EXPECT_TRUE(WithLines->isCheckable());
+    EXPECT_FALSE(WithLines->isChecked());
+    WithLines->setChecked(true);
+    const QString SvgPath = WorkDir.filePath(QStringLiteral("titled.svg"));
+    Dialogs.FileAnswers.push_back(SvgPath);
+    fZRVG->mSaveSvg->trigger();
+    const TSvgContent Svg = ReadSvg(FileContent(SvgPath));
+    ASSERT_TRUE(Svg.WellFormed);
+    EXPECT_EQ(Svg.ViewBox, QStringLiteral("0 0 1140 686"));
+    EXPECT_TRUE(Svg.Texts.contains(fZRVG->stTitle->text())) << Svg.Texts.join(QLatin1Char('|')).toStdString();
+
+    const QString PngPath = WorkDir.filePath(QStringLiteral("titled.png"));
+    Dialogs.FileAnswers.push_back(PngPath);
+    fZRVG->mSavePicture->trigger();
+    const QImage Png = QImage(PngPath).convertToFormat(QImage::Format_RGB32);
+    const QImage Shown = fZRVG->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(Png.width(), Shown.width());
+    const int Ratio = static_cast<int>(Shown.devicePixelRatio());
+    ASSERT_EQ(Png.height(), Shown.height() + 86 * Ratio);
+    int Written = 0;
+    for (int y = 0; y < 26 * Ratio; ++y) {
+        for (int x = 0; x < Png.width(); ++x) {
+            Written += Png.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    }
+    EXPECT_GT(Written, 100);
+    EXPECT_EQ(Png.copy(0, 86 * Ratio, Shown.width(), Shown.height()), Shown);
+
+    WithLines->setChecked(false);
+    Dialogs.FileAnswers.push_back(SvgPath);
+    fZRVG->mSaveSvg->trigger();
+    EXPECT_EQ(ReadSvg(FileContent(SvgPath)).ViewBox, QStringLiteral("0 0 1140 600"));
 }
 
 TEST_F(GraphCommands, PdfHasOnePageOfThePictureWithTheNumbersAndNamesAsText) {

@@ -45,6 +45,7 @@ QString TDialogRecorder::OpenFileName(const QString&, const QString&) {
 
 bool TDialogRecorder::PrintSetup(QPrinter& Printer) {
     PrintOrientations.push_back(Printer.pageLayout().orientation());
+    PrintDocumentNames.push_back(Printer.docName());
     if (PrintAnswers.empty()) {
         return false;
     }

@@ -44,6 +44,7 @@ public:
     // answers Cancel. The dialogs asked record the page orientation they were given.
     std::deque<QString> PrintAnswers;
     std::vector<QPageLayout::Orientation> PrintOrientations;
+    std::vector<QString> PrintDocumentNames;
     bool PrintSetup(QPrinter& Printer) override;
 };
 

@@ -70,8 +70,13 @@ TEST_F(HostileNames, EveryCommaSeparatedFileKeepsNamesAsText) {
     Type(fZRVSW->edCount, QStringLiteral("3"));
     Click(fZRVSW->btRun);
     WaitForSweep();
-    const QStringList Sweep = Export(fZRVSW->mExportData, QStringLiteral("sweep.csv"));
-    ASSERT_EQ(Sweep.size(), 4);
+    QStringList Sweep = Export(fZRVSW->mExportData, QStringLiteral("sweep.csv"));
+    // The "#" lines of the fixed inputs hold no names.
+    ASSERT_EQ(Sweep.size(), 3 + 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Sweep[i].startsWith(QLatin1Char('#'))) << Sweep[i].toStdString();
+    }
+    Sweep.erase(Sweep.begin(), Sweep.begin() + 3);
     QString SweepHeader = QStringLiteral("g");
     for (const QString& Name : {Link, Sum, Plus}) {
         for (const char* Column : {" late minimum", " late maximum", " mean", " final"}) {

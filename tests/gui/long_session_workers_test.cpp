@@ -459,13 +459,16 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             const int Before = Slider->value();
             const Qt::Key Key = Keys[KeyOf(Random)];
             QTest::keyClick(Slider, Key);
-            const int Expected =
-                Key == Qt::Key_Home     ? 0
-                : Key == Qt::Key_End    ? ExploreSliderSteps
-                : Key == Qt::Key_Left   ? std::max(0, Before - Slider->singleStep())
-                : Key == Qt::Key_Right  ? std::min(ExploreSliderSteps, Before + Slider->singleStep())
-                : Key == Qt::Key_PageUp ? std::min(ExploreSliderSteps, Before + Slider->pageStep())
-                                        : std::max(0, Before - Slider->pageStep());
+            // The arrow and page keys go where KeyPosition says: round values and the opening.
+            const auto Keyed = [&](TSliderKey Move) {
+                return KeyPosition(Field, ValueOf(Opening, Field), Before, Move);
+            };
+            const int Expected = Key == Qt::Key_Home     ? 0
+                                 : Key == Qt::Key_End    ? ExploreSliderSteps
+                                 : Key == Qt::Key_Left   ? Keyed(TSliderKey::StepDown)
+                                 : Key == Qt::Key_Right  ? Keyed(TSliderKey::StepUp)
+                                 : Key == Qt::Key_PageUp ? Keyed(TSliderKey::PageUp)
+                                                         : Keyed(TSliderKey::PageDown);
             ASSERT_EQ(Slider->value(), Expected);
             Changed = Expected != Before;
             if (Expected == 0 && IsPopulationField(Field)) {

@@ -142,6 +142,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Analysis",
                                   "Sweep a parameter...",
                                   "Explore with sliders...",
+                                  "Table of the run...",
                                   "Chance...",
                                   "Accuracy of the run...",
                                   "Open observations...",

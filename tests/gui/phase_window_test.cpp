@@ -4,10 +4,10 @@
 #include "gui_fixture.h"
 
 #include "analysis/zrv_phase.h"
-#include "windows/zrv_graph.h"
 #include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/phase_test_runs.h"
+#include "windows/zrv_graph.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -89,6 +89,21 @@ TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
     const TModelParameters Cycle = TwoSpecies();
     TTrajectory Died{{0, 1}, {40, 60}, {9, 0}, {0, 0}}; // the predator is gone at the end
     EXPECT_TRUE(DriftText(Cycle, Died).contains(QStringLiteral("not defined")));
+}
+
+// The print dialog proposes the document's name as the file to print to: the readout's "c/d" and
+// "a/b" would make it a path into folders that do not exist.
+TEST_F(PhaseWindow, PrintProposesAFileNameWithoutFolders) {
+    StartWindows();
+    const TModelParameters p = TwoSpecies();
+    fZRVP->ShowRun(p, ComputeRun(p));
+    ASSERT_TRUE(fZRVP->stReadout->text().contains(QLatin1Char('/')));
+    fZRVP->mPrint->trigger(); // cancelled in the dialog
+    ASSERT_EQ(Dialogs.PrintDocumentNames.size(), 1u);
+    const QString Name = Dialogs.PrintDocumentNames[0];
+    EXPECT_FALSE(Name.contains(QLatin1Char('/'))) << Name.toStdString();
+    EXPECT_FALSE(Name.contains(QLatin1Char('\\'))) << Name.toStdString();
+    EXPECT_TRUE(Name.startsWith(QStringLiteral("Prey and predator cycle"))) << Name.toStdString();
 }
 
 namespace {

@@ -109,8 +109,9 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
          fZRVSW->edCount},
         {"g", "0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.",
          fZRVSW->edCount},
-        {"g", "x", "0.03", "101", false, "\"x\" is not a valid number.", fZRVSW->edFrom},
-        {"g", "0.01", "0.03", "many", false, "\"many\" is not a valid number.", fZRVSW->edCount},
+        {"g", "x", "0.03", "101", false, "\"From\": \"x\" is not a valid number.", fZRVSW->edFrom},
+        {"g", "0.01", "", "101", false, "\"To\": \"\" is not a valid number.", fZRVSW->edTo},
+        {"g", "0.01", "0.03", "many", false, "\"Values\": \"many\" is not a valid number.", fZRVSW->edCount},
         {"a", "0", "2", "10", true, "Logarithmic steps need a range above 0.", fZRVSW->edFrom},
         {"b", "-1", "2", "10", false, "The values of b must not be negative.", fZRVSW->edFrom},
     };
@@ -203,9 +204,34 @@ TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     const TRunControl Before = fZRV->RunControl();
     QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[3]) + 2, 200));
     EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[3]));
+    // The marker under the axis moves to the value clicked.
+    QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[1]) - 2, 200));
+    EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[1]));
+    EXPECT_EQ(*Shown.Current, Shown.Values[1]);
+    const QImage Logical = fZRVSW->ShownPicture().scaled(900, 520);
+    EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[1]) - 3, Axes.Rect.Bottom + 8), qRgb(0, 0, 0));
+    EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[3]) - 3, Axes.Rect.Bottom + 8), qRgb(255, 255, 255));
     EXPECT_EQ(fZRV->RunControl(), Before);
     EXPECT_FALSE(fZRVSW->SweepRunning());
     EXPECT_FALSE(fZRVG->isVisible());
+}
+
+// 100 prey alone growing at a > ln(10^10) / 20 for 20 years pass 10^12 animals: a from 1.2 on.
+TEST_F(SweepWindow, SaysHowManyRunsGrewBeyondAnyHabitat) {
+    Type(fZRV->edP0, QStringLiteral("0"));
+    Type(fZRV->edQ0, QStringLiteral("0"));
+    Sweep(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("11"));
+    WaitForSweep();
+    ASSERT_EQ(fZRVSW->ShownSweep().Summaries.size(), 11u);
+    EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(
+        QString::fromUtf8(" 9 of them grew beyond 10\u00b9\u00b2 animals, more than any habitat holds.")))
+        << fZRVSW->stStatus->text().toStdString();
+    // A sweep that stays small says nothing of it.
+    FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
+    Sweep(QStringLiteral("g"), QStringLiteral("0.01"), QStringLiteral("0.03"), QStringLiteral("5"));
+    WaitForSweep();
+    EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(QStringLiteral("Click a value to use it.")))
+        << fZRVSW->stStatus->text().toStdString();
 }
 
 TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
@@ -261,8 +287,14 @@ TEST_F(SweepWindow, ExportsOneRowPerValue) {
     fZRVSW->mExportData->trigger();
     QFile File(Path);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    const QStringList Lines = QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(Lines.size(), 7);
+    QStringList Lines = QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // First the sweep and the inputs it held fixed, as "#" lines.
+    ASSERT_EQ(Lines.size(), 3 + 7);
+    EXPECT_EQ(Lines[0], QStringLiteral(
+                            "# Zorvane sweep of g from 0.005 to 0.03 in 6 values; the other inputs held at"));
+    EXPECT_EQ(Lines[1], QStringLiteral("# N0=100 P0=20 Q0=5 years=20"));
+    EXPECT_EQ(Lines[2], QStringLiteral("# a=1 b=0.05 c=0.5 d=0.01 e=0.1 f=0.2 g=0.02"));
+    Lines.erase(Lines.begin(), Lines.begin() + 3);
     EXPECT_TRUE(Lines[0].startsWith(
         QStringLiteral("g,mouse late minimum,mouse late maximum,mouse mean,mouse final")));
     EXPECT_EQ(Lines[1].split(QLatin1Char(',')).size(), 13);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -93,8 +96,14 @@ TEST(ExploreSliders, RatesAreLogarithmicOverTwoDecades) {
     for (const TCase& Case : {TCase{0, 0.1}, TCase{250, std::sqrt(0.1)}, TCase{750, std::sqrt(10.0)},
                               TCase{1000, 10.0}, TCase{600, std::pow(10.0, 0.2)}}) {
         SCOPED_TRACE(Case.Position);
-        EXPECT_NEAR(SliderValue(TInputField::G, 0.02, Case.Position), 0.02 * Case.Factor, 1e-15);
+        // To the slider's four significant digits.
+        EXPECT_NEAR(SliderValue(TInputField::G, 0.02, Case.Position), 0.02 * Case.Factor,
+                    0.02 * Case.Factor * 5e-4);
     }
+    EXPECT_EQ(SliderValue(TInputField::G, 0.02, 0), 0.002);
+    EXPECT_EQ(SliderValue(TInputField::G, 0.02, 1000), 0.2);
+    EXPECT_EQ(SliderValue(TInputField::G, 0.02, 250), 0.006325);
+    EXPECT_EQ(SliderValue(TInputField::G, 0.02, 600), 0.0317);
     // The middle is the rate as typed, exactly.
     EXPECT_EQ(SliderValue(TInputField::A, 0.6, RateSliderOpening), 0.6);
     EXPECT_EQ(SliderValue(TInputField::A, 0.1 + 0.2, RateSliderOpening), 0.1 + 0.2);
@@ -119,7 +128,60 @@ TEST(ExploreSliders, ValuesStayNumbersThatTheInputsCanHold) {
         }
     }
     // Below that bound nothing changes.
-    EXPECT_EQ(SliderValue(TInputField::A, 1e306, ExploreSliderSteps), 1e306 * std::pow(10.0, 1.0));
+    EXPECT_EQ(SliderValue(TInputField::A, 1e306, ExploreSliderSteps), 1e307);
+}
+
+// What a rate's slider shows is its own precision: no position gives more than four significant
+// digits (0.0158865646944856 was shown for g), and no two neighbouring positions the same value.
+TEST(ExploreSliders, RatesHaveTheDigitsTheirSliderGives) {
+    for (const double Opening : {0.02, 0.6, 0.015, 1.0 / 3}) {
+        double Before = 0;
+        for (std::int32_t Position = 0; Position <= ExploreSliderSteps; ++Position) {
+            const double Value = SliderValue(TInputField::G, Opening, Position);
+            if (Position != RateSliderOpening) {
+                char Buffer[64];
+                std::snprintf(Buffer, sizeof Buffer, "%.3e", Value);
+                EXPECT_EQ(std::strtod(Buffer, nullptr), Value) << Opening << " at " << Position;
+            }
+            EXPECT_GT(Value, Before) << Opening << " at " << Position;
+            Before = Value;
+        }
+    }
+}
+
+// From 0.0159 Page Up went to 0.0252: 0.02 could not be reached from the keyboard. The keys now
+// stop at the opening value and at round values.
+TEST(ExploreSliders, KeysReachTheOpeningAndRoundValues) {
+    const auto Value = [](double Opening, std::int32_t Position) {
+        return SliderValue(TInputField::G, Opening, Position);
+    };
+    const std::int32_t Below = RateSliderOpening - 50; // 0.01589
+    ASSERT_EQ(Value(0.02, Below), 0.01589);
+    EXPECT_EQ(KeyPosition(TInputField::G, 0.02, Below, TSliderKey::PageUp), RateSliderOpening);
+    // From the opening: pages through 0.05, 0.1, 0.2 and back; arrows through 0.021, 0.022, ...
+    std::int32_t p = RateSliderOpening;
+    for (const double Expected : {0.05, 0.1, 0.2}) {
+        p = KeyPosition(TInputField::G, 0.02, p, TSliderKey::PageUp);
+        EXPECT_EQ(Value(0.02, p), Expected);
+    }
+    EXPECT_EQ(KeyPosition(TInputField::G, 0.02, p, TSliderKey::PageUp), ExploreSliderSteps);
+    p = RateSliderOpening;
+    for (const double Expected : {0.021, 0.022, 0.023}) {
+        p = KeyPosition(TInputField::G, 0.02, p, TSliderKey::StepUp);
+        EXPECT_EQ(Value(0.02, p), Expected);
+    }
+    for (const double Expected : {0.022, 0.021, 0.02, 0.019, 0.018}) {
+        p = KeyPosition(TInputField::G, 0.02, p, TSliderKey::StepDown);
+        EXPECT_EQ(Value(0.02, p), Expected);
+    }
+    // An opening that is not round is a stop on the way: b = 0.015 pages to 0.02, then back to 0.015.
+    p = KeyPosition(TInputField::B, 0.015, RateSliderOpening, TSliderKey::PageUp);
+    EXPECT_EQ(Value(0.015, p), 0.02);
+    EXPECT_EQ(KeyPosition(TInputField::B, 0.015, p, TSliderKey::PageDown), RateSliderOpening);
+    // Populations move linearly, a hundredth or a tenth of the range.
+    EXPECT_EQ(KeyPosition(TInputField::N0, 150, PopulationSliderOpening, TSliderKey::StepUp),
+              PopulationSliderOpening + 10);
+    EXPECT_EQ(KeyPosition(TInputField::N0, 150, 5, TSliderKey::PageDown), 0);
 }
 
 TEST(ExploreSliders, PopulationsRunFromZeroToTenTimes) {

@@ -46,10 +46,12 @@ TEST_P(ParseRealRejects, TextAndQuotesItInTheMessage) {
 INSTANTIATE_TEST_SUITE_P(Texts, ParseRealRejects,
                          ::testing::Values(std::pair{"", '.'}, std::pair{"   ", '.'}, std::pair{"0,5", '.'},
                                            std::pair{"1,000.5", '.'}, std::pair{"1.000,5", ','},
-                                           std::pair{"1.5.5", ','}, std::pair{"abc", '.'}, std::pair{"1e", '.'},
-                                           std::pair{"inf", '.'}, std::pair{"nan", '.'}, std::pair{"1e999", '.'},
-                                           std::pair{"0x10", '.'}, std::pair{"--1", '.'}, std::pair{"1 2", '.'},
-                                           std::pair{"\xc3\xa9", '.'}, std::pair{".", '.'}, std::pair{"e5", '.'}));
+                                           std::pair{"1.5.5", ','}, std::pair{"abc", '.'},
+                                           std::pair{"1e", '.'}, std::pair{"inf", '.'}, std::pair{"nan", '.'},
+                                           std::pair{"1e999", '.'}, std::pair{"0x10", '.'},
+                                           std::pair{"--1", '.'}, std::pair{"1 2", '.'},
+                                           std::pair{"\xc3\xa9", '.'}, std::pair{".", '.'},
+                                           std::pair{"e5", '.'}));
 
 TEST(ParseReal, LongDigitStrings) {
     EXPECT_EQ(ParseReal(std::string(10000, '0') + "1", '.'), 1);
@@ -73,8 +75,8 @@ TEST(ParseInteger32, AcceptsDecimalWholeNumbersInRange) {
 }
 
 TEST(ParseInteger32, RejectsEverythingElse) {
-    for (const char* Text : {"", " ", "5.5", "5,0", "1e3", "0x10", "2147483648", "-2147483649", "abc", "+", "1 000",
-                             "99999999999999999999"}) {
+    for (const char* Text : {"", " ", "5.5", "5,0", "1e3", "0x10", "2147483648", "-2147483649", "abc", "+",
+                             "1 000", "99999999999999999999"}) {
         EXPECT_THROW(ParseInteger32(Text), TConversionError) << Text;
     }
 }
@@ -89,6 +91,36 @@ TEST(FormatGeneral, FifteenSignificantDigitsAndTheLocaleSeparator) {
     EXPECT_EQ(FormatGeneral(-0.0, '.'), "0");
     EXPECT_EQ(FormatGeneral(-2.25, '.'), "-2.25");
     EXPECT_EQ(FormatGeneral(250, '.'), "250");
+}
+
+TEST(SignificantText, PlainDigitsUpToABillionAndPowersOfTenBeyond) {
+    struct TCase {
+        double Value;
+        int Digits;
+        char Separator;
+        const char* Text;
+    };
+    const TCase Cases[] = {
+        {0.0158865646944856, 3, '.', "0.0159"},
+        {0.0158865646944856, 4, ',', "0,01589"},
+        {0.02, 4, '.', "0.02"},
+        {258100000, 4, '.', "258100000"},
+        {2.581e9, 4, '.', "2.581\u00b710\u2079"},
+        {3.0007e59, 4, '.', "3.001\u00b710\u2075\u2079"},
+        {1e262, 4, '.', "10\u00b2\u2076\u00b2"},
+        {-4.2e-7, 2, '.', "-4.2\u00b710\u207b\u2077"},
+        {9.99996, 4, '.', "10"},
+        {0, 4, '.', "0"},
+    };
+    for (const TCase& Case : Cases) {
+        EXPECT_EQ(SignificantText(Case.Value, Case.Digits, Case.Separator), Case.Text) << Case.Value;
+    }
+}
+
+TEST(PopulationText, TwoDecimalsAndNoLongDigitStrings) {
+    EXPECT_EQ(PopulationText(152.344, '.'), "152.34");
+    EXPECT_EQ(PopulationText(999999999.5, ','), "999999999,50");
+    EXPECT_EQ(PopulationText(3.0007e59, '.'), "3.001\u00b710\u2075\u2079");
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {

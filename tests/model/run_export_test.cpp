@@ -198,6 +198,29 @@ TEST(RunsAsCsv, KeptRunsReadBackBitIdenticalBesideTheCurrentOne) {
     EXPECT_EQ(Row, Kept[0].Trajectory.T.size());
 }
 
+TEST(FileNameOf, ProposesANameWithoutFolderSeparators) {
+    struct TCase {
+        const char *Title, *Name;
+    };
+    const TCase Cases[] = {
+        {"Prey and predator cycle around the equilibrium N* = c/d, P* = a/b.",
+         "Prey and predator cycle around the equilibrium N- = c-d, P- = a-b"},
+        {"3-species predator-prey model.", "3-species predator-prey model"},
+        {"a\\b:c|d \t\n e", "a-b-c-d e"},
+        {"", "picture"},
+        {"///", "---"},
+        {"  .  ", "picture"},
+    };
+    for (const TCase& Case : Cases) {
+        EXPECT_EQ(FileNameOf(Case.Title), Case.Name) << Case.Title;
+    }
+    const std::string Long = FileNameOf(std::string(50, 'x') + " " + std::string(50, 'y'));
+    EXPECT_EQ(Long, std::string(50, 'x'));
+    // A cut inside a word never splits a character.
+    const std::string Umlauts = FileNameOf(std::string(79, 'x') + "\u00fc\u00fc");
+    EXPECT_EQ(Umlauts, std::string(79, 'x'));
+}
+
 TEST(AccuracyAsCsv, PutsTheRunBesideItsAccurateSolutionBitIdentical) {
     TModelParameters p;
     p.Name1 = "mouse";

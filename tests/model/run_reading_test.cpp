@@ -2,6 +2,7 @@
 // Reading a run: the sample under the cursor, the period measured from the run against one found
 // another way, and the readout's numbers rounded for reading.
 #include "common/chain_inputs.h"
+#include "common/sample_runs.h"
 #include "model/run_reading.h"
 #include "model/sample_file.h"
 
@@ -12,26 +13,6 @@
 #include <vector>
 
 namespace {
-
-// The sample as Start and Graph run it: read, checked, reduced.
-struct TSampleRun {
-    TModelParameters Parameters;
-    TTrajectory Trajectory;
-};
-
-TSampleRun RunSample(std::int32_t Number) {
-    const TIniReader File = TIniReader::FromFile(ZRV_SAMPLES_FILE);
-    TSampleRun Run;
-    TParameterTexts Texts;
-    LoadSampleValues(File, Number, '.', Run.Parameters,
-                     [&Texts](TInputField Field, const std::string& Text) { TextOf(Texts, Field) = Text; });
-    ReadParameterTexts(Texts, '.', Run.Parameters);
-    if (const TReduction* Reduction = ReductionFor(Run.Parameters)) {
-        ApplyReduction(*Reduction, Run.Parameters);
-    }
-    Run.Trajectory = ComputeRun(Run.Parameters);
-    return Run;
-}
 
 // The period another way: the mean time between successive maxima of the prey, each placed by
 // the parabola through the largest sample and its two neighbours.
@@ -188,6 +169,11 @@ TEST(CursorLine, GivesTimeAndPopulationsWithTwoDecimalsAndNamesAbsentSpeciesByLe
     const TSampleRun NoSnakes = RunSample(4);
     EXPECT_EQ(CursorLine(NoSnakes.Parameters, NoSnakes.Trajectory, 0, ','),
               "t = 0,00 years: mouse 20,00, mid-level species 0,00, falcon 100,00");
+
+    // A run grown beyond any habitat reads as a power of ten, not as sixty digits.
+    TTrajectory Huge = Run;
+    Huge.N[Sample] = 3.0007e59;
+    EXPECT_EQ(CursorReading(Chain, Huge, Sample, '.').Species[0], "mouse 3.001\u00b710\u2075\u2079");
 }
 
 struct TReadoutCase {

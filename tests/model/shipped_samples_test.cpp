@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every sample the program ships is run through the model as Start would run it, and must show
 // what its caption in the sample chooser promises.
+#include "model/animation_rules.h"
 #include "model/number_text.h"
 #include "model/sample_file.h"
 
@@ -160,9 +161,10 @@ TEST_P(ShippedSample, StartAcceptsItAndItShowsWhatItsCaptionSays) {
         }
         break;
     case TBehaviour::DiesOutInPeriod: {
-        // The comment says the species dies out: by the end of the period not one whole animal is left.
+        // The comment says the species dies out: by the end of the period the habitat shows not one
+        // animal of it, counted as the animation counts (0.40 of a snake is one snake there).
         const TSimulationValues& Series = *Run.Series[Case.ExtinctSpecies - 1];
-        EXPECT_EQ(RoundHalfEven(Series.back()), 0) << Series.back() << " left";
+        EXPECT_EQ(WholeAnimals(Series.back()), 0) << Series.back() << " left";
         for (int s = 0; s < 3; ++s) {
             if (Case.Present[s] && s + 1 != Case.ExtinctSpecies) {
                 EXPECT_GT(Run.Series[s]->back(), Run.Initial[s])

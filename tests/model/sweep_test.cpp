@@ -155,6 +155,24 @@ TEST(Sweep, ValuesStayInsideRangesOfAnyWidth) {
 // formula must arrive in the sweep's table as text, while the numbers stay numbers.
 // A run that overflowed has NaN summaries, whatever their sign bit: they are empty cells, while an
 // infinity stays a number a spreadsheet reads.
+TEST(Sweep, CountsTheRunsThatLeftAnyRealisticSize) {
+    std::vector<TRunSummary> Runs(4);
+    for (TRunSummary& Run : Runs) {
+        for (TSpeciesSummary& s : Run.Species) {
+            s.LateMinimum = 1;
+            s.LateMaximum = s.Final = 500;
+        }
+    }
+    const std::array<bool, SpeciesCount> All{true, true, true}, NoFalcon{true, true, false};
+    EXPECT_EQ(RunsBeyondRealisticSize(Runs, All), 0u);
+    Runs[1].Species[0].LateMaximum = 2e12;
+    Runs[2].Species[2].Final = NAN; // overflowed
+    Runs[3].Species[1].LateMaximum = RealisticPopulationLimit;
+    EXPECT_EQ(RunsBeyondRealisticSize(Runs, All), 2u);
+    // A species that takes no part counts for nothing.
+    EXPECT_EQ(RunsBeyondRealisticSize(Runs, NoFalcon), 1u);
+}
+
 TEST(SweepAsCsv, NotANumberIsAnEmptyCell) {
     TRunSummary Summary;
     Summary.Species[0] = {-std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
@@ -162,6 +180,33 @@ TEST(SweepAsCsv, NotANumberIsAnEmptyCell) {
     const std::string Csv =
         SweepAsCsv("g", {0.02}, {Summary}, {"mouse", "snake", "falcon"}, {true, false, false});
     EXPECT_EQ(Csv, "g,mouse late minimum,mouse late maximum,mouse mean,mouse final\n0.02,,,inf,0.5\n");
+}
+
+// The fixed inputs go into "#" lines, as a run's CSV file has them, before the header row.
+TEST(SweepAsCsv, TheFixedInputsComeFirstInCommentLines) {
+    TModelParameters Fixed;
+    Fixed.N0 = 150;
+    Fixed.P0 = 20;
+    Fixed.Q0 = 10;
+    Fixed.A = 0.6;
+    Fixed.B = 0.015;
+    Fixed.C = 0.4;
+    Fixed.D = 0.004;
+    Fixed.E = 0.02;
+    Fixed.F = 0.8;
+    Fixed.G = 0.02;
+    Fixed.Years = 50;
+    TRunSummary Summary;
+    Summary.Species[0] = {1, 2, 1.5, 2};
+    const std::string Csv = SweepAsCsv(Fixed, "g", {0.01, 0.03}, {Summary, Summary},
+                                       {"mouse", "snake", "falcon"}, {true, false, false});
+    EXPECT_EQ(Csv.substr(0, Csv.find("g,mouse")),
+              "# Zorvane sweep of g from 0.01 to 0.03 in 2 values; the other inputs held at\n"
+              "# N0=150 P0=20 Q0=10 years=50\n"
+              "# a=0.6 b=0.015 c=0.4 d=0.004 e=0.02 f=0.8 g=0.02\n");
+    EXPECT_EQ(Csv.substr(Csv.find("g,mouse")),
+              SweepAsCsv("g", {0.01, 0.03}, {Summary, Summary}, {"mouse", "snake", "falcon"},
+                         {true, false, false}));
 }
 
 TEST(SweepAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
@@ -283,9 +328,9 @@ TEST(SweepTexts, AFaultNamesItsMessageAndItsBox) {
         TSweepBox Focus;
     };
     const TCase Cases[] = {
-        {"x", "y", "z", false, "\"x\" is not a valid number.", TSweepBox::From},
-        {"0.01", "0,03", "101", false, "\"0,03\" is not a valid number.", TSweepBox::To},
-        {"0.01", "0.03", "1.5", false, "\"1.5\" is not a valid number.", TSweepBox::Count},
+        {"x", "y", "z", false, "\"From\": \"x\" is not a valid number.", TSweepBox::From},
+        {"0.01", "0,03", "101", false, "\"To\": \"0,03\" is not a valid number.", TSweepBox::To},
+        {"0.01", "0.03", "1.5", false, "\"Values\": \"1.5\" is not a valid number.", TSweepBox::Count},
         {"0.03", "0.01", "101", false, "\"From\" must be smaller than \"To\".", TSweepBox::From},
         {"0.01", "0.03", "1", false, "The number of values must be between 2 and 1000.", TSweepBox::Count},
         {"0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.", TSweepBox::Count},
@@ -319,7 +364,8 @@ TEST(SweepTexts, APercentIsReadAndCheckedForItsBox) {
         ASSERT_TRUE(Fault);
         EXPECT_EQ(Fault->Focus, TSweepBox::Percent);
     }
-    EXPECT_EQ(ReadSensitivityPercent("abc", '.', Percent)->Message, "\"abc\" is not a valid number.");
+    EXPECT_EQ(ReadSensitivityPercent("abc", '.', Percent)->Message,
+              "\"\u00b1 %\": \"abc\" is not a valid number.");
     EXPECT_EQ(ReadSensitivityPercent("100", '.', Percent)->Message,
               "The change of the rates must be more than 0 and less than 100 %.");
 }

@@ -3,11 +3,14 @@
 #include "common/chain_inputs.h"
 #include "phase_test_runs.h"
 #include "plot/comparison_plot.h"
+#include "plot/nice_ticks.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -74,10 +77,11 @@ TEST(ComparisonPlot, KeptRunsLieTintedUnderTheCurrentRunOnItsScale) {
     const QImage Alone = Plot(Current, Run, {});
     const QImage Compared = Plot(Current, Run, KeptRuns);
 
-    // Below the legends every pixel of the run alone is drawn as before: the current run is on top.
+    // Below the legends every pixel of the run's curves is drawn as before: the current run is on top.
+    // Only the value ticks, at round values now, cross it on the vertical axis.
     for (int y = Rect.Top; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (Alone.pixel(x, y) != White) {
+        for (int x = Rect.Left + 6; x < Width; ++x) {
+            if (std::count(std::begin(SpeciesRgb), std::end(SpeciesRgb), Alone.pixel(x, y)) > 0) {
                 ASSERT_EQ(Compared.pixel(x, y), Alone.pixel(x, y)) << x << ", " << y;
             }
         }
@@ -91,7 +95,14 @@ TEST(ComparisonPlot, KeptRunsLieTintedUnderTheCurrentRunOnItsScale) {
     }
     // Only tints and the legend are new: the kept run has not a pixel in a full colour.
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        EXPECT_EQ(PixelsOf(Compared, SpeciesRgb[s], Rect.Top), PixelsOf(Alone, SpeciesRgb[s], Rect.Top));
+        const auto BesideTheTicks = [](std::set<std::pair<int, int>> Pixels) {
+            for (auto It = Pixels.begin(); It != Pixels.end();) {
+                It = It->first <= Rect.Left + 5 ? Pixels.erase(It) : std::next(It);
+            }
+            return Pixels;
+        };
+        EXPECT_EQ(BesideTheTicks(PixelsOf(Compared, SpeciesRgb[s], Rect.Top)),
+                  BesideTheTicks(PixelsOf(Alone, SpeciesRgb[s], Rect.Top)));
     }
 }
 
@@ -220,32 +231,100 @@ TEST(ComparisonPlot, TheLegendHasARowPerKeptRunAndASixthDropsTheOldest) {
     QImage FirstKept = Plot(Current, Run, {Kept(1, ChainInputs(20, 0.01))});
     EXPECT_NE(Compared, Plot(Current, Run, {Comparison.Runs.begin(), Comparison.Runs.end() - 1}));
 
-    // Black text on each of the five rows, right of the line samples in their grey.
+    // Black text in each of the five entries, right of the line samples in their grey.
     QPainter Measure(&FirstKept);
-    const int TextLeft = KeptLegendLeft(Measure, Rect, Current) + KeptLegendSampleLength + KeptLegendTextGap;
-    const int SampleLeft = KeptLegendLeft(Measure, Rect, Current);
+    std::vector<QRect> Entries;
+    for (std::size_t i = 0; i < Comparison.Runs.size(); ++i) {
+        Entries.push_back(KeptLegendEntry(Measure, Rect, Current, Comparison.Runs, '.', i));
+    }
+    const QRect Single = KeptLegendEntry(Measure, Rect, Current, {Kept(1, ChainInputs(20, 0.01))}, '.', 0);
     Measure.end();
     const QRgb Grey = KeptRunTint(clBlack).rgb();
-    for (std::size_t Row = 0; Row < MaximumKeptRuns; ++Row) {
-        const int Top = KeptLegendTop + static_cast<int>(Row) * KeptLegendRowHeight;
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
+        const QRect& Entry = Entries[i];
+        // Above the plot, inside the picture, and clear of every other entry.
+        EXPECT_LT(Entry.bottom(), Rect.Top - 4) << "entry " << i;
+        EXPECT_LE(Entry.right(), Width) << "entry " << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(Entry.intersects(Entries[j])) << i << " and " << j;
+        }
         int Ink = 0, Sample = 0;
-        for (int y = Top; y < Top + KeptLegendRowHeight; ++y) {
-            for (int x = TextLeft; x < Width; ++x) {
+        for (int y = Entry.top(); y <= Entry.bottom(); ++y) {
+            for (int x = Entry.left() + KeptLegendSampleLength + KeptLegendTextGap; x <= Entry.right(); ++x) {
                 Ink += Compared.pixel(x, y) == qRgb(0, 0, 0);
             }
-            for (int x = SampleLeft; x <= SampleLeft + KeptLegendSampleLength; ++x) {
+            for (int x = Entry.left(); x <= Entry.left() + KeptLegendSampleLength; ++x) {
                 Sample += Compared.pixel(x, y) == Grey;
             }
         }
-        EXPECT_GT(Ink, 50) << "row " << Row;
-        EXPECT_GT(Sample, 3) << "row " << Row;
+        EXPECT_GT(Ink, 50) << "entry " << i;
+        EXPECT_GT(Sample, 3) << "entry " << i;
     }
-    // One kept run, one row: the next stays blank.
-    const int SecondRow = KeptLegendTop + KeptLegendRowHeight;
-    for (int y = SecondRow; y < SecondRow + KeptLegendRowHeight - 2; ++y) {
-        for (int x = TextLeft; x < Width; ++x) {
+    // One kept run, one entry: where the second would stand stays blank.
+    for (int y = Single.bottom() + 1; y < Single.bottom() + KeptLegendRowHeight; ++y) {
+        for (int x = Single.left(); x < Width; ++x) {
             ASSERT_EQ(FirstKept.pixel(x, y), White) << x << ", " << y;
         }
+    }
+}
+
+// The legend is set in the type of the axis numbers: its text inks exactly the pixels the plot's
+// font gives it, and a space of that font is wide enough to show: "(now 0.016)" reads as two words.
+TEST(ComparisonPlot, TheLegendIsSetInTheTypeOfTheAxisNumbers) {
+    const TModelParameters Current = ChainInputs(20, 0.016);
+    const std::vector<TKeptRun> KeptRuns = {Kept(1, ChainInputs(20, 0.02)), Kept(2, ChainInputs(20, 0.018))};
+    const QImage Compared = Plot(Current, ComputeRun(Current), KeptRuns);
+    QImage Reference(Width, Height, QImage::Format_RGB32);
+    Reference.fill(White);
+    QPainter Painter(&Reference);
+    const QRect Entry = KeptLegendEntry(Painter, Rect, Current, KeptRuns, '.', 0);
+    const QString Text = QString::fromStdString(DifferenceText(1, KeptRuns[0].Parameters, Current, '.'));
+    ASSERT_EQ(Text, QStringLiteral("run 1: g = 0.02 (now 0.016)"));
+    const QFontMetrics Metrics(PlotFont());
+    const int TextLeft = Entry.left() + KeptLegendSampleLength + KeptLegendTextGap;
+    TextOut(Painter, TextLeft, Entry.top() + (KeptLegendRowHeight - Metrics.height()) / 2, Text, clBlack);
+    Painter.end();
+    int Ink = 0;
+    for (int y = Entry.top(); y <= Entry.bottom(); ++y) {
+        for (int x = TextLeft; x <= Entry.right(); ++x) {
+            const bool Black = Compared.pixel(x, y) == qRgb(0, 0, 0);
+            ASSERT_EQ(Black, Reference.pixel(x, y) == qRgb(0, 0, 0)) << x << ", " << y;
+            Ink += Black;
+        }
+    }
+    EXPECT_GT(Ink, 100);
+    EXPECT_GE(Metrics.horizontalAdvance(QLatin1Char(' ')), 4);
+    EXPECT_GE(Metrics.height(), KeptLegendRowHeight - 1);
+}
+
+// With kept runs the vertical scale carries round numbers at any size, where the run's own graph
+// stops at 10000.
+TEST(ComparisonPlot, TheScaleOfKeptRunsCarriesRoundNumbersAtAnySize) {
+    TModelParameters Current = ChainInputs(20, 0.02);
+    Current.N0 = 40000;
+    Current.P0 = 1000;
+    const TTrajectory Run = ComputeRun(Current);
+    TModelParameters Other = Current;
+    Other.G = 0.021;
+    const QImage Compared = Plot(Current, Run, {Kept(1, Other)});
+    const double Maximum = ComparisonScaleMaximum(Run, Current.Years, {Kept(1, Other)});
+    ASSERT_GT(Maximum, 10000);
+    // A tick and a number beside it at the round value nearest the top.
+    QImage Scratch(10, 10, QImage::Format_RGB32);
+    const QFontMetrics Metrics(PlotFont());
+    const TAxisTicks Ticks = LinearTicks(
+        0, Maximum, Rect.Bottom - Rect.Top, [&](const QString&) { return Metrics.height(); }, '.');
+    ASSERT_GE(Ticks.Values.size(), 5u);
+    for (std::size_t i = 1; i < Ticks.Values.size(); ++i) {
+        const int y = PlotY(Rect, Ticks.Values[i], Maximum);
+        EXPECT_EQ(Compared.pixel(Rect.Left - 4, y), qRgb(0, 0, 0)) << Ticks.Labels[i].toStdString();
+        int Ink = 0;
+        for (int x = 0; x < Rect.Left - 6; ++x) {
+            for (int Row = y - 6; Row <= y + 6; ++Row) {
+                Ink += Compared.pixel(x, Row) == qRgb(0, 0, 0);
+            }
+        }
+        EXPECT_GT(Ink, 10) << Ticks.Labels[i].toStdString();
     }
 }
 

@@ -2,11 +2,15 @@
 // The phase-plane drawing on bare images.
 #include "plot/phase_plot.h"
 
+#include "plot/plot_colours.h"
+
+#include "common/sample_runs.h"
 #include "phase_test_runs.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -272,3 +276,73 @@ TEST(PhaseValueAt, ReadsBackThePixelsOfThePanel) {
     EXPECT_EQ(Corner.Y, 0);
     EXPECT_DOUBLE_EQ(Corner.XUnit * Panel.XMaximum, Panel.Plot.right() - Panel.Plot.left());
 }
+
+namespace {
+
+// The colours of the orbits and of their kept runs' tints.
+bool IsOrbitColour(QRgb Pixel) {
+    for (std::size_t Species : {1u, 2u}) {
+        for (const QColor& Colour : {SpeciesColour(Species), KeptRunTint(SpeciesColour(Species))}) {
+            if ((Pixel & 0xFFFFFF) == (Colour.rgb() & 0xFFFFFF)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class SamplePhaseLabels : public ::testing::TestWithParam<int> {};
+
+// In the phase plane of each shipped sample, as the window draws it and with two kept runs of
+// other g, no label of a line crosses an orbit: inside its box, between its glyphs, not one pixel
+// of an orbit shows. The run's own orbit always leaves it a free place; only the kept runs' orbits
+// may crowd it onto a white backing.
+TEST_P(SamplePhaseLabels, NoLabelOfALineCrossesAnOrbit) {
+    const TSampleRun Sample = RunSample(GetParam());
+    std::vector<TKeptRun> Kept;
+    for (double Factor : {0.9, 1.1}) {
+        TKeptRun Other{static_cast<std::int32_t>(Kept.size()) + 1, Sample.Parameters, {}};
+        Other.Parameters.G *= Factor;
+        Other.Trajectory = ComputeRun(Other.Parameters);
+        Kept.push_back(Other);
+    }
+    for (const std::vector<TKeptRun>& Shown : {std::vector<TKeptRun>{}, Kept}) {
+        QImage Image(1140, 560, QImage::Format_RGB32);
+        std::vector<TPhaseLineLabel> Labels;
+        DrawPhasePlane(Image, Sample.Parameters, Sample.Trajectory, AnalyseRun(Sample.Parameters), Shown,
+                       &Labels);
+        for (const TPhaseLineLabel& Label : Labels) {
+            SCOPED_TRACE(Label.Text.toStdString());
+            if (Shown.empty()) {
+                EXPECT_FALSE(Label.Backing);
+            }
+            const QRect Box = Label.Box.adjusted(-1, -1, 1, 1);
+            int Orbit = 0, Written = 0;
+            for (int y = Box.top(); y <= Box.bottom(); ++y) {
+                for (int x = Box.left(); x <= Box.right(); ++x) {
+                    Orbit += IsOrbitColour(Image.pixel(x, y));
+                    Written += (Image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+                }
+            }
+            EXPECT_EQ(Orbit, 0);
+            EXPECT_GT(Written, 10);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedSamples, SamplePhaseLabels, ::testing::Range(1, 11));
+
+// Sample 7's orbit runs through where the line of equilibria's label stood: the label moves along
+// the line to a free place.
+TEST(DrawPhasePlane, SampleSevensLabelMovesOffTheOrbit) {
+    const TSampleRun Sample = RunSample(7);
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    std::vector<TPhaseLineLabel> Labels;
+    DrawPhasePlane(Image, Sample.Parameters, Sample.Trajectory, AnalyseRun(Sample.Parameters), {}, &Labels);
+    ASSERT_FALSE(Labels.empty());
+    for (const TPhaseLineLabel& Label : Labels) {
+        EXPECT_FALSE(Label.Backing) << Label.Text.toStdString();
+    }
+}
+
+} // namespace

@@ -176,6 +176,59 @@ TEST(SweepPlot, LogarithmicAxesPutDecadesAtEqualDistances) {
     EXPECT_EQ(SweepY(Deep, 1e-300), Deep.Rect.Bottom);
 }
 
+TEST(SweepPlot, ScalesEndOnRoundValues) {
+    TSweepPicture p = ThreeValues();
+    p.Summaries[0].Species[0] = Summary(0.02581, 2.581e8, 5);
+    p.LogarithmicPopulations = true;
+    TSweepAxes Axes = SweepAxes(QSize(Width, Height), p);
+    EXPECT_DOUBLE_EQ(Axes.YMinimum, 0.01);
+    EXPECT_DOUBLE_EQ(Axes.YMaximum, 1e9);
+    // Runs grown to 10^262: the scale still spans whole decades.
+    p.Summaries[1].Species[0] = Summary(1e250, 3.7e262, 1e262);
+    Axes = SweepAxes(QSize(Width, Height), p);
+    EXPECT_DOUBLE_EQ(Axes.YMaximum, 1e263);
+    EXPECT_DOUBLE_EQ(Axes.YMinimum, 1e252);
+    p.LogarithmicPopulations = false;
+    p.Summaries = ThreeValues().Summaries;
+    p.Summaries[0].Species[0] = Summary(10, 83, 40);
+    Axes = SweepAxes(QSize(Width, Height), p);
+    EXPECT_DOUBLE_EQ(Axes.YMinimum, 0);
+    EXPECT_DOUBLE_EQ(Axes.YMaximum, 100);
+}
+
+// The labels beside the threshold stay inside the picture wherever the threshold lies.
+TEST(SweepPlot, ThresholdLabelsStayInsideThePicture) {
+    for (bool SurvivesAbove : {true, false}) {
+        for (double Threshold : {0.0101, 0.0299}) {
+            TSweepPicture p = ThreeValues();
+            p.Threshold = Threshold;
+            p.SurvivesAbove = SurvivesAbove;
+            // Drawn on a wider image: what falls beyond the picture's edge would land there.
+            QImage Image(Width + 300, Height, QImage::Format_RGB32);
+            Image.fill(White);
+            {
+                QPainter Painter(&Image);
+                Painter.translate(150, 0);
+                DrawSweep(Painter, QSize(Width, Height), p);
+            }
+            for (int y = 0; y < Height; ++y) {
+                for (int x : {149, Width + 150}) {
+                    ASSERT_NE(Image.pixel(x, y), Green) << Threshold << " " << SurvivesAbove << " row " << y;
+                }
+            }
+            // Both texts are there.
+            int GreenOutsideLine = 0;
+            const int LineX = 150 + SweepX(SweepAxes(QSize(Width, Height), p), Threshold);
+            for (int y = 0; y < 60; ++y) {
+                for (int x = 150; x < Width + 150; ++x) {
+                    GreenOutsideLine += std::abs(x - LineX) > 2 && Image.pixel(x, y) == Green;
+                }
+            }
+            EXPECT_GT(GreenOutsideLine, 100);
+        }
+    }
+}
+
 TEST(SweepPlot, CurrentValueMarkerAndRunsThatOverflowed) {
     TSweepPicture p = ThreeValues();
     p.Current = 0.02;

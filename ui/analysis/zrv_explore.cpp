@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -64,7 +66,6 @@ TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     move(60, 20);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
-    imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
 }
 
 TfZRVE::~TfZRVE() = default;
@@ -81,6 +82,8 @@ void TfZRVE::CreateControls() {
     stOutlook = new QLabel(this);
     stOutlook->setAccessibleName(QStringLiteral("What the equations predict"));
     imExplore = new TPictureFrame(this);
+    // Sized before the layout measures the window, which is made as large as its contents.
+    imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
     imExplore->setAccessibleName(QStringLiteral("Graph of the explored run"));
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
@@ -111,6 +114,9 @@ void TfZRVE::CreateControls() {
         Value->setMinimumWidth(150);
         Value->setAccessibleName(QStringLiteral("Value of %1").arg(SliderCaption(Field, false)));
         Caption->setBuddy(Slider);
+        if (!IsPopulationField(Field)) {
+            Slider->installEventFilter(this);
+        }
         Grid->addWidget(Caption, Row, 0);
         Grid->addWidget(Slider, Row, 1);
         Grid->addWidget(Value, Row, 2);
@@ -138,7 +144,9 @@ void TfZRVE::CreateControls() {
     });
 
     btUse = new QPushButton(QStringLiteral("Use these values"), this);
-    btUse->setAccessibleDescription(QStringLiteral("Writes the values into the main window's inputs"));
+    btUse->setAccessibleDescription(
+        QStringLiteral("Writes the values shown beside the sliders into the main window's inputs"));
+    btUse->setToolTip(btUse->accessibleDescription());
     btReset = new QPushButton(QStringLiteral("Reset"), this);
     btReset->setAccessibleDescription(QStringLiteral("Returns the sliders to the values at opening"));
     btClose = new QPushButton(QStringLiteral("Close"), this);
@@ -198,6 +206,16 @@ void TfZRVE::ValuesChanged() {
         }
     }
     Current = ExploredParameters(Opening, Positions, edYears->value());
+    // The rates of a species the reduction left out take no part: their sliders rest where they are,
+    // so the species comes back with the rates it had.
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (Sliders[i] && !IsPopulationField(Field)) {
+            const bool TakesPart = ValueOf(Opening, Field) != 0 && ValueOf(Current, Field) != 0;
+            Sliders[i]->setEnabled(TakesPart);
+            ValueLabels[i]->setEnabled(TakesPart);
+        }
+    }
     const char Separator = LocaleDecimalSeparator();
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         if (ValueLabels[i]) {
@@ -271,10 +289,9 @@ void TfZRVE::DrawPicture() {
             imExplore->DrawPicture([](QPainter&) {});
         }
     } else if (RunComplete) {
-        // Exactly the graph window's picture of the same run.
-        imExplore->DrawPicture([this, Separator](QPainter& Painter) {
-            DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run, {},
-                               Separator);
+        // The graph window's picture of the same run, with round numbers on its scale at any size.
+        imExplore->DrawPicture([this](QPainter& Painter) {
+            DrawRunPlotOnRoundScale(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run);
         });
         Previous = Run;
     } else if (!Run.T.empty()) {
@@ -315,6 +332,42 @@ void TfZRVE::btUseClick() {
         }
     }
     emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
+}
+
+bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            if (Watched != Sliders[i] || !Sliders[i]->isEnabled() || Key->modifiers() != Qt::NoModifier) {
+                continue;
+            }
+            std::optional<TSliderKey> Move;
+            switch (Key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Down:
+                Move = TSliderKey::StepDown;
+                break;
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+                Move = TSliderKey::StepUp;
+                break;
+            case Qt::Key_PageDown:
+                Move = TSliderKey::PageDown;
+                break;
+            case Qt::Key_PageUp:
+                Move = TSliderKey::PageUp;
+                break;
+            default:
+                break;
+            }
+            if (Move) {
+                const auto Field = static_cast<TInputField>(i);
+                Sliders[i]->setValue(KeyPosition(Field, ValueOf(Opening, Field), Sliders[i]->value(), *Move));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TfZRVE::btResetClick() {

@@ -58,6 +58,8 @@ signals:
     void InputChosen(TInputField Field, const QString& Text);
 
 protected:
+    // A rate's slider stops at round values and at the opening under the arrow and page keys.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(class QCloseEvent* Event) override;
 
 private:

@@ -138,7 +138,8 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             if (Kind != TShownKind::Sweep) {
                 return std::nullopt;
             }
-            return SweepAsCsv(Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names, Shown.Present);
+            return SweepAsCsv(ShownParameters, Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names,
+                              Shown.Present);
         },
         QStringLiteral("sweep.csv"));
 
@@ -261,7 +262,8 @@ void TfZRVSW::TakeMail(TSweepMail&& Mail) {
     } else if (Mail.ThreadsRefused) {
         ShowIdle(QStringLiteral("Not computed."));
         ShowMessage(QStringLiteral("Sweep not computed"),
-                    QStringLiteral("The system refused to start the threads of the runs."), TMessageKind::Error);
+                    QStringLiteral("The system refused to start the threads of the runs."),
+                    TMessageKind::Error);
     }
 }
 
@@ -288,9 +290,11 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
+    // Runs that grew past any habitat show where the equations lead, not animals: say so.
     stStatus->setText(QString::fromStdString(
         SweepShownText(Shown.Values.size(), Shown.InputName, Shown.Values.front(), Shown.Values.back(),
-                       ShownParameters.Years, LocaleDecimalSeparator())));
+                       ShownParameters.Years, LocaleDecimalSeparator()) +
+        SweepBeyondHabitatText(RunsBeyondRealisticSize(Shown.Summaries, Shown.Present))));
     DrawShown();
 }
 
@@ -344,5 +348,8 @@ void TfZRVSW::imSweepPressed(const QPoint& Position) {
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
         emit InputChosen(FieldOf(ShownInput), LocaleNumberText(Shown.Values[*Index]));
+        // The marker shows the value the main window now holds.
+        Shown.Current = Shown.Values[*Index];
+        DrawShown();
     }
 }

@@ -6,7 +6,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRubberBand>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,18 +63,138 @@ void TPictureFrame::paintEvent(QPaintEvent*) {
     Painter.drawImage(QPoint(0, 0), Bitmap);
 }
 
+namespace {
+
+// One notch of the wheel or one press of + zooms by this much; an arrow key pans a tenth.
+constexpr double ZoomStep = 1.25;
+constexpr double PanStep = 0.1;
+
+} // namespace
+
 void TPictureFrame::mouseMoveEvent(QMouseEvent* Event) {
-    emit CursorMoved(Event->position().toPoint());
+    const QPointF Position = Event->position();
+    if (Drag == TDrag::Pan && !ZoomArea.isEmpty()) {
+        const QPointF Moved = Position - DragFrom;
+        // The picture follows the mouse: dragging right shows earlier times.
+        SetView(Panned(DragView, -Moved.x() / ZoomArea.width(), Moved.y() / ZoomArea.height()));
+    } else if (Drag == TDrag::Band && Band) {
+        Band->setGeometry(QRect(DragFrom.toPoint(), Position.toPoint()).normalized());
+    }
+    emit CursorMoved(Position.toPoint());
     QWidget::mouseMoveEvent(Event);
 }
 
 void TPictureFrame::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
-        emit Pressed(Event->position().toPoint());
+        // The area's right and bottom edges, where the axes' ends lie, belong to it.
+        if (!ZoomArea.isEmpty() && ZoomArea.adjusted(0, 0, 1, 1).contains(Event->position().toPoint())) {
+            DragFrom = Event->position();
+            DragView = CurrentView;
+            Drag = Event->modifiers() & Qt::ShiftModifier ? TDrag::Band : TDrag::Pan;
+            if (Drag == TDrag::Band) {
+                if (!Band) {
+                    Band = new QRubberBand(QRubberBand::Rectangle, this);
+                }
+                Band->setGeometry(QRect(DragFrom.toPoint(), QSize()));
+                Band->show();
+            }
+        }
+        if (Drag != TDrag::Band) {
+            emit Pressed(Event->position().toPoint());
+        }
         Event->accept();
         return;
     }
     QWidget::mousePressEvent(Event);
+}
+
+void TPictureFrame::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton && Drag == TDrag::Band) {
+        Band->hide();
+        const QPointF To = Event->position();
+        // A click with Shift is no rectangle.
+        if (std::abs(To.x() - DragFrom.x()) >= 4 && std::abs(To.y() - DragFrom.y()) >= 4) {
+            const QPointF A = AreaFraction(DragFrom), B = AreaFraction(To);
+            SetView(ZoomedTo(CurrentView, A.x(), A.y(), B.x(), B.y()));
+        }
+    }
+    Drag = TDrag::None;
+    QWidget::mouseReleaseEvent(Event);
+}
+
+void TPictureFrame::wheelEvent(QWheelEvent* Event) {
+    if (ZoomArea.isEmpty() || Event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(Event);
+        return;
+    }
+    const QPointF At = AreaFraction(Event->position());
+    SetView(ZoomedAbout(CurrentView, std::pow(ZoomStep, Event->angleDelta().y() / 120.0), At.x(), At.y()));
+    Event->accept();
+}
+
+void TPictureFrame::keyPressEvent(QKeyEvent* Event) {
+    if (ZoomArea.isEmpty()) {
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    switch (Event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        SetView(ZoomedAbout(CurrentView, ZoomStep, 0.5, 0.5));
+        break;
+    case Qt::Key_Minus:
+        SetView(ZoomedAbout(CurrentView, 1 / ZoomStep, 0.5, 0.5));
+        break;
+    case Qt::Key_Left:
+        SetView(Panned(CurrentView, -PanStep, 0));
+        break;
+    case Qt::Key_Right:
+        SetView(Panned(CurrentView, PanStep, 0));
+        break;
+    case Qt::Key_Up:
+        SetView(Panned(CurrentView, 0, PanStep));
+        break;
+    case Qt::Key_Down:
+        SetView(Panned(CurrentView, 0, -PanStep));
+        break;
+    case Qt::Key_Home:
+        ResetView();
+        break;
+    default:
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    Event->accept();
+}
+
+QPointF TPictureFrame::AreaFraction(const QPointF& Position) const {
+    return {std::clamp((Position.x() - ZoomArea.left()) / ZoomArea.width(), 0.0, 1.0),
+            std::clamp((ZoomArea.top() + ZoomArea.height() - Position.y()) / ZoomArea.height(), 0.0, 1.0)};
+}
+
+QAction* TPictureFrame::EnableZoom(const QRect& Plot) {
+    ZoomArea = Plot;
+    // Reached by the Tab key and by a click, so that the keys zoom and pan.
+    setFocusPolicy(Qt::StrongFocus);
+    QAction* Reset =
+        AddCommand(QStringLiteral("Reset zoom"), QKeySequence(Qt::Key_Home), [this] { ResetView(); });
+    Reset->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    return Reset;
+}
+
+void TPictureFrame::SetView(const TPictureView& View) {
+    if (View != CurrentView) {
+        CurrentView = View;
+        emit ViewChanged();
+    }
+}
+
+void TPictureFrame::ResetView(bool Notify) {
+    if (Notify) {
+        SetView(TPictureView{});
+    } else {
+        CurrentView = TPictureView{};
+    }
 }
 
 void TPictureFrame::leaveEvent(QEvent* Event) {
@@ -92,17 +218,29 @@ QAction* TPictureFrame::AddCopyCommand() {
 
 QAction* TPictureFrame::AddPngCommand(const QString& BaseName) {
     return AddCommand(QStringLiteral("Save picture as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      [this, BaseName] { SavePictureAsPng(Bitmap, BaseName); });
+                      [this, BaseName] {
+                          if (!mFilesWithLines || !mFilesWithLines->isChecked()) {
+                              SavePictureAsPng(Bitmap, BaseName);
+                              return;
+                          }
+                          const TTitledPicture Sheet = FilePicture();
+                          QImage Image = PictureImage(Sheet.Size, Bitmap.devicePixelRatio());
+                          {
+                              QPainter Painter(&Image);
+                              Sheet.Draw(Painter);
+                          }
+                          SavePictureAsPng(Image, BaseName);
+                      });
 }
 
 QAction* TPictureFrame::AddSvgCommand(const QString& BaseName) {
     return AddCommand(QStringLiteral("Save picture as SVG..."), QKeySequence(),
-                      [this, BaseName] { SavePictureAsSvg(Titled(), BaseName); });
+                      [this, BaseName] { SavePictureAsSvg(FilePicture(), BaseName); });
 }
 
 QAction* TPictureFrame::AddPdfCommand(const QString& BaseName) {
     return AddCommand(QStringLiteral("Save picture as PDF..."), QKeySequence(),
-                      [this, BaseName] { SavePictureAsPdf(Titled(), BaseName); });
+                      [this, BaseName] { SavePictureAsPdf(FilePicture(), BaseName); });
 }
 
 QAction* TPictureFrame::AddPrintCommand() {
@@ -122,6 +260,17 @@ QAction* TPictureFrame::AddCsvCommand(std::function<std::optional<std::string>()
 
 void TPictureFrame::SetTitledPicture(std::function<TTitledPicture()> Source) {
     TitledSource = std::move(Source);
+    if (!mFilesWithLines) {
+        // Off at first: a file holds the picture as the window shows it, until asked for more.
+        mFilesWithLines = new QAction(QStringLiteral("Files with title and rates"), this);
+        mFilesWithLines->setCheckable(true);
+        addAction(mFilesWithLines);
+    }
+}
+
+TTitledPicture TPictureFrame::FilePicture() const {
+    const TTitledPicture Picture = Titled();
+    return mFilesWithLines && mFilesWithLines->isChecked() ? WithItsLines(Picture) : Picture;
 }
 
 TTitledPicture TPictureFrame::Titled() const {

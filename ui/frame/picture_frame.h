@@ -16,6 +16,7 @@
 
 #include "frame/cursor_overlay.h"
 #include "plot/picture.h"
+#include "plot/picture_view.h"
 
 #include <QAction>
 #include <QImage>
@@ -64,8 +65,22 @@ public:
     QAction* AddCsvCommand(std::function<std::optional<std::string>()> Csv, const QString& DefaultName);
     // One of the window's own commands.
     QAction* AddCommand(const QString& Caption, const QKeySequence& Shortcut, std::function<void()> Handler);
-    // What the SVG, PDF and Print commands draw: the window's two lines and its picture.
+    // What the SVG, PDF and Print commands draw: the window's two lines and its picture. Adds the
+    // check mark "Files with title and rates": when set, PNG, SVG and PDF files carry the two lines
+    // above the picture, as a printed page does; Copy gives the picture alone.
     void SetTitledPicture(std::function<TTitledPicture()> Source);
+    QAction* FilesWithLines() const { return mFilesWithLines; }
+
+    // Zoom and pan over the plot area Plot (logical pixels of the picture): the mouse wheel zooms
+    // about the cursor, a drag with the left button pans, with Shift held a rubber band zooms into
+    // a rectangle; +, - and the arrow keys do the same from the keyboard, and Home or the command
+    // this adds, "Reset zoom", return to the whole picture. ViewChanged asks the window to draw the
+    // view anew.
+    QAction* EnableZoom(const QRect& Plot);
+    const TPictureView& View() const { return CurrentView; }
+    void SetView(const TPictureView& View);
+    // Back to the whole picture; without Notify, no ViewChanged (the caller draws anyway).
+    void ResetView(bool Notify = true);
 
 signals:
     // The cursor over the picture, in its logical pixels; and the cursor gone from it.
@@ -73,11 +88,16 @@ signals:
     void CursorLeft();
     // The left button pressed on the picture.
     void Pressed(const QPoint& Position);
+    // The view changed by the mouse, the keys or the reset.
+    void ViewChanged();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
 
 private:
@@ -87,4 +107,16 @@ private:
     QImage Bitmap;
     TCursorOverlay* Overlay = nullptr;
     std::function<TTitledPicture()> TitledSource;
+    QAction* mFilesWithLines = nullptr;
+    // What a file gets: the titled picture, with its lines when the check mark says so.
+    TTitledPicture FilePicture() const;
+
+    // Where a point lies in the zoom area, as fractions from its left and its bottom.
+    QPointF AreaFraction(const QPointF& Position) const;
+    QRect ZoomArea;
+    TPictureView CurrentView;
+    enum class TDrag { None, Pan, Band } Drag = TDrag::None;
+    QPointF DragFrom;
+    TPictureView DragView;
+    class QRubberBand* Band = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "frame/plot_commands.h"
 
 #include "frame/dialogs.h"
+#include "model/run_export.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -137,7 +138,8 @@ void ExportTextAsCsv(const std::string& Text, const QString& DefaultName) {
 
 void PrintPicture(const TTitledPicture& Picture) {
     QPrinter Printer(QPrinter::HighResolution);
-    Printer.setDocName(Picture.Title);
+    // The dialog proposes the document's name as the file to print to: it must be one.
+    Printer.setDocName(QString::fromStdString(FileNameOf(Picture.Title.toStdString())));
     // The pictures are wider than high; the dialog lets the user turn the page.
     Printer.setPageOrientation(QPageLayout::Landscape);
     if (!PrintSetup(Printer)) {

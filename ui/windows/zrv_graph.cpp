@@ -7,13 +7,23 @@
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/graph_texts.h"
+#include "model/number_text.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
+#include "plot/zoomed_plot.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+const TObservations* ObservedOrNull(const std::optional<TObservations>& Observations) {
+    return Observations ? &*Observations : nullptr;
+}
+
+} // namespace
 
 TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setupUi(this);
@@ -55,6 +65,12 @@ void TfZRVG::FormCreate() {
     PlotTop = Rect.Top;
     PlotBottom = Rect.Bottom;
     imGraph->SetPictureSize(QSize(ImageWidth, ImageHeight));
+    // Last in the context menu, once the plot rectangle is known.
+    mResetZoom = imGraph->EnableZoom(QRect(PlotLeft, PlotTop, PlotRight - PlotLeft, PlotBottom - PlotTop));
+    connect(imGraph, &TPictureFrame::ViewChanged, this, [this] {
+        imGraph->DrawPicture([this](QPainter& Painter) { DrawPlot(Painter); });
+        ClearCursor();
+    });
 }
 
 void TfZRVG::btCloseClick() {
@@ -64,6 +80,8 @@ void TfZRVG::btCloseClick() {
 void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
     RunParameters = Parameters;
     Run = Trajectory;
+    // A new run is shown whole.
+    imGraph->ResetView(false);
     stTitle->setText(QString::fromStdString(GraphTitle(RunParameters)));
     stLV->setText(QString::fromStdString(RatesLine(RunParameters, LocaleDecimalSeparator())));
     DrawShownRun();
@@ -96,9 +114,17 @@ void TfZRVG::ReadCursor(const QPoint& Position) {
         return;
     }
     const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
-    const double Time = PlotXValue(Rect, Position.x(), RunParameters.Years);
-    const std::size_t Sample = NearestSample(Run.T, Time);
-    const int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
+    double Time = PlotXValue(Rect, Position.x(), RunParameters.Years);
+    std::size_t Sample = NearestSample(Run.T, Time);
+    int x = PlotX(Rect, Run.T[Sample], RunParameters.Years);
+    if (!imGraph->View().IsWhole()) {
+        // The time under the cursor in the part of the period shown.
+        const TRunRanges Ranges =
+            RunRanges(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations));
+        Time = TimeAtColumn(Rect, Ranges, imGraph->View(), Position.x());
+        Sample = NearestSample(Run.T, Time);
+        x = RoundToInt32(ColumnOfTime(Rect, Ranges, imGraph->View(), Run.T[Sample]));
+    }
     imGraph->CursorMark().ShowLine(QLine(x, PlotTop, x, PlotBottom));
     stCursor->setText(CursorRichText(RunParameters, Run, Sample));
 }
@@ -111,13 +137,8 @@ void TfZRVG::ClearCursor() {
 void TfZRVG::CreatePlotCommands() {
     mCopyPicture = imGraph->AddCopyCommand();
     mSavePicture = imGraph->AddPngCommand(QStringLiteral("graph"));
-    mExportData = imGraph->AddCsvCommand(
-        [this] {
-            return std::optional<std::string>(
-                Observations ? RunsAsCsv(RunParameters, Run, Comparison.Runs, *Observations)
-                             : RunsAsCsv(RunParameters, Run, Comparison.Runs));
-        },
-        QStringLiteral("run.csv"));
+    mExportData = imGraph->AddCsvCommand([this] { return std::optional<std::string>(ShownCsv()); },
+                                         QStringLiteral("run.csv"));
     mPhasePlane =
         imGraph->AddCommand(QStringLiteral("Phase plane..."), QKeySequence(), [this] { mPhasePlaneClick(); });
     mSaveSvg = imGraph->AddSvgCommand(QStringLiteral("graph"));
@@ -132,6 +153,8 @@ void TfZRVG::CreatePlotCommands() {
                                  [this] { mSweepClick(); });
     mExplore = imGraph->AddCommand(QStringLiteral("Explore with sliders..."), QKeySequence(),
                                    [this] { mExploreClick(); });
+    mTable = imGraph->AddCommand(QStringLiteral("Table of the run"), QKeySequence(),
+                                 [this] { emit TableRequested(RunParameters, Run); });
     mChance =
         imGraph->AddCommand(QStringLiteral("Chance..."), QKeySequence(), [this] { emit ChanceRequested(); });
     mAccuracy = imGraph->AddCommand(QStringLiteral("Accuracy of the run..."), QKeySequence(),
@@ -243,14 +266,31 @@ void TfZRVG::CloseObservations() {
 }
 
 void TfZRVG::DrawPlot(QPainter& Painter) const {
-    if (Observations) {
-        DrawRunPlotWithObservations(Painter, QSize(ImageWidth, ImageHeight),
-                                    {PlotLeft, PlotRight, PlotTop, PlotBottom}, RunParameters, Run,
-                                    Comparison.Runs, *Observations, LocaleDecimalSeparator());
+    const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
+    // Not zoomed, the run's own graph, pixel for pixel.
+    if (imGraph->View().IsWhole()) {
+        if (Observations) {
+            DrawRunPlotWithObservations(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run,
+                                        Comparison.Runs, *Observations, LocaleDecimalSeparator());
+            return;
+        }
+        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
+                           LocaleDecimalSeparator());
         return;
     }
-    DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), {PlotLeft, PlotRight, PlotTop, PlotBottom},
-                       RunParameters, Run, Comparison.Runs, LocaleDecimalSeparator());
+    DrawRunPlotInView(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
+                      LocaleDecimalSeparator(), imGraph->View(), ObservedOrNull(Observations));
+}
+
+std::string TfZRVG::ShownCsv() const {
+    if (imGraph->View().IsWhole()) {
+        return Observations ? RunsAsCsv(RunParameters, Run, Comparison.Runs, *Observations)
+                            : RunsAsCsv(RunParameters, Run, Comparison.Runs);
+    }
+    // Zoomed, the samples of the period shown.
+    const TRunRanges Ranges = RunRanges(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations));
+    return RunsAsCsvBetween(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations),
+                            FirstTimeShown(Ranges, imGraph->View()), LastTimeShown(Ranges, imGraph->View()));
 }
 
 TTitledPicture TfZRVG::TitledPicture() const {

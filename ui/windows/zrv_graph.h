@@ -50,6 +50,11 @@ public:
     QAction* mCloseObservations = nullptr;
     // Shown while observations are open.
     QAction* mFitObservations = nullptr;
+    QAction* mTable = nullptr;
+    QAction* mResetZoom = nullptr;
+    // What the picture shows of the whole run: all of it until zoomed.
+    const TPictureView& ShownView() const { return imGraph->View(); }
+    TPictureFrame* PictureFrame() const { return imGraph; }
 
     // Asks for an observation file and reads it, matching its columns to the species' names the
     // source gives (the main window's); a file that cannot be read is reported and changes nothing.
@@ -95,6 +100,7 @@ signals:
     void ChanceRequested();
     // Asks for the accuracy window as the Analysis menu opens it.
     void AccuracyRequested();
+    void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
 
 private:
     void ApplyDesignFonts();
@@ -105,6 +111,8 @@ private:
 
     // The plot of the shown run, in logical pixels on any painter: the bitmap, a file, a page.
     void DrawPlot(QPainter& Painter) const;
+    // The CSV export of what the plot shows: the whole run, or zoomed the samples of the period shown.
+    std::string ShownCsv() const;
     // The plot with the window's two lines, for the vector files and the printer.
     TTitledPicture TitledPicture() const;
 

@@ -215,6 +215,7 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpHelp, &QAction::triggered, &TfZRV::mHelpHelpClick);
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
+    Bind(mAnalysisTable, &QAction::triggered, &TfZRV::mAnalysisTableClick);
     mAnalysisOpenObservations = mAnalysis->addAction(QStringLiteral("&Open observations..."));
     mAnalysisCloseObservations = mAnalysis->addAction(QStringLiteral("C&lose observations"));
     mAnalysisFit = mAnalysis->addAction(QStringLiteral("&Fit to observations..."));

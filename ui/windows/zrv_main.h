@@ -102,6 +102,7 @@ signals:
     void GraphRequested(const TModelParameters& Parameters, const TTrajectory& Run);
     void SweepRequested();
     void ExplorationRequested(const TModelParameters& Parameters);
+    void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
     void HelpRequested(const QString& Text);
     // A lesson that names observations has been loaded; Path is resolved against the lesson's folder.
     void LessonObservationsNamed(const QString& Path);
@@ -148,6 +149,7 @@ private:
     // Analysis menu (zrv_main_analysis.cpp).
     void mAnalysisSweepClick();
     void mAnalysisExploreClick();
+    void mAnalysisTableClick();
 
     // Help menu (zrv_main_help.cpp).
     void ShowHelp(const THelpCommand& Command);

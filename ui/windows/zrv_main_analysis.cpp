@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Analysis menu: sweeping one input, and exploring the inputs with sliders.
+// The Analysis menu: sweeping one input, exploring the inputs with sliders, the table of the run.
 #include "windows/zrv_main.h"
 
 void TfZRV::mAnalysisSweepClick() {
@@ -12,4 +12,16 @@ void TfZRV::mAnalysisExploreClick() {
         return;
     }
     emit ExplorationRequested(Parameters);
+}
+
+void TfZRV::mAnalysisTableClick() {
+    // The run as Graph computes it, with the same refusals.
+    if (!ReadParameters().isEmpty()) {
+        return;
+    }
+    const TTrajectory Run = ComputeRun(Parameters);
+    if (RefuseNonFiniteRun(Run)) {
+        return;
+    }
+    emit TableRequested(Parameters, Run);
 }

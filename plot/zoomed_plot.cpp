@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/zoomed_plot.h"
+
+#include "model/number_text.h"
+#include "plot/comparison_plot.h"
+#include "plot/nice_ticks.h"
+#include "plot/observation_plot.h"
+#include "plot/plot_colours.h"
+#include "plot/vector_curve.h"
+
+#include <QFontMetrics>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct TViewMapping {
+    TPlotRect Rect;
+    double T0, T1, V0, V1;
+    QPointF operator()(double Time, double Value) const {
+        return {Rect.Left + (Rect.Right - Rect.Left) * ((Time - T0) / (T1 - T0)),
+                Rect.Bottom - (Rect.Bottom - Rect.Top) * ((Value - V0) / (V1 - V0))};
+    }
+};
+
+TViewMapping MappingOf(const TPlotRect& Rect, const TRunRanges& Ranges, const TPictureView& View) {
+    return {Rect, View.Left * Ranges.Years, View.Right * Ranges.Years, View.Bottom * Ranges.Maximum,
+            View.Top * Ranges.Maximum};
+}
+
+// A curve through the samples up to Last; whole pixels on a bitmap, real places in a file of lines.
+void DrawSeries(QPainter& Painter, const TViewMapping& Map, const TSimulationValues& T,
+                const TSimulationValues& Series, std::size_t Last, const QPen& Pen) {
+    const std::size_t End = std::min({Last + 1, T.size(), Series.size()});
+    // Off the picture far beyond the clip every place is alike: bounded, they stay far from int's ends.
+    const auto Bounded = [](double v) { return std::clamp(v, -1e7, 1e7); };
+    if (DrawsVectors(Painter)) {
+        std::vector<QPointF> Points;
+        for (std::size_t i = 0; i < End; ++i) {
+            const QPointF P = Map(T[i], Series[i]);
+            Points.emplace_back(Bounded(P.x()), Bounded(P.y()));
+        }
+        DrawVectorCurve(Painter, Points, Pen);
+        return;
+    }
+    QPolygon Points;
+    for (std::size_t i = 0; i < End; ++i) {
+        const QPointF P = Map(T[i], Series[i]);
+        const QPoint Pixel(RoundToInt32(Bounded(P.x())), RoundToInt32(Bounded(P.y())));
+        if (Points.isEmpty() || Points.back() != Pixel) {
+            Points.append(Pixel);
+        }
+    }
+    if (Points.size() >= 2) {
+        Painter.setPen(Pen);
+        Painter.drawPolyline(Points);
+    }
+}
+
+QPen CurvePen(const QColor& Colour) {
+    QPen Pen(Colour);
+    Pen.setWidth(CurvePenWidth);
+    Pen.setCapStyle(Qt::RoundCap);
+    Pen.setJoinStyle(Qt::RoundJoin);
+    return Pen;
+}
+
+} // namespace
+
+TRunRanges RunRanges(const TModelParameters& Parameters, const TTrajectory& Run,
+                     const std::vector<TKeptRun>& Kept, const TObservations* Observations) {
+    TRunRanges Ranges;
+    Ranges.Years = Parameters.Years > 0 ? Parameters.Years : 1;
+    double Maximum = Run.T.empty() ? 0 : ComparisonScaleMaximum(Run, Parameters.Years, Kept);
+    // One scale for the curves and the counts, as the whole graph has it.
+    if (Observations != nullptr) {
+        Maximum = std::max(Maximum, ObservationsMaximum(*Observations, Parameters.Years));
+    }
+    Ranges.Maximum = Maximum > 0 && std::isfinite(Maximum) ? Maximum : 1;
+    return Ranges;
+}
+
+double TimeAtColumn(const TPlotRect& Rect, const TRunRanges& Ranges, const TPictureView& View, double X) {
+    const TViewMapping Map = MappingOf(Rect, Ranges, View);
+    return Map.T0 + (X - Rect.Left) / (Rect.Right - Rect.Left) * (Map.T1 - Map.T0);
+}
+
+double ColumnOfTime(const TPlotRect& Rect, const TRunRanges& Ranges, const TPictureView& View, double Time) {
+    return MappingOf(Rect, Ranges, View)(Time, 0).x();
+}
+
+double FirstTimeShown(const TRunRanges& Ranges, const TPictureView& View) {
+    return View.Left * Ranges.Years;
+}
+
+double LastTimeShown(const TRunRanges& Ranges, const TPictureView& View) {
+    return View.Right * Ranges.Years;
+}
+
+void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
+                       const TModelParameters& Parameters, const TTrajectory& Run,
+                       const std::vector<TKeptRun>& Kept, char DecimalSeparator, const TPictureView& View,
+                       const TObservations* Observations) {
+    const TRunRanges Ranges = RunRanges(Parameters, Run, Kept, Observations);
+    const TViewMapping Map = MappingOf(Rect, Ranges, View);
+    ClearPlot(Painter, Size.width(), Size.height());
+    DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
+                      Parameters.Name2, Parameters.Name3);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setClipRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left + 1, Rect.Bottom - Rect.Top + 1));
+    for (const TKeptRun& Other : Kept) {
+        if (Other.Trajectory.T.empty()) {
+            continue;
+        }
+        const std::size_t Last = LastShownSample(Other.Trajectory, Parameters.Years);
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(Other.Trajectory, Species);
+            if (Series.empty() || Series.front() == 0) {
+                continue;
+            }
+            QPen Pen(KeptRunTint(SpeciesColour(Species)));
+            Pen.setWidth(KeptRunPenWidth);
+            Pen.setCapStyle(Qt::FlatCap);
+            Pen.setDashPattern(KeptRunDashPattern(Other.Number));
+            DrawSeries(Painter, Map, Other.Trajectory.T, Series, Last, Pen);
+        }
+    }
+    if (!Run.T.empty()) {
+        const std::size_t Last = static_cast<std::size_t>(std::max(0, Parameters.Years)) * SamplesPerYear;
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(Run, Species);
+            if (!Series.empty() && Series.front() != 0) {
+                DrawSeries(Painter, Map, Run.T, Series, Last, CurvePen(SpeciesColour(Species)));
+            }
+        }
+    }
+    if (Observations != nullptr) {
+        DrawObservationMarkersAt(Painter, Parameters.Years, *Observations, [&](double Time, double Count) {
+            const QPointF P = Map(Time, Count);
+            return QPoint(RoundToInt32(std::clamp(P.x(), -1e7, 1e7)),
+                          RoundToInt32(std::clamp(P.y(), -1e7, 1e7)));
+        });
+    }
+    Painter.restore();
+
+    // Round ticks of what the view shows, the numbers as far apart as the font needs.
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
+    const TAxisTicks Times = LinearTicks(
+        Map.T0, Map.T1, Rect.Right - Rect.Left,
+        [&](const QString& Text) { return Metrics.horizontalAdvance(Text); }, DecimalSeparator);
+    // The numbers end clear of "[Years]" at the axis' end.
+    const int CaptionLeft = Rect.Right - 15;
+    for (std::size_t i = 0; i < Times.Values.size(); ++i) {
+        const int x = RoundToInt32(Map(Times.Values[i], 0).x());
+        const int Width = Metrics.horizontalAdvance(Times.Labels[i]);
+        Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, clBlack, AxisPenWidth);
+        if (x + Width / 2 < CaptionLeft - 4) {
+            TextOut(Painter, x - Width / 2, Rect.Bottom + 7, Times.Labels[i], clBlack);
+        }
+    }
+    const TAxisTicks Values = LinearTicks(
+        Map.V0, Map.V1, Rect.Bottom - Rect.Top, [&](const QString&) { return Metrics.height(); },
+        DecimalSeparator);
+    for (std::size_t i = 0; i < Values.Values.size(); ++i) {
+        const int y = RoundToInt32(Map(0, Values.Values[i]).y());
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        TextOut(Painter, Rect.Left - 8 - Metrics.horizontalAdvance(Values.Labels[i]),
+                y - Metrics.height() / 2, Values.Labels[i], clBlack);
+    }
+    DrawKeptRunsLegend(Painter, Rect, Parameters, Kept, DecimalSeparator);
+    if (Observations != nullptr) {
+        DrawObservationLegend(Painter, Rect, *Observations);
+    }
+}

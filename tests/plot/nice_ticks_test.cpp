@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The round ticks on a table of ranges: every number a round multiple of its step (or a power of
+// ten), no two numbers touching at the plot's font, the range covered, and never an "e" exponent.
+#include "plot/nice_ticks.h"
+
+#include "plot/run_plot.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct TRangeCase {
+    const char* Name;
+    double Low, High;
+    bool Logarithmic;
+    int Length;      // pixels
+    bool Horizontal; // numbers side by side, else one above the other
+};
+
+const TRangeCase RangeCases[] = {
+    {"tiny", 0, 3e-7, false, 400, true},
+    {"tiny vertical", 0, 3e-7, false, 400, false},
+    {"huge", 0, 2.581e8, false, 400, false},
+    {"huge horizontal", 0, 2.581e8, false, 700, true},
+    {"negative", -37.5, -2.25, false, 500, true},
+    {"across zero", -0.8, 1.3, false, 300, false},
+    {"rates", 0.005, 0.05, false, 790, true},
+    {"period of 5 years", 0, 5, false, 1000, true},
+    {"period of 1000 years", 0, 1000, false, 1000, true},
+    {"period of 1000 years on a narrow axis", 0, 1000, false, 200, true},
+    {"one decade", 0.01, 0.1, true, 790, true},
+    {"a part of a decade", 0.005, 0.05, true, 790, true},
+    {"less than a decade", 0.012, 0.031, true, 790, true},
+    {"two decades", 1, 100, true, 400, false},
+    {"five decades", 0.02581, 2581, true, 400, false},
+    {"twelve decades", 1e-4, 1e8, true, 400, false},
+    {"twelve decades, short axis", 1e-4, 1e8, true, 120, false},
+    {"ten decades up to 10^262", 1e252, 1e262, true, 400, false},
+};
+
+int Extent(const TRangeCase& Case, const QString& Text) {
+    const QFontMetrics Metrics(PlotFont());
+    return Case.Horizontal ? Metrics.horizontalAdvance(Text) : Metrics.height();
+}
+
+TAxisTicks TicksOf(const TRangeCase& Case) {
+    const TLabelExtent Measure = [&](const QString& Text) { return Extent(Case, Text); };
+    return Case.Logarithmic ? LogarithmicTicks(Case.Low, Case.High, Case.Length, Measure, '.')
+                            : LinearTicks(Case.Low, Case.High, Case.Length, Measure, '.');
+}
+
+double Place(const TRangeCase& Case, double Value) {
+    return Case.Logarithmic ? (std::log10(Value) - std::log10(Case.Low)) /
+                                  (std::log10(Case.High) - std::log10(Case.Low)) * Case.Length
+                            : (Value - Case.Low) / (Case.High - Case.Low) * Case.Length;
+}
+
+bool IsRoundStep(double Step) {
+    const double Mantissa = Step / std::pow(10.0, std::floor(std::log10(Step) + 1e-9));
+    for (double Factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (std::abs(Mantissa - Factor) < 1e-9) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class RoundTicks : public ::testing::TestWithParam<TRangeCase> {};
+
+TEST_P(RoundTicks, AreRoundAndInsideTheRange) {
+    const TRangeCase& Case = GetParam();
+    const TAxisTicks Ticks = TicksOf(Case);
+    ASSERT_GE(Ticks.Values.size(), 2u);
+    ASSERT_LE(Ticks.Values.size(), static_cast<std::size_t>(MaximumTickCount));
+    ASSERT_EQ(Ticks.Labels.size(), Ticks.Values.size());
+    for (std::size_t i = 0; i < Ticks.Values.size(); ++i) {
+        const double Value = Ticks.Values[i];
+        EXPECT_GE(Value, Case.Low - std::abs(Case.Low) * 1e-9) << Ticks.Labels[i].toStdString();
+        EXPECT_LE(Value, Case.High + std::abs(Case.High) * 1e-9) << Ticks.Labels[i].toStdString();
+        if (i > 0) {
+            EXPECT_GT(Value, Ticks.Values[i - 1]);
+        }
+        if (Case.Logarithmic && Ticks.Step >= 1) {
+            // Powers of ten a whole number of steps apart.
+            const double Power = std::log10(Value);
+            EXPECT_NEAR(Power, std::round(Power), 1e-9) << Ticks.Labels[i].toStdString();
+            EXPECT_EQ(std::fmod(std::round(Power), Ticks.Step), 0) << Ticks.Labels[i].toStdString();
+        } else if (Case.Logarithmic && Ticks.Step == 0) {
+            const double Mantissa = Value / std::pow(10.0, std::floor(std::log10(Value) + 1e-9));
+            EXPECT_TRUE(std::abs(Mantissa - 1) < 1e-9 || std::abs(Mantissa - 2) < 1e-9 ||
+                        std::abs(Mantissa - 5) < 1e-9)
+                << Ticks.Labels[i].toStdString();
+        } else {
+            EXPECT_TRUE(IsRoundStep(Ticks.Step)) << Ticks.Step;
+            const double Multiple = Value / Ticks.Step;
+            EXPECT_NEAR(Multiple, std::round(Multiple), 1e-6) << Ticks.Labels[i].toStdString();
+        }
+    }
+}
+
+TEST_P(RoundTicks, NumbersKeepApartAndCoverTheRange) {
+    const TRangeCase& Case = GetParam();
+    const TAxisTicks Ticks = TicksOf(Case);
+    ASSERT_GE(Ticks.Values.size(), 2u);
+    double LargestGap = 0;
+    for (std::size_t i = 1; i < Ticks.Values.size(); ++i) {
+        const double Distance = Place(Case, Ticks.Values[i]) - Place(Case, Ticks.Values[i - 1]);
+        const double Needed = (Extent(Case, Ticks.Labels[i]) + Extent(Case, Ticks.Labels[i - 1])) / 2.0;
+        EXPECT_GE(Distance, Needed + TickLabelGap)
+            << Ticks.Labels[i - 1].toStdString() << " and " << Ticks.Labels[i].toStdString();
+        LargestGap = std::max(LargestGap, Distance);
+    }
+    // No end of the range lies further from the nearest tick than two ticks lie apart.
+    EXPECT_LE(Place(Case, Ticks.Values.front()), LargestGap + 1e-6);
+    EXPECT_LE(Case.Length - Place(Case, Ticks.Values.back()), LargestGap + 1e-6);
+}
+
+TEST_P(RoundTicks, NumbersCarryNoExponentOfE) {
+    for (const QString& Label : TicksOf(GetParam()).Labels) {
+        EXPECT_FALSE(Label.contains(QLatin1Char('e'))) << Label.toStdString();
+        EXPECT_LE(Label.size(), 9) << Label.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RoundTicks, ::testing::ValuesIn(RangeCases),
+                         [](const ::testing::TestParamInfo<TRangeCase>& Info) {
+                             std::string Name;
+                             for (const char* c = Info.param.Name; *c; ++c) {
+                                 Name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return Name;
+                         });
+
+TEST(RoundTicks, ReadAsAPlotterWritesThem) {
+    const QFontMetrics Metrics(PlotFont());
+    const TLabelExtent Height = [&](const QString&) { return Metrics.height(); };
+    // The sweep's logarithmic populations of sample 7: powers of ten, not the maximum and its
+    // divisions.
+    const TAxisTicks Populations = LogarithmicTicks(0.01, 1e9, 400, Height, '.');
+    EXPECT_EQ(Populations.Labels.front(), QStringLiteral("0.01"));
+    const QStringList Labels(Populations.Labels.begin(), Populations.Labels.end());
+    EXPECT_TRUE(Labels.contains(QStringLiteral("1"))) << Labels.join(' ').toStdString();
+    EXPECT_TRUE(Labels.contains(QStringLiteral("100"))) << Labels.join(' ').toStdString();
+    EXPECT_TRUE(Labels.contains(QString::fromUtf8("10\u2074"))) << Labels.join(' ').toStdString();
+    EXPECT_EQ(TickLabel(0.0275, 0.0005, ','), QStringLiteral("0,0275"));
+    EXPECT_EQ(TickLabel(0.03, 0.005, '.'), QStringLiteral("0.03"));
+    EXPECT_EQ(TickLabel(250000000, 50000000, '.'), QString::fromUtf8("2.5\u00b710\u2078"));
+    EXPECT_EQ(TickLabel(-40, 20, '.'), QStringLiteral("-40"));
+    EXPECT_EQ(LogarithmicTickLabel(1e-5, '.'), QString::fromUtf8("10\u207b\u2075"));
+    EXPECT_EQ(LogarithmicTickLabel(5000, '.'), QStringLiteral("5000"));
+    EXPECT_EQ(LogarithmicTickLabel(2e4, '.'), QString::fromUtf8("2\u00b710\u2074"));
+}
+
+TEST(RoundTicks, WideningReachesRoundEnds) {
+    struct TCase {
+        double Low, High, WideLow, WideHigh;
+    };
+    const TCase Cases[] = {
+        {0, 2581, 0, 3000}, {0, 0.37, 0, 0.4}, {-3.3, 7.1, -4, 8}, {0, 0, 0, 1}, {5, 5, 4.4, 5.6},
+    };
+    for (const TCase& Case : Cases) {
+        double Low = Case.Low, High = Case.High;
+        WidenToRoundStep(Low, High);
+        EXPECT_NEAR(Low, Case.WideLow, 1e-9) << Case.Low << " .. " << Case.High;
+        EXPECT_NEAR(High, Case.WideHigh, 1e-9) << Case.Low << " .. " << Case.High;
+    }
+    double Low = 0.02581, High = 2.581e8;
+    WidenToDecades(Low, High);
+    EXPECT_DOUBLE_EQ(Low, 0.01);
+    EXPECT_DOUBLE_EQ(High, 1e9);
+    Low = High = 3;
+    WidenToDecades(Low, High);
+    EXPECT_DOUBLE_EQ(Low, 1);
+    EXPECT_DOUBLE_EQ(High, 10);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/zrv_table.h"
+
+#include "frame/button_keys.h"
+#include "frame/error_report.h"
+#include "frame/plot_commands.h"
+#include "frame/screen_fit.h"
+#include "model/graph_texts.h"
+#include "plot/locale_number_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    setObjectName(QStringLiteral("fZRVT"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Table of the run"));
+    tbRun = new QTableWidget(this);
+    tbRun->setObjectName(QStringLiteral("tbRun"));
+    tbRun->setAccessibleName(QStringLiteral("Populations year by year"));
+    tbRun->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbRun->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tbRun->verticalHeader()->setVisible(false);
+    btCopy = new QPushButton(QStringLiteral("&Copy"), this);
+    btCopy->setToolTip(QStringLiteral("Copies the selected cells as tab-separated text (Ctrl+C)"));
+    btExport = new QPushButton(QStringLiteral("&Export as CSV..."), this);
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    for (QPushButton* Button : {btCopy, btExport, btClose}) {
+        Button->setAutoDefault(false);
+        PressOnReturn(Button);
+    }
+    // Ctrl+C in the table copies the whole selection, not the current cell alone as the view would.
+    tbRun->installEventFilter(this);
+    ConnectCommand(btCopy, &QPushButton::clicked, this, &TfZRVT::btCopyClick);
+    ConnectCommand(btExport, &QPushButton::clicked, this, &TfZRVT::btExportClick);
+    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVT::btCloseClick);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addWidget(btCopy);
+    Buttons->addWidget(btExport);
+    Buttons->addStretch();
+    Buttons->addWidget(btClose);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(tbRun);
+    Layout->addLayout(Buttons);
+    resize(720, 600);
+    move(120, 60);
+    CloseOnEscape(this, btClose);
+    KeepOnScreen(this);
+}
+
+void TfZRVT::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+    RunParameters = Parameters;
+    Run = Trajectory;
+    Table = RunTable(Parameters, Trajectory, LocaleDecimalSeparator());
+    setWindowTitle(
+        QStringLiteral("Table of the run: %1").arg(QString::fromStdString(GraphTitle(Parameters))));
+    tbRun->clear();
+    tbRun->setColumnCount(static_cast<int>(Table.Header.size()));
+    tbRun->setRowCount(static_cast<int>(Table.Rows.size()));
+    QStringList Header;
+    for (const std::string& Name : Table.Header) {
+        Header << QString::fromStdString(Name);
+    }
+    tbRun->setHorizontalHeaderLabels(Header);
+    for (std::size_t Row = 0; Row < Table.Rows.size(); ++Row) {
+        for (std::size_t Column = 0; Column < Table.Rows[Row].size(); ++Column) {
+            auto* Item = new QTableWidgetItem(QString::fromStdString(Table.Rows[Row][Column]));
+            Item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tbRun->setItem(static_cast<int>(Row), static_cast<int>(Column), Item);
+        }
+    }
+    tbRun->resizeColumnsToContents();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TfZRVT::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == tbRun &&
+        (Event->type() == QEvent::KeyPress || Event->type() == QEvent::ShortcutOverride)) {
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Key->matches(QKeySequence::Copy)) {
+            Event->accept();
+            if (Event->type() == QEvent::KeyPress) {
+                RunCommand([this] { btCopyClick(); });
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+QString TfZRVT::SelectionText() const {
+    // The rectangle that holds every selected cell: a spreadsheet takes a block.
+    int First = INT_MAX, Last = -1, Left = INT_MAX, Right = -1;
+    for (const QTableWidgetSelectionRange& Range : tbRun->selectedRanges()) {
+        First = std::min(First, Range.topRow());
+        Last = std::max(Last, Range.bottomRow());
+        Left = std::min(Left, Range.leftColumn());
+        Right = std::max(Right, Range.rightColumn());
+    }
+    if (Last < 0) {
+        return {};
+    }
+    return QString::fromStdString(
+        TabSeparatedCells(Table, static_cast<std::size_t>(First), static_cast<std::size_t>(Last),
+                          static_cast<std::size_t>(Left), static_cast<std::size_t>(Right)));
+}
+
+void TfZRVT::btCopyClick() {
+    const QString Text = SelectionText();
+    if (!Text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(Text);
+    }
+}
+
+void TfZRVT::btCloseClick() {
+    close();
+}
+
+void TfZRVT::btExportClick() {
+    ExportTextAsCsv(RunTableAsCsv(RunParameters, Run), QStringLiteral("table.csv"));
+}
