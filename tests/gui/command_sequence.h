@@ -6,6 +6,8 @@
 
 #include "gui_fixture.h"
 
+#include "analysis/zrv_accuracy.h"
+#include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
@@ -26,7 +28,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -231,7 +235,9 @@ protected:
     // The boxes of a Start or Graph that read the inputs: at most one refusal, the warnings of a
     // reduction only while they are on, and the general error report exactly when a field does not
     // convert. Returns whether the command was refused.
-    bool CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals);
+    // OwnRefusal: the caption of the window's own refusal of what Graph accepts, when it has one.
+    bool CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals,
+                           const char* OwnRefusal = nullptr);
 
     // Graph reads the inputs again while a run goes on; the run keeps its own copy.
     void Graph();
@@ -297,6 +303,13 @@ protected:
     // The exploration window: opened as Graph reads the inputs; once open, slider moves by value and
     // by key, the period, "Use these values", "Reset", and closing, often while a run is computed.
     void Explore();
+
+    // The chance window: open, Run a few runs of a drawn seed, Cancel, close, wait for the runs.
+    void ChanceWindow();
+    // The accuracy window: open (which computes), another Euler step, Cancel, close.
+    void AccuracyWindow();
+    // A window that computes never does so once it is closed.
+    void CheckNoComputationInClosedWindows();
 
     // Keep for comparison: a run already kept is not kept again; a sixth drops the oldest.
     void KeepTheShownRun();

@@ -51,9 +51,13 @@ void CommandSequence::TicksToTheEnd() {
     }
 }
 
-bool CommandSequence::CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals) {
+bool CommandSequence::CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals,
+                                        const char* OwnRefusal) {
     const std::vector<TRecordedMessage> Boxes = NewMessages();
     std::set<QString> Refusals = {"Invalid parameters", "Error"};
+    if (OwnRefusal != nullptr) {
+        Refusals.insert(QString::fromUtf8(OwnRefusal));
+    }
     if (MayHaveTooManyAnimals) {
         Refusals.insert("Graphics problem");
     }

@@ -41,7 +41,7 @@ void CommandSequence::ExpectNoBox(const char* Step) {
 }
 
 const char* CommandSequence::Step() {
-    const std::size_t Roll = Draw(110);
+    const std::size_t Roll = Draw(116);
     if (Roll < 28) {
         Tick();
         return "tick";
@@ -106,11 +106,20 @@ const char* CommandSequence::Step() {
         Explore();
         return "the exploration window";
     }
-    LessonFile();
-    return "lesson file";
+    if (Roll < 110) {
+        LessonFile();
+        return "lesson file";
+    }
+    if (Roll < 113) {
+        ChanceWindow();
+        return "the chance window";
+    }
+    AccuracyWindow();
+    return "the accuracy window";
 }
 
 void CommandSequence::CheckInvariants() {
+    CheckNoComputationInClosedWindows();
     const TRunControl State = ShownState();
     ASSERT_NE(State, TRunControl::None) << "buttons and timer form none of the four states";
     ASSERT_EQ(State, Expected) << "shows " << StateName(State) << ", expected " << StateName(Expected);
@@ -153,6 +162,9 @@ void CommandSequence::RunSequence(int Steps) {
     for (int i = 0; i < Steps; ++i) {
         FirstMessage = Dialogs.Messages.size();
         const char* Name = Step();
+        // Any step that lets the event loop run (a mouse move, a window shown, a wait for a worker)
+        // may see a tick of the run's real timer.
+        TakeRealTicks();
         ++StepCounts[Name];
         Recent.push_back(Name);
         if (Recent.size() > 12) {

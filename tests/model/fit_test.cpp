@@ -206,6 +206,22 @@ TEST(FitRecovery, AStartFarFromTheAnswer) {
     }
 }
 
+// Inputs under which the predator dies out, to the 0 where Euler's step holds it, are far off the
+// counts of a living predator: under the logarithm of the counts too, their misfit is large but a
+// number, so that a fit can move away from them.
+TEST(FitSamples, APopulationDrivenToZeroHasAFiniteMisfit) {
+    const TModelParameters Truth = TwoSpecies();
+    const TObservations o = Observe(Truth, YearsUpTo(20), {0, 1});
+    TModelParameters Dying = Truth;
+    Dying.C = 1e6; // more than one Euler step can take: the first step leaves less than none
+    ASSERT_EQ(ComputeRun(Dying).P.back(), 0);
+    for (const TMisfitMeasure Measure : {TMisfitMeasure::LogCounts, TMisfitMeasure::Counts}) {
+        const double Far = Misfit(o, Dying, Measure);
+        EXPECT_TRUE(std::isfinite(Far)) << Far;
+        EXPECT_GT(Far, Misfit(o, Truth, Measure));
+    }
+}
+
 TEST(FitRecovery, TheMisfitOfCountsAndTheKeptInputs) {
     const TModelParameters Truth = TwoSpecies();
     const TObservations o = Observe(Truth, YearsUpTo(20), {0, 1});

@@ -47,6 +47,7 @@ const TBadFile BadFiles[] = {
     {"time not a number", "t,hare\n0,1\nsoon,2\n", "Line 3, column 1: \"soon\" is not a number."},
     {"time missing", "t,hare\n0,1\n,2\n", "Line 3, column 1: the time is missing."},
     {"negative count", "t,hare,lynx\n0,1,2\n1,-3,2\n", "Line 3, column 2: a count cannot be negative (-3)."},
+    {"negative fraction", "t,hare\n0,-0.5\n", "Line 2, column 2: a count cannot be negative (-0.5)."},
     {"infinite count", "t,hare\n0,inf\n", "Line 2, column 2: \"inf\" is not a number."},
     {"times repeat", "t,hare\n1900,1\n1901,2\n1901,3\n",
      "Line 4, column 1: the times must increase, but 1901 follows 1901."},
