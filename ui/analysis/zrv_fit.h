@@ -11,6 +11,7 @@
 #include "plot/picture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -57,6 +58,8 @@ public:
     QLabel* stObservations = nullptr;
     QTableWidget* tbResult = nullptr;
     QPlainTextEdit* meNotes = nullptr;
+    QGroupBox* gbInputs = nullptr;
+    QGroupBox* gbMeasure = nullptr;
     TPictureFrame* imFit = nullptr;
     TPictureFrame* imResiduals = nullptr;
 
@@ -66,8 +69,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    void RetranslateUi();
+    QString ObservationsText() const;
     void btRunClick();
     void btCancelClick();
     void btUseClick();
