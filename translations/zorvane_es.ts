@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: it is not a regular file</source>
+        <translation>No se puede abrir el archivo «%1»: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: %2 bytes, at most %3 bytes</source>
+        <translation>El archivo de ayuda «%1» es demasiado grande para mostrarlo: %2 bytes, como máximo %3 bytes</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: more than %2 bytes</source>
+        <translation>El archivo de ayuda «%1» es demasiado grande para mostrarlo: más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is not UTF-8 text (line %2)</source>
+        <translation>El archivo de ayuda «%1» no es texto UTF-8 (línea %2)</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows write from what they computed or read, in each of the four translations: the
-// model's refusals of a lesson, of observations, of a number and of a fit with their numbers and
+// refusals of a lesson, of observations, of a number, of a help file and of a fit with their numbers and
 // names where the translation puts them; the fit's notes and the chance runs' extinctions written
 // again when the language changes; the pictures' captions drawn in the language and, back in
 // English, drawn as they were.
@@ -192,6 +192,15 @@ TEST_P(TranslatedResults, TheModelsRefusalsShowTheirNumbersAndNamesInTheLanguage
     EXPECT_EQ(
         LastMessage(Translated("TZrvApplication", "Error")).toStdString(),
         Filled(Translated("Model", "\"%1\" is not a valid number"), {QStringLiteral("12x")}).toStdString());
+
+    // A help file that is no UTF-8 text from its second line on.
+    Put(QStringLiteral("lv3.txt"), "fine\nLotka\xE9Volterra\n");
+    fZRV->mHelpLV3->trigger();
+    const auto Help = ValuesIn(LastMessage(Translated("TZrvApplication", "Error")),
+                               Translated("HelpText", "The help file \"%1\" is not UTF-8 text (line %2)"));
+    ASSERT_TRUE(Help.has_value());
+    EXPECT_TRUE((*Help)[0].endsWith(QStringLiteral("lv3.txt"))) << (*Help)[0].toStdString();
+    EXPECT_EQ((*Help)[1], QStringLiteral("2"));
 
     // Two rows of one species: three inputs cannot be fitted to two counts.
     FillInputs(PeltsInputs());
