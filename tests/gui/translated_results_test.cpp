@@ -6,10 +6,14 @@
 // English, drawn as they were.
 #include "gui_fixture.h"
 
+#include "common/chain_inputs.h"
+
 #include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_fit.h"
+#include "analysis/zrv_phase.h"
 #include "frame/language.h"
+#include "plot/observation_plot.h"
 #include "windows/zrv_graph.h"
 
 #include <QDir>
@@ -72,6 +76,14 @@ QStringList PeltsInputs() {
 const char* const Pelts = "Year,Hare,Lynx\n1900,30,4\n1901,47.2,6.1\n1902,70.2,9.8\n1903,77.4,35.2\n"
                           "1904,36.3,59.4\n1905,20.6,41.7\n1906,18.1,19\n1907,21.4,13\n";
 
+QString PutFile(const QTemporaryDir& Folder, const QString& Name, const QByteArray& Text) {
+    const QString Path = QDir(Folder.path()).filePath(Name);
+    QFile File(Path);
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Text);
+    return Path;
+}
+
 template <typename TBusy> void WaitWhile(TBusy Busy) {
     QElapsedTimer Clock;
     Clock.start();
@@ -129,13 +141,7 @@ protected:
         return {};
     }
 
-    QString Put(const QString& Name, const QByteArray& Text) {
-        const QString Path = QDir(WorkDir.path()).filePath(Name);
-        QFile File(Path);
-        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Text);
-        return Path;
-    }
+    QString Put(const QString& Name, const QByteArray& Text) { return PutFile(WorkDir, Name, Text); }
 
     // The last box with Caption; fails when there is none.
     QString LastMessage(const QString& Caption) {
@@ -299,7 +305,105 @@ TEST_P(TranslatedResults, TheAccuracyPicturesCaptionsFollowTheLanguage) {
     EXPECT_EQ(fZRVA->imAccuracy->Picture(), English);
 }
 
+TEST_P(TranslatedResults, ThePhasePlanesAccuracyLineIsWrittenInTheLanguage) {
+    const TModelParameters Chain = ChainInputs(50);
+    const TTrajectory Run = ComputeRun(Chain);
+    fZRVP->ShowRun(Chain, Run);
+    WaitWhile([] { return fZRVP->ComparingWithAccurate(); });
+    const QString English = fZRVP->stAccuracy->text();
+    SwitchToTheLanguage();
+    // The run is compared anew in the language, with the same numbers.
+    WaitWhile([] { return fZRVP->ComparingWithAccurate(); });
+    EXPECT_EQ(
+        fZRVP->stAccuracy->text().toStdString(),
+        WrittenAgain(English, "TfZRVP",
+                     {"Beside an accurate solution the run differs by at most %1 % of a species' largest "
+                      "population (%2, at year %3)."},
+                     false)
+            .toStdString());
+}
+
+TEST_P(TranslatedResults, ObservationsFromAYearOtherThanZeroCountTheYearsSinceIt) {
+    TObservations Observed;
+    Observed.FirstTime = 1900;
+    EXPECT_EQ(ObservedTimeCaption(Observed), QStringLiteral("years since 1900"));
+    SwitchToTheLanguage();
+    EXPECT_EQ(ObservedTimeCaption(Observed),
+              Filled(Translated("Plot", "years since %1"), {QStringLiteral("1900")}));
+    Observed.FirstTime = 0;
+    EXPECT_TRUE(ObservedTimeCaption(Observed).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedResults, ::testing::Values("de", "fr", "es", "pt"),
                          [](const ::testing::TestParamInfo<const char*>& Info) {
                              return std::string(Info.param);
                          });
+
+namespace {
+
+// A translation of one text alone, so that a picture shows whether it draws that very text.
+class TOneText : public QTranslator {
+public:
+    TOneText(const char* Context, const char* Source) : Context(Context), Source(Source) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* AskedContext, const char* Asked, const char*, int) const override {
+        return qstrcmp(AskedContext, Context) == 0 && qstrcmp(Asked, Source) == 0
+                   ? QStringLiteral("WWWWWWWW %1")
+                   : QString();
+    }
+
+private:
+    const char* Context;
+    const char* Source;
+};
+
+} // namespace
+
+class PictureCaptions : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+    }
+};
+
+TEST_F(PictureCaptions, EachCaptionOfThePicturesIsDrawnFromItsTranslation) {
+    FillInputs(PeltsInputs());
+    Dialogs.OpenAnswers.push_back(PutFile(WorkDir, QStringLiteral("pelts.csv"), Pelts));
+    fZRV->mAnalysisOpenObservations->trigger();
+    fZRVG->mFitObservations->trigger();
+    Click(fZRVF->btRun);
+    WaitWhile([] { return fZRVF->FitRunning(); });
+    fZRV->mAnalysisAccuracy->trigger();
+    WaitWhile([] { return fZRVA->Computing(); });
+    fZRV->mAnalysisChance->trigger();
+    Type(fZRVC->edRuns, QStringLiteral("10"));
+    Click(fZRVC->btRun);
+    WaitWhile([] { return fZRVC->Computing(); });
+    const struct {
+        TPictureFrame* Picture;
+        const char* Context;
+        const char* Source;
+    } Cases[] = {
+        {fZRVC->imChance, "Plot", "died out by year"},
+        {fZRVA->imAccuracy, "Plot", "Euler's method, %1 steps a year"},
+        {fZRVA->imAccuracy, "Plot", "accurate solution (Dormand\u2013Prince, tolerance %1)"},
+        {fZRVA->imAccuracy, "Plot",
+         "Difference from the accurate solution, in per cent of each species' largest population"},
+        {fZRVA->imAccuracy, "Plot", "[Years]"},
+        {fZRVF->imFit, "Plot", "observed (%1)"},
+        {fZRVF->imFit, "Plot", "years since %1"},
+        {fZRVF->imResiduals, "TfZRVF", "Residuals: ln(model) - ln(count)"},
+    };
+    for (const auto& Case : Cases) {
+        const QImage English = Case.Picture->Picture();
+        ASSERT_FALSE(English.isNull()) << Case.Source;
+        TOneText Only(Case.Context, Case.Source);
+        QCoreApplication::installTranslator(&Only);
+        QCoreApplication::processEvents();
+        EXPECT_NE(Case.Picture->Picture(), English) << Case.Source;
+        QCoreApplication::removeTranslator(&Only);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Case.Picture->Picture(), English) << Case.Source;
+    }
+}
