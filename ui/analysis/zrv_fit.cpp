@@ -315,7 +315,9 @@ void TfZRVF::TakeMail(TFitMail&& Mail) {
     if (Mail.HasResult) {
         Fitted = std::move(Mail.Result);
         FittedRun = Fitted->Fitted;
-        FittedRun.Years = FitYears(*Observations);
+        // The observations change only with the fit cancelled: these are the ones fitted.
+        FittedObservations = *Observations;
+        FittedRun.Years = FitYears(FittedObservations);
         // Twenty years of a fit take a few milliseconds; the run drawn is the one Graph draws.
         FittedTrajectory = ComputeRun(FittedRun);
         pbProgress->setValue(1000);
@@ -370,15 +372,15 @@ void TfZRVF::ShowResult() {
 }
 
 void TfZRVF::DrawFitPicture(QPainter& Painter) const {
-    if (!Fitted || !Observations || FittedTrajectory.T.empty()) {
+    if (!Fitted || FittedTrajectory.T.empty()) {
         return;
     }
     DrawRunPlotWithObservations(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun,
-                                FittedTrajectory, {}, *Observations, LocaleDecimalSeparator());
+                                FittedTrajectory, {}, FittedObservations, LocaleDecimalSeparator());
 }
 
 void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
-    if (!Fitted || !Observations) {
+    if (!Fitted) {
         return;
     }
     std::vector<TPlottedResidual> Residuals;

@@ -88,12 +88,14 @@ private:
     std::function<void(const TModelParameters&)> UseValues;
     std::optional<TObservations> Observations;
     QString ObservationsFile;
-    // The inputs the fit started from, and its result with the run it implies.
+    // The inputs the fit started from, and its result with the run it implies and the observations
+    // it was fitted to, so that a picture drawn again (in another language) shows what was fitted.
     TModelParameters Start;
     std::optional<TFitResult> Fitted;
     TModelParameters FittedRun;
     TTrajectory FittedTrajectory;
     TMisfitMeasure FittedMeasure = TMisfitMeasure::LogCounts;
+    TObservations FittedObservations;
 
     // Last: it goes first, before what its handler touches.
     TBackgroundJob<TFitMail> Job{[this](TFitMail&& Mail) { TakeMail(std::move(Mail)); }};
