@@ -1381,6 +1381,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
 <context>
     <name>TfZRVF</name>
     <message>
+        <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
+        <translation>Schreibt die angepassten Werte so, wie die Tabelle sie zeigt, in die Eingabefelder des Hauptfensters</translation>
+    </message>
+    <message>
         <source>not determined</source>
         <translation>nicht bestimmt</translation>
     </message>
@@ -1423,10 +1427,6 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>Use these values</source>
         <translation>Diese Werte übernehmen</translation>
-    </message>
-    <message>
-        <source>Writes the fitted values into the main window&apos;s inputs</source>
-        <translation>Schreibt die angepassten Werte in die Eingaben des Hauptfensters</translation>
     </message>
     <message>
         <source>Close</source>

@@ -1381,6 +1381,10 @@ Los datos no cambian.</translation>
 <context>
     <name>TfZRVF</name>
     <message>
+        <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
+        <translation>Escribe los valores ajustados, tal como los muestra la tabla, en los campos de la ventana principal</translation>
+    </message>
+    <message>
         <source>not determined</source>
         <translation>no determinado</translation>
     </message>
@@ -1423,10 +1427,6 @@ Los datos no cambian.</translation>
     <message>
         <source>Use these values</source>
         <translation>Usar estos valores</translation>
-    </message>
-    <message>
-        <source>Writes the fitted values into the main window&apos;s inputs</source>
-        <translation>Escribe los valores ajustados en los datos de la ventana principal</translation>
     </message>
     <message>
         <source>Close</source>

@@ -1381,6 +1381,10 @@ Les entrées restent inchangées.</translation>
 <context>
     <name>TfZRVF</name>
     <message>
+        <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
+        <translation>Écrit les valeurs ajustées, telles que le tableau les montre, dans les champs de la fenêtre principale</translation>
+    </message>
+    <message>
         <source>not determined</source>
         <translation>non déterminée</translation>
     </message>
@@ -1423,10 +1427,6 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>Use these values</source>
         <translation>Utiliser ces valeurs</translation>
-    </message>
-    <message>
-        <source>Writes the fitted values into the main window&apos;s inputs</source>
-        <translation>Écrit les valeurs ajustées dans les données de la fenêtre principale</translation>
     </message>
     <message>
         <source>Close</source>

@@ -1381,6 +1381,10 @@ Os dados ficam como estavam.</translation>
 <context>
     <name>TfZRVF</name>
     <message>
+        <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
+        <translation>Escreve os valores ajustados, tal como a tabela os mostra, nos campos da janela principal</translation>
+    </message>
+    <message>
         <source>not determined</source>
         <translation>não determinado</translation>
     </message>
@@ -1423,10 +1427,6 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Use these values</source>
         <translation>Usar estes valores</translation>
-    </message>
-    <message>
-        <source>Writes the fitted values into the main window&apos;s inputs</source>
-        <translation>Escreve os valores ajustados nos dados da janela principal</translation>
     </message>
     <message>
         <source>Close</source>
