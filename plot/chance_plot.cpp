@@ -3,6 +3,7 @@
 
 #include "plot/comparison_plot.h"
 #include "plot/plot_colours.h"
+#include "plot/zoomed_plot.h"
 
 #include <QRectF>
 
@@ -24,6 +25,12 @@ public:
           Width(static_cast<int>(std::lround((Rect.Right - Rect.Left + 1) * Ratio))),
           Height(static_cast<int>(std::lround((Rect.Bottom - Origin.y() + 1) * Ratio))),
           Counts(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height)) {}
+
+    // The place of a point of the picture's logical pixels on the layer's device pixels, unrounded.
+    QPointF Place(const QPointF& Point) const {
+        return {(Point.x() - Origin.x()) * Scale, (Point.y() - Origin.y()) * Scale};
+    }
+    QSize Extent() const { return {Width, Height}; }
 
     // The device pixel of a point in the picture's logical pixels.
     QPoint Pixel(double x, double y) const {
@@ -175,6 +182,132 @@ void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePictur
     }
 }
 
+
+// The part of the segment A .. B inside the box 0 .. Width × 0 .. Height (Liang and Barsky): false
+// when none is; FromMoved says whether A had to move onto the box's edge.
+bool ClipToBox(QPointF& A, QPointF& B, QSize Box, bool& FromMoved) {
+    const double dx = B.x() - A.x(), dy = B.y() - A.y();
+    double Enter = 0, Leave = 1;
+    const double Edges[4][2] = {{-dx, A.x()}, {dx, Box.width() - 1 - A.x()}, {-dy, A.y()},
+                                {dy, Box.height() - 1 - A.y()}};
+    for (const auto& Edge : Edges) {
+        const double p = Edge[0], q = Edge[1];
+        if (p == 0) {
+            if (q < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double r = q / p;
+        if (p < 0) {
+            Enter = std::max(Enter, r);
+        } else {
+            Leave = std::min(Leave, r);
+        }
+        if (Enter > Leave) {
+            return false;
+        }
+    }
+    const QPointF From = A;
+    A = From + Enter * QPointF(dx, dy);
+    B = From + Leave * QPointF(dx, dy);
+    FromMoved = Enter > 0;
+    return true;
+}
+
+QPoint Rounded(const QPointF& Point) {
+    return {static_cast<int>(std::lround(Point.x())), static_cast<int>(std::lround(Point.y()))};
+}
+
+// The faint runs as Map places them, cut at its rectangle: far beyond it, in a view zoomed in, the
+// lines are cut before they are counted, so that a long way off costs nothing.
+void DrawChanceRunsInView(QPainter& Painter, const TViewMapping& Map, const TChancePicture& Picture) {
+    if (!Picture.Runs || Picture.Parameters.Years <= 0) {
+        return;
+    }
+    const TPlotRect& Rect = Map.Rect;
+    const std::int32_t Points = Picture.Parameters.Years * SamplesPerYear;
+    const double h = static_cast<double>(Picture.Parameters.Years) / static_cast<double>(Points);
+    const qreal Ratio = Painter.device() != nullptr ? Painter.device()->devicePixelRatioF() : 1;
+    TRunLayer Layer(Rect, Ratio);
+    QImage Image = Layer.EmptyImage();
+    const int Alpha = ChanceRunAlpha(Picture.Runs->size());
+    const auto Bounded = [](double v) { return std::clamp(v, -1e7, 1e7); };
+    std::size_t Longest = 0;
+    for (const TChanceRunSummary& Run : *Picture.Runs) {
+        Longest = std::max(Longest, Run.Picture.size());
+    }
+    std::vector<double> Columns(Longest);
+    for (std::size_t i = 0; i < Longest; ++i) {
+        const double t = static_cast<double>(static_cast<std::int64_t>(i) * Picture.PictureStride) * h;
+        Columns[i] = Bounded(Layer.Place(Map(t, 0)).x());
+    }
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (!Picture.Statistics[s].TakesPart) {
+            continue;
+        }
+        for (const TChanceRunSummary& Run : *Picture.Runs) {
+            QPointF Previous;
+            for (std::size_t i = 0; i < Run.Picture.size(); ++i) {
+                const QPointF p(Columns[i], Bounded(Layer.Place(Map(0, Run.Picture[i][s])).y()));
+                if (i > 0) {
+                    QPointF From = Previous, To = p;
+                    bool FromMoved = false;
+                    if (ClipToBox(From, To, Layer.Extent(), FromMoved)) {
+                        if (FromMoved) {
+                            Layer.Add(Rounded(From));
+                        }
+                        Layer.Count(Rounded(From), Rounded(To));
+                    }
+                } else {
+                    Layer.Add(Rounded(p));
+                }
+                Previous = p;
+            }
+        }
+        Layer.Blend(Image, SpeciesColour(s), Alpha);
+    }
+    Painter.save();
+    Painter.setClipRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left + 1, Rect.Bottom - Rect.Top + 1));
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    Painter.drawImage(Layer.Target(), Image);
+    Painter.restore();
+}
+
+// The lower panel with the period of Map; its fractions on their whole scale.
+void DrawFractionsInView(QPainter& Painter, const TViewMapping& Map, const TChancePicture& Picture,
+                         char DecimalSeparator) {
+    const TPlotRect& Rect = Map.Rect;
+    Line(Painter, Rect.Left, Rect.Bottom, Rect.Right + 20, Rect.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Top - 20, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
+    for (const double Fraction : {0.5, 1.0}) {
+        const int y = PlotY(Rect, Fraction, 1);
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        TextOut(Painter, Rect.Left - 45, y - 8,
+                Fraction == 1 ? QStringLiteral("100 %") : QStringLiteral("50 %"), clBlack);
+    }
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator);
+    TextOut(Painter, Rect.Left + 10, Rect.Top - 22, QStringLiteral("died out by year"), clBlack);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    // Cut at the ends of the period shown; the whole height stays, so a curve along 0 or 100 % keeps its width.
+    Painter.setClipRect(QRect(Rect.Left, Rect.Top - CurvePenWidth, Rect.Right - Rect.Left + 1,
+                              Rect.Bottom - Rect.Top + 2 * CurvePenWidth + 1));
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TExtinctionStatistics& Statistics = Picture.Statistics[s];
+        if (!Statistics.TakesPart || Statistics.FractionByYear.empty()) {
+            continue;
+        }
+        TSimulationValues Years(Statistics.FractionByYear.size());
+        for (std::size_t y = 0; y < Years.size(); ++y) {
+            Years[y] = static_cast<double>(y);
+        }
+        DrawCurveInView(Painter, Map, Years, Statistics.FractionByYear, Years.size(),
+                        ViewCurvePen(SpeciesColour(s)));
+    }
+    Painter.restore();
+}
+
 } // namespace
 
 TPlotRect ChanceRunsRect(QSize Size) {
@@ -212,4 +345,36 @@ void DrawChance(QPainter& Painter, QSize Size, const TChancePicture& Picture) {
         DrawCurvesOnRoundScale(Painter, p.Years * SamplesPerYear, p.Years, Runs, d, Maximum);
     }
     DrawFractions(Painter, ChanceFractionRect(Size), Picture);
+}
+
+void DrawChanceInView(QPainter& Painter, QSize Size, const TChancePicture& Picture, const TPictureView& View,
+                      char DecimalSeparator) {
+    ClearPlot(Painter, Size.width(), Size.height());
+    const TPlotRect Runs = ChanceRunsRect(Size);
+    const TModelParameters& p = Picture.Parameters;
+    const double Years = p.Years > 0 ? p.Years : 1;
+    const TViewMapping Map = ViewMapping(Runs, Years, 0, ChanceScaleMaximum(Picture), View);
+    DrawAxesAndLegend(Painter, Runs.Left, Runs.Right, Runs.Top, Runs.Bottom, p.Name1, p.Name2, p.Name3);
+    DrawChanceRunsInView(Painter, Map, Picture);
+    const TTrajectory& d = Picture.Deterministic;
+    if (!d.T.empty()) {
+        Painter.save();
+        Painter.setRenderHint(QPainter::Antialiasing, false);
+        Painter.setClipRect(QRect(Runs.Left, Runs.Top, Runs.Right - Runs.Left + 1, Runs.Bottom - Runs.Top + 1));
+        const std::size_t Last = static_cast<std::size_t>(std::max(0, p.Years)) * SamplesPerYear;
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(d, Species);
+            if (!Series.empty() && Series.front() != 0) {
+                DrawCurveInView(Painter, Map, d.T, Series, Last, ViewCurvePen(SpeciesColour(Species)));
+            }
+        }
+        Painter.restore();
+    }
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator);
+    DrawValueTicksInView(Painter, Map, DecimalSeparator);
+    TPictureView Period;
+    Period.Left = View.Left;
+    Period.Right = View.Right;
+    DrawFractionsInView(Painter, ViewMapping(ChanceFractionRect(Size), Years, 0, 1, Period), Picture,
+                        DecimalSeparator);
 }

@@ -61,12 +61,14 @@ public:
     QAction* mPrint = nullptr;
     QAction* mExportData = nullptr;
     QAction* mExportRuns = nullptr;
+    QAction* mResetZoom = nullptr;
 
     // For the tests: whether runs are being computed, and what the window shows.
     bool Computing() const { return Job.Busy(); }
     const TChanceRequest& ShownRequest() const { return ShownRuns; }
     const std::vector<TChanceRunSummary>* ShownResults() const { return Shown.Runs.get(); }
     const QImage& ShownPicture() const { return imChance->Picture(); }
+    const TPictureView& ShownView() const { return imChance->View(); }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -94,6 +96,8 @@ private:
     void UpdateShowRunCaption();
     void DrawShown();
     TTitledPicture TitledPicture() const;
+    // The CSV text of the years the picture shows; with EveryRun, each run's animals too.
+    std::string ShownCsv(bool EveryRun) const;
 
     TChancePicture Shown;
     TChanceRequest ShownRuns;
