@@ -37,6 +37,7 @@ public:
     QPushButton* btUse = nullptr;
     QPushButton* btReset = nullptr;
     QPushButton* btClose = nullptr;
+    QAction* mResetZoom = nullptr;
 
     // The slider of a rate or an initial population (HasSlider), and the label of its value.
     QSlider* Slider(TInputField Field) const { return Sliders[static_cast<std::size_t>(Field)]; }
@@ -47,6 +48,7 @@ public:
     const TModelParameters& ShownParameters() const { return Current; }
     const TTrajectory& ShownTrajectory() const { return Run; }
     const QImage& ShownPicture() const { return imExplore->Picture(); }
+    const TPictureView& ShownView() const { return imExplore->View(); }
     // True from a move until the run of the sliders' values is complete on screen.
     bool RunPending() const { return !RunComplete; }
     // How many computations are running now (0 or 1) and how many runs were shown complete.
