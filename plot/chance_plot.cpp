@@ -3,6 +3,7 @@
 
 #include "plot/comparison_plot.h"
 #include "plot/plot_colours.h"
+#include "plot/vector_curve.h"
 #include "plot/zoomed_plot.h"
 
 #include <QRectF>
@@ -183,38 +184,6 @@ void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePictur
 }
 
 
-// The part of the segment A .. B inside the box 0 .. Width × 0 .. Height (Liang and Barsky): false
-// when none is; FromMoved says whether A had to move onto the box's edge.
-bool ClipToBox(QPointF& A, QPointF& B, QSize Box, bool& FromMoved) {
-    const double dx = B.x() - A.x(), dy = B.y() - A.y();
-    double Enter = 0, Leave = 1;
-    const double Edges[4][2] = {{-dx, A.x()}, {dx, Box.width() - 1 - A.x()}, {-dy, A.y()},
-                                {dy, Box.height() - 1 - A.y()}};
-    for (const auto& Edge : Edges) {
-        const double p = Edge[0], q = Edge[1];
-        if (p == 0) {
-            if (q < 0) {
-                return false;
-            }
-            continue;
-        }
-        const double r = q / p;
-        if (p < 0) {
-            Enter = std::max(Enter, r);
-        } else {
-            Leave = std::min(Leave, r);
-        }
-        if (Enter > Leave) {
-            return false;
-        }
-    }
-    const QPointF From = A;
-    A = From + Enter * QPointF(dx, dy);
-    B = From + Leave * QPointF(dx, dy);
-    FromMoved = Enter > 0;
-    return true;
-}
-
 QPoint Rounded(const QPointF& Point) {
     return {static_cast<int>(std::lround(Point.x())), static_cast<int>(std::lround(Point.y()))};
 }
@@ -242,6 +211,9 @@ void DrawChanceRunsInView(QPainter& Painter, const TViewMapping& Map, const TCha
         const double t = static_cast<double>(static_cast<std::int64_t>(i) * Picture.PictureStride) * h;
         Columns[i] = Bounded(Layer.Place(Map(t, 0)).x());
     }
+    // The plot rectangle on the layer's pixels, where the lines are cut.
+    const QPointF TopLeft = Layer.Place(QPointF(Rect.Left, Rect.Top));
+    const QRectF Inside(TopLeft, QPointF(Layer.Extent().width() - 1, Layer.Extent().height() - 1));
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         if (!Picture.Statistics[s].TakesPart) {
             continue;
@@ -253,7 +225,7 @@ void DrawChanceRunsInView(QPainter& Painter, const TViewMapping& Map, const TCha
                 if (i > 0) {
                     QPointF From = Previous, To = p;
                     bool FromMoved = false;
-                    if (ClipToBox(From, To, Layer.Extent(), FromMoved)) {
+                    if (ClipSegment(From, To, Inside, &FromMoved)) {
                         if (FromMoved) {
                             Layer.Add(Rounded(From));
                         }

@@ -4,6 +4,7 @@
 #include "comparison_plot.h"
 #include "model/number_text.h"
 #include "plot_colours.h"
+#include "vector_curve.h"
 #include "zoomed_plot.h"
 
 #include <algorithm>
@@ -59,10 +60,16 @@ void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObse
                               const std::function<QPoint(double, double)>& Place) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
+    // A file of lines may keep what lies beyond the clip: there a marker off it is left out.
+    const bool Cut = DrawsVectors(Painter) && Painter.hasClipping();
+    const QRectF Clip = Cut ? Painter.clipBoundingRect() : QRectF();
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
             if (!IsMissing(o.Counts[s][r])) {
                 const QPoint Centre = Place(o.Times[r], o.Counts[s][r]);
+                if (Cut && !Clip.contains(Centre)) {
+                    continue;
+                }
                 Marker(Painter, Centre.x(), Centre.y(), SpeciesColour(s));
             }
         }

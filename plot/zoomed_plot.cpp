@@ -38,7 +38,14 @@ void DrawCurveInView(QPainter& Painter, const TViewMapping& Map, const TSimulati
             const QPointF P = Map(T[i], Series[i]);
             Points.emplace_back(Bounded(P.x()), Bounded(P.y()));
         }
-        DrawVectorCurve(Painter, Points, Pen);
+        // A file of lines may keep what lies beyond the clip: only the pieces inside are drawn.
+        if (!Painter.hasClipping()) {
+            DrawVectorCurve(Painter, Points, Pen);
+            return;
+        }
+        for (const std::vector<QPointF>& Piece : PiecesInside(Points, Painter.clipBoundingRect())) {
+            DrawVectorCurve(Painter, Piece, Pen);
+        }
         return;
     }
     QPolygon Points;
