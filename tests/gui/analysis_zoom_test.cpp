@@ -457,4 +457,3 @@ TEST_P(FitZoom, ThePeriodShownIsTheSameInBothPictures) {
 INSTANTIATE_TEST_SUITE_P(Windows, FitZoom, ::testing::Values(ZoomCases[3], ZoomCases[4]), CaseName);
 
 } // namespace
-
