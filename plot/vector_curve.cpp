@@ -143,7 +143,8 @@ std::vector<std::vector<QPointF>> PiecesInside(const std::vector<QPointF>& Point
     for (std::size_t i = 1; i < Points.size(); ++i) {
         QPointF A = Points[i - 1], B = Points[i];
         bool Moved = false;
-        if (!ClipSegment(A, B, Box, &Moved)) {
+        // A segment that only touches the box leaves nothing of it.
+        if (!ClipSegment(A, B, Box, &Moved) || A == B) {
             continue;
         }
         // A piece goes on while its segments join; one that entered the box afresh starts another.

@@ -55,8 +55,6 @@ public:
     const TAccuracyResult& ShownResult() const { return *Shown; }
     const TModelParameters& ShownParameters() const { return ShownInputs; }
     TEulerStep ChosenStep() const;
-    const QImage& ShownPicture() const { return imAccuracy->Picture(); }
-    const TPictureView& ShownView() const { return imAccuracy->View(); }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -68,7 +68,6 @@ public:
     const TChanceRequest& ShownRequest() const { return ShownRuns; }
     const std::vector<TChanceRunSummary>* ShownResults() const { return Shown.Runs.get(); }
     const QImage& ShownPicture() const { return imChance->Picture(); }
-    const TPictureView& ShownView() const { return imChance->View(); }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

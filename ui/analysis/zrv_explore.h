@@ -48,7 +48,6 @@ public:
     const TModelParameters& ShownParameters() const { return Current; }
     const TTrajectory& ShownTrajectory() const { return Run; }
     const QImage& ShownPicture() const { return imExplore->Picture(); }
-    const TPictureView& ShownView() const { return imExplore->View(); }
     // True from a move until the run of the sliders' values is complete on screen.
     bool RunPending() const { return !RunComplete; }
     // How many computations are running now (0 or 1) and how many runs were shown complete.
