@@ -258,7 +258,7 @@ void DrawFractionsInView(QPainter& Painter, const TViewMapping& Map, const TChan
         TextOut(Painter, Rect.Left - 45, y - 8,
                 Fraction == 1 ? QStringLiteral("100 %") : QStringLiteral("50 %"), clBlack);
     }
-    DrawTimeTicksInView(Painter, Map, DecimalSeparator);
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator, TYearsCaption::None);
     TextOut(Painter, Rect.Left + 10, Rect.Top - 22, QStringLiteral("died out by year"), clBlack);
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);

@@ -146,7 +146,7 @@ void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRec
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
     Line(Painter, Rect.Left, Rect.Bottom, Rect.Right, Rect.Bottom, clBlack, AxisPenWidth);
-    DrawTimeTicksInView(Painter, Map, DecimalSeparator);
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator, TYearsCaption::None);
     DrawValueTicksInView(Painter, Map, DecimalSeparator);
     TextOut(Painter, Rect.Left + 10, 2, Caption, clBlack);
     // Markers reach half their size beyond the plot rectangle, as they do on the whole picture.

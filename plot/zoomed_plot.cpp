@@ -155,20 +155,23 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
     }
 }
 
-void DrawTimeTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator) {
+void DrawTimeTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator,
+                         TYearsCaption Caption) {
     // Round ticks of what the view shows, the numbers as far apart as the font needs.
     const TPlotRect& Rect = Map.Rect;
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     const TAxisTicks Times = LinearTicks(
         Map.T0, Map.T1, Rect.Right - Rect.Left,
         [&](const QString& Text) { return Metrics.horizontalAdvance(Text); }, DecimalSeparator);
-    // The numbers end clear of "[Years]" at the axis' end.
+    // The numbers end clear of "[Years]" at the axis' end, or within the margin beyond it, which is
+    // at least 30 pixels on every picture.
     const int CaptionLeft = Rect.Right - 15;
+    const int Room = Caption == TYearsCaption::AtTheEnd ? CaptionLeft - 4 : Rect.Right + 25;
     for (std::size_t i = 0; i < Times.Values.size(); ++i) {
         const int x = RoundToInt32(Map(Times.Values[i], 0).x());
         const int Width = Metrics.horizontalAdvance(Times.Labels[i]);
         Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, clBlack, AxisPenWidth);
-        if (x + Width / 2 < CaptionLeft - 4) {
+        if (x + Width / 2 < Room) {
             TextOut(Painter, x - Width / 2, Rect.Bottom + 7, Times.Labels[i], clBlack);
         }
     }

@@ -46,9 +46,11 @@ void DrawCurveInView(QPainter& Painter, const TViewMapping& Map, const TSimulati
                      const TSimulationValues& Series, std::size_t Last, const QPen& Pen);
 
 // Round ticks of the times Map shows on the bottom edge of its rectangle, their numbers clear of
-// "[Years]" at the axis' end; and of the values it shows on the left edge, each number with Unit
-// after it.
-void DrawTimeTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator);
+// "[Years]" at the axis' end where the axis has it; and of the values it shows on the left edge,
+// each number with Unit after it.
+enum class TYearsCaption { AtTheEnd, None };
+void DrawTimeTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator,
+                         TYearsCaption Caption = TYearsCaption::AtTheEnd);
 void DrawValueTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator,
                           const QString& Unit = QString());
 
