@@ -132,8 +132,9 @@ std::string AccuracyAsCsv(const TModelParameters& p, std::int32_t StepsPerYear, 
     return AccuracyAsCsvBetween(p, StepsPerYear, Euler, Accurate, -Everything, Everything);
 }
 
-std::string AccuracyAsCsvBetween(const TModelParameters& p, std::int32_t StepsPerYear, const TTrajectory& Euler,
-                                 const TTrajectory& Accurate, double From, double To) {
+std::string AccuracyAsCsvBetween(const TModelParameters& p, std::int32_t StepsPerYear,
+                                 const TTrajectory& Euler, const TTrajectory& Accurate, double From,
+                                 double To) {
     std::string Text =
         "# Zorvane run beside an accurate solution: three-species Lotka-Volterra food chain\n" +
         InputLines(p, "# ") + "# Euler's method at " + std::to_string(StepsPerYear) +

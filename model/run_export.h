@@ -30,7 +30,8 @@ std::string AccuracyAsCsv(const TModelParameters& Parameters, std::int32_t Steps
 // The same limited to the rows whose time lies from From to To, both included: what a zoomed picture
 // shows.
 std::string AccuracyAsCsvBetween(const TModelParameters& Parameters, std::int32_t StepsPerYear,
-                                 const TTrajectory& Euler, const TTrajectory& Accurate, double From, double To);
+                                 const TTrajectory& Euler, const TTrajectory& Accurate, double From,
+                                 double To);
 // The same with the observations as further columns, "<name> (observed)" for each species counted:
 // each count in the row of the sample it stands for, the other cells empty. A "#" line says when
 // the observations start.

@@ -120,7 +120,6 @@ void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const
     }
 }
 
-
 QPen AccuratePen() {
     QPen Pen(clBlack);
     Pen.setWidth(1);
@@ -130,7 +129,8 @@ QPen AccuratePen() {
 }
 
 QRect ClipOf(const TPlotRect& Rect, int Slack) {
-    return QRect(Rect.Left, Rect.Top - Slack, Rect.Right - Rect.Left + 1, Rect.Bottom - Rect.Top + 1 + 2 * Slack);
+    return QRect(Rect.Left, Rect.Top - Slack, Rect.Right - Rect.Left + 1,
+                 Rect.Bottom - Rect.Top + 1 + 2 * Slack);
 }
 
 void DrawDifferencePanelInView(QPainter& Painter, const TViewMapping& Map, const TAccuracyPanels& Panels,
@@ -161,7 +161,8 @@ void DrawDifferencePanelInView(QPainter& Painter, const TViewMapping& Map, const
         for (std::size_t k = 0; k < Percent.size(); ++k) {
             Percent[k] = std::clamp(100 * Species.Relative[k], -Panels.PercentReach, Panels.PercentReach);
         }
-        DrawCurveInView(Painter, Map, Difference.T, Percent, Panels.LastDrawn, ViewCurvePen(SpeciesColour(s)));
+        DrawCurveInView(Painter, Map, Difference.T, Percent, Panels.LastDrawn,
+                        ViewCurvePen(SpeciesColour(s)));
     }
     Painter.restore();
 }
@@ -278,7 +279,8 @@ void DrawAccuracyPlotInView(QPainter& Painter, QSize Size, const TModelParameter
         const std::size_t Last = std::min(Panels.LastDrawn, Euler.T.size() - 1);
         for (std::size_t s = 0; s < SpeciesCount; ++s) {
             if (TakesPart(Parameters, s)) {
-                DrawCurveInView(Painter, Map, Euler.T, SeriesOf(Euler, s), Last, ViewCurvePen(SpeciesColour(s)));
+                DrawCurveInView(Painter, Map, Euler.T, SeriesOf(Euler, s), Last,
+                                ViewCurvePen(SpeciesColour(s)));
             }
         }
         const TTrajectory& Accurate = Result.Accurate;
@@ -295,8 +297,8 @@ void DrawAccuracyPlotInView(QPainter& Painter, QSize Size, const TModelParameter
     TPictureView Period;
     Period.Left = View.Left;
     Period.Right = View.Right;
-    DrawDifferencePanelInView(Painter,
-                              ViewMapping(Panels.Difference, Years, -Panels.PercentReach, Panels.PercentReach, Period),
-                              Panels, Result, DecimalSeparator);
+    DrawDifferencePanelInView(
+        Painter, ViewMapping(Panels.Difference, Years, -Panels.PercentReach, Panels.PercentReach, Period),
+        Panels, Result, DecimalSeparator);
     Painter.restore();
 }

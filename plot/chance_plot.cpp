@@ -183,7 +183,6 @@ void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePictur
     }
 }
 
-
 QPoint Rounded(const QPointF& Point) {
     return {static_cast<int>(std::lround(Point.x())), static_cast<int>(std::lround(Point.y()))};
 }
@@ -262,7 +261,7 @@ void DrawFractionsInView(QPainter& Painter, const TViewMapping& Map, const TChan
     TextOut(Painter, Rect.Left + 10, Rect.Top - 22, QStringLiteral("died out by year"), clBlack);
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
-    // Cut at the ends of the period shown; the whole height stays, so a curve along 0 or 100 % keeps its width.
+    // Cut at the ends of the period shown only: a curve along 0 or 100 % keeps its width.
     Painter.setClipRect(QRect(Rect.Left, Rect.Top - CurvePenWidth, Rect.Right - Rect.Left + 1,
                               Rect.Bottom - Rect.Top + 2 * CurvePenWidth + 1));
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
@@ -332,7 +331,8 @@ void DrawChanceInView(QPainter& Painter, QSize Size, const TChancePicture& Pictu
     if (!d.T.empty()) {
         Painter.save();
         Painter.setRenderHint(QPainter::Antialiasing, false);
-        Painter.setClipRect(QRect(Runs.Left, Runs.Top, Runs.Right - Runs.Left + 1, Runs.Bottom - Runs.Top + 1));
+        Painter.setClipRect(
+            QRect(Runs.Left, Runs.Top, Runs.Right - Runs.Left + 1, Runs.Bottom - Runs.Top + 1));
         const std::size_t Last = static_cast<std::size_t>(std::max(0, p.Years)) * SamplesPerYear;
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(d, Species);

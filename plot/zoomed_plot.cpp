@@ -22,7 +22,8 @@ TViewMapping MappingOf(const TPlotRect& Rect, const TRunRanges& Ranges, const TP
 
 } // namespace
 
-TViewMapping ViewMapping(const TPlotRect& Rect, double Years, double Low, double High, const TPictureView& View) {
+TViewMapping ViewMapping(const TPlotRect& Rect, double Years, double Low, double High,
+                         const TPictureView& View) {
     return {Rect, View.Left * Years, View.Right * Years, Low + View.Bottom * (High - Low),
             Low + View.Top * (High - Low)};
 }
@@ -177,7 +178,8 @@ void DrawTimeTicksInView(QPainter& Painter, const TViewMapping& Map, char Decima
     }
 }
 
-void DrawValueTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator, const QString& Unit) {
+void DrawValueTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator,
+                          const QString& Unit) {
     const TPlotRect& Rect = Map.Rect;
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     const TAxisTicks Values = LinearTicks(

@@ -35,7 +35,8 @@ inline QRect ZoomAreaOf(const TPlotRect& Rect) {
 }
 
 // The part View shows of the times 0 .. Years and the values Low .. High.
-TViewMapping ViewMapping(const TPlotRect& Rect, double Years, double Low, double High, const TPictureView& View);
+TViewMapping ViewMapping(const TPlotRect& Rect, double Years, double Low, double High,
+                         const TPictureView& View);
 
 // The pen of a run's curve in a zoomed picture: the curves' width, round ends.
 QPen ViewCurvePen(const QColor& Colour);

@@ -97,10 +97,10 @@ protected:
             break;
         case TZoomWindow::Chance:
             FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
-                        QStringLiteral("150"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0.6"),
-                        QStringLiteral("0.015"), QStringLiteral("0.4"), QStringLiteral("0.004"),
-                        QStringLiteral("0.02"), QStringLiteral("0.8"), QStringLiteral("0.02"),
-                        QStringLiteral("50")});
+                        QStringLiteral("150"), QStringLiteral("20"), QStringLiteral("10"),
+                        QStringLiteral("0.6"), QStringLiteral("0.015"), QStringLiteral("0.4"),
+                        QStringLiteral("0.004"), QStringLiteral("0.02"), QStringLiteral("0.8"),
+                        QStringLiteral("0.02"), QStringLiteral("50")});
             fZRV->mAnalysisChance->trigger();
             Type(fZRVC->edRuns, QStringLiteral("20"));
             Type(fZRVC->edSeed, QStringLiteral("4"));
@@ -112,10 +112,10 @@ protected:
             break;
         case TZoomWindow::Fit:
         case TZoomWindow::Residuals:
-            FillInputs({QStringLiteral("Hare"), QStringLiteral("Lynx"), QStringLiteral("wolf"), QStringLiteral("30"),
-                        QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0.5"), QStringLiteral("0.02"),
-                        QStringLiteral("0.9"), QStringLiteral("0.03"), QStringLiteral("0"), QStringLiteral("0"),
-                        QStringLiteral("0"), QStringLiteral("20")});
+            FillInputs({QStringLiteral("Hare"), QStringLiteral("Lynx"), QStringLiteral("wolf"),
+                        QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0.5"),
+                        QStringLiteral("0.02"), QStringLiteral("0.9"), QStringLiteral("0.03"),
+                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("20")});
             OpenPelts();
             fZRVG->mFitObservations->trigger();
             ASSERT_TRUE(fZRVF->isVisible());
@@ -244,8 +244,8 @@ protected:
     }
 
     void Wheel(const QPointF& Where, int Notches) {
-        QWheelEvent Event(Where, Frame()->mapToGlobal(Where), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent Event(Where, Frame()->mapToGlobal(Where), QPoint(), QPoint(0, 120 * Notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Frame(), &Event);
     }
     void Mouse(QEvent::Type Type, const QPointF& Where, Qt::MouseButton Button, Qt::MouseButtons Held,
@@ -271,10 +271,8 @@ protected:
 };
 
 const TZoomCase ZoomCases[] = {
-    {"Explore", TZoomWindow::Explore, 4},
-    {"Chance", TZoomWindow::Chance, 20},
-    {"Accuracy", TZoomWindow::Accuracy, 4},
-    {"Fit", TZoomWindow::Fit, 4},
+    {"Explore", TZoomWindow::Explore, 4},     {"Chance", TZoomWindow::Chance, 20},
+    {"Accuracy", TZoomWindow::Accuracy, 4},   {"Fit", TZoomWindow::Fit, 4},
     {"Residuals", TZoomWindow::Residuals, 4},
 };
 
@@ -432,7 +430,8 @@ TEST_P(AnalysisZoomExport, TheCsvHoldsTheRowsOfThePeriodShown) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AnalysisZoomExport, ::testing::Values(ZoomCases[1], ZoomCases[2]), CaseName);
+INSTANTIATE_TEST_SUITE_P(Windows, AnalysisZoomExport, ::testing::Values(ZoomCases[1], ZoomCases[2]),
+                         CaseName);
 
 // The fit's two pictures show the same years: zooming or panning the time axis of one moves the
 // other's, whose own scale stays.

@@ -66,14 +66,15 @@ TEST_P(PiecesInsideBox, AreWhatAClipLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PiecesInsideBox,
-    ::testing::Values(
-        TPiecesCase{"AllInside", {{1, 1}, {5, 5}, {9, 2}}, {{{1, 1}, {5, 5}, {9, 2}}}},
-        TPiecesCase{"AllOutside", {{-5, -5}, {-1, 20}, {20, 20}}, {}},
-        TPiecesCase{"CrossingLeftToRight", {{-10, 5}, {20, 5}}, {{{0, 5}, {10, 5}}}},
-        TPiecesCase{"InOutAndInAgain", {{5, 5}, {5, 15}, {8, 15}, {8, 5}}, {{{5, 5}, {5, 10}}, {{8, 10}, {8, 5}}}},
-        TPiecesCase{"ThroughACorner", {{-2, 8}, {4, 14}}, {}},
-        TPiecesCase{"DiagonalAcross", {{-5, -5}, {15, 15}}, {{{0, 0}, {10, 10}}}},
-        TPiecesCase{"OnTheEdge", {{0, -2}, {0, 12}}, {{{0, 0}, {0, 10}}}}),
+    ::testing::Values(TPiecesCase{"AllInside", {{1, 1}, {5, 5}, {9, 2}}, {{{1, 1}, {5, 5}, {9, 2}}}},
+                      TPiecesCase{"AllOutside", {{-5, -5}, {-1, 20}, {20, 20}}, {}},
+                      TPiecesCase{"CrossingLeftToRight", {{-10, 5}, {20, 5}}, {{{0, 5}, {10, 5}}}},
+                      TPiecesCase{"InOutAndInAgain",
+                                  {{5, 5}, {5, 15}, {8, 15}, {8, 5}},
+                                  {{{5, 5}, {5, 10}}, {{8, 10}, {8, 5}}}},
+                      TPiecesCase{"ThroughACorner", {{-2, 8}, {4, 14}}, {}},
+                      TPiecesCase{"DiagonalAcross", {{-5, -5}, {15, 15}}, {{{0, 0}, {10, 10}}}},
+                      TPiecesCase{"OnTheEdge", {{0, -2}, {0, 12}}, {{{0, 0}, {0, 10}}}}),
     [](const ::testing::TestParamInfo<TPiecesCase>& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -372,8 +372,8 @@ void TfZRVF::DrawFitPicture(QPainter& Painter) const {
         return;
     }
     if (!imFit->View().IsWhole()) {
-        DrawRunPlotInView(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun, FittedTrajectory, {},
-                          LocaleDecimalSeparator(), imFit->View(), &*Observations);
+        DrawRunPlotInView(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun, FittedTrajectory,
+                          {}, LocaleDecimalSeparator(), imFit->View(), &*Observations);
         return;
     }
     DrawRunPlotWithObservations(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun,
