@@ -164,8 +164,9 @@ void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParame
 }
 
 void DrawObservedOrbitsInView(QPainter& Painter, const QSize& Size, const TModelParameters& p,
-                              const TTrajectory& Run, const std::vector<TKeptRun>& Kept, const TObservations& o,
-                              const std::vector<TPictureView>& Views) {
-    DrawObservedOrbitsOn(Painter, PhasePanelsInView(PhasePanels(p, Run, Size.width(), Size.height(), Kept), Views),
+                              const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                              const TObservations& o, const std::vector<TPictureView>& Views) {
+    DrawObservedOrbitsOn(Painter,
+                         PhasePanelsInView(PhasePanels(p, Run, Size.width(), Size.height(), Kept), Views),
                          Views, p, o);
 }

@@ -78,7 +78,8 @@ QRect DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName
                          R.bottom() + TickLength + 2 + Metrics.ascent(), Text);
     }
     const TAxisTicks YTicks = LinearTicks(
-        Panel.YMinimum, Panel.YMaximum, R.bottom() - R.top(), [&](const QString&) { return Metrics.height(); }, Separator);
+        Panel.YMinimum, Panel.YMaximum, R.bottom() - R.top(),
+        [&](const QString&) { return Metrics.height(); }, Separator);
     for (std::size_t i = 0; i < YTicks.Values.size(); ++i) {
         const int y = PhasePixel(Panel, Panel.XMinimum, YTicks.Values[i]).y();
         Painter.drawLine(R.left() - TickLength, y, R.left(), y);
@@ -99,8 +100,10 @@ QRect DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName
 QPointF PhasePoint(const TPhasePanel& Panel, double X, double Y) {
     const QRect& R = Panel.Plot;
     const auto Bounded = [](double Pixel) { return std::clamp(Pixel, -PhasePixelLimit, PhasePixelLimit); };
-    return {Bounded(R.left() + (X - Panel.XMinimum) / (Panel.XMaximum - Panel.XMinimum) * (R.right() - R.left())),
-            Bounded(R.bottom() - (Y - Panel.YMinimum) / (Panel.YMaximum - Panel.YMinimum) * (R.bottom() - R.top()))};
+    return {
+        Bounded(R.left() + (X - Panel.XMinimum) / (Panel.XMaximum - Panel.XMinimum) * (R.right() - R.left())),
+        Bounded(R.bottom() -
+                (Y - Panel.YMinimum) / (Panel.YMaximum - Panel.YMinimum) * (R.bottom() - R.top()))};
 }
 
 std::vector<QPointF> OrbitPoints(const TPhasePanel& Panel, const TSimulationValues& X,
@@ -501,8 +504,10 @@ std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const T
 QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y) {
     const QRect& R = Panel.Plot;
     // Minus a minimum of 0 leaves every value as it is: the whole panel maps as it always did.
-    const double x = R.left() + (X - Panel.XMinimum) / (Panel.XMaximum - Panel.XMinimum) * (R.right() - R.left());
-    const double y = R.bottom() - (Y - Panel.YMinimum) / (Panel.YMaximum - Panel.YMinimum) * (R.bottom() - R.top());
+    const double x =
+        R.left() + (X - Panel.XMinimum) / (Panel.XMaximum - Panel.XMinimum) * (R.right() - R.left());
+    const double y =
+        R.bottom() - (Y - Panel.YMinimum) / (Panel.YMaximum - Panel.YMinimum) * (R.bottom() - R.top());
     // An equilibrium of extreme rates (c/d with a tiny d) lies any distance beyond the axis, even
     // at infinity. Far outside the picture every place is clipped alike, and a bounded one leaves
     // room for the marks drawn around it without overflowing.
@@ -614,8 +619,9 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
 }
 
 void DrawPhasePlaneInView(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
-                          const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept,
-                          const std::vector<TPictureView>& Views, std::vector<TPhaseLineLabel>* Labels) {
+                          const TTrajectory& Run, const TPhaseReadout& Readout,
+                          const std::vector<TKeptRun>& Kept, const std::vector<TPictureView>& Views,
+                          std::vector<TPhaseLineLabel>* Labels) {
     DrawPhasePanels(Painter, Size, Parameters, Run, Readout, Kept,
                     PhasePanelsInView(PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept), Views),
                     Labels);

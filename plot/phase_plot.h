@@ -84,5 +84,6 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
 // values shown, the orbits, marks and dashed lines cut at the plot rectangles, the lines' labels
 // beside the parts of them shown. With whole views, DrawPhasePlane's picture.
 void DrawPhasePlaneInView(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
-                          const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept,
-                          const std::vector<TPictureView>& Views, std::vector<TPhaseLineLabel>* Labels = nullptr);
+                          const TTrajectory& Run, const TPhaseReadout& Readout,
+                          const std::vector<TKeptRun>& Kept, const std::vector<TPictureView>& Views,
+                          std::vector<TPhaseLineLabel>* Labels = nullptr);

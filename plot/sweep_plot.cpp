@@ -166,8 +166,9 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
     const TLabelExtent High = [&](const QString&) { return Metrics.height(); };
     const int PictureRight = r.Right + MarginRight;
     const TShownRange X = ShownValues(Axes), Y = ShownPopulations(Axes);
-    const TAxisTicks XTicks = Axes.LogarithmicX ? LogarithmicTicks(X.Low, X.High, r.Right - r.Left, Wide, Separator)
-                                                : LinearTicks(X.Low, X.High, r.Right - r.Left, Wide, Separator);
+    const TAxisTicks XTicks = Axes.LogarithmicX
+                                  ? LogarithmicTicks(X.Low, X.High, r.Right - r.Left, Wide, Separator)
+                                  : LinearTicks(X.Low, X.High, r.Right - r.Left, Wide, Separator);
     for (std::size_t i = 0; i < XTicks.Values.size(); ++i) {
         const int x = SweepX(Axes, XTicks.Values[i]);
         Line(Painter, x, r.Bottom, x, r.Bottom + 10, clBlack, AxisPenWidth);
@@ -175,8 +176,9 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
         const int Width = Metrics.horizontalAdvance(Text);
         TextOut(Painter, std::clamp(x - Width / 2, 0, PictureRight - Width), r.Bottom + 12, Text, clBlack);
     }
-    const TAxisTicks YTicks = Axes.LogarithmicY ? LogarithmicTicks(Y.Low, Y.High, r.Bottom - r.Top, High, Separator)
-                                                : LinearTicks(Y.Low, Y.High, r.Bottom - r.Top, High, Separator);
+    const TAxisTicks YTicks = Axes.LogarithmicY
+                                  ? LogarithmicTicks(Y.Low, Y.High, r.Bottom - r.Top, High, Separator)
+                                  : LinearTicks(Y.Low, Y.High, r.Bottom - r.Top, High, Separator);
     for (std::size_t i = 0; i < YTicks.Values.size(); ++i) {
         const int y = SweepY(Axes, YTicks.Values[i]);
         Line(Painter, r.Left - 5, y, r.Left, y, clBlack, AxisPenWidth);
@@ -404,7 +406,8 @@ void DrawTornadoOn(QPainter& Painter, QSize Size, const TTornadoPicture& Picture
             // Zoomed, a bar ends at the panel's edges.
             Painter.save();
             if (Zoomed(Panel)) {
-                Painter.setClipRect(QRect(QPoint(Panel.Rect.Left, Top), QPoint(Panel.Rect.Right, Top + TornadoRowHeight)));
+                Painter.setClipRect(
+                    QRect(QPoint(Panel.Rect.Left, Top), QPoint(Panel.Rect.Right, Top + TornadoRowHeight)));
             }
             const auto Bar = [&](double Change, const QColor& Fill, int Offset) {
                 if (!std::isfinite(Change)) {

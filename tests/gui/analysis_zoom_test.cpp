@@ -55,7 +55,8 @@ public:
         QApplication::sendEvent(Frame, &Event);
     }
     void Move(const QPointF& Where) const { Mouse(QEvent::MouseMove, Where, Qt::NoButton, Qt::NoButton); }
-    void Drag(const QPointF& From, const QPointF& To, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) const {
+    void Drag(const QPointF& From, const QPointF& To,
+              Qt::KeyboardModifiers Modifiers = Qt::NoModifier) const {
         Mouse(QEvent::MouseButtonPress, From, Qt::LeftButton, Qt::LeftButton, Modifiers);
         Mouse(QEvent::MouseMove, (From + To) / 2, Qt::NoButton, Qt::LeftButton, Modifiers);
         Mouse(QEvent::MouseMove, To, Qt::NoButton, Qt::LeftButton, Modifiers);

@@ -168,9 +168,9 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
                          QStringLiteral("Open observations...|"), QStringLiteral("Close observations|"),
                          QStringLiteral("Fit to observations...|"),
                          QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
-        {fZRVP->imPhase, CopyAndSave + PictureCommands +
-                             QStringList{QStringLiteral("Files with title and rates|"),
-                                         QStringLiteral("Reset zoom|Home")}},
+        {fZRVP->imPhase,
+         CopyAndSave + PictureCommands +
+             QStringList{QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
     };
     for (const auto& [Image, Expected] : Cases) {
         SCOPED_TRACE(Image->objectName().toStdString());

@@ -324,9 +324,9 @@ TEST(SweepPlot, ZoomedAxesShowTheirPartOfTheScales) {
         QPainter Painter(&Image);
         DrawSweepInView(Painter, QSize(Width, Height), p, TPictureView{0.25, 0.5, 0, 1});
     }
-    EXPECT_EQ(Image.pixel(Axes.Rect.Right - 3, SweepY(SweepAxesInView(QSize(Width, Height), p,
-                                                                          TPictureView{0.25, 0.5, 0, 1}),
-                                                      p.Summaries[1].Species[0].Final)),
+    EXPECT_EQ(Image.pixel(Axes.Rect.Right - 3,
+                          SweepY(SweepAxesInView(QSize(Width, Height), p, TPictureView{0.25, 0.5, 0, 1}),
+                                 p.Summaries[1].Species[0].Final)),
               Blue);
     for (int x = Axes.Rect.Right + 5; x < Width; ++x) {
         for (int y = Axes.Rect.Top; y < Axes.Rect.Bottom; ++y) {

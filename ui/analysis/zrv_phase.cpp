@@ -154,7 +154,8 @@ void TfZRVP::DrawPicture(QPainter& Painter) const {
     const QSize Size(ImageWidth, ImageHeight);
     DrawPhasePlaneInView(Painter, Size, RunParameters, Run, Readout, KeptRuns, imPhase->AreaViews());
     if (Observations) {
-        DrawObservedOrbitsInView(Painter, Size, RunParameters, Run, KeptRuns, *Observations, imPhase->AreaViews());
+        DrawObservedOrbitsInView(Painter, Size, RunParameters, Run, KeptRuns, *Observations,
+                                 imPhase->AreaViews());
     }
 }
 

@@ -126,7 +126,8 @@ void TPictureFrame::mouseReleaseEvent(QMouseEvent* Event) {
         if (Drag == TDrag::Band) {
             Band->hide();
             // A click with Shift is no rectangle.
-            if (std::abs(To.x() - DragFrom.x()) >= ClickSlack && std::abs(To.y() - DragFrom.y()) >= ClickSlack) {
+            if (std::abs(To.x() - DragFrom.x()) >= ClickSlack &&
+                std::abs(To.y() - DragFrom.y()) >= ClickSlack) {
                 const QPointF A = AreaFraction(DragArea, DragFrom), B = AreaFraction(DragArea, To);
                 SetView(DragArea, ZoomedTo(Views[DragArea], A.x(), A.y(), B.x(), B.y()));
             }
