@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "plot_colours.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPen>
 #include <QPolygon>
@@ -59,7 +60,8 @@ QString PercentText(double Percent) {
 }
 
 QString StepText(TEulerStep Step) {
-    return QStringLiteral("Euler's method, %1 steps a year").arg(QLocale().toString(StepsPerYear(Step)));
+    return QCoreApplication::translate("Plot", "Euler's method, %1 steps a year")
+        .arg(QLocale().toString(StepsPerYear(Step)));
 }
 
 void DrawStyleLegend(QPainter& Painter, const TAccuracyResult& Result) {
@@ -77,22 +79,25 @@ void DrawStyleLegend(QPainter& Painter, const TAccuracyResult& Result) {
                      Middle + RowHeight);
     Painter.restore();
     TextOut(Painter, StyleLegendLeft + StyleSampleLength + 6, 2 + RowHeight,
-            QStringLiteral("accurate solution (Dormand\u2013Prince, tolerance 10\u207b\u00b9\u00b2)"),
+            QCoreApplication::translate("Plot", "accurate solution (Dormand\u2013Prince, tolerance %1)")
+                .arg(QStringLiteral("10\u207b\u00b9\u00b2")),
             clBlack);
 }
 
 void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const TModelParameters& Parameters,
                          const TAccuracyResult& Result) {
     const TPlotRect& Rect = Panels.Difference;
-    TextOut(Painter, 6, Rect.Top - 36,
-            QStringLiteral(
-                "Difference from the accurate solution, in per cent of each species' largest population"),
-            clBlack);
+    TextOut(
+        Painter, 6, Rect.Top - 36,
+        QCoreApplication::translate(
+            "Plot", "Difference from the accurate solution, in per cent of each species' largest population"),
+        clBlack);
     const int Zero = DifferenceY(Panels, 0);
     Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clZeroLine, AxisPenWidth);
     Line(Painter, Rect.Left, Rect.Top - 10, Rect.Left, Rect.Bottom + 10, clBlack, AxisPenWidth);
     Line(Painter, Rect.Left - 10, Rect.Bottom, Rect.Right + 10, Rect.Bottom, clBlack, AxisPenWidth);
-    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QCoreApplication::translate("Plot", "[Years]"),
+            clBlack);
     for (const double Share : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
         const double Percent = Share * Panels.PercentReach;
         const int y = DifferenceY(Panels, Percent);

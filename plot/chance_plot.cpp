@@ -4,6 +4,7 @@
 #include "plot/comparison_plot.h"
 #include "plot/plot_colours.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 
 #include <algorithm>
@@ -159,7 +160,8 @@ void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePictur
                 Fraction == 1 ? QStringLiteral("100 %") : QStringLiteral("50 %"), clBlack);
     }
     DrawTimeTicks(Painter, Rect, Years);
-    TextOut(Painter, Rect.Left + 10, Rect.Top - 22, QStringLiteral("died out by year"), clBlack);
+    TextOut(Painter, Rect.Left + 10, Rect.Top - 22, QCoreApplication::translate("Plot", "died out by year"),
+            clBlack);
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         const TExtinctionStatistics& Statistics = Picture.Statistics[s];
         if (!Statistics.TakesPart || Statistics.FractionByYear.empty()) {

@@ -5,6 +5,8 @@
 #include "model/number_text.h"
 #include "plot_colours.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,8 +59,10 @@ void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObse
     Painter.restore();
 }
 
-std::string ObservedTimeCaption(const TObservations& o) {
-    return o.FirstTime == 0 ? std::string() : "years since " + ExactNumberText(o.FirstTime);
+QString ObservedTimeCaption(const TObservations& o) {
+    return o.FirstTime == 0 ? QString()
+                            : QCoreApplication::translate("Plot", "years since %1")
+                                  .arg(QString::fromStdString(ExactNumberText(o.FirstTime)));
 }
 
 void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObservations& o) {
@@ -70,10 +74,10 @@ void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObse
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     Marker(Painter, LegendLeft + ObservationMarkerSize / 2, Row + Metrics.ascent() / 2 + 2,
            QColor(128, 128, 128));
-    const std::string Caption = ObservedTimeCaption(o);
+    const QString Caption = ObservedTimeCaption(o);
     TextOut(Painter, LegendLeft + ObservationMarkerSize + 5, Row,
-            Caption.empty() ? QStringLiteral("observed")
-                            : QStringLiteral("observed (%1)").arg(QString::fromStdString(Caption)),
+            Caption.isEmpty() ? QCoreApplication::translate("Plot", "observed")
+                              : QCoreApplication::translate("Plot", "observed (%1)").arg(Caption),
             clBlack);
     Painter.restore();
 }

@@ -34,8 +34,9 @@ void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32
 void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObservations& Observations,
                               const std::function<QPoint(double, double)>& Place);
 
-// "years since 1900" when the observations start at a time other than 0; empty otherwise.
-std::string ObservedTimeCaption(const TObservations& Observations);
+// "years since 1900" in the language in place when the observations start at a time other than 0;
+// empty otherwise.
+QString ObservedTimeCaption(const TObservations& Observations);
 
 // A marker with "observed" and, in brackets, the time caption when there is one: at the left end of
 // the row under the time axis's numbers of Rect, which needs a margin of 40 pixels below it.

@@ -203,7 +203,8 @@ void TfZRVC::btRunClick() {
     if (!Inputs) {
         return;
     }
-    if (const std::optional<std::string> Refusal = CheckChanceInputs(Inputs->Parameters)) {
+    if (const std::optional<std::string> Refusal =
+            CheckChanceInputs(Inputs->Parameters, ModelTranslation())) {
         ShowMessage(InvalidCaption(), QString::fromStdString(*Refusal), TMessageKind::Error);
         return;
     }
@@ -259,7 +260,8 @@ void TfZRVC::TakeMail(TChanceMail&& Mail) {
 void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
     if (Outcome == TChanceOutcome::TooManyEvents) {
         ShowIdle("");
-        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
+        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
+                    TMessageKind::Error);
         return;
     }
     pbProgress->setValue(pbProgress->maximum());
@@ -279,8 +281,7 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
             .arg(Years)
             .arg(QLocale().toString(static_cast<qlonglong>(Events)));
     });
-    stExtinction->setText(QString::fromStdString(
-        ExtinctionLine(ShownRuns.Parameters, Shown.Statistics, LocaleDecimalSeparator())));
+    stExtinction->setText(ExtinctionText());
     edShowRun->setRange(1, ShownRuns.Runs);
     btShowRun->setEnabled(true);
     UpdateShowRunCaption();
@@ -329,10 +330,16 @@ void TfZRVC::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::LanguageChange) {
         RetranslateUi();
         if (Shown.Runs) {
+            stExtinction->setText(ExtinctionText());
             DrawShown();
         }
     }
     QWidget::changeEvent(Event);
+}
+
+QString TfZRVC::ExtinctionText() const {
+    return QString::fromStdString(
+        ExtinctionLine(ShownRuns.Parameters, Shown.Statistics, LocaleDecimalSeparator(), ModelTranslation()));
 }
 
 void TfZRVC::UpdateShowRunCaption() {
@@ -367,7 +374,8 @@ void TfZRVC::btShowRunClick() {
     const std::int32_t k = edShowRun->value();
     std::optional<TTrajectory> Run = ComputeChanceRun(ShownRuns.Parameters, ShownRuns.Seed, k - 1);
     if (!Run) {
-        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
+        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
+                    TMessageKind::Error);
         return;
     }
     // The habitat starts from the whole animals the run started from.

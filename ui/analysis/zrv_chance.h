@@ -93,6 +93,7 @@ private:
     QLabel* lbRunNumber = nullptr;
     void UpdateShowRunCaption();
     void DrawShown();
+    QString ExtinctionText() const;
     TTitledPicture TitledPicture() const;
 
     TChancePicture Shown;

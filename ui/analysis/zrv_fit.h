@@ -11,6 +11,7 @@
 #include "plot/picture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -61,6 +62,8 @@ public:
     QLabel* stObservations = nullptr;
     QTableWidget* tbResult = nullptr;
     QPlainTextEdit* meNotes = nullptr;
+    QGroupBox* gbInputs = nullptr;
+    QGroupBox* gbMeasure = nullptr;
     TPictureFrame* imFit = nullptr;
     TPictureFrame* imResiduals = nullptr;
 
@@ -70,8 +73,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    void RetranslateUi();
+    QString ObservationsText() const;
     void btRunClick();
     void btCancelClick();
     void btUseClick();
@@ -88,12 +94,14 @@ private:
     TInputTexts ShownTexts;
     std::optional<TObservations> Observations;
     QString ObservationsFile;
-    // The inputs the fit started from, and its result with the run it implies.
+    // The inputs the fit started from, and its result with the run it implies and the observations
+    // it was fitted to, so that a picture drawn again (in another language) shows what was fitted.
     TModelParameters Start;
     std::optional<TFitResult> Fitted;
     TModelParameters FittedRun;
     TTrajectory FittedTrajectory;
     TMisfitMeasure FittedMeasure = TMisfitMeasure::LogCounts;
+    TObservations FittedObservations;
 
     // Last: it goes first, before what its handler touches.
     TBackgroundJob<TFitMail> Job{[this](TFitMail&& Mail) { TakeMail(std::move(Mail)); }};

@@ -224,7 +224,7 @@ void TfZRVP::CompareWithAccurate() {
         stAccuracy->clear();
         return;
     }
-    stAccuracy->setText(QStringLiteral("Comparing the run with an accurate solution..."));
+    stAccuracy->setText(tr("Comparing the run with an accurate solution..."));
     AccuracyJob.Start([Parameters = RunParameters, Euler = Run](TBackgroundJob<TAccuracyMail>::TWork& Work) {
         TAccuracyControl Control;
         Control.Cancel = &Work.CancelFlag();
@@ -275,13 +275,16 @@ QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& D
     const TSpeciesDifference& Species = Difference.Species[*Worst];
     const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
     const std::string& Name = NameOf(Parameters, *Worst);
-    QString Text = QStringLiteral("Beside an accurate solution the run differs by at most %1 % of a species' "
-                                  "largest population (%2, at year %3)")
-                       .arg(QLocale().toString(Species.Percent, 'g', 3),
-                            QString::fromStdString(Name.empty() ? Levels[*Worst] : Name),
-                            QLocale().toString(Species.Time, 'f', 2));
+    const QString Percent = QLocale().toString(Species.Percent, 'g', 3);
+    const QString Shown = Name.empty() ? ModelText(Levels[*Worst]) : QString::fromStdString(Name);
+    const QString Year = QLocale().toString(Species.Time, 'f', 2);
     if (Outcome == TAccuracyOutcome::OutOfRange) {
-        Text += QStringLiteral(", as far as the accurate solution stays within the computer's numbers");
+        return TfZRVP::tr("Beside an accurate solution the run differs by at most %1 % of a species' largest "
+                          "population (%2, at year %3), as far as the accurate solution stays within the "
+                          "computer's numbers.")
+            .arg(Percent, Shown, Year);
     }
-    return Text + QLatin1Char('.');
+    return TfZRVP::tr("Beside an accurate solution the run differs by at most %1 % of a species' largest "
+                      "population (%2, at year %3).")
+        .arg(Percent, Shown, Year);
 }

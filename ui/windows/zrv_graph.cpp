@@ -234,8 +234,8 @@ void TfZRVG::SetFitCommand(std::function<void()> Command) {
 }
 
 bool TfZRVG::OpenObservations() {
-    const QString Path = OpenFileName(QStringLiteral("Open observations"),
-                                      QStringLiteral("Observations (*.csv *.txt);;All files (*)"));
+    const QString Path =
+        OpenFileName(tr("Open observations"), tr("Observations (*.csv *.txt);;All files (*)"));
     if (Path.isEmpty()) {
         return false;
     }
@@ -247,8 +247,8 @@ bool TfZRVG::OpenObservationsFile(const QString& Path) {
     // Counts of a thousand years at the finest times a run can tell fit well within this.
     constexpr qint64 LargestFile = 64 * 1024 * 1024;
     if (!File.open(QIODevice::ReadOnly) || File.size() > LargestFile) {
-        ShowMessage(QStringLiteral("Observations"),
-                    QStringLiteral("Cannot read %1.").arg(QFileInfo(Path).fileName()), TMessageKind::Error);
+        ShowMessage(tr("Observations"), tr("Cannot read %1.").arg(QFileInfo(Path).fileName()),
+                    TMessageKind::Error);
         return false;
     }
     const QByteArray Text = File.readAll();
@@ -259,8 +259,9 @@ bool TfZRVG::OpenObservationsFile(const QString& Path) {
     try {
         Observations = ReadObservations(Text.toStdString(), Names);
     } catch (const TObservationsError& Error) {
-        ShowMessage(QStringLiteral("Observations"),
-                    QStringLiteral("%1: %2").arg(QFileInfo(Path).fileName(), QString::fromUtf8(Error.what())),
+        ShowMessage(tr("Observations"),
+                    tr("%1: %2").arg(QFileInfo(Path).fileName(),
+                                     QString::fromStdString(Error.Text(ModelTranslation()))),
                     TMessageKind::Error);
         return false;
     }
