@@ -172,9 +172,12 @@ void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRec
     Painter.restore();
 }
 
-void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& p,
-                        const TTrajectory& Run, const std::vector<TKeptRun>& Kept, const TObservations& o) {
-    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, Size.width(), Size.height(), Kept);
+namespace {
+
+// Markers at a panel's edge show whole, but in a zoomed panel, where they would cover its numbers.
+void DrawObservedOrbitsOn(QPainter& Painter, const std::vector<TPhasePanel>& Panels,
+                          const std::vector<TPictureView>& Views, const TModelParameters& p,
+                          const TObservations& o) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t k = 0; k < Panels.size(); ++k) {
@@ -188,8 +191,10 @@ void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParame
                 Points.push_back(PhasePixel(Panels[k], o.Counts[X][r], o.Counts[Y][r]));
             }
         }
-        Painter.setClipRect(Panels[k].Plot.adjusted(-ObservationMarkerSize, -ObservationMarkerSize,
-                                                    ObservationMarkerSize, ObservationMarkerSize));
+        const bool Zoomed = k < Views.size() && !Views[k].IsWhole();
+        Painter.setClipRect(Zoomed ? Panels[k].Plot.adjusted(0, 0, 1, 1)
+                                   : Panels[k].Plot.adjusted(-ObservationMarkerSize, -ObservationMarkerSize,
+                                                             ObservationMarkerSize, ObservationMarkerSize));
         if (Points.size() > 1) {
             Polyline(Painter, Points, QColor(96, 96, 96), AxisPenWidth);
         }
@@ -198,4 +203,19 @@ void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParame
         }
     }
     Painter.restore();
+}
+
+} // namespace
+
+void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& p,
+                        const TTrajectory& Run, const std::vector<TKeptRun>& Kept, const TObservations& o) {
+    DrawObservedOrbitsOn(Painter, PhasePanels(p, Run, Size.width(), Size.height(), Kept), {}, p, o);
+}
+
+void DrawObservedOrbitsInView(QPainter& Painter, const QSize& Size, const TModelParameters& p,
+                              const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                              const TObservations& o, const std::vector<TPictureView>& Views) {
+    DrawObservedOrbitsOn(Painter,
+                         PhasePanelsInView(PhasePanels(p, Run, Size.width(), Size.height(), Kept), Views),
+                         Views, p, o);
 }

@@ -73,3 +73,7 @@ void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRec
 void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
                         const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
                         const TObservations& Observations);
+// The same on the phase plane's panels zoomed to their views; zoomed, cut at the plot rectangles.
+void DrawObservedOrbitsInView(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                              const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                              const TObservations& Observations, const std::vector<TPictureView>& Views);
