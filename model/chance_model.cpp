@@ -544,6 +544,11 @@ std::string ExtinctionLine(const TModelParameters& Parameters,
 
 std::string ChanceRunsAsCsv(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
                             bool EveryRun) {
+    return ChanceRunsAsCsvBetween(Request, Runs, EveryRun, 0, std::numeric_limits<double>::infinity());
+}
+
+std::string ChanceRunsAsCsvBetween(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
+                                   bool EveryRun, double From, double To) {
     const TModelParameters& p = Request.Parameters;
     const std::array<TExtinctionStatistics, SpeciesCount> Statistics = ExtinctionStatistics(p, Runs);
     std::string Text = "# Zorvane chance runs: three-species food chain with whole animals\n";
@@ -570,6 +575,9 @@ std::string ChanceRunsAsCsv(const TChanceRequest& Request, const std::vector<TCh
     }
     Text += "\n";
     for (std::size_t y = 0; y <= static_cast<std::size_t>(std::max<std::int32_t>(p.Years, 0)); ++y) {
+        if (!(static_cast<double>(y) >= From && static_cast<double>(y) <= To)) {
+            continue;
+        }
         Text += std::to_string(y);
         for (std::size_t s = 0; s < SpeciesCount; ++s) {
             Text += ',';

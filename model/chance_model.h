@@ -96,3 +96,6 @@ std::string ExtinctionLine(const TModelParameters& Parameters,
 // fraction died out per year and species; with EveryRun, then each run's whole animals at each year.
 std::string ChanceRunsAsCsv(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
                             bool EveryRun);
+// The same limited to the years from From to To, both included: what a zoomed picture shows.
+std::string ChanceRunsAsCsvBetween(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
+                                   bool EveryRun, double From, double To);

@@ -11,6 +11,7 @@
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
+#include "plot/zoomed_plot.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -35,6 +36,16 @@ QLineEdit* NumberEdit(QWidget* Parent) {
     auto* Edit = new QLineEdit(Parent);
     Edit->setMaximumWidth(180);
     return Edit;
+}
+
+// The chance picture as View shows it: the whole picture as it always was when not zoomed.
+void DrawChanceView(QPainter& Painter, const TChancePicture& Picture, const TPictureView& View) {
+    const QSize Size(PictureWidth, PictureHeight);
+    if (View.IsWhole()) {
+        DrawChance(Painter, Size, Picture);
+    } else {
+        DrawChanceInView(Painter, Size, Picture, View, LocaleDecimalSeparator());
+    }
 }
 
 // A seed is any whole number a run's key can hold, written in decimal digits.
@@ -141,15 +152,18 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             if (!Shown.Runs) {
                 return std::nullopt;
             }
-            return ChanceRunsAsCsv(ShownRuns, *Shown.Runs, false);
+            return ShownCsv(false);
         },
         QStringLiteral("chance.csv"));
     mExportRuns = imChance->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Export every run as CSV..."), QKeySequence(), [this] {
         if (Shown.Runs) {
-            ExportTextAsCsv(ChanceRunsAsCsv(ShownRuns, *Shown.Runs, true), QStringLiteral("chance-runs.csv"));
+            ExportTextAsCsv(ShownCsv(true), QStringLiteral("chance-runs.csv"));
         }
     });
     imChance->SetTitledPicture([this] { return TitledPicture(); });
+    // The zoom reaches the upper panel's scale; the period it shows is that of both panels.
+    mResetZoom = imChance->EnableZoom(ZoomAreaOf(ChanceRunsRect(imChance->PictureSize())));
+    connect(imChance, &TPictureFrame::ViewChanged, this, &TfZRVC::DrawShown);
 
     UpdateShowRunCaption();
     DrawShown();
@@ -285,6 +299,7 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
     edShowRun->setRange(1, ShownRuns.Runs);
     btShowRun->setEnabled(true);
     UpdateShowRunCaption();
+    imChance->ResetView(false);
     DrawShown();
 }
 
@@ -357,14 +372,21 @@ TTitledPicture TfZRVC::TitledPicture() const {
         Titled.Subtitle =
             QString::fromStdString(RatesLine(ShownRuns.Parameters, LocaleDecimalSeparator(), ModelTranslation()));
     }
-    Titled.Draw = [Picture = Shown](QPainter& Painter) {
-        DrawChance(Painter, QSize(PictureWidth, PictureHeight), Picture);
+    Titled.Draw = [Picture = Shown, View = imChance->View()](QPainter& Painter) {
+        DrawChanceView(Painter, Picture, View);
     };
     return Titled;
 }
 
 void TfZRVC::DrawShown() {
-    imChance->DrawPicture([this](QPainter& Painter) { DrawChance(Painter, imChance->PictureSize(), Shown); });
+    imChance->DrawPicture([this](QPainter& Painter) { DrawChanceView(Painter, Shown, imChance->View()); });
+}
+
+std::string TfZRVC::ShownCsv(bool EveryRun) const {
+    // The years of the period the picture shows.
+    const double Years = ShownRuns.Parameters.Years;
+    return ChanceRunsAsCsvBetween(ShownRuns, *Shown.Runs, EveryRun, imChance->View().Left * Years,
+                                  imChance->View().Right * Years);
 }
 
 void TfZRVC::btShowRunClick() {

@@ -9,6 +9,7 @@
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
+#include "plot/zoomed_plot.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -115,6 +116,10 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     imResiduals->SetPictureSize(QSize(PictureWidth, ResidualHeight));
     imResiduals->AddCopyCommand();
     imResiduals->AddPngCommand(QStringLiteral("residuals"));
+    mResetFitZoom = imFit->EnableZoom(ZoomAreaOf(FitRect));
+    mResetResidualZoom = imResiduals->EnableZoom(ZoomAreaOf(ResidualRect));
+    connect(imFit, &TPictureFrame::ViewChanged, this, [this] { FollowPeriod(imFit, imResiduals); });
+    connect(imResiduals, &TPictureFrame::ViewChanged, this, [this] { FollowPeriod(imResiduals, imFit); });
 
     RetranslateUi();
 
@@ -323,6 +328,9 @@ void TfZRVF::TakeMail(TFitMail&& Mail) {
         FittedRun.Years = FitYears(FittedObservations);
         // Twenty years of a fit take a few milliseconds; the run drawn is the one Graph draws.
         FittedTrajectory = ComputeRun(FittedRun);
+        // A new fit is shown whole.
+        imFit->ResetView(false);
+        imResiduals->ResetView(false);
         pbProgress->setValue(1000);
         ShowResult();
     }
@@ -381,8 +389,25 @@ void TfZRVF::ShowResult() {
     imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
 }
 
+void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
+    TPictureView Period = Other->View();
+    Period.Left = From->View().Left;
+    Period.Right = From->View().Right;
+    Other->SetView(Period);
+    if (From == imFit) {
+        imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
+    } else {
+        imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
+    }
+}
+
 void TfZRVF::DrawFitPicture(QPainter& Painter) const {
     if (!Fitted || FittedTrajectory.T.empty()) {
+        return;
+    }
+    if (!imFit->View().IsWhole()) {
+        DrawRunPlotInView(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun, FittedTrajectory,
+                          {}, LocaleDecimalSeparator(), imFit->View(), &FittedObservations);
         return;
     }
     DrawRunPlotWithObservations(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun,
@@ -397,9 +422,15 @@ void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
     for (const TFitResult::TResidual& r : Fitted->ResidualValues) {
         Residuals.push_back({r.Time, r.Species, r.Value});
     }
-    DrawResidualPlot(Painter, QSize(PictureWidth, ResidualHeight), ResidualRect, FittedRun.Years, Residuals,
-                     FittedMeasure == TMisfitMeasure::LogCounts ? tr("Residuals: ln(model) - ln(count)")
-                                                                : tr("Residuals: model - count"));
+    const QString Caption = FittedMeasure == TMisfitMeasure::LogCounts ? tr("Residuals: ln(model) - ln(count)")
+                                                                       : tr("Residuals: model - count");
+    const QSize Size(PictureWidth, ResidualHeight);
+    if (imResiduals->View().IsWhole()) {
+        DrawResidualPlot(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption);
+    } else {
+        DrawResidualPlotInView(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption,
+                               imResiduals->View(), LocaleDecimalSeparator());
+    }
 }
 
 void TfZRVF::btUseClick() {

@@ -66,6 +66,8 @@ public:
     QGroupBox* gbMeasure = nullptr;
     TPictureFrame* imFit = nullptr;
     TPictureFrame* imResiduals = nullptr;
+    QAction* mResetFitZoom = nullptr;
+    QAction* mResetResidualZoom = nullptr;
 
     // For the tests: whether a fit computes, and the last complete fit.
     bool FitRunning() const { return Job.Busy(); }
@@ -83,6 +85,9 @@ private:
     void btUseClick();
     void TakeMail(TFitMail&& Mail);
     void ShowResult();
+    // The view of From, zoomed or panned, carries its period over to the other picture, so that
+    // both show the same years; then From is drawn anew.
+    void FollowPeriod(TPictureFrame* From, TPictureFrame* Other);
     void DrawFitPicture(QPainter& Painter) const;
     void DrawResidualPicture(QPainter& Painter) const;
     TMisfitMeasure ChosenMeasure() const;
