@@ -308,6 +308,16 @@ void TfZRVA::RetranslateUi() {
 void TfZRVA::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        // The controls keep the room they had at opening and get more where a language needs it
+        // (a note on two lines, say).
+        if (QWidget* Panel = imAccuracy->parentWidget(); Panel != this) {
+            if (!PanelDesign.isValid()) {
+                PanelDesign = Panel->size();
+            }
+            Panel->layout()->invalidate();
+            Panel->resize(PanelDesign.expandedTo(Panel->sizeHint()));
+            ResizeContent(this, Panel->size());
+        }
         // A result shown is written anew; a computation in progress says so in the next language.
         if (Shown && !Job.Busy()) {
             ShowResult();

@@ -211,7 +211,7 @@ void TfZRVE::FitBody() {
     // The controls keep the room of the opening's language and get more where another language
     // needs it, so that the language of the opening looks as it did.
     Body->resize(BodyDesign.expandedTo(Body->sizeHint()));
-    resize(Body->size());
+    ResizeContent(this, Body->size());
 }
 
 void TfZRVE::changeEvent(QEvent* Event) {

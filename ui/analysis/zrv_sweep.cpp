@@ -360,7 +360,7 @@ void TfZRVSW::changeEvent(QEvent* Event) {
             }
             Panel->layout()->invalidate();
             Panel->resize(PanelDesign.expandedTo(Panel->sizeHint()));
-            resize(Panel->size());
+            ResizeContent(this, Panel->size());
         }
         if (Kind != TShownKind::None) {
             DrawShown();

@@ -147,6 +147,18 @@ void FitToScreen(QMainWindow* Window) {
     Place(Window, Fitted);
 }
 
+void ResizeContent(QWidget* Window, const QSize& Size) {
+    if (auto* Area = Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"), Qt::FindDirectChildrenOnly)) {
+        // The scrolled content is exactly as large as the controls are now, smaller ones included.
+        Area->widget()->setFixedSize(Size);
+    } else {
+        Window->resize(Size);
+    }
+    if (Window->isVisible()) {
+        FitToScreen(Window);
+    }
+}
+
 void FitToScreen(QWidget* Window) {
     const QRect Available = AvailableArea(Window);
     const QMargins Frame = FrameOf(Window);
