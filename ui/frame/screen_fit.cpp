@@ -169,7 +169,9 @@ void FitToScreen(QWidget* Window) {
         const QRect Placed = Content->childrenRect();
         Content->setFixedSize(Content->size().expandedTo(QSize(Placed.right() + 1, Placed.bottom() + 1)));
     }
-    const QSize Wanted = WantedSize(Window, Area, Window->size() - (Area ? Area->size() : QSize()));
+    // The area fills the window, margins none: the window wants its content's size. (The area's own
+    // size says nothing until the window's layout has placed it, which an area put in only now waits for.)
+    const QSize Wanted = WantedSize(Window, Area, QSize(0, 0));
     const TScreenPlace Fitted = PlaceInside(Available, Frame, Window->pos(), Wanted);
     if (Fitted.Size != Wanted && Area == nullptr) {
         auto* Content = new QWidget;
