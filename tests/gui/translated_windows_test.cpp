@@ -17,6 +17,9 @@
 #include "windows/zrv_samples.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +28,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTranslator>
 
@@ -287,6 +291,34 @@ void ExpectTextsFit(TOverlaps& EnglishOverlaps) {
                     : Button->sizeHint().width();
             EXPECT_LE(Needed, Button->width())
                 << Button->objectName().toStdString() << ": " << Button->text().toStdString();
+        }
+        for (QGroupBox* Box : Window->findChildren<QGroupBox*>()) {
+            // The title with the room the style gives it beside the frame's corners.
+            const int Needed = Box->fontMetrics().horizontalAdvance(QString(Box->title()).remove(QLatin1Char('&'))) +
+                               2 * Box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Box);
+            EXPECT_LE(Needed, Box->width()) << Box->objectName().toStdString() << ": " << Box->title().toStdString();
+        }
+        for (QComboBox* Box : Window->findChildren<QComboBox*>()) {
+            for (int i = 0; i < Box->count(); ++i) {
+                // The item's text, in the room the box's frame and arrow leave for it.
+                QStyleOptionComboBox Option;
+                Option.initFrom(Box);
+                const QRect Room = Box->style()->subControlRect(QStyle::CC_ComboBox, &Option,
+                                                                QStyle::SC_ComboBoxEditField, Box);
+                EXPECT_LE(Box->fontMetrics().horizontalAdvance(Box->itemText(i)), Room.width())
+                    << Box->objectName().toStdString() << ": " << Box->itemText(i).toStdString();
+            }
+        }
+        for (QHeaderView* Header : Window->findChildren<QHeaderView*>()) {
+            if (Header->orientation() != Qt::Horizontal || Header->isHidden()) {
+                continue;
+            }
+            for (int i = 0; i < Header->count(); ++i) {
+                const QString Text = Header->model()->headerData(i, Qt::Horizontal).toString();
+                const int Margin = Header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Header);
+                EXPECT_LE(Header->fontMetrics().horizontalAdvance(Text) + 2 * Margin, Header->sectionSize(i))
+                    << Header->parentWidget()->objectName().toStdString() << ": " << Text.toStdString();
+            }
         }
         for (QWidget* Parent : Window->findChildren<QWidget*>()) {
             for (const auto& Pair : Overlaps(Parent)) {

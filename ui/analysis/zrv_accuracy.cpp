@@ -71,6 +71,8 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     cbStep = new QComboBox(this);
     cbStep->setObjectName(QStringLiteral("cbStep"));
+    // As wide as the longest step in the language in place, not only in that of the opening.
+    cbStep->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* Caption : StepCaptions) {
         cbStep->addItem(tr(Caption));
     }
@@ -311,12 +313,7 @@ void TfZRVA::changeEvent(QEvent* Event) {
         // The controls keep the room they had at opening and get more where a language needs it
         // (a note on two lines, say).
         if (QWidget* Panel = imAccuracy->parentWidget(); Panel != this) {
-            if (!PanelDesign.isValid()) {
-                PanelDesign = Panel->size();
-            }
-            Panel->layout()->invalidate();
-            Panel->resize(PanelDesign.expandedTo(Panel->sizeHint()));
-            ResizeContent(this, Panel->size());
+            RegrowContent(this, Panel, PanelDesign);
         }
         // A result shown is written anew; a computation in progress says so in the next language.
         if (Shown && !Job.Busy()) {

@@ -159,6 +159,15 @@ void ResizeContent(QWidget* Window, const QSize& Size) {
     }
 }
 
+void RegrowContent(QWidget* Window, QWidget* Content, QSize& Design) {
+    if (!Design.isValid()) {
+        Design = Content->size();
+    }
+    Content->layout()->invalidate();
+    Content->resize(Design.expandedTo(Content->sizeHint()));
+    ResizeContent(Window, Content->size());
+}
+
 void FitToScreen(QWidget* Window) {
     const QRect Available = AvailableArea(Window);
     const QMargins Frame = FrameOf(Window);
