@@ -1185,6 +1185,18 @@ Los datos no cambian.</translation>
         <source>Kept %1.</source>
         <translation>Guardada: %1.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file of observations.</source>
+        <translation>%1 es una carpeta, no un archivo de observaciones.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read whole, so not a file of observations.</source>
+        <translation>%1 no es un archivo que pueda leerse entero, así que no es un archivo de observaciones.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
+        <translation>%1 es demasiado grande para un archivo de observaciones: contiene más de %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVH</name>

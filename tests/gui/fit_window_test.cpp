@@ -12,7 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <atomic>
 #include <charconv>
+#include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -123,6 +128,69 @@ TEST_F(FitWindow, ABadFileIsReportedWithItsLineAndChangesNothing) {
     EXPECT_EQ(fZRVG->ObservationsName(), QStringLiteral("pelts.csv"));
     EXPECT_EQ(fZRVG->ShownObservations()->Counts[0][3], 77.4);
     EXPECT_EQ(fZRVG->ShownPicture(), Shown);
+}
+
+// What has no end, or would block until someone writes to it, is refused at once by what it is; a file
+// that keeps growing while it is read is read no further than the largest file of observations.
+TEST_F(FitWindow, WhatCannotBeReadWholeIsRefusedQuicklyAndChangesNothing) {
+    OpenPelts();
+    const QDir Work(WorkDir.path());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Work.filePath(QStringLiteral("zeros.csv"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), Work.filePath(QStringLiteral("noise.csv"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Work.filePath(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
+    ASSERT_TRUE(Work.mkdir(QStringLiteral("folder.csv")));
+    const QString Growing = Work.filePath(QStringLiteral("growing.csv"));
+    std::atomic<bool> StopWriting{false};
+    std::atomic<std::int64_t> Written{0};
+    // Rows that never read as counts, added as fast as the disk takes them until the test ends.
+    std::thread Writer([&] {
+        std::ofstream Out(Growing.toStdString(), std::ios::binary);
+        Out << "Year,Hare\n";
+        const std::string Chunk(1 << 20, 'x');
+        while (!StopWriting) {
+            Out << Chunk << std::flush;
+            Written += static_cast<std::int64_t>(Chunk.size());
+        }
+    });
+    while (Written < (4 << 20)) {
+        std::this_thread::yield();
+    }
+    struct TCase {
+        const char* Name;
+        QString Says; // the whole message, or empty where it depends on how far the file had grown
+    } Cases[] = {
+        {"zeros.csv", QStringLiteral("zeros.csv is not a file that can be read whole, so not a file of observations.")},
+        {"noise.csv", QStringLiteral("noise.csv is not a file that can be read whole, so not a file of observations.")},
+        {"pipe.csv", QStringLiteral("pipe.csv is not a file that can be read whole, so not a file of observations.")},
+        {"folder.csv", QStringLiteral("folder.csv is a folder, not a file of observations.")},
+        {"growing.csv", QString()},
+    };
+    const QImage Shown = fZRVG->ShownPicture();
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Dialogs.Messages.clear();
+        Dialogs.OpenAnswers.push_back(Work.filePath(QLatin1String(Case.Name)));
+        QElapsedTimer Clock;
+        Clock.start();
+        fZRVG->mOpenObservations->trigger();
+        EXPECT_LT(Clock.elapsed(), 5000);
+        ASSERT_EQ(Dialogs.Messages.size(), 1U);
+        EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Observations"));
+        EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
+        if (!Case.Says.isEmpty()) {
+            EXPECT_EQ(Dialogs.Messages[0].Text, Case.Says);
+        } else {
+            const QString& Text = Dialogs.Messages[0].Text;
+            EXPECT_TRUE(Text == QStringLiteral("growing.csv is too large for a file of observations: it holds "
+                                               "more than 64 MB.") ||
+                        Text.startsWith(QStringLiteral("growing.csv: Line 2, column 1: \"xxx")))
+                << Text.left(120).toStdString();
+        }
+        EXPECT_EQ(fZRVG->ObservationsName(), QStringLiteral("pelts.csv"));
+        EXPECT_EQ(fZRVG->ShownPicture(), Shown);
+    }
+    StopWriting = true;
+    Writer.join();
 }
 
 TEST_F(FitWindow, TheExportCarriesTheObservedCounts) {
