@@ -327,6 +327,16 @@ TEST(ChanceModel, RunsWithTooManyEventsAreRefused) {
     ASSERT_TRUE(Refusal.has_value());
     EXPECT_NE(Refusal->find("more than 10000000"), std::string::npos) << *Refusal;
     EXPECT_FALSE(CheckChanceInputs(ChainInputs(50)).has_value());
+    // The limit itself: 100,000 mid-level predators dying at rate 1 make 100,000 events a year.
+    TModelParameters Dying;
+    Dying.P0 = 100000;
+    Dying.C = 1;
+    Dying.Years = 99;
+    EXPECT_FALSE(CheckChanceInputs(Dying).has_value());
+    Dying.Years = 101;
+    EXPECT_EQ(CheckChanceInputs(Dying),
+              "Too many animals for exact chance runs: at the start's rates a run would need about 10100000 "
+              "events, more than 10000000. Make the populations or the period smaller.");
     // A prey alone grows without events, however many its births: it is not refused.
     EXPECT_FALSE(CheckChanceInputs(OneSpecies(0, 1e9, 2, 100)).has_value());
     // A start or a rate that is no number or no finite one has no count of events to name, and is
