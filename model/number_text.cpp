@@ -306,3 +306,55 @@ std::string ExactNumberText(double Value) {
     const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
     return std::string(Buffer, Result.ptr);
 }
+
+namespace {
+
+// The decimal places of an error's second significant digit after rounding (negative for tens,
+// hundreds, ...): 0.0587 has 3, and 0.0996, which rounds to 0.10, has 2.
+int ErrorDecimals(double Error) {
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.1e", Error);
+    return 1 - std::atoi(std::strchr(Buffer, 'e') + 1);
+}
+
+// The decimal exponent of Value's first digit: 2 for 345, -3 for 0.004.
+int LeadingExponent(double Value) {
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.14e", Value);
+    return std::atoi(std::strchr(Buffer, 'e') + 1);
+}
+
+// Value rounded to Decimals places in plain digits, halves to even.
+std::string FixedText(double Value, int Decimals, char DecimalSeparator) {
+    char Buffer[400];
+    if (Decimals >= 0) {
+        std::snprintf(Buffer, sizeof Buffer, "%.*f", Decimals, Value);
+    } else {
+        const double Unit = std::pow(10.0, -Decimals);
+        std::snprintf(Buffer, sizeof Buffer, "%.0f", RoundHalfEven(Value / Unit) * Unit);
+    }
+    std::string Text = Buffer;
+    // A negative value rounded away to nothing reads as the zero it is.
+    if (Text.front() == '-' && Text.find_first_not_of("-0.") == std::string::npos) {
+        Text.erase(0, 1);
+    }
+    std::replace(Text.begin(), Text.end(), '.', DecimalSeparator);
+    return Text;
+}
+
+} // namespace
+
+TValueWithError RoundToError(double Value, double Error, char DecimalSeparator) {
+    if (!std::isfinite(Error)) {
+        return {FormatGeneral(Value, DecimalSeparator), ""};
+    }
+    if (!std::isfinite(Value) || !(Error > 0)) {
+        return {FormatGeneral(Value, DecimalSeparator), FormatGeneral(Error, DecimalSeparator)};
+    }
+    const int Decimals = ErrorDecimals(Error);
+    const int ShownDigits = Decimals + 1 + LeadingExponent(std::max(std::abs(Value), Error));
+    if (Decimals > 15 || ShownDigits > 15) {
+        return {FormatGeneral(Value, DecimalSeparator), SignificantText(Error, 2, DecimalSeparator)};
+    }
+    return {FixedText(Value, Decimals, DecimalSeparator), FixedText(Error, Decimals, DecimalSeparator)};
+}

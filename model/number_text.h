@@ -36,6 +36,18 @@ std::string SignificantText(double Value, int Digits, char DecimalSeparator);
 // beyond, so a run that overflows shows "3.001·10⁵⁹" rather than sixty digits.
 std::string PopulationText(double Value, char DecimalSeparator);
 
+// A fitted value and its standard error as a table of results gives them: the error to two
+// significant digits and the value to the same decimal place, in plain digits ("0.540" and "0.059",
+// "34.6" and "2.9", "34600" and "2900"); a value that rounds to zero has no sign. Without a finite
+// error above zero there is no place to round to: the value keeps FormatGeneral, and so it does where
+// that place lies more than 15 places after the point or beyond a double's 15 significant digits
+// (the error then gets SignificantText with two digits). Error is empty for an error that is not
+// finite, so the caller says why in its own words.
+struct TValueWithError {
+    std::string Value, Error;
+};
+TValueWithError RoundToError(double Value, double Error, char DecimalSeparator);
+
 // The shortest decimal text that reads back bit-identical; "." as the decimal point always.
 std::string ExactNumberText(double Value);
 

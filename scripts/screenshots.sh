@@ -153,13 +153,27 @@ xdotool windowfocus --sync "$accuracy"
 xdotool key alt+s End
 sleep 2
 shoot "$accuracy" "$root/docs/accuracy.png"
-# The hare and lynx lesson: the exploration closed, warnings off (Settings, Alt+S W: the reduced model
-# would warn at every Graph), the two species of the pelts with a first guess and the third left out,
-# then Analysis > "Open observations..." (Alt+A, O) on the data folder's file, which draws the counts
-# over a Graph. The populations' edits are clicked nearer their left end than the others: they are
-# narrower.
-xdotool key Escape
-sleep 0.5
+# The hare and lynx lesson: the sweep, exploration, chance and accuracy windows closed, warnings off
+# (Settings, Alt+S W: the reduced model would warn at every Graph), the two species of the pelts with
+# a first guess and the third left out, then Analysis > "Open observations..." (Alt+A, O) on the data
+# folder's file, which draws the counts over a Graph. The populations' edits are clicked nearer their
+# left end than the others: they are narrower.
+# Without a window manager a window focused is not raised: each of those windows would stay over the
+# main window's inputs and take the clicks meant for them, so each is closed by its Escape key.
+close_window() {
+    xdotool windowfocus --sync "$1"
+    xdotool key Escape
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    echo "window \"$2\" stayed open" >&2
+    exit 1
+}
+close_window "$accuracy" "Accuracy of the run"
+close_window "$chance" "^Chance$"
+close_window "$explore" "Explore with sliders"
+close_window "$sweep" "Sweep a parameter"
 # The comparison of the runs before is cleared (Ctrl+Shift+K): the lesson has no kept runs.
 xdotool windowfocus --sync "$graph"
 xdotool key ctrl+shift+k

@@ -1164,6 +1164,13 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
+    <name>TfZRVF</name>
+    <message>
+        <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
+        <translation>Schreibt die angepassten Werte so, wie die Tabelle sie zeigt, in die Eingabefelder des Hauptfensters</translation>
+    </message>
+</context>
+<context>
     <name>TfZRVG</name>
     <message>
         <source>Biology simulation: 3-species predator–prey model</source>

@@ -1164,6 +1164,13 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
+    <name>TfZRVF</name>
+    <message>
+        <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
+        <translation>Escribe los valores ajustados, tal como los muestra la tabla, en los campos de la ventana principal</translation>
+    </message>
+</context>
+<context>
     <name>TfZRVG</name>
     <message>
         <source>Biology simulation: 3-species predator–prey model</source>

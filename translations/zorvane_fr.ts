@@ -1164,6 +1164,13 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
+    <name>TfZRVF</name>
+    <message>
+        <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
+        <translation>Écrit les valeurs ajustées, telles que le tableau les montre, dans les champs de la fenêtre principale</translation>
+    </message>
+</context>
+<context>
     <name>TfZRVG</name>
     <message>
         <source>Biology simulation: 3-species predator–prey model</source>

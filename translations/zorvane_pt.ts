@@ -1164,6 +1164,13 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
+    <name>TfZRVF</name>
+    <message>
+        <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
+        <translation>Escreve os valores ajustados, tal como a tabela os mostra, nos campos da janela principal</translation>
+    </message>
+</context>
+<context>
     <name>TfZRVG</name>
     <message>
         <source>Biology simulation: 3-species predator–prey model</source>

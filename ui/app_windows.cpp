@@ -165,16 +165,13 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
                      [Fit] { RunCommand([Fit] { Fit->ShowFit(); }); });
     Fit->SetInputsSource([Main] { return Main->CheckedParameters(); });
-    // Into the input fields only, nothing starts; each value in the shortest text that reads back
-    // as the same number, so Graph then draws the very run the fit found.
-    Fit->SetUseValues([Main](const TModelParameters& Fitted) {
+    // Into the input fields only, nothing starts; each value as the fit window shows it.
+    Fit->SetUseValues([Main](const TfZRVF::TInputTexts& Texts) {
         const TInputField Fields[FitInputCount] = {
             TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A, TInputField::B,
             TInputField::C,  TInputField::D,  TInputField::E,  TInputField::F, TInputField::G};
         for (std::size_t i = 0; i < FitInputCount; ++i) {
-            QString Text = QString::fromStdString(ExactNumberText(FitInputValue(Fitted, i)));
-            Main->InputEdit(Fields[i])->setText(
-                Text.replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator())));
+            Main->InputEdit(Fields[i])->setText(Texts[i]);
         }
     });
 }

@@ -10,12 +10,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -208,7 +211,7 @@ TEST_F(FitWindow, TheExportCarriesTheObservedCounts) {
     EXPECT_TRUE(Text.contains(QStringLiteral("# observed: time 0 is 1900")));
 }
 
-TEST_F(FitWindow, AFitShowsItsValuesAndUseWritesThemExactly) {
+TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown) {
     OpenPelts();
     fZRVG->mFitObservations->trigger();
     ASSERT_TRUE(fZRVF->isVisible());
@@ -229,13 +232,46 @@ TEST_F(FitWindow, AFitShowsItsValuesAndUseWritesThemExactly) {
     EXPECT_EQ(fZRVF->pbProgress->value(), 1000);
     EXPECT_FALSE(fZRVF->imFit->Picture().isNull());
 
+    // Each fitted value to the decimal place of its standard error's second digit.
+    const TInputField Fields[FitInputCount] = {TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A,
+                                               TInputField::B,  TInputField::C,  TInputField::D,  TInputField::E,
+                                               TInputField::F,  TInputField::G};
+    std::vector<std::pair<std::size_t, QString>> Shown;
+    for (int Row = 0; Row < fZRVF->tbResult->rowCount(); ++Row) {
+        const std::string Name = fZRVF->tbResult->item(Row, 0)->text().toStdString();
+        std::size_t i = 0;
+        while (i < FitInputCount && Name != FitInputName(i)) {
+            ++i;
+        }
+        ASSERT_LT(i, FitInputCount) << Name;
+        SCOPED_TRACE(Name);
+        const TValueWithError Rounded = RoundToError(FitInputValue(r.Fitted, i), r.StandardErrors[i], '.');
+        ASSERT_TRUE(std::isfinite(r.StandardErrors[i]));
+        EXPECT_EQ(fZRVF->tbResult->item(Row, 2)->text().toStdString(), Rounded.Value);
+        EXPECT_EQ(fZRVF->tbResult->item(Row, 3)->text().toStdString(), Rounded.Error);
+        // Two significant digits of the error, never all that the fit computed.
+        const QString Error = fZRVF->tbResult->item(Row, 3)->text();
+        const QString Digits =
+            QString(Error).remove(QLatin1Char('.')).remove(QRegularExpression(QStringLiteral("^0+|0+$")));
+        EXPECT_LE(Digits.size(), 2) << Error.toStdString();
+        Shown.emplace_back(i, fZRVF->tbResult->item(Row, 2)->text());
+    }
+    ASSERT_EQ(Shown.size(), 6U);
+    EXPECT_TRUE(fZRVF->btUse->toolTip().contains(QStringLiteral("as the table shows them")));
+
+    const TModelParameters Before = fZRV->CurrentParameters();
     Click(fZRVF->btUse);
-    // Nothing starts, and the inputs read back as the very values fitted.
+    // Nothing starts, the fitted inputs read exactly as the table shows them, the others stay.
     EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
-    EXPECT_EQ(fZRV->CurrentParameters().A, r.Fitted.A);
-    EXPECT_EQ(fZRV->CurrentParameters().D, r.Fitted.D);
-    EXPECT_EQ(fZRV->CurrentParameters().N0, r.Fitted.N0);
-    EXPECT_EQ(fZRV->InputEdit(TInputField::A)->text().toStdString(), ExactNumberText(r.Fitted.A));
+    for (const auto& [i, Text] : Shown) {
+        SCOPED_TRACE(FitInputName(i));
+        EXPECT_EQ(fZRV->InputEdit(Fields[i])->text(), Text);
+        EXPECT_EQ(FitInputValue(fZRV->CurrentParameters(), i), ParseReal(Text.toStdString(), '.'));
+    }
+    for (const TFitInput Kept : {TFitInput::Q0, TFitInput::E, TFitInput::F, TFitInput::G}) {
+        const auto i = static_cast<std::size_t>(Kept);
+        EXPECT_EQ(FitInputValue(fZRV->CurrentParameters(), i), FitInputValue(Before, i)) << FitInputName(i);
+    }
 }
 
 TEST_F(FitWindow, RefusesWhatCannotBeFittedInABox) {

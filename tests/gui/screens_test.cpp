@@ -2,15 +2,23 @@
 // The windows on the screens classrooms have. Pictures: transparent around the animal, at their
 // design sizes. Scale2 (run with QT_SCALE_FACTOR=2 on a 3840 × 2160 screen): the design geometry
 // in logical pixels, the pictures and the plots' bitmaps at twice the resolution. SmallScreen (run
-// on 1366 × 768 and 1280 × 720 screens): every control and the habitat stay reachable. The build
+// on 1366 × 768, 1280 × 720 and a projector's 1024 × 768 screens): every control and the habitat
+// stay reachable. The build
 // registers each suite with its screen.
 #include "gui_fixture.h"
 
 #include "analysis/zrv_accuracy.h"
+#include "analysis/zrv_chance.h"
+#include "analysis/zrv_explore.h"
+#include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
+#include "analysis/zrv_sweep.h"
+#include "analysis/zrv_table.h"
 #include "app_windows.h"
+#include "frame/screen_fit.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
+#include "windows/zrv_samples.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -39,6 +48,38 @@ protected:
 class Pictures : public ScreenTest {};
 class Scale2 : public ScreenTest {};
 class SmallScreen : public ScreenTest {};
+
+// Scrolled to where Control shows, Control within the part of Window one sees, and a picture larger
+// than that part as much of it as fits, from its top left corner.
+void ExpectReachable(QWidget* Window, QWidget* Control) {
+    SCOPED_TRACE(Control->objectName().toStdString());
+    QRect Shown(Control->mapTo(Window, QPoint(0, 0)), Control->size());
+    QRect Room = Window->rect();
+    if (auto* Area = Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"))) {
+        // As the focus scrolls; for an input that is its text cursor, so the field itself is scrolled
+        // to its top left corner, as far as the bars go, if it is not whole in view yet.
+        Area->ensureWidgetVisible(Control);
+        Room = Area->viewport()->rect();
+        if (!Room.contains(QRect(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size()))) {
+            const QPoint InContent = Control->mapTo(Area->widget(), QPoint(0, 0));
+            Area->horizontalScrollBar()->setValue(InContent.x());
+            Area->verticalScrollBar()->setValue(InContent.y());
+        }
+        Shown = QRect(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size());
+    }
+    const QRect Needed =
+        Control->width() > Room.width() || Control->height() > Room.height() ? Shown.intersected(Room) : Shown;
+    EXPECT_FALSE(Needed.isEmpty());
+    EXPECT_TRUE(Room.contains(Needed)) << Needed.x() << "," << Needed.y() << " " << Needed.width() << "x"
+                                       << Needed.height() << " in " << Room.width() << "x" << Room.height()
+                                       << " (" << Control->metaObject()->className() << ")";
+}
+
+void ExpectInside(const QRect& Available, const QWidget* Window) {
+    const QRect Frame = Window->frameGeometry();
+    EXPECT_TRUE(Available.contains(Frame)) << "window beyond the screen: " << Frame.x() << "," << Frame.y() << " "
+                                           << Frame.width() << "x" << Frame.height();
+}
 
 const QSize DesignSizes[] = {{40, 25}, {50, 35}, {80, 40}, {30, 30}, {50, 50}, {80, 50}};
 
@@ -180,28 +221,112 @@ TEST_F(SmallScreen, TheGraphThePhasePlaneTheHelpViewerAndTheAccuracyWindowFitThe
         SCOPED_TRACE(Window->objectName().toStdString());
         ASSERT_TRUE(Window->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
-        EXPECT_TRUE(Available.contains(Window->frameGeometry()))
-            << "window beyond the screen: " << Window->frameGeometry().x() << ","
-            << Window->frameGeometry().y() << " " << Window->frameGeometry().width() << "x"
-            << Window->frameGeometry().height();
-        auto* Area = Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"));
+        ExpectInside(Available, Window);
         for (QWidget* Control : Controls) {
-            SCOPED_TRACE(Control->objectName().toStdString());
-            QRect Shown(Control->mapTo(Window, QPoint(0, 0)), Control->size());
-            QRect Room = Window->rect();
-            if (Area) {
-                Area->ensureWidgetVisible(Control, 0, 0);
-                Shown = QRect(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size());
-                Room = Area->viewport()->rect();
-            }
-            // A picture larger than the screen: as much of it as fits, from its top left corner.
-            const QRect Needed = Control->width() > Room.width() || Control->height() > Room.height()
-                                     ? Shown.intersected(Room)
-                                     : Shown;
-            EXPECT_FALSE(Needed.isEmpty());
-            EXPECT_TRUE(Room.contains(Needed));
+            ExpectReachable(Window, Control);
         }
     }
     Click(fZRVG->btClose);
     EXPECT_FALSE(fZRVG->isVisible());
+}
+
+// The analysis windows, each with every control a lesson needs.
+TEST_F(SmallScreen, TheAnalysisWindowsFitTheScreen) {
+    const QRect Available = fZRV->screen()->availableGeometry();
+    FillInputs(ThreeSpeciesInputs());
+    fZRV->mAnalysisExplore->trigger();
+    fZRV->mAnalysisSweep->trigger();
+    fZRV->mAnalysisChance->trigger();
+    fZRV->mAnalysisTable->trigger();
+    // Without observations the fit window only says so; its layout is the same either way.
+    fZRVF->show();
+    const std::pair<QWidget*, std::vector<QWidget*>> Windows[] = {
+        {fZRVE, {fZRVE->btClose, fZRVE->btUse, fZRVE->btReset, fZRVE->edYears, fZRVE->imExplore}},
+        {fZRVSW, {fZRVSW->btClose, fZRVSW->btRun, fZRVSW->btSensitivity, fZRVSW->cbInput, fZRVSW->imSweep}},
+        {fZRVC, {fZRVC->btClose, fZRVC->btRun, fZRVC->btShowRun, fZRVC->edShowRun, fZRVC->imChance}},
+        {fZRVT, {fZRVT->btClose, fZRVT->btCopy, fZRVT->btExport, fZRVT->tbRun}},
+        {fZRVF, {fZRVF->btClose, fZRVF->btRun, fZRVF->btUse, fZRVF->tbResult, fZRVF->imFit, fZRVF->imResiduals}},
+    };
+    for (const auto& [Window, Controls] : Windows) {
+        SCOPED_TRACE(Window->objectName().toStdString());
+        ASSERT_TRUE(Window->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+        ExpectInside(Available, Window);
+        for (QWidget* Control : Controls) {
+            ExpectReachable(Window, Control);
+        }
+    }
+}
+
+// The samples chooser, modal, with every sample and its two buttons.
+TEST_F(SmallScreen, TheSamplesChooserFitsTheScreen) {
+    const QRect Available = fZRV->screen()->availableGeometry();
+    bool Checked = false;
+    QTimer Poll;
+    Poll.setInterval(5);
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        if (!fZRVS->isVisible()) {
+            return;
+        }
+        Poll.stop();
+        Checked = true;
+        ExpectInside(Available, fZRVS);
+        std::vector<QWidget*> Controls = {fZRVS->btSelect, fZRVS->btCancel};
+        for (int n = 1; n <= TfZRVS::SampleCount; ++n) {
+            Controls.push_back(fZRVS->SampleButtons[n]);
+        }
+        for (QWidget* Control : Controls) {
+            ExpectReachable(fZRVS, Control);
+        }
+        // The scrolled-to button still works.
+        Click(fZRVS->btCancel);
+        if (fZRVS->isVisible()) {
+            ADD_FAILURE() << "Cancel left the chooser open";
+            fZRVS->done(QDialog::Rejected);
+        }
+    });
+    Poll.start();
+    fZRV->mFileSample->trigger();
+    EXPECT_TRUE(Checked);
+}
+
+// Where a window goes: its frame and title bar inside the available area, smaller only where the
+// screen is, and a window that lies inside stays where it is.
+TEST(ScreenPlace, TheFrameLiesInsideTheAvailableArea) {
+    struct TCase {
+        QRect Available;
+        QMargins Frame;
+        QPoint At;
+        QSize Wanted;
+        TScreenPlace Expected;
+    };
+    const QMargins TitleBar(4, 30, 4, 4);
+    const TCase Cases[] = {
+        // Fits and lies inside: unchanged.
+        {QRect(0, 0, 1920, 1080), TitleBar, QPoint(131, 20), QSize(1162, 752), {QPoint(131, 20), QSize(1162, 752)}},
+        {QRect(0, 0, 1920, 1080), {}, QPoint(0, 5), QSize(1494, 771), {QPoint(0, 5), QSize(1494, 771)}},
+        // The graph on a projector: the title bar counts, so the bottom edge stays on the screen.
+        {QRect(0, 0, 1024, 768), TitleBar, QPoint(131, 20), QSize(1162, 752), {QPoint(0, 0), QSize(1016, 734)}},
+        {QRect(0, 0, 1024, 768), {}, QPoint(131, 20), QSize(1162, 752), {QPoint(0, 16), QSize(1024, 752)}},
+        // A panel at the top or left of the screen.
+        {QRect(0, 32, 1024, 736), TitleBar, QPoint(0, 5), QSize(1494, 771), {QPoint(0, 32), QSize(1016, 702)}},
+        {QRect(60, 0, 964, 768), TitleBar, QPoint(-3, 5), QSize(500, 300), {QPoint(60, 5), QSize(500, 300)}},
+        // Fits, but stands beyond the right and bottom edges: moved in, not shrunk.
+        {QRect(0, 0, 1024, 768), TitleBar, QPoint(700, 600), QSize(400, 200), {QPoint(616, 534), QSize(400, 200)}},
+        // A second screen right of the first.
+        {QRect(1920, 0, 1024, 768), TitleBar, QPoint(1950, 100), QSize(1026, 253),
+         {QPoint(1920, 100), QSize(1016, 253)}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4")
+                         .arg(Case.At.x())
+                         .arg(Case.At.y())
+                         .arg(Case.Wanted.width())
+                         .arg(Case.Wanted.height())
+                         .toStdString());
+        const TScreenPlace Place = PlaceInside(Case.Available, Case.Frame, Case.At, Case.Wanted);
+        EXPECT_EQ(Place.FrameTopLeft, Case.Expected.FrameTopLeft);
+        EXPECT_EQ(Place.Size, Case.Expected.Size);
+        EXPECT_TRUE(Case.Available.contains(QRect(Place.FrameTopLeft, Place.Size.grownBy(Case.Frame))));
+    }
 }

@@ -117,6 +117,69 @@ TEST(SignificantText, PlainDigitsUpToABillionAndPowersOfTenBeyond) {
     }
 }
 
+// The error to two significant digits, the value to the same place; no place without a finite error.
+TEST(RoundToError, TheValueToTheDecimalPlaceOfTheErrorsSecondDigit) {
+    constexpr double Infinite = std::numeric_limits<double>::infinity();
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct TCase {
+        double Value, Error;
+        char Separator;
+        const char* Value_;
+        const char* Error_;
+    };
+    const TCase Cases[] = {
+        {0.54034, 0.05873, '.', "0.540", "0.059"},
+        {34.62, 2.87, '.', "34.6", "2.9"},
+        {0.54034, 0.05873, ',', "0,540", "0,059"},
+        // An error far smaller than the value keeps many digits.
+        {1234.56789, 0.00123, '.', "1234.5679", "0.0012"},
+        {0.0206123, 0.0000347, '.', "0.020612", "0.000035"},
+        // An error larger than the value rounds it to little or nothing.
+        {0.0123, 0.456, '.', "0.01", "0.46"},
+        {3.2, 45.6, '.', "3", "46"},
+        {7, 2870, '.', "0", "2900"},
+        // Rounding the error up carries into the next place.
+        {1.23456, 0.0996, '.', "1.23", "0.10"},
+        {543.2, 99.6, '.', "540", "100"},
+        // Negative values; one that rounds to zero has no sign.
+        {-34.62, 2.87, '.', "-34.6", "2.9"},
+        {-0.003, 0.5, ',', "0,00", "0,50"},
+        {-1234.56, 0.0311, '.', "-1234.560", "0.031"},
+        // Values in the thousands.
+        {4567.89, 23.4, '.', "4568", "23"},
+        {12345.6, 678.9, '.', "12350", "680"},
+        {98765.4, 4321, '.', "98800", "4300"},
+        {0, 0.05, '.', "0.000", "0.050"},
+        // No place to round to: the value in its general form.
+        {0.54034, 0, '.', "0.54034", "0"},
+        {0.54034, -0.01, '.', "0.54034", "-0.01"},
+        {0.54034, Infinite, '.', "0.54034", ""},
+        {-0.54034, NaN, ',', "-0,54034", ""},
+        // A place beyond what a double holds.
+        {1234.5, 1e-13, '.', "1234.5", "10\u207b\u00b9\u00b3"},
+        {0, 2.5e-17, '.', "0", "2.5\u00b710\u207b\u00b9\u2077"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.Value) + " +- " + std::to_string(Case.Error));
+        const TValueWithError Rounded = RoundToError(Case.Value, Case.Error, Case.Separator);
+        EXPECT_EQ(Rounded.Value, Case.Value_);
+        EXPECT_EQ(Rounded.Error, Case.Error_);
+    }
+}
+
+// What is shown reads back within half a unit of the error's last place.
+TEST(RoundToError, TheShownValueIsWithinHalfAUnitOfTheErrorsLastPlace) {
+    for (const double Value : {0.54034, -7.25e-3, 812.345, 61234.5}) {
+        for (const double Error : {0.00071, 0.0587, 2.87, 345.0}) {
+            SCOPED_TRACE(std::to_string(Value) + " +- " + std::to_string(Error));
+            const TValueWithError Rounded = RoundToError(Value, Error, '.');
+            const double Unit = std::pow(10.0, std::floor(std::log10(Error)) - 1);
+            EXPECT_LE(std::abs(ParseReal(Rounded.Value, '.') - Value), 0.5 * Unit * (1 + 1e-12));
+            EXPECT_NEAR(ParseReal(Rounded.Error, '.'), Error, 0.5 * Unit * (1 + 1e-12));
+        }
+    }
+}
+
 TEST(PopulationText, TwoDecimalsAndNoLongDigitStrings) {
     EXPECT_EQ(PopulationText(152.344, '.'), "152.34");
     EXPECT_EQ(PopulationText(999999999.5, ','), "999999999,50");

@@ -77,7 +77,10 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     btRun = new QPushButton(QStringLiteral("&Run"), this);
     btCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btUse = new QPushButton(QStringLiteral("Use these values"), this);
-    btUse->setAccessibleDescription(QStringLiteral("Writes the fitted values into the main window's inputs"));
+    // The values are written as shown, each rounded to its standard error, not to every digit fitted.
+    const QString UseTip = tr("Writes the fitted values, as the table shows them, into the main window's inputs");
+    btUse->setToolTip(UseTip);
+    btUse->setAccessibleDescription(UseTip);
     btClose = new QPushButton(QStringLiteral("Close"), this);
     for (QPushButton* Button : {btRun, btCancel, btUse, btClose}) {
         Button->setAutoDefault(false);
@@ -160,7 +163,7 @@ void TfZRVF::SetInputsSource(std::function<std::optional<TModelParameters>()> So
     InputsSource = std::move(Source);
 }
 
-void TfZRVF::SetUseValues(std::function<void(const TModelParameters&)> Use) {
+void TfZRVF::SetUseValues(std::function<void(const TInputTexts&)> Use) {
     UseValues = std::move(Use);
 }
 
@@ -298,12 +301,19 @@ void TfZRVF::ShowResult() {
     QStringList Notes;
     for (std::size_t i = 0; i < FitInputCount; ++i) {
         if (!r.FittedInputs[i]) {
+            ShownTexts[i] = QString::fromStdString(ExactNumberText(FitInputValue(Start, i)))
+                                .replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator()));
             continue;
         }
         const int Row = tbResult->rowCount();
         tbResult->insertRow(Row);
+        const TValueWithError Rounded =
+            RoundToError(FitInputValue(r.Fitted, i), r.StandardErrors[i], LocaleDecimalSeparator());
+        ShownTexts[i] = QString::fromStdString(Rounded.Value);
+        const QString Error =
+            Rounded.Error.empty() ? Number(r.StandardErrors[i]) : QString::fromStdString(Rounded.Error);
         const QString Cells[] = {QString::fromLatin1(FitInputName(i)), Short(FitInputValue(Start, i)),
-                                 Short(FitInputValue(r.Fitted, i)), Short(r.StandardErrors[i])};
+                                 ShownTexts[i], Error};
         for (int c = 0; c < 4; ++c) {
             tbResult->setItem(Row, c, new QTableWidgetItem(Cells[c]));
         }
@@ -361,6 +371,6 @@ void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
 
 void TfZRVF::btUseClick() {
     if (Fitted && UseValues) {
-        UseValues(Fitted->Fitted);
+        UseValues(ShownTexts);
     }
 }

@@ -36,10 +36,14 @@ class TfZRVF : public QWidget {
 public:
     explicit TfZRVF(QWidget* Parent = nullptr);
 
+    // The texts "Use these values" writes, one per input in the order of TFitInput: the fitted ones
+    // as the table shows them, the others as the fit started from them.
+    using TInputTexts = std::array<QString, FitInputCount>;
+
     // The main window's inputs as Graph reads them (nothing when they are refused, which has then
     // been shown), and what "Use these values" does with the fitted ones.
     void SetInputsSource(std::function<std::optional<TModelParameters>()> Source);
-    void SetUseValues(std::function<void(const TModelParameters&)> Use);
+    void SetUseValues(std::function<void(const TInputTexts&)> Use);
     // The observations open in the graph window, by the name of their file; nothing when closed.
     void SetObservations(const std::optional<TObservations>& Observations, const QString& Name);
 
@@ -79,7 +83,9 @@ private:
     void ApplyRunning(bool Running);
 
     std::function<std::optional<TModelParameters>()> InputsSource;
-    std::function<void(const TModelParameters&)> UseValues;
+    std::function<void(const TInputTexts&)> UseValues;
+    // What the table shows of the last fit, for Use these values.
+    TInputTexts ShownTexts;
     std::optional<TObservations> Observations;
     QString ObservationsFile;
     // The inputs the fit started from, and its result with the run it implies.

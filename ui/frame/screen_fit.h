@@ -1,12 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows laid out at a fixed design size stay usable on screens smaller than that design: the
-// content moves into a scroll area and the window takes what the screen's available area allows.
-// A window that fits but would stand partly beyond the screen moves into it; one that lies inside
-// the screen stays as it is.
+// content moves into a scroll area and the window takes what the screen's available area allows,
+// its frame and title bar counted. A window that fits but would stand partly beyond the screen moves
+// into it; one that lies inside the screen stays as it is.
 #pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QMainWindow;
 class QWidget;
+
+// Where a window goes on a screen's available area: the top left of its frame and its own size.
+struct TScreenPlace {
+    QPoint FrameTopLeft;
+    QSize Size;
+};
+
+// A window of size Wanted whose frame's top left is at At: bounded by the room its frame leaves in
+// Available, and moved so that the frame lies inside it.
+TScreenPlace PlaceInside(const QRect& Available, const QMargins& Frame, const QPoint& At, const QSize& Wanted);
 
 // For a main window: its central widget goes into the scroll area.
 void FitToScreen(QMainWindow* Window);
@@ -15,5 +30,6 @@ void FitToScreen(QMainWindow* Window);
 // of the window's size, which goes into the scroll area.
 void FitToScreen(QWidget* Window);
 
-// Fits Window to its screen each time it is shown (once fitted, it stays so).
+// Fits Window to its screen each time it is shown, and once more when the window manager has put
+// its frame around it (once fitted, it stays so).
 void KeepOnScreen(QWidget* Window);

@@ -3,6 +3,7 @@
 
 #include "frame/error_report.h"
 #include "frame/language.h"
+#include "frame/screen_fit.h"
 
 #include <QEvent>
 #include <QFont>
@@ -35,6 +36,7 @@ TfZRVS::TfZRVS(QWidget* Parent) : QDialog(Parent) {
     setFont(Font);
     move(188, 303);
     resize(1026, 253);
+    KeepOnScreen(this);
     ConnectCommand(btSelect, &QPushButton::clicked, this, &TfZRVS::btSelectClick);
     ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVS::btCancelClick);
     FormCreate();
