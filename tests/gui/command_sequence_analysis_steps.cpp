@@ -246,15 +246,20 @@ void CommandSequence::UseTheFittedValues() {
         return;
     }
     ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const TModelParameters Fitted = fZRVF->LastFit()->Fitted;
+    const TFitResult Fit = *fZRVF->LastFit();
     Click(fZRVF->btUse);
-    // The ten numbers of the model take the fit's values exactly; the names and the period stay.
-    const QChar Separator = QLocale().decimalPoint().front();
+    // The ten numbers of the model take the fit's values, each fitted one to the precision of its
+    // standard error, the others as the fit started from them; the names and the period stay.
+    const char Separator = LocaleDecimalSeparator();
     for (std::size_t i = 0; i < FitInputCount; ++i) {
         const auto Field = static_cast<std::size_t>(TInputField::N0) + i;
-        QString Written = QString::fromStdString(ExactNumberText(FitInputValue(Fitted, i)));
-        Written.replace(QLatin1Char('.'), Separator);
-        ExpectedInputs[static_cast<int>(Field)] = Written;
+        const double Value = FitInputValue(Fit.Fitted, i);
+        std::string Written = ExactNumberText(Value);
+        std::replace(Written.begin(), Written.end(), '.', Separator);
+        if (Fit.FittedInputs[i]) {
+            Written = RoundToError(Value, Fit.StandardErrors[i], Separator).Value;
+        }
+        ExpectedInputs[static_cast<int>(Field)] = QString::fromStdString(Written);
         BadFields.erase(Field);
     }
     ++StepCounts["fit Use these values"];
