@@ -331,6 +331,26 @@ TEST(FitRecovery, TheStandardErrorOfOneInputComesFromItsResidualsAndTheirSlopes)
     EXPECT_NEAR(Result.StandardErrors[static_cast<std::size_t>(TFitInput::A)], Expected, 1e-3 * Expected);
 }
 
+TEST(FitRecovery, AnInputIsPoorlyDeterminedExactlyWhenItsErrorPassesItsValue) {
+    // The prey counted for three years beside fewer or more predators: how fast the predator dies
+    // is told not at all, barely (an error about twice the value) or well.
+    for (const double Predators : {0.01, 0.03, 0.1}) {
+        TModelParameters Truth = TwoSpecies();
+        Truth.P0 = Predators;
+        const TObservations o = Observe(Truth, YearsUpTo(3), {0}, 0.05);
+        TFitChoice Fitted{};
+        Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
+        Fitted[static_cast<std::size_t>(TFitInput::C)] = true;
+        const TFitResult Result = Fit(o, Truth, Fitted);
+        for (const TFitInput Input : {TFitInput::A, TFitInput::C}) {
+            const auto i = static_cast<std::size_t>(Input);
+            EXPECT_EQ(Result.PoorlyDetermined[i], Result.StandardErrors[i] > FitInputValue(Result.Fitted, i))
+                << FitInputName(i) << " beside " << Predators << ": " << FitInputValue(Result.Fitted, i)
+                << " ± " << Result.StandardErrors[i];
+        }
+    }
+}
+
 struct TRefusal {
     const char* What;
     std::function<void(TObservations&, TModelParameters&, TFitChoice&)> Change;
