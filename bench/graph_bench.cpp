@@ -195,12 +195,36 @@ void BM_PhasePlane(benchmark::State& State) {
     }
 }
 
+// The same zoomed as far as the views go, a thousandth of each axis about the equilibrium: the
+// orbits then reach a thousand times beyond the panels, cut at them.
+void BM_PhasePlaneZoomed(benchmark::State& State) {
+    const auto Years = static_cast<std::int32_t>(State.range(0));
+    TModelParameters p = Lively;
+    p.Years = Years;
+    TTrajectory Run;
+    Compute(p, Years, Run);
+    const TPhaseReadout Readout = AnalyseRun(p);
+    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
+    std::vector<TPictureView> Views;
+    for (const TPhasePanel& Panel : Panels) {
+        const double X = p.C / p.D / Panel.XMaximum, Y = p.A / p.B / Panel.YMaximum;
+        Views.push_back(ZoomedAbout(TPictureView{}, 1 / MinimumViewSpan, X, Y));
+    }
+    QImage Image(1140, 560, QImage::Format_RGB32);
+    for (auto _ : State) {
+        QPainter Painter(&Image);
+        DrawPhasePlaneInView(Painter, QSize(1140, 560), p, Run, Readout, {}, Views);
+        benchmark::DoNotOptimize(Image.constBits());
+    }
+}
+
 BENCHMARK(BM_ComputeRun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPlot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Curves)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvesPointByPoint)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphCommand)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhasePlane)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhasePlaneZoomed)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int Argc, char** Argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -331,7 +331,7 @@ std::array<double, SpeciesCount> ChanceStart(const TModelParameters& p) {
     return {RoundHalfEven(p.N0), RoundHalfEven(p.P0), RoundHalfEven(p.Q0)};
 }
 
-std::optional<std::string> CheckChanceInputs(const TModelParameters& p) {
+std::optional<std::string> CheckChanceInputs(const TModelParameters& p, const TTranslate& Translate) {
     const auto [N, P, Q] = ChanceStart(p);
     // The prey's own births are not events once it is alone (see TChanceProcess).
     const double Rate =
@@ -340,18 +340,27 @@ std::optional<std::string> CheckChanceInputs(const TModelParameters& p) {
     if (!(Events <= static_cast<double>(ChanceEventLimit))) {
         const std::string Limit = std::to_string(ChanceEventLimit);
         // A start that is not a number has no count of events to give.
-        const std::string Need = Events < 1e18 ? "about " + std::to_string(static_cast<long long>(Events)) +
-                                                     " events, more than " + Limit
-                                               : "more than " + Limit + " events";
-        return "Too many animals for exact chance runs: at the start's rates a run would need " + Need +
-               ". Make the populations or the period smaller.";
+        if (Events < 1e18) {
+            return FillIn(
+                Translate(ZRV_TRANSLATE_NOOP(
+                    "Model", "Too many animals for exact chance runs: at the start's rates a run would need "
+                             "about %1 events, more than %2. Make the populations or the period smaller.")),
+                {std::to_string(static_cast<long long>(Events)), Limit});
+        }
+        return FillIn(
+            Translate(ZRV_TRANSLATE_NOOP(
+                "Model", "Too many animals for exact chance runs: at the start's rates a run would need "
+                         "more than %1 events. Make the populations or the period smaller.")),
+            {Limit});
     }
     return std::nullopt;
 }
 
-std::string TooManyEventsMessage() {
-    return "Too many animals for exact chance runs: a run needed more than " +
-           std::to_string(ChanceEventLimit) + " events. Make the populations or the period smaller.";
+std::string TooManyEventsMessage(const TTranslate& Translate) {
+    return FillIn(
+        Translate(ZRV_TRANSLATE_NOOP("Model", "Too many animals for exact chance runs: a run needed more "
+                                              "than %1 events. Make the populations or the period smaller.")),
+        {std::to_string(ChanceEventLimit)});
 }
 
 TChanceOutcome ComputeChanceRuns(const TChanceRequest& Request, std::vector<TChanceRunSummary>& Results,
@@ -505,7 +514,7 @@ ExtinctionStatistics(const TModelParameters& Parameters, const std::vector<TChan
 
 std::string ExtinctionLine(const TModelParameters& Parameters,
                            const std::array<TExtinctionStatistics, SpeciesCount>& Statistics,
-                           char DecimalSeparator) {
+                           char DecimalSeparator, const TTranslate& Translate) {
     std::string Line;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         const TExtinctionStatistics& Species = Statistics[s];
@@ -515,23 +524,31 @@ std::string ExtinctionLine(const TModelParameters& Parameters,
         if (!Line.empty()) {
             Line += "; ";
         }
-        Line += NameOrDefault(NameOf(Parameters, s), "species " + std::to_string(s + 1)) + ": ";
+        const std::string Name =
+            NameOrDefault(NameOf(Parameters, s), FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "species %1")),
+                                                        {std::to_string(s + 1)}));
         if (!Species.MeanTime) {
-            Line += "never died out";
+            Line += FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1: never died out")), {Name});
             continue;
         }
         char Mean[32];
         std::snprintf(Mean, sizeof Mean, "%.1f", *Species.MeanTime);
         std::string MeanText = Mean;
         std::replace(MeanText.begin(), MeanText.end(), '.', DecimalSeparator);
-        Line += "died out in " + std::to_string(RoundToInt32(100 * Species.FractionAtEnd)) +
-                " % of runs, after " + MeanText + " years on average";
+        Line += FillIn(
+            Translate(ZRV_TRANSLATE_NOOP("Model", "%1: died out in %2 % of runs, after %3 years on average")),
+            {Name, std::to_string(RoundToInt32(100 * Species.FractionAtEnd)), MeanText});
     }
     return Line;
 }
 
 std::string ChanceRunsAsCsv(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
                             bool EveryRun) {
+    return ChanceRunsAsCsvBetween(Request, Runs, EveryRun, 0, std::numeric_limits<double>::infinity());
+}
+
+std::string ChanceRunsAsCsvBetween(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
+                                   bool EveryRun, double From, double To) {
     const TModelParameters& p = Request.Parameters;
     const std::array<TExtinctionStatistics, SpeciesCount> Statistics = ExtinctionStatistics(p, Runs);
     std::string Text = "# Zorvane chance runs: three-species food chain with whole animals\n";
@@ -558,6 +575,9 @@ std::string ChanceRunsAsCsv(const TChanceRequest& Request, const std::vector<TCh
     }
     Text += "\n";
     for (std::size_t y = 0; y <= static_cast<std::size_t>(std::max<std::int32_t>(p.Years, 0)); ++y) {
+        if (!(static_cast<double>(y) >= From && static_cast<double>(y) <= To)) {
+            continue;
+        }
         Text += std::to_string(y);
         for (std::size_t s = 0; s < SpeciesCount; ++s) {
             Text += ',';

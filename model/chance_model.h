@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/population_model.h"
+#include "model/text_translation.h"
 
 #include <array>
 #include <atomic>
@@ -26,10 +27,11 @@ constexpr std::int32_t MaximumChanceRuns = 10'000;
 std::array<double, SpeciesCount> ChanceStart(const TModelParameters& Parameters);
 
 // The refusal before any work, when the events at the start's rates over the whole period already
-// pass ChanceEventLimit; the message says so and what to change.
-std::optional<std::string> CheckChanceInputs(const TModelParameters& Parameters);
+// pass ChanceEventLimit; the message says so and what to change, in the language of Translate.
+std::optional<std::string> CheckChanceInputs(const TModelParameters& Parameters,
+                                             const TTranslate& Translate = KeepEnglish);
 // The refusal of a run that passed ChanceEventLimit while it was computed.
-std::string TooManyEventsMessage();
+std::string TooManyEventsMessage(const TTranslate& Translate = KeepEnglish);
 
 enum class TChanceOutcome { Complete, Cancelled, TooManyEvents };
 
@@ -88,9 +90,12 @@ ExtinctionStatistics(const TModelParameters& Parameters, const std::vector<TChan
 // "snake: died out in 34 % of runs, after 17.2 years on average; falcon: …; mouse: never died out".
 std::string ExtinctionLine(const TModelParameters& Parameters,
                            const std::array<TExtinctionStatistics, SpeciesCount>& Statistics,
-                           char DecimalSeparator);
+                           char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 
 // The chance runs as comma-separated text: "#" lines with the inputs, seed and count of runs, the
 // fraction died out per year and species; with EveryRun, then each run's whole animals at each year.
 std::string ChanceRunsAsCsv(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
                             bool EveryRun);
+// The same limited to the years from From to To, both included: what a zoomed picture shows.
+std::string ChanceRunsAsCsvBetween(const TChanceRequest& Request, const std::vector<TChanceRunSummary>& Runs,
+                                   bool EveryRun, double From, double To);

@@ -521,9 +521,14 @@ std::int32_t SampleIndexAt(double Time) {
 }
 
 std::optional<std::string> CheckFit(const TObservations& o, const TModelParameters& Start,
-                                    const TFitChoice& Fitted, TMisfitMeasure Measure) {
+                                    const TFitChoice& Fitted, TMisfitMeasure Measure,
+                                    const TTranslate& Translate) {
+    const auto Say = [&Translate](const char* English, const std::vector<std::string>& Values = {}) {
+        return FillIn(Translate(English), Values);
+    };
     if (o.Times.size() < 2) {
-        return "A fit needs observations at two times at least; the file has one row.";
+        return Say(ZRV_TRANSLATE_NOOP(
+            "Model", "A fit needs observations at two times at least; the file has one row."));
     }
     bool AnyAboveZero = false;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
@@ -533,22 +538,25 @@ std::optional<std::string> CheckFit(const TObservations& o, const TModelParamete
         }
     }
     if (!AnyAboveZero) {
-        return std::string("All the observed counts are 0 or missing: there is nothing to fit.");
+        return Say(ZRV_TRANSLATE_NOOP("Model",
+                                      "All the observed counts are 0 or missing: there is nothing to fit."));
     }
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         if (o.HasCounts[s] && !TakesPart(Start, s) && !Fitted[s]) {
-            return "The observations have counts of " + o.ColumnNames[s] + ", but species " +
-                   std::to_string(s + 1) +
-                   " takes no part in the run: give it an initial population above 0.";
+            return Say(ZRV_TRANSLATE_NOOP("Model",
+                                          "The observations have counts of %1, but species %2 takes no "
+                                          "part in the run: give it an initial population above 0."),
+                       {o.ColumnNames[s], std::to_string(s + 1)});
         }
     }
     if (Measure == TMisfitMeasure::LogCounts) {
         for (std::size_t r = 0; r < o.Times.size(); ++r) {
             for (std::size_t s = 0; s < SpeciesCount; ++s) {
                 if (o.HasCounts[s] && !IsMissing(o.Counts[s][r]) && o.Counts[s][r] <= 0) {
-                    return "The count of " + o.ColumnNames[s] + " at " + TimeText(o, o.Times[r]) +
-                           " is 0, which has no logarithm: fit the counts themselves, or leave that cell "
-                           "empty.";
+                    return Say(ZRV_TRANSLATE_NOOP("Model",
+                                                  "The count of %1 at %2 is 0, which has no logarithm: fit "
+                                                  "the counts themselves, or leave that cell empty."),
+                               {o.ColumnNames[s], TimeText(o, o.Times[r])});
                 }
             }
         }
@@ -558,18 +566,21 @@ std::optional<std::string> CheckFit(const TObservations& o, const TModelParamete
         if (Fitted[i]) {
             ++Chosen;
             if (!(FitInputValue(Start, i) > 0)) {
-                return std::string("The fit starts from the main window's values, and ") + FitInputName(i) +
-                       " is 0 there: give it a value above 0, or leave it out of the fit.";
+                return Say(ZRV_TRANSLATE_NOOP("Model",
+                                              "The fit starts from the main window's values, and %1 is 0 "
+                                              "there: give it a value above 0, or leave it out of the fit."),
+                           {FitInputName(i)});
             }
         }
     }
     if (Chosen == 0) {
-        return std::string("Choose at least one input to fit.");
+        return Say(ZRV_TRANSLATE_NOOP("Model", "Choose at least one input to fit."));
     }
     const std::size_t Counts = PresentCounts(o);
     if (Counts <= Chosen) {
-        return std::to_string(Chosen) + " inputs cannot be fitted to " + std::to_string(Counts) +
-               " counts: choose fewer inputs.";
+        return Say(
+            ZRV_TRANSLATE_NOOP("Model", "%1 inputs cannot be fitted to %2 counts: choose fewer inputs."),
+            {std::to_string(Chosen), std::to_string(Counts)});
     }
     return std::nullopt;
 }

@@ -40,9 +40,11 @@ std::int32_t FitYears(const TObservations& Observations);
 // The sample of a run that stands for an observation at Time years since the first row.
 std::int32_t SampleIndexAt(double Time);
 
-// Why these observations cannot be fitted from Start with these inputs, or nothing when they can.
+// Why these observations cannot be fitted from Start with these inputs, in the language of
+// Translate, or nothing when they can.
 std::optional<std::string> CheckFit(const TObservations& Observations, const TModelParameters& Start,
-                                    const TFitChoice& Fitted, TMisfitMeasure Measure);
+                                    const TFitChoice& Fitted, TMisfitMeasure Measure,
+                                    const TTranslate& Translate = KeepEnglish);
 
 // The misfit of Parameters' run to the observations (NaN when the run leaves the range of a double).
 double Misfit(const TObservations& Observations, const TModelParameters& Parameters, TMisfitMeasure Measure);

@@ -23,12 +23,19 @@ const char* const ObservationsKey = "Observations";
 const char* const CaptionKey = "Caption";
 const char* const CommentKey = "Comment";
 
-std::string Quoted(const std::string& Text) {
-    return "\"" + Text + "\"";
+// A refusal at one line of the file: the file's name fills %1 and the line %2, Values the markers
+// from %3 on.
+std::string AtLine(const TTranslate& Translate, const char* English, const std::string& FileName, int Line,
+                   std::vector<std::string> Values = {}) {
+    Values.insert(Values.begin(), {FileName, std::to_string(Line)});
+    return FillIn(Translate(English), Values);
 }
 
-std::string AtLine(const std::string& FileName, int Line) {
-    return Quoted(FileName) + ", line " + std::to_string(Line) + ": ";
+// A refusal of the file as a whole, whose name fills %1.
+std::string OfFile(const TTranslate& Translate, const char* English, const std::string& FileName,
+                   std::vector<std::string> Values = {}) {
+    Values.insert(Values.begin(), FileName);
+    return FillIn(Translate(English), Values);
 }
 
 // The line of byte Offset, counted from 1.
@@ -132,7 +139,8 @@ std::int32_t SampleNumberOf(const std::string& Heading) {
 
 // Every value of sample Number converts as LoadSampleValues will convert it, or the reason.
 std::optional<std::string> CheckSampleValues(const TIniReader& File, std::int32_t Number,
-                                             const std::string& FileName, char DecimalSeparator) {
+                                             const std::string& FileName, char DecimalSeparator,
+                                             const TTranslate& Translate) {
     const std::string Section = SampleSectionName(Number);
     for (std::size_t i = 3; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
@@ -145,9 +153,15 @@ std::optional<std::string> CheckSampleValues(const TIniReader& File, std::int32_
                 ParseReal(Value, DecimalSeparator);
             }
         } catch (const TConversionError&) {
-            return AtLine(FileName, File.LineOf(Section, Key)) + "the value " + Quoted(Value) + " of " +
-                   Quoted(Key) + " in [" + Section + "] is not " +
-                   (Field == TInputField::EndTime ? "a whole number." : "a number.");
+            return AtLine(Translate,
+                          Field == TInputField::EndTime
+                              ? ZRV_TRANSLATE_NOOP(
+                                    "Model", "\"%1\", line %2: the value \"%3\" of \"%4\" in [%5] is not a "
+                                             "whole number.")
+                              : ZRV_TRANSLATE_NOOP(
+                                    "Model", "\"%1\", line %2: the value \"%3\" of \"%4\" in [%5] is not a "
+                                             "number."),
+                          FileName, File.LineOf(Section, Key), {Value, Key, Section});
         }
     }
     return std::nullopt;
@@ -165,12 +179,16 @@ std::string OneLine(std::string Text) {
 } // namespace
 
 std::optional<std::string> ReadLessonText(const std::string& Text, const std::string& FileName,
-                                          const std::string& Folder, char DecimalSeparator, TLesson& Lesson) {
+                                          const std::string& Folder, char DecimalSeparator, TLesson& Lesson,
+                                          const TTranslate& Translate) {
     // Text saved in another encoding is told apart from data that is no text at all, so that
     // whoever passed it on knows what to do: UTF-16 by its byte order mark (its NUL bytes would read
     // as binary), another 8-bit encoding by bytes that are not UTF-8 in a file without control bytes.
     if (Text.rfind("\xFF\xFE", 0) == 0 || Text.rfind("\xFE\xFF", 0) == 0) {
-        return AtLine(FileName, 1) + "the text is UTF-16; save the lesson as UTF-8 text.";
+        return AtLine(Translate,
+                      ZRV_TRANSLATE_NOOP(
+                          "Model", "\"%1\", line %2: the text is UTF-16; save the lesson as UTF-8 text."),
+                      FileName, 1);
     }
     if (const std::size_t Binary = FirstBinaryByte(Text); Binary != std::string::npos) {
         const bool OnlyNotUtf8 = std::none_of(Text.begin(), Text.end(), [](char Character) {
@@ -178,23 +196,33 @@ std::optional<std::string> ReadLessonText(const std::string& Text, const std::st
             const bool Blank = Byte == '\t' || Byte == '\n' || Byte == '\r' || Byte == '\f' || Byte == '\v';
             return (Byte < 0x20 && !Blank) || Byte == 0x7F;
         });
-        return AtLine(FileName, LineAt(Text, Binary)) +
-               (OnlyNotUtf8 ? "the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the "
-                              "lesson as UTF-8 text."
-                            : "the file holds binary data, not the text of a lesson.");
+        return AtLine(
+            Translate,
+            OnlyNotUtf8 ? ZRV_TRANSLATE_NOOP("Model", "\"%1\", line %2: the text is not UTF-8 but in another "
+                                                      "encoding (Latin-1, perhaps); save the lesson as "
+                                                      "UTF-8 text.")
+                        : ZRV_TRANSLATE_NOOP("Model", "\"%1\", line %2: the file holds binary data, not "
+                                                      "the text of a lesson."),
+            FileName, LineAt(Text, Binary));
     }
     TLesson Read;
     Read.File = TIniReader::FromText(Text);
     if (const int Skipped = Read.File.FirstSkippedLine()) {
-        return AtLine(FileName, Skipped) + Quoted(LineText(Text, Skipped)) +
-               " is not a line of a sample file, which holds [sections], key=value lines and ; comments.";
+        return AtLine(Translate,
+                      ZRV_TRANSLATE_NOOP("Model",
+                                         "\"%1\", line %2: \"%3\" is not a line of a sample file, which "
+                                         "holds [sections], key=value lines and ; comments."),
+                      FileName, Skipped, {LineText(Text, Skipped)});
     }
     std::vector<bool> Seen(MaximumLessonSamples + 1, false);
     for (const TIniReader::TSectionLine& Heading : Read.File.SectionLines()) {
         const std::int32_t Number = SampleNumberOf(Heading.Name);
         if (Number < 0) {
-            return AtLine(FileName, Heading.Line) + "[" + Heading.Name +
-                   "] is not one of [Sample1] to [Sample10]: a lesson holds at most ten samples.";
+            return AtLine(Translate,
+                          ZRV_TRANSLATE_NOOP("Model",
+                                             "\"%1\", line %2: [%3] is not one of [Sample1] to [Sample10]: "
+                                             "a lesson holds at most ten samples."),
+                          FileName, Heading.Line, {Heading.Name});
         }
         if (Number > 0) {
             Seen[Number] = true;
@@ -204,16 +232,22 @@ std::optional<std::string> ReadLessonText(const std::string& Text, const std::st
         if (!Seen[n]) {
             continue;
         }
-        if (auto Failure = CheckSampleValues(Read.File, n, FileName, DecimalSeparator)) {
+        if (auto Failure = CheckSampleValues(Read.File, n, FileName, DecimalSeparator, Translate)) {
             return Failure;
         }
         const std::string Section = SampleSectionName(n);
         std::string Caption = Read.File.ReadString(Section, CaptionKey, "");
-        Read.Samples.push_back({n, Caption.empty() ? "Sample " + std::to_string(n) : Caption,
+        Read.Samples.push_back({n,
+                                Caption.empty() ? FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "Sample %1")),
+                                                         {std::to_string(n)})
+                                                : Caption,
                                 Read.File.ReadString(Section, CommentKey, "")});
     }
     if (Read.Samples.empty()) {
-        return Quoted(FileName) + " holds no sample: a lesson has sections [Sample1] to [Sample10].";
+        return OfFile(Translate,
+                      ZRV_TRANSLATE_NOOP(
+                          "Model", "\"%1\" holds no sample: a lesson has sections [Sample1] to [Sample10]."),
+                      FileName);
     }
     const std::string Observations = Read.File.ReadString(LessonSection, ObservationsKey, "");
     if (!Observations.empty()) {
@@ -223,49 +257,62 @@ std::optional<std::string> ReadLessonText(const std::string& Text, const std::st
     return std::nullopt;
 }
 
-std::optional<std::string> ReadLessonFile(const std::string& Path, char DecimalSeparator, TLesson& Lesson) {
+std::optional<std::string> ReadLessonFile(const std::string& Path, char DecimalSeparator, TLesson& Lesson,
+                                          const TTranslate& Translate) {
+    const auto CannotRead = [&Path, &Translate](const std::string& Reason) {
+        return OfFile(Translate, ZRV_TRANSLATE_NOOP("Model", "The lesson file \"%1\" cannot be read: %2."),
+                      Path, {Reason});
+    };
     std::error_code Failure;
     const fs::file_status Status = fs::status(Path, Failure);
     if (Status.type() == fs::file_type::not_found) {
-        return "The lesson file " + Quoted(Path) + " does not exist (any more).";
+        return OfFile(Translate,
+                      ZRV_TRANSLATE_NOOP("Model", "The lesson file \"%1\" does not exist (any more)."), Path);
     }
     if (Failure) {
-        return "The lesson file " + Quoted(Path) + " cannot be read: " + Failure.message() + ".";
+        return CannotRead(Failure.message());
     }
     if (Status.type() == fs::file_type::directory) {
-        return Quoted(Path) + " is a folder, not a lesson file.";
+        return OfFile(Translate, ZRV_TRANSLATE_NOOP("Model", "\"%1\" is a folder, not a lesson file."), Path);
     }
     // A pipe or a device would have no end, or block the program until something writes to it.
     if (Status.type() != fs::file_type::regular) {
-        return Quoted(Path) + " is not a file that can be read whole, so not a lesson file.";
+        return OfFile(
+            Translate,
+            ZRV_TRANSLATE_NOOP("Model", "\"%1\" is not a file that can be read whole, so not a lesson file."),
+            Path);
     }
     const std::uintmax_t Size = fs::file_size(Path, Failure);
-    const auto TooLarge = [&Path](std::uintmax_t Bytes) {
-        return Quoted(Path) + " is too large for a lesson file: " + std::to_string((Bytes + 1023) / 1024) +
-               " KB, where a lesson takes at most " + std::to_string(MaximumLessonFileBytes / 1024) + " KB.";
+    const auto TooLarge = [&Path, &Translate](std::uintmax_t Bytes) {
+        return OfFile(
+            Translate,
+            ZRV_TRANSLATE_NOOP(
+                "Model", "\"%1\" is too large for a lesson file: %2 KB, where a lesson takes at most %3 KB."),
+            Path, {std::to_string((Bytes + 1023) / 1024), std::to_string(MaximumLessonFileBytes / 1024)});
     };
     if (!Failure && Size > MaximumLessonFileBytes) {
         return TooLarge(Size);
     }
     std::ifstream File(Path, std::ios::binary);
     if (!File) {
-        return "The lesson file " + Quoted(Path) + " cannot be read: " + std::strerror(errno) + ".";
+        return CannotRead(std::strerror(errno));
     }
     // Read no further than one byte beyond the limit: the file may have grown since it was measured.
     std::string Text(MaximumLessonFileBytes + 1, '\0');
     File.read(Text.data(), static_cast<std::streamsize>(Text.size()));
     if (File.bad()) {
-        return "The lesson file " + Quoted(Path) + " cannot be read: " + std::strerror(errno) + ".";
+        return CannotRead(std::strerror(errno));
     }
     Text.resize(static_cast<std::size_t>(File.gcount()));
     if (Text.size() > MaximumLessonFileBytes) {
         return TooLarge(Text.size());
     }
-    return ReadLessonText(Text, Path, fs::path(Path).parent_path().string(), DecimalSeparator, Lesson);
+    return ReadLessonText(Text, Path, fs::path(Path).parent_path().string(), DecimalSeparator, Lesson,
+                          Translate);
 }
 
 std::optional<TLessonInputFailure> LessonInputTexts(const TParameterTexts& Fields, char DecimalSeparator,
-                                                    TParameterTexts& Stored) {
+                                                    TParameterTexts& Stored, const TTranslate& Translate) {
     TParameterTexts Texts = Fields;
     for (std::size_t i = 3; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
@@ -280,7 +327,7 @@ std::optional<TLessonInputFailure> LessonInputTexts(const TParameterTexts& Field
                 ParseReal(Text, DecimalSeparator);
             }
         } catch (const TConversionError& Failure) {
-            return TLessonInputFailure{Field, Failure.what()};
+            return TLessonInputFailure{Field, Failure.Text(Translate)};
         }
         if (const std::size_t Separator = Text.find(DecimalSeparator); Separator != std::string::npos) {
             Text[Separator] = '.';

@@ -7,6 +7,7 @@
 
 #include "ini_reader.h"
 #include "parameter_input.h"
+#include "text_translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,12 +40,15 @@ struct TLesson {
 // Reads and checks the lesson file at Path. Every value must convert with DecimalSeparator as the
 // sample loader converts it, so that loading a sample of it cannot fail halfway. Returns the reason,
 // naming the file and, where one line is at fault, that line; Lesson is filled only on success.
-std::optional<std::string> ReadLessonFile(const std::string& Path, char DecimalSeparator, TLesson& Lesson);
+// The reason is written in the language of Translate, as is the caption of a sample that has none.
+std::optional<std::string> ReadLessonFile(const std::string& Path, char DecimalSeparator, TLesson& Lesson,
+                                          const TTranslate& Translate = KeepEnglish);
 
 // The same for text already in memory: FileName names it in messages, Folder resolves the
 // observations' path.
 std::optional<std::string> ReadLessonText(const std::string& Text, const std::string& FileName,
-                                          const std::string& Folder, char DecimalSeparator, TLesson& Lesson);
+                                          const std::string& Folder, char DecimalSeparator, TLesson& Lesson,
+                                          const TTranslate& Translate = KeepEnglish);
 
 struct TLessonInputFailure {
     TInputField Field;
@@ -53,9 +57,11 @@ struct TLessonInputFailure {
 
 // The fourteen input texts as a lesson stores them: names as they are, numbers as typed but with "."
 // for the locale's decimal separator (so the file reads the same in every locale), an empty number
-// as 0 (as Start and Graph read it). Returns the first number that does not convert.
+// as 0 (as Start and Graph read it). Returns the first number that does not convert, its message in
+// the language of Translate.
 std::optional<TLessonInputFailure> LessonInputTexts(const TParameterTexts& Fields, char DecimalSeparator,
-                                                    TParameterTexts& Stored);
+                                                    TParameterTexts& Stored,
+                                                    const TTranslate& Translate = KeepEnglish);
 
 // The text of a lesson of one sample. ObservationsPath is written as given (relative to the lesson,
 // see RelativeObservationsPath), and not at all when empty. Line breaks in a text become spaces.

@@ -23,11 +23,13 @@ bool IsDigit(char Character) {
 }
 
 [[noreturn]] void FailReal(const std::string& Text) {
-    throw TConversionError("\"" + Text + "\" is not a valid number");
+    throw TConversionError(
+        TMessagePieces{{ZRV_TRANSLATE_NOOP("Model", "\"%1\" is not a valid number"), {Text}}});
 }
 
 [[noreturn]] void FailInteger(const std::string& Text) {
-    throw TConversionError("\"" + Text + "\" is not a valid whole number");
+    throw TConversionError(
+        TMessagePieces{{ZRV_TRANSLATE_NOOP("Model", "\"%1\" is not a valid whole number"), {Text}}});
 }
 
 // The pieces of [sign] digits [sep digits] [e [sign] digits], with at least one mantissa digit.

@@ -3,15 +3,16 @@
 // Every function is locale-free: the caller passes the decimal separator of the user's locale.
 #pragma once
 
+#include "model/text_translation.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // A text that is not a number. The message quotes the text.
-class TConversionError : public std::runtime_error {
+class TConversionError : public TModelError {
 public:
-    using std::runtime_error::runtime_error;
+    using TModelError::TModelError;
 };
 
 // Text to real. "." is the decimal point in every locale; "," only where DecimalSeparator is ",".

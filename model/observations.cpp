@@ -76,8 +76,15 @@ std::vector<TRecord> SplitRecords(const std::string& Text) {
     return Records;
 }
 
-std::string Where(std::size_t Line, std::size_t Column) {
-    return "Line " + std::to_string(Line) + ", column " + std::to_string(Column) + ": ";
+// A refusal of the file; the values after Line and Column fill the markers from %3 on.
+[[noreturn]] void Fail(const char* English, std::size_t Line, std::size_t Column,
+                       std::vector<std::string> Values = {}) {
+    Values.insert(Values.begin(), {std::to_string(Line), std::to_string(Column)});
+    throw TObservationsError(TMessagePieces{{English, std::move(Values)}});
+}
+
+[[noreturn]] void FailAtLine(const char* English, std::size_t Line) {
+    throw TObservationsError(TMessagePieces{{English, {std::to_string(Line)}}});
 }
 
 // A number as this program writes it: "." as the decimal point, blanks around allowed, finite.
@@ -125,8 +132,8 @@ std::vector<std::size_t> MatchColumns(const TRecord& Header,
         for (std::size_t s = 0; s < SpeciesCount && !Name.empty(); ++s) {
             if (Name == Folded(Names[s])) {
                 if (Taken[s]) {
-                    throw TObservationsError(Where(Header.Line, c + 2) + "a second column for \"" + Names[s] +
-                                             "\".");
+                    Fail(ZRV_TRANSLATE_NOOP("Model", "Line %1, column %2: a second column for \"%3\"."),
+                         Header.Line, c + 2, {Names[s]});
                 }
                 Species[c] = s;
                 Taken[s] = true;
@@ -157,20 +164,24 @@ TObservations ReadObservations(const std::string& Text,
                                const std::array<std::string, SpeciesCount>& SpeciesNames) {
     const std::vector<TRecord> Records = SplitRecords(Text);
     if (Records.empty()) {
-        throw TObservationsError("The file holds no header row and no observations.");
+        throw TObservationsError(TMessagePieces{
+            {ZRV_TRANSLATE_NOOP("Model", "The file holds no header row and no observations."), {}}});
     }
     const TRecord& Header = Records.front();
     if (Header.Cells.size() < 2) {
-        throw TObservationsError("Line " + std::to_string(Header.Line) +
-                                 ": the header names no column of counts after the column of times.");
+        FailAtLine(ZRV_TRANSLATE_NOOP(
+                       "Model", "Line %1: the header names no column of counts after the column of times."),
+                   Header.Line);
     }
     if (Header.Cells.size() > SpeciesCount + 1) {
-        throw TObservationsError(Where(Header.Line, SpeciesCount + 2) +
-                                 "more than three columns of counts; there are three species.");
+        Fail(ZRV_TRANSLATE_NOOP(
+                 "Model", "Line %1, column %2: more than three columns of counts; there are three species."),
+             Header.Line, SpeciesCount + 2);
     }
     if (Records.size() < 2) {
-        throw TObservationsError("Line " + std::to_string(Header.Line) +
-                                 ": the header is not followed by any row of observations.");
+        FailAtLine(
+            ZRV_TRANSLATE_NOOP("Model", "Line %1: the header is not followed by any row of observations."),
+            Header.Line);
     }
     bool HeaderOfNumbers = true;
     for (const TCell& Cell : Header.Cells) {
@@ -178,9 +189,10 @@ TObservations ReadObservations(const std::string& Text,
         HeaderOfNumbers = HeaderOfNumbers && (TrimBlanks(Cell.Text).empty() || ReadNumber(Cell.Text, Value));
     }
     if (HeaderOfNumbers) {
-        throw TObservationsError(
-            "Line " + std::to_string(Header.Line) +
-            ": the first row holds numbers; a header row naming the columns comes first.");
+        FailAtLine(ZRV_TRANSLATE_NOOP(
+                       "Model",
+                       "Line %1: the first row holds numbers; a header row naming the columns comes first."),
+                   Header.Line);
     }
     const std::vector<std::size_t> Species = MatchColumns(Header, SpeciesNames);
 
@@ -193,30 +205,31 @@ TObservations ReadObservations(const std::string& Text,
     for (std::size_t r = 1; r < Records.size(); ++r) {
         const TRecord& Row = Records[r];
         if (Row.Cells.size() > Header.Cells.size()) {
-            throw TObservationsError(Where(Row.Line, Header.Cells.size() + 1) +
-                                     "more cells than the header has (" +
-                                     std::to_string(Header.Cells.size()) + ").");
+            Fail(ZRV_TRANSLATE_NOOP("Model", "Line %1, column %2: more cells than the header has (%3)."),
+                 Row.Line, Header.Cells.size() + 1, {std::to_string(Header.Cells.size())});
         }
         double Time = 0;
         if (TrimBlanks(Row.Cells[0].Text).empty()) {
-            throw TObservationsError(Where(Row.Line, 1) + "the time is missing.");
+            Fail(ZRV_TRANSLATE_NOOP("Model", "Line %1, column %2: the time is missing."), Row.Line, 1);
         }
         if (!ReadNumber(Row.Cells[0].Text, Time)) {
-            throw TObservationsError(Where(Row.Line, 1) + "\"" + std::string(TrimBlanks(Row.Cells[0].Text)) +
-                                     "\" is not a number.");
+            Fail(ZRV_TRANSLATE_NOOP("Model", "Line %1, column %2: \"%3\" is not a number."), Row.Line, 1,
+                 {std::string(TrimBlanks(Row.Cells[0].Text))});
         }
         if (r == 1) {
             Result.FirstTime = Time;
         } else if (!(Time > PreviousTime)) {
-            throw TObservationsError(Where(Row.Line, 1) + "the times must increase, but " +
-                                     ExactNumberText(Time) + " follows " + ExactNumberText(PreviousTime) +
-                                     ".");
+            Fail(ZRV_TRANSLATE_NOOP("Model",
+                                    "Line %1, column %2: the times must increase, but %3 follows %4."),
+                 Row.Line, 1, {ExactNumberText(Time), ExactNumberText(PreviousTime)});
         }
         const double Since = Time - Result.FirstTime;
         if (Since > LongestObservedSpan) {
-            throw TObservationsError(Where(Row.Line, 1) + ExactNumberText(Time) +
-                                     " is more than 1000 years after the first time, " +
-                                     ExactNumberText(Result.FirstTime) + ".");
+            Fail(ZRV_TRANSLATE_NOOP("Model",
+                                    "Line %1, column %2: %3 is more than %4 years after the first time, %5."),
+                 Row.Line, 1,
+                 {ExactNumberText(Time), ExactNumberText(LongestObservedSpan),
+                  ExactNumberText(Result.FirstTime)});
         }
         PreviousTime = Time;
         Result.Times.push_back(Since);
@@ -232,12 +245,12 @@ TObservations ReadObservations(const std::string& Text,
             }
             double Count = 0;
             if (!ReadNumber(Row.Cells[c].Text, Count)) {
-                throw TObservationsError(Where(Row.Line, c + 1) + "\"" + std::string(Cell) +
-                                         "\" is not a number.");
+                Fail(ZRV_TRANSLATE_NOOP("Model", "Line %1, column %2: \"%3\" is not a number."), Row.Line,
+                     c + 1, {std::string(Cell)});
             }
             if (Count < 0) {
-                throw TObservationsError(Where(Row.Line, c + 1) + "a count cannot be negative (" +
-                                         std::string(Cell) + ").");
+                Fail(ZRV_TRANSLATE_NOOP("Model", "Line %1, column %2: a count cannot be negative (%3)."),
+                     Row.Line, c + 1, {std::string(Cell)});
             }
             Result.Counts[Species[c - 1]].back() = Count;
         }

@@ -6,18 +6,18 @@
 #pragma once
 
 #include "model/population_model.h"
+#include "model/text_translation.h"
 
 #include <array>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // A file that cannot be read as observations; the message names the line and, where there is one,
 // the column.
-class TObservationsError : public std::runtime_error {
+class TObservationsError : public TModelError {
 public:
-    using std::runtime_error::runtime_error;
+    using TModelError::TModelError;
 };
 
 // The longest span of times a file may cover, counted from its first row.

@@ -6,6 +6,7 @@
 #include "parameter_input.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 std::string InputLines(const TModelParameters& p, const std::string& Prefix) {
@@ -127,6 +128,13 @@ std::string RunsAsCsvBetween(const TModelParameters& p, const TTrajectory& Run,
 
 std::string AccuracyAsCsv(const TModelParameters& p, std::int32_t StepsPerYear, const TTrajectory& Euler,
                           const TTrajectory& Accurate) {
+    const double Everything = std::numeric_limits<double>::infinity();
+    return AccuracyAsCsvBetween(p, StepsPerYear, Euler, Accurate, -Everything, Everything);
+}
+
+std::string AccuracyAsCsvBetween(const TModelParameters& p, std::int32_t StepsPerYear,
+                                 const TTrajectory& Euler, const TTrajectory& Accurate, double From,
+                                 double To) {
     std::string Text =
         "# Zorvane run beside an accurate solution: three-species Lotka-Volterra food chain\n" +
         InputLines(p, "# ") + "# Euler's method at " + std::to_string(StepsPerYear) +
@@ -134,6 +142,9 @@ std::string AccuracyAsCsv(const TModelParameters& p, std::int32_t StepsPerYear, 
     Text += "t" + SpeciesColumns(p, " (Euler)") + SpeciesColumns(p, " (accurate)") + "\n";
     const TTrajectory& Longer = Euler.T.size() >= Accurate.T.size() ? Euler : Accurate;
     for (std::size_t i = 0; i < Longer.T.size(); ++i) {
+        if (!(Longer.T[i] >= From && Longer.T[i] <= To)) {
+            continue;
+        }
         Text += ExactNumberText(Longer.T[i]);
         AppendSample(Text, Euler, i);
         AppendSample(Text, Accurate, i);

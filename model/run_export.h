@@ -27,6 +27,11 @@ std::string RunsAsCsv(const TModelParameters& Parameters, const TTrajectory& Run
 // (Euler)" and three "<species> (accurate)"; rows to the longer run, with empty cells where one ends.
 std::string AccuracyAsCsv(const TModelParameters& Parameters, std::int32_t StepsPerYear,
                           const TTrajectory& Euler, const TTrajectory& Accurate);
+// The same limited to the rows whose time lies from From to To, both included: what a zoomed picture
+// shows.
+std::string AccuracyAsCsvBetween(const TModelParameters& Parameters, std::int32_t StepsPerYear,
+                                 const TTrajectory& Euler, const TTrajectory& Accurate, double From,
+                                 double To);
 // The same with the observations as further columns, "<name> (observed)" for each species counted:
 // each count in the row of the sample it stands for, the other cells empty. A "#" line says when
 // the observations start.

@@ -84,6 +84,25 @@ std::size_t NearestOrbitPoint(const TSimulationValues& X, const TSimulationValue
     return Best;
 }
 
+std::optional<std::size_t> NearestOrbitPointWithin(const TSimulationValues& X, const TSimulationValues& Y,
+                                                   double x, double y, double XUnit, double YUnit,
+                                                   const TValueBox& Box) {
+    std::optional<std::size_t> Best;
+    double BestDistance = INFINITY;
+    for (std::size_t k = 0; k < X.size() && k < Y.size(); ++k) {
+        if (!(X[k] >= Box.XLow && X[k] <= Box.XHigh && Y[k] >= Box.YLow && Y[k] <= Box.YHigh)) {
+            continue;
+        }
+        const double dx = (X[k] - x) * XUnit, dy = (Y[k] - y) * YUnit;
+        const double Distance = dx * dx + dy * dy;
+        if (!Best || Distance < BestDistance) {
+            Best = k;
+            BestDistance = Distance;
+        }
+    }
+    return Best;
+}
+
 std::optional<TCyclePeriod> MeasurePeriod(const TModelParameters& Parameters, const TTrajectory& Run) {
     if (!Cycles(Parameters) || !(Parameters.B > 0)) {
         return std::nullopt;

@@ -20,6 +20,16 @@ std::size_t NearestSample(const TSimulationValues& Times, double Time);
 std::size_t NearestOrbitPoint(const TSimulationValues& X, const TSimulationValues& Y, double x, double y,
                               double XUnit, double YUnit);
 
+// The values of a rectangle of the phase plane, its ends included.
+struct TValueBox {
+    double XLow = 0, XHigh = 0, YLow = 0, YHigh = 0;
+};
+// NearestOrbitPoint among the points inside Box, as a zoomed picture shows them; nothing when no
+// point lies inside.
+std::optional<std::size_t> NearestOrbitPointWithin(const TSimulationValues& X, const TSimulationValues& Y,
+                                                   double x, double y, double XUnit, double YUnit,
+                                                   const TValueBox& Box);
+
 struct TCyclePeriod {
     double Years = 0;   // the mean time between passes through the section
     int FullCycles = 0; // passes through the section minus one

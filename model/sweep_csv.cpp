@@ -53,15 +53,38 @@ std::string SweepAsCsv(const std::string& InputName, const std::vector<double>& 
     return Text;
 }
 
-std::string SweepAsCsv(const TModelParameters& Fixed, const std::string& InputName,
-                       const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
-                       const std::array<std::string, SpeciesCount>& Names,
-                       const std::array<bool, SpeciesCount>& Present) {
+namespace {
+
+std::string SweepLines(const TModelParameters& Fixed, const std::string& InputName,
+                       const std::vector<double>& Values) {
     std::string Text = "# Zorvane sweep of " + InputName;
     if (!Values.empty()) {
         Text += " from " + ExactNumberText(Values.front()) + " to " + ExactNumberText(Values.back()) +
                 " in " + std::to_string(Values.size()) + " values";
     }
-    Text += "; the other inputs held at\n" + InputLines(Fixed, "# ");
-    return Text + SweepAsCsv(InputName, Values, Summaries, Names, Present);
+    return Text + "; the other inputs held at\n" + InputLines(Fixed, "# ");
+}
+
+} // namespace
+
+std::string SweepAsCsv(const TModelParameters& Fixed, const std::string& InputName,
+                       const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
+                       const std::array<std::string, SpeciesCount>& Names,
+                       const std::array<bool, SpeciesCount>& Present) {
+    return SweepLines(Fixed, InputName, Values) + SweepAsCsv(InputName, Values, Summaries, Names, Present);
+}
+
+std::string SweepAsCsvBetween(const TModelParameters& Fixed, const std::string& InputName,
+                              const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
+                              const std::array<std::string, SpeciesCount>& Names,
+                              const std::array<bool, SpeciesCount>& Present, double From, double To) {
+    std::vector<double> Inside;
+    std::vector<TRunSummary> Theirs;
+    for (std::size_t i = 0; i < Values.size() && i < Summaries.size(); ++i) {
+        if (Values[i] >= From && Values[i] <= To) {
+            Inside.push_back(Values[i]);
+            Theirs.push_back(Summaries[i]);
+        }
+    }
+    return SweepLines(Fixed, InputName, Values) + SweepAsCsv(InputName, Inside, Theirs, Names, Present);
 }

@@ -21,3 +21,9 @@ std::string SweepAsCsv(const TModelParameters& Fixed, const std::string& InputNa
                        const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
                        const std::array<std::string, SpeciesCount>& Names,
                        const std::array<bool, SpeciesCount>& Present);
+// The same with only the rows of the values from From to To, both included: what a zoomed picture
+// shows; the "#" lines still give the whole sweep.
+std::string SweepAsCsvBetween(const TModelParameters& Fixed, const std::string& InputName,
+                              const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries,
+                              const std::array<std::string, SpeciesCount>& Names,
+                              const std::array<bool, SpeciesCount>& Present, double From, double To);

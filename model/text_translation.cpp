@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_translation.h"
 
+#include <utility>
+
 std::string KeepEnglish(const char* English) {
     return English;
 }
@@ -20,4 +22,19 @@ std::string FillIn(const std::string& Text, const std::vector<std::string>& Valu
         Result += Text[i];
     }
     return Result;
+}
+
+std::string WriteMessage(const TMessagePieces& Pieces, const TTranslate& Translate) {
+    std::string Text;
+    for (const TTextPiece& Piece : Pieces) {
+        Text += FillIn(Translate(Piece.English), Piece.Values);
+    }
+    return Text;
+}
+
+TModelError::TModelError(TMessagePieces Given)
+    : std::runtime_error(WriteMessage(Given)), Pieces(std::move(Given)) {}
+
+std::string TModelError::Text(const TTranslate& Translate) const {
+    return WriteMessage(Pieces, Translate);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,26 @@ std::string KeepEnglish(const char* English);
 // Text with %1 … %9 replaced by Values[0] … Values[8], so that a translation may put them where
 // its grammar wants them. A marker without a value is left as it is.
 std::string FillIn(const std::string& Text, const std::vector<std::string>& Values);
+
+// One piece of a message: a marked English text and the values of its markers.
+struct TTextPiece {
+    const char* English;
+    std::vector<std::string> Values;
+};
+
+// A message kept in pieces, so that it can be written in any language after it was made.
+using TMessagePieces = std::vector<TTextPiece>;
+
+// The pieces one after the other, each translated and filled in.
+std::string WriteMessage(const TMessagePieces& Pieces, const TTranslate& Translate = KeepEnglish);
+
+// A failure the model reports to the user: what() is the English message, Text() the message in
+// the language of Translate.
+class TModelError : public std::runtime_error {
+public:
+    explicit TModelError(TMessagePieces Pieces);
+    std::string Text(const TTranslate& Translate) const;
+
+private:
+    TMessagePieces Pieces;
+};

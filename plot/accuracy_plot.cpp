@@ -5,7 +5,9 @@
 #include "locale_number_text.h"
 #include "model/number_text.h"
 #include "plot_colours.h"
+#include "zoomed_plot.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPen>
 #include <QPolygon>
@@ -59,7 +61,8 @@ QString PercentText(double Percent) {
 }
 
 QString StepText(TEulerStep Step) {
-    return QStringLiteral("Euler's method, %1 steps a year").arg(QLocale().toString(StepsPerYear(Step)));
+    return QCoreApplication::translate("Plot", "Euler's method, %1 steps a year")
+        .arg(QLocale().toString(StepsPerYear(Step)));
 }
 
 void DrawStyleLegend(QPainter& Painter, const TAccuracyResult& Result) {
@@ -77,22 +80,25 @@ void DrawStyleLegend(QPainter& Painter, const TAccuracyResult& Result) {
                      Middle + RowHeight);
     Painter.restore();
     TextOut(Painter, StyleLegendLeft + StyleSampleLength + 6, 2 + RowHeight,
-            QStringLiteral("accurate solution (Dormand\u2013Prince, tolerance 10\u207b\u00b9\u00b2)"),
+            QCoreApplication::translate("Plot", "accurate solution (Dormand\u2013Prince, tolerance %1)")
+                .arg(QStringLiteral("10\u207b\u00b9\u00b2")),
             clBlack);
 }
 
 void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const TModelParameters& Parameters,
                          const TAccuracyResult& Result) {
     const TPlotRect& Rect = Panels.Difference;
-    TextOut(Painter, 6, Rect.Top - 36,
-            QStringLiteral(
-                "Difference from the accurate solution, in per cent of each species' largest population"),
-            clBlack);
+    TextOut(
+        Painter, 6, Rect.Top - 36,
+        QCoreApplication::translate(
+            "Plot", "Difference from the accurate solution, in per cent of each species' largest population"),
+        clBlack);
     const int Zero = DifferenceY(Panels, 0);
     Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clZeroLine, AxisPenWidth);
     Line(Painter, Rect.Left, Rect.Top - 10, Rect.Left, Rect.Bottom + 10, clBlack, AxisPenWidth);
     Line(Painter, Rect.Left - 10, Rect.Bottom, Rect.Right + 10, Rect.Bottom, clBlack, AxisPenWidth);
-    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QCoreApplication::translate("Plot", "[Years]"),
+            clBlack);
     for (const double Share : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
         const double Percent = Share * Panels.PercentReach;
         const int y = DifferenceY(Panels, Percent);
@@ -117,6 +123,53 @@ void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const
         }
         Polyline(Painter, Points, SpeciesColour(s), CurvePenWidth);
     }
+}
+
+QPen AccuratePen() {
+    QPen Pen(clBlack);
+    Pen.setWidth(1);
+    Pen.setCapStyle(Qt::FlatCap);
+    Pen.setDashPattern(AccurateDashPattern());
+    return Pen;
+}
+
+QRect ClipOf(const TPlotRect& Rect, int Slack) {
+    return QRect(Rect.Left, Rect.Top - Slack, Rect.Right - Rect.Left + 1,
+                 Rect.Bottom - Rect.Top + 1 + 2 * Slack);
+}
+
+void DrawDifferencePanelInView(QPainter& Painter, const TViewMapping& Map, const TAccuracyPanels& Panels,
+                               const TAccuracyResult& Result, char DecimalSeparator) {
+    const TPlotRect& Rect = Map.Rect;
+    TextOut(Painter, 6, Rect.Top - 36,
+            QStringLiteral(
+                "Difference from the accurate solution, in per cent of each species' largest population"),
+            clBlack);
+    const int Zero = DifferenceY(Panels, 0);
+    Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clZeroLine, AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Top - 10, Rect.Left, Rect.Bottom + 10, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left - 10, Rect.Bottom, Rect.Right + 10, Rect.Bottom, clBlack, AxisPenWidth);
+    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    DrawValueTicksInView(Painter, Map, DecimalSeparator, QStringLiteral(" %"));
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator);
+    const TRunDifference& Difference = Result.Difference;
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    // The whole scale is shown: only the ends of the period cut the curves.
+    Painter.setClipRect(ClipOf(Rect, CurvePenWidth));
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TSpeciesDifference& Species = Difference.Species[s];
+        if (!Species.Present) {
+            continue;
+        }
+        TSimulationValues Percent(std::min(Species.Relative.size(), Difference.T.size()));
+        for (std::size_t k = 0; k < Percent.size(); ++k) {
+            Percent[k] = std::clamp(100 * Species.Relative[k], -Panels.PercentReach, Panels.PercentReach);
+        }
+        DrawCurveInView(Painter, Map, Difference.T, Percent, Panels.LastDrawn,
+                        ViewCurvePen(SpeciesColour(s)));
+    }
+    Painter.restore();
 }
 
 } // namespace
@@ -209,5 +262,48 @@ void DrawAccuracyPlot(QPainter& Painter, QSize Size, const TModelParameters& Par
     DrawTimeTicks(Painter, Rect, Parameters.Years);
     DrawRoundValueTicks(Painter, Rect, Panels.ScaleMaximum);
     DrawDifferencePanel(Painter, Panels, Parameters, Result);
+    Painter.restore();
+}
+
+void DrawAccuracyPlotInView(QPainter& Painter, QSize Size, const TModelParameters& Parameters,
+                            const TAccuracyResult& Result, const TPictureView& View, char DecimalSeparator) {
+    Painter.save();
+    ClearPlot(Painter, Size.width(), Size.height());
+    const TAccuracyPanels Panels = AccuracyPanels(Size, Result);
+    const TPlotRect& Rect = Panels.Curves;
+    const double Years = Parameters.Years > 0 ? Parameters.Years : 1;
+    const TViewMapping Map = ViewMapping(Rect, Years, 0, Panels.ScaleMaximum, View);
+    DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
+                      Parameters.Name2, Parameters.Name3);
+    DrawStyleLegend(Painter, Result);
+    const TTrajectory& Euler = Result.Euler;
+    if (!Euler.T.empty()) {
+        Painter.save();
+        Painter.setRenderHint(QPainter::Antialiasing, false);
+        Painter.setClipRect(ClipOf(Rect, 0));
+        const std::size_t Last = std::min(Panels.LastDrawn, Euler.T.size() - 1);
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            if (TakesPart(Parameters, s)) {
+                DrawCurveInView(Painter, Map, Euler.T, SeriesOf(Euler, s), Last,
+                                ViewCurvePen(SpeciesColour(s)));
+            }
+        }
+        const TTrajectory& Accurate = Result.Accurate;
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            if (TakesPart(Parameters, s) && !Accurate.T.empty()) {
+                DrawCurveInView(Painter, Map, Accurate.T, SeriesOf(Accurate, s), Accurate.T.size() - 1,
+                                AccuratePen());
+            }
+        }
+        Painter.restore();
+    }
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator);
+    DrawValueTicksInView(Painter, Map, DecimalSeparator);
+    TPictureView Period;
+    Period.Left = View.Left;
+    Period.Right = View.Right;
+    DrawDifferencePanelInView(
+        Painter, ViewMapping(Panels.Difference, Years, -Panels.PercentReach, Panels.PercentReach, Period),
+        Panels, Result, DecimalSeparator);
     Painter.restore();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/accurate_run.h"
+#include "picture_view.h"
 #include "run_plot.h"
 
 #include <QPainter>
@@ -35,3 +36,8 @@ QList<qreal> AccurateDashPattern();
 // The whole picture on any painter whose picture is Size logical pixels; Result holds Parameters' runs.
 void DrawAccuracyPlot(QPainter& Painter, QSize Size, const TModelParameters& Parameters,
                       const TAccuracyResult& Result);
+
+// The picture as View shows it: the part of the period it shows in both panels, and the part of the
+// upper panel's scale; the differences keep their whole scale. Round ticks follow the view.
+void DrawAccuracyPlotInView(QPainter& Painter, QSize Size, const TModelParameters& Parameters,
+                            const TAccuracyResult& Result, const TPictureView& View, char DecimalSeparator);

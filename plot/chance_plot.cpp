@@ -3,7 +3,10 @@
 
 #include "plot/comparison_plot.h"
 #include "plot/plot_colours.h"
+#include "plot/vector_curve.h"
+#include "plot/zoomed_plot.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 
 #include <algorithm>
@@ -24,6 +27,12 @@ public:
           Width(static_cast<int>(std::lround((Rect.Right - Rect.Left + 1) * Ratio))),
           Height(static_cast<int>(std::lround((Rect.Bottom - Origin.y() + 1) * Ratio))),
           Counts(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height)) {}
+
+    // The place of a point of the picture's logical pixels on the layer's device pixels, unrounded.
+    QPointF Place(const QPointF& Point) const {
+        return {(Point.x() - Origin.x()) * Scale, (Point.y() - Origin.y()) * Scale};
+    }
+    QSize Extent() const { return {Width, Height}; }
 
     // The device pixel of a point in the picture's logical pixels.
     QPoint Pixel(double x, double y) const {
@@ -148,8 +157,8 @@ void DrawChanceRuns(QPainter& Painter, const TPlotRect& Rect, const TChancePictu
     Painter.restore();
 }
 
-void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePicture& Picture) {
-    const std::int32_t Years = Picture.Parameters.Years;
+// The lower panel's axes, its scale of 0 .. 100 % and its caption; the time axis is the caller's.
+void DrawFractionScale(QPainter& Painter, const TPlotRect& Rect) {
     Line(Painter, Rect.Left, Rect.Bottom, Rect.Right + 20, Rect.Bottom, clBlack, AxisPenWidth);
     Line(Painter, Rect.Left, Rect.Top - 20, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
     for (const double Fraction : {0.5, 1.0}) {
@@ -158,8 +167,14 @@ void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePictur
         TextOut(Painter, Rect.Left - 45, y - 8,
                 Fraction == 1 ? QStringLiteral("100 %") : QStringLiteral("50 %"), clBlack);
     }
+    TextOut(Painter, Rect.Left + 10, Rect.Top - 22, QCoreApplication::translate("Plot", "died out by year"),
+            clBlack);
+}
+
+void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePicture& Picture) {
+    const std::int32_t Years = Picture.Parameters.Years;
+    DrawFractionScale(Painter, Rect);
     DrawTimeTicks(Painter, Rect, Years);
-    TextOut(Painter, Rect.Left + 10, Rect.Top - 22, QStringLiteral("died out by year"), clBlack);
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         const TExtinctionStatistics& Statistics = Picture.Statistics[s];
         if (!Statistics.TakesPart || Statistics.FractionByYear.empty()) {
@@ -173,6 +188,94 @@ void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePictur
         }
         Polyline(Painter, Steps, SpeciesColour(s), CurvePenWidth);
     }
+}
+
+QPoint Rounded(const QPointF& Point) {
+    return {static_cast<int>(std::lround(Point.x())), static_cast<int>(std::lround(Point.y()))};
+}
+
+// The faint runs as Map places them, cut at its rectangle: far beyond it, in a view zoomed in, the
+// lines are cut before they are counted, so that a long way off costs nothing.
+void DrawChanceRunsInView(QPainter& Painter, const TViewMapping& Map, const TChancePicture& Picture) {
+    if (!Picture.Runs || Picture.Parameters.Years <= 0) {
+        return;
+    }
+    const TPlotRect& Rect = Map.Rect;
+    const std::int32_t Points = Picture.Parameters.Years * SamplesPerYear;
+    const double h = static_cast<double>(Picture.Parameters.Years) / static_cast<double>(Points);
+    const qreal Ratio = Painter.device() != nullptr ? Painter.device()->devicePixelRatioF() : 1;
+    TRunLayer Layer(Rect, Ratio);
+    QImage Image = Layer.EmptyImage();
+    const int Alpha = ChanceRunAlpha(Picture.Runs->size());
+    const auto Bounded = [](double v) { return std::clamp(v, -1e7, 1e7); };
+    std::size_t Longest = 0;
+    for (const TChanceRunSummary& Run : *Picture.Runs) {
+        Longest = std::max(Longest, Run.Picture.size());
+    }
+    std::vector<double> Columns(Longest);
+    for (std::size_t i = 0; i < Longest; ++i) {
+        const double t = static_cast<double>(static_cast<std::int64_t>(i) * Picture.PictureStride) * h;
+        Columns[i] = Bounded(Layer.Place(Map(t, 0)).x());
+    }
+    // The plot rectangle on the layer's pixels, where the lines are cut.
+    const QPointF TopLeft = Layer.Place(QPointF(Rect.Left, Rect.Top));
+    const QRectF Inside(TopLeft, QPointF(Layer.Extent().width() - 1, Layer.Extent().height() - 1));
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (!Picture.Statistics[s].TakesPart) {
+            continue;
+        }
+        for (const TChanceRunSummary& Run : *Picture.Runs) {
+            QPointF Previous;
+            for (std::size_t i = 0; i < Run.Picture.size(); ++i) {
+                const QPointF p(Columns[i], Bounded(Layer.Place(Map(0, Run.Picture[i][s])).y()));
+                if (i > 0) {
+                    QPointF From = Previous, To = p;
+                    bool FromMoved = false;
+                    if (ClipSegment(From, To, Inside, &FromMoved)) {
+                        if (FromMoved) {
+                            Layer.Add(Rounded(From));
+                        }
+                        Layer.Count(Rounded(From), Rounded(To));
+                    }
+                } else {
+                    Layer.Add(Rounded(p));
+                }
+                Previous = p;
+            }
+        }
+        Layer.Blend(Image, SpeciesColour(s), Alpha);
+    }
+    Painter.save();
+    Painter.setClipRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left + 1, Rect.Bottom - Rect.Top + 1));
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    Painter.drawImage(Layer.Target(), Image);
+    Painter.restore();
+}
+
+// The lower panel with the period of Map; its fractions on their whole scale.
+void DrawFractionsInView(QPainter& Painter, const TViewMapping& Map, const TChancePicture& Picture,
+                         char DecimalSeparator) {
+    const TPlotRect& Rect = Map.Rect;
+    DrawFractionScale(Painter, Rect);
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator, TYearsCaption::None);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    // Cut at the ends of the period shown only: a curve along 0 or 100 % keeps its width.
+    Painter.setClipRect(QRect(Rect.Left, Rect.Top - CurvePenWidth, Rect.Right - Rect.Left + 1,
+                              Rect.Bottom - Rect.Top + 2 * CurvePenWidth + 1));
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TExtinctionStatistics& Statistics = Picture.Statistics[s];
+        if (!Statistics.TakesPart || Statistics.FractionByYear.empty()) {
+            continue;
+        }
+        TSimulationValues Years(Statistics.FractionByYear.size());
+        for (std::size_t y = 0; y < Years.size(); ++y) {
+            Years[y] = static_cast<double>(y);
+        }
+        DrawCurveInView(Painter, Map, Years, Statistics.FractionByYear, Years.size(),
+                        ViewCurvePen(SpeciesColour(s)));
+    }
+    Painter.restore();
 }
 
 } // namespace
@@ -212,4 +315,37 @@ void DrawChance(QPainter& Painter, QSize Size, const TChancePicture& Picture) {
         DrawCurvesOnRoundScale(Painter, p.Years * SamplesPerYear, p.Years, Runs, d, Maximum);
     }
     DrawFractions(Painter, ChanceFractionRect(Size), Picture);
+}
+
+void DrawChanceInView(QPainter& Painter, QSize Size, const TChancePicture& Picture, const TPictureView& View,
+                      char DecimalSeparator) {
+    ClearPlot(Painter, Size.width(), Size.height());
+    const TPlotRect Runs = ChanceRunsRect(Size);
+    const TModelParameters& p = Picture.Parameters;
+    const double Years = p.Years > 0 ? p.Years : 1;
+    const TViewMapping Map = ViewMapping(Runs, Years, 0, ChanceScaleMaximum(Picture), View);
+    DrawAxesAndLegend(Painter, Runs.Left, Runs.Right, Runs.Top, Runs.Bottom, p.Name1, p.Name2, p.Name3);
+    DrawChanceRunsInView(Painter, Map, Picture);
+    const TTrajectory& d = Picture.Deterministic;
+    if (!d.T.empty()) {
+        Painter.save();
+        Painter.setRenderHint(QPainter::Antialiasing, false);
+        Painter.setClipRect(
+            QRect(Runs.Left, Runs.Top, Runs.Right - Runs.Left + 1, Runs.Bottom - Runs.Top + 1));
+        const std::size_t Last = static_cast<std::size_t>(std::max(0, p.Years)) * SamplesPerYear;
+        for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
+            const TSimulationValues& Series = SeriesOf(d, Species);
+            if (!Series.empty() && Series.front() != 0) {
+                DrawCurveInView(Painter, Map, d.T, Series, Last, ViewCurvePen(SpeciesColour(Species)));
+            }
+        }
+        Painter.restore();
+    }
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator);
+    DrawValueTicksInView(Painter, Map, DecimalSeparator);
+    TPictureView Period;
+    Period.Left = View.Left;
+    Period.Right = View.Right;
+    DrawFractionsInView(Painter, ViewMapping(ChanceFractionRect(Size), Years, 0, 1, Period), Picture,
+                        DecimalSeparator);
 }

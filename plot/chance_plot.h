@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/chance_model.h"
+#include "plot/picture_view.h"
 #include "plot/run_plot.h"
 
 #include <QPainter>
@@ -35,3 +36,8 @@ double ChanceScaleMaximum(const TChancePicture& Picture);
 int ChanceRunAlpha(std::size_t Runs);
 
 void DrawChance(QPainter& Painter, QSize Size, const TChancePicture& Picture);
+
+// The picture as View shows it: the part of the period it shows in both panels, and the part of the
+// upper panel's scale; the lower panel keeps its whole 0 .. 100 %. Round ticks follow the view.
+void DrawChanceInView(QPainter& Painter, QSize Size, const TChancePicture& Picture, const TPictureView& View,
+                      char DecimalSeparator);

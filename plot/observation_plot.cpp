@@ -4,6 +4,10 @@
 #include "comparison_plot.h"
 #include "model/number_text.h"
 #include "plot_colours.h"
+#include "vector_curve.h"
+#include "zoomed_plot.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +23,18 @@ void Marker(QPainter& Painter, int x, int y, const QColor& Colour) {
     Painter.setPen(QPen(clBlack, 1));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(x - Half, y - Half, ObservationMarkerSize - 1, ObservationMarkerSize - 1);
+}
+
+// Half the height of the residuals' scale, symmetric about 0: a little above the largest residual.
+double ResidualHalfRange(const std::vector<TPlottedResidual>& Residuals) {
+    double Largest = 0;
+    for (const TPlottedResidual& r : Residuals) {
+        if (std::isfinite(r.Value)) {
+            Largest = std::max(Largest, std::abs(r.Value));
+        }
+    }
+    // A scale for residuals that are all 0 still has a height.
+    return Largest > 0 ? Largest * 1.1 : 1;
 }
 
 } // namespace
@@ -46,10 +62,16 @@ void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObse
                               const std::function<QPoint(double, double)>& Place) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
+    // A file of lines may keep what lies beyond the clip: there a marker off it is left out.
+    const bool Cut = DrawsVectors(Painter) && Painter.hasClipping();
+    const QRectF Clip = Cut ? Painter.clipBoundingRect() : QRectF();
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
             if (!IsMissing(o.Counts[s][r])) {
                 const QPoint Centre = Place(o.Times[r], o.Counts[s][r]);
+                if (Cut && !Clip.contains(Centre)) {
+                    continue;
+                }
                 Marker(Painter, Centre.x(), Centre.y(), SpeciesColour(s));
             }
         }
@@ -57,8 +79,10 @@ void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObse
     Painter.restore();
 }
 
-std::string ObservedTimeCaption(const TObservations& o) {
-    return o.FirstTime == 0 ? std::string() : "years since " + ExactNumberText(o.FirstTime);
+QString ObservedTimeCaption(const TObservations& o) {
+    return o.FirstTime == 0 ? QString()
+                            : QCoreApplication::translate("Plot", "years since %1")
+                                  .arg(QString::fromStdString(ExactNumberText(o.FirstTime)));
 }
 
 void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObservations& o) {
@@ -70,10 +94,10 @@ void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObse
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     Marker(Painter, LegendLeft + ObservationMarkerSize / 2, Row + Metrics.ascent() / 2 + 2,
            QColor(128, 128, 128));
-    const std::string Caption = ObservedTimeCaption(o);
+    const QString Caption = ObservedTimeCaption(o);
     TextOut(Painter, LegendLeft + ObservationMarkerSize + 5, Row,
-            Caption.empty() ? QStringLiteral("observed")
-                            : QStringLiteral("observed (%1)").arg(QString::fromStdString(Caption)),
+            Caption.isEmpty() ? QCoreApplication::translate("Plot", "observed")
+                              : QCoreApplication::translate("Plot", "observed (%1)").arg(Caption),
             clBlack);
     Painter.restore();
 }
@@ -97,14 +121,7 @@ void DrawRunPlotWithObservations(QPainter& Painter, const QSize& Size, const TPl
 void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
                       const std::vector<TPlottedResidual>& Residuals, const QString& Caption) {
     ClearPlot(Painter, Size.width(), Size.height());
-    double Largest = 0;
-    for (const TPlottedResidual& r : Residuals) {
-        if (std::isfinite(r.Value)) {
-            Largest = std::max(Largest, std::abs(r.Value));
-        }
-    }
-    // A scale for residuals that are all 0 still has a height.
-    const double Half = Largest > 0 ? Largest * 1.1 : 1;
+    const double Half = ResidualHalfRange(Residuals);
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
@@ -123,9 +140,44 @@ void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rec
     Painter.restore();
 }
 
-void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& p,
-                        const TTrajectory& Run, const std::vector<TKeptRun>& Kept, const TObservations& o) {
-    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, Size.width(), Size.height(), Kept);
+void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
+                            const std::vector<TPlottedResidual>& Residuals, const QString& Caption,
+                            const TPictureView& View, char DecimalSeparator) {
+    ClearPlot(Painter, Size.width(), Size.height());
+    const double Half = ResidualHalfRange(Residuals);
+    const TViewMapping Map = ViewMapping(Rect, Years > 0 ? Years : 1, -Half, Half, View);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Bottom, Rect.Right, Rect.Bottom, clBlack, AxisPenWidth);
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator, TYearsCaption::None);
+    DrawValueTicksInView(Painter, Map, DecimalSeparator);
+    TextOut(Painter, Rect.Left + 10, 2, Caption, clBlack);
+    // Markers reach half their size beyond the plot rectangle, as they do on the whole picture.
+    const int Reach = ObservationMarkerSize / 2 + 1;
+    Painter.setClipRect(QRect(Rect.Left, Rect.Top - Reach, Rect.Right - Rect.Left + 1,
+                              Rect.Bottom - Rect.Top + 1 + 2 * Reach));
+    const int Zero = RoundToInt32(std::clamp(Map(0, 0).y(), -1e7, 1e7));
+    if (Zero >= Rect.Top && Zero <= Rect.Bottom) {
+        Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clBlack, AxisPenWidth);
+    }
+    for (const TPlottedResidual& r : Residuals) {
+        if (std::isfinite(r.Value)) {
+            const QPointF At = Map(r.Time, r.Value);
+            if (At.x() >= Rect.Left && At.x() <= Rect.Right && At.y() >= Rect.Top && At.y() <= Rect.Bottom) {
+                Marker(Painter, RoundToInt32(At.x()), RoundToInt32(At.y()), SpeciesColour(r.Species));
+            }
+        }
+    }
+    Painter.restore();
+}
+
+namespace {
+
+// Markers at a panel's edge show whole, but in a zoomed panel, where they would cover its numbers.
+void DrawObservedOrbitsOn(QPainter& Painter, const std::vector<TPhasePanel>& Panels,
+                          const std::vector<TPictureView>& Views, const TModelParameters& p,
+                          const TObservations& o) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t k = 0; k < Panels.size(); ++k) {
@@ -139,8 +191,10 @@ void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParame
                 Points.push_back(PhasePixel(Panels[k], o.Counts[X][r], o.Counts[Y][r]));
             }
         }
-        Painter.setClipRect(Panels[k].Plot.adjusted(-ObservationMarkerSize, -ObservationMarkerSize,
-                                                    ObservationMarkerSize, ObservationMarkerSize));
+        const bool Zoomed = k < Views.size() && !Views[k].IsWhole();
+        Painter.setClipRect(Zoomed ? Panels[k].Plot.adjusted(0, 0, 1, 1)
+                                   : Panels[k].Plot.adjusted(-ObservationMarkerSize, -ObservationMarkerSize,
+                                                             ObservationMarkerSize, ObservationMarkerSize));
         if (Points.size() > 1) {
             Polyline(Painter, Points, QColor(96, 96, 96), AxisPenWidth);
         }
@@ -149,4 +203,19 @@ void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParame
         }
     }
     Painter.restore();
+}
+
+} // namespace
+
+void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& p,
+                        const TTrajectory& Run, const std::vector<TKeptRun>& Kept, const TObservations& o) {
+    DrawObservedOrbitsOn(Painter, PhasePanels(p, Run, Size.width(), Size.height(), Kept), {}, p, o);
+}
+
+void DrawObservedOrbitsInView(QPainter& Painter, const QSize& Size, const TModelParameters& p,
+                              const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                              const TObservations& o, const std::vector<TPictureView>& Views) {
+    DrawObservedOrbitsOn(Painter,
+                         PhasePanelsInView(PhasePanels(p, Run, Size.width(), Size.height(), Kept), Views),
+                         Views, p, o);
 }

@@ -6,6 +6,7 @@
 #include "model/observations.h"
 #include "model/run_comparison.h"
 #include "phase_plot.h"
+#include "picture_view.h"
 #include "run_plot.h"
 
 #include <QPainter>
@@ -34,8 +35,9 @@ void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32
 void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObservations& Observations,
                               const std::function<QPoint(double, double)>& Place);
 
-// "years since 1900" when the observations start at a time other than 0; empty otherwise.
-std::string ObservedTimeCaption(const TObservations& Observations);
+// "years since 1900" in the language in place when the observations start at a time other than 0;
+// empty otherwise.
+QString ObservedTimeCaption(const TObservations& Observations);
 
 // A marker with "observed" and, in brackets, the time caption when there is one: at the left end of
 // the row under the time axis's numbers of Rect, which needs a margin of 40 pixels below it.
@@ -59,6 +61,11 @@ struct TPlottedResidual {
 // symmetric about it, the time axis over Years.
 void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
                       const std::vector<TPlottedResidual>& Residuals, const QString& Caption);
+// The same as View shows it: the part of the period and of that scale, with round ticks on a time
+// axis along the bottom and on the value axis, the line at 0 where it is in view.
+void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
+                            const std::vector<TPlottedResidual>& Residuals, const QString& Caption,
+                            const TPictureView& View, char DecimalSeparator);
 
 // The observed counts over the phase plane's panels (species 2 against 1, then 3 against 2): a
 // marker at each time both species of a panel were counted, the markers joined in time order, as far
@@ -66,3 +73,7 @@ void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rec
 void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
                         const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
                         const TObservations& Observations);
+// The same on the phase plane's panels zoomed to their views; zoomed, cut at the plot rectangles.
+void DrawObservedOrbitsInView(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                              const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
+                              const TObservations& Observations, const std::vector<TPictureView>& Views);

@@ -68,19 +68,20 @@ QRect DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName
     const char Separator = LocaleDecimalSeparator();
 
     const TAxisTicks XTicks = LinearTicks(
-        0, Panel.XMaximum, R.right() - R.left(),
+        Panel.XMinimum, Panel.XMaximum, R.right() - R.left(),
         [&](const QString& Text) { return Metrics.horizontalAdvance(Text); }, Separator);
     for (std::size_t i = 0; i < XTicks.Values.size(); ++i) {
-        const int x = PhasePixel(Panel, XTicks.Values[i], 0).x();
+        const int x = PhasePixel(Panel, XTicks.Values[i], Panel.YMinimum).x();
         Painter.drawLine(x, R.bottom(), x, R.bottom() + TickLength);
         const QString& Text = XTicks.Labels[i];
         Painter.drawText(x - Metrics.horizontalAdvance(Text) / 2,
                          R.bottom() + TickLength + 2 + Metrics.ascent(), Text);
     }
     const TAxisTicks YTicks = LinearTicks(
-        0, Panel.YMaximum, R.bottom() - R.top(), [&](const QString&) { return Metrics.height(); }, Separator);
+        Panel.YMinimum, Panel.YMaximum, R.bottom() - R.top(),
+        [&](const QString&) { return Metrics.height(); }, Separator);
     for (std::size_t i = 0; i < YTicks.Values.size(); ++i) {
-        const int y = PhasePixel(Panel, 0, YTicks.Values[i]).y();
+        const int y = PhasePixel(Panel, Panel.XMinimum, YTicks.Values[i]).y();
         Painter.drawLine(R.left() - TickLength, y, R.left(), y);
         const QString& Text = YTicks.Labels[i];
         Painter.drawText(R.left() - TickLength - 3 - Metrics.horizontalAdvance(Text),
@@ -99,8 +100,10 @@ QRect DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName
 QPointF PhasePoint(const TPhasePanel& Panel, double X, double Y) {
     const QRect& R = Panel.Plot;
     const auto Bounded = [](double Pixel) { return std::clamp(Pixel, -PhasePixelLimit, PhasePixelLimit); };
-    return {Bounded(R.left() + X / Panel.XMaximum * (R.right() - R.left())),
-            Bounded(R.bottom() - Y / Panel.YMaximum * (R.bottom() - R.top()))};
+    return {
+        Bounded(R.left() + (X - Panel.XMinimum) / (Panel.XMaximum - Panel.XMinimum) * (R.right() - R.left())),
+        Bounded(R.bottom() -
+                (Y - Panel.YMinimum) / (Panel.YMaximum - Panel.YMinimum) * (R.bottom() - R.top()))};
 }
 
 std::vector<QPointF> OrbitPoints(const TPhasePanel& Panel, const TSimulationValues& X,
@@ -461,10 +464,10 @@ void DrawKeptRunsKey(QPainter& Painter, const TModelParameters& Current, const s
 TPhaseValue PhaseValueAt(const TPhasePanel& Panel, const QPoint& Pixel) {
     const QRect& R = Panel.Plot;
     TPhaseValue Value;
-    Value.XUnit = (R.right() - R.left()) / Panel.XMaximum;
-    Value.YUnit = (R.bottom() - R.top()) / Panel.YMaximum;
-    Value.X = (Pixel.x() - R.left()) / Value.XUnit;
-    Value.Y = (R.bottom() - Pixel.y()) / Value.YUnit;
+    Value.XUnit = (R.right() - R.left()) / (Panel.XMaximum - Panel.XMinimum);
+    Value.YUnit = (R.bottom() - R.top()) / (Panel.YMaximum - Panel.YMinimum);
+    Value.X = Panel.XMinimum + (Pixel.x() - R.left()) / Value.XUnit;
+    Value.Y = Panel.YMinimum + (R.bottom() - Pixel.y()) / Value.YUnit;
     return Value;
 }
 
@@ -500,8 +503,11 @@ std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const T
 
 QPoint PhasePixel(const TPhasePanel& Panel, double X, double Y) {
     const QRect& R = Panel.Plot;
-    const double x = R.left() + X / Panel.XMaximum * (R.right() - R.left());
-    const double y = R.bottom() - Y / Panel.YMaximum * (R.bottom() - R.top());
+    // Minus a minimum of 0 leaves every value as it is: the whole panel maps as it always did.
+    const double x =
+        R.left() + (X - Panel.XMinimum) / (Panel.XMaximum - Panel.XMinimum) * (R.right() - R.left());
+    const double y =
+        R.bottom() - (Y - Panel.YMinimum) / (Panel.YMaximum - Panel.YMinimum) * (R.bottom() - R.top());
     // An equilibrium of extreme rates (c/d with a tiny d) lies any distance beyond the axis, even
     // at infinity. Far outside the picture every place is clipped alike, and a bounded one leaves
     // room for the marks drawn around it without overflowing.
@@ -516,9 +522,11 @@ void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTr
     DrawPhasePlane(Painter, Image.deviceIndependentSize().toSize(), Parameters, Run, Readout, Kept, Labels);
 }
 
-void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
-                    const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept,
-                    std::vector<TPhaseLineLabel>* Labels) {
+namespace {
+
+void DrawPhasePanels(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                     const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept,
+                     const std::vector<TPhasePanel>& Panels, std::vector<TPhaseLineLabel>* Labels) {
     Painter.save();
     Painter.fillRect(QRect(QPoint(0, 0), Size), clWhite);
     Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -530,8 +538,6 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
     const QString Name1 = SpeciesCaption(Parameters.Name1, 0);
     const QString Name2 = SpeciesCaption(Parameters.Name2, 1);
     const QString Name3 = SpeciesCaption(Parameters.Name3, 2);
-    const std::vector<TPhasePanel> Panels = PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept);
-
     const TPhasePanel& Left = Panels.front();
     TPanelObstacles LeftObstacles;
     LeftObstacles.Boxes.push_back(DrawAxes(Painter, Left, Name1, Name2, 0, 1));
@@ -583,4 +589,40 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
         DrawKeptRunsKey(Painter, Parameters, Kept, Left.Plot.left(), Size.width() - MarginRight);
     }
     Painter.restore();
+}
+
+} // namespace
+
+std::vector<TPhasePanel> PhasePanelsInView(std::vector<TPhasePanel> Panels,
+                                           const std::vector<TPictureView>& Views) {
+    for (std::size_t i = 0; i < Panels.size() && i < Views.size(); ++i) {
+        const TPictureView& View = Views[i];
+        if (View.IsWhole()) {
+            continue;
+        }
+        TPhasePanel& Panel = Panels[i];
+        const double XSpan = Panel.XMaximum - Panel.XMinimum, YSpan = Panel.YMaximum - Panel.YMinimum;
+        const double XLow = Panel.XMinimum, YLow = Panel.YMinimum;
+        Panel.XMinimum = XLow + View.Left * XSpan;
+        Panel.XMaximum = XLow + View.Right * XSpan;
+        Panel.YMinimum = YLow + View.Bottom * YSpan;
+        Panel.YMaximum = YLow + View.Top * YSpan;
+    }
+    return Panels;
+}
+
+void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                    const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept,
+                    std::vector<TPhaseLineLabel>* Labels) {
+    DrawPhasePanels(Painter, Size, Parameters, Run, Readout, Kept,
+                    PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept), Labels);
+}
+
+void DrawPhasePlaneInView(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                          const TTrajectory& Run, const TPhaseReadout& Readout,
+                          const std::vector<TKeptRun>& Kept, const std::vector<TPictureView>& Views,
+                          std::vector<TPhaseLineLabel>* Labels) {
+    DrawPhasePanels(Painter, Size, Parameters, Run, Readout, Kept,
+                    PhasePanelsInView(PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept), Views),
+                    Labels);
 }

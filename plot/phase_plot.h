@@ -7,6 +7,7 @@
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
+#include "plot/picture_view.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,16 +18,23 @@
 
 #include <vector>
 
-// One panel: the plot rectangle and the values that map to its right and top edges.
+// One panel: the plot rectangle and the values that map to its right and top edges, and to its
+// left and bottom edges (0 but in a zoomed view).
 struct TPhasePanel {
     QRect Plot;
     double XMaximum = 1, YMaximum = 1;
+    double XMinimum = 0, YMinimum = 0;
 };
 
 // The panels the run needs on an image of the given size, left to right. The axes reach over the
 // run and the kept runs as far as the run's period shows them.
 std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
                                      int ImageWidth, int ImageHeight, const std::vector<TKeptRun>& Kept = {});
+
+// The panels limited to their views, the first view for the first panel: each axis shows the part
+// of its whole range its view gives. A panel without a view, or with the whole one, stays as it is.
+std::vector<TPhasePanel> PhasePanelsInView(std::vector<TPhasePanel> Panels,
+                                           const std::vector<TPictureView>& Views);
 
 // How far from the picture a pixel can lie: many times its size, far from the ends of int.
 constexpr double PhasePixelLimit = 1 << 24;
@@ -72,3 +80,10 @@ void DrawPhasePlane(QImage& Image, const TModelParameters& Parameters, const TTr
 void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
                     const TTrajectory& Run, const TPhaseReadout& Readout,
                     const std::vector<TKeptRun>& Kept = {}, std::vector<TPhaseLineLabel>* Labels = nullptr);
+// The phase plane with each panel zoomed to its view (PhasePanelsInView): round ticks of the
+// values shown, the orbits, marks and dashed lines cut at the plot rectangles, the lines' labels
+// beside the parts of them shown. With whole views, DrawPhasePlane's picture.
+void DrawPhasePlaneInView(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
+                          const TTrajectory& Run, const TPhaseReadout& Readout,
+                          const std::vector<TKeptRun>& Kept, const std::vector<TPictureView>& Views,
+                          std::vector<TPhaseLineLabel>* Labels = nullptr);

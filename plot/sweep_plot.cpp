@@ -36,6 +36,26 @@ void ExtendRange(double Value, bool Logarithmic, double& Low, double& High) {
     High = std::max(High, Value);
 }
 
+// The value at fraction Fraction of a scale from Low to High, the ends themselves at 0 and 1.
+double AtFraction(double Low, double High, bool Logarithmic, double Fraction) {
+    if (Fraction == 0) {
+        return Low;
+    }
+    if (Fraction == 1) {
+        return High;
+    }
+    if (Logarithmic) {
+        const double From = std::log10(Low), To = std::log10(High);
+        return std::pow(10.0, From + Fraction * (To - From));
+    }
+    return Low + Fraction * (High - Low);
+}
+
+// A fraction of the whole scale as a fraction of the part View shows of it.
+double InView(double Fraction, double ViewLow, double ViewHigh) {
+    return (Fraction - ViewLow) / (ViewHigh - ViewLow);
+}
+
 // Four digits are enough to read a value, in plain digits or as a power of ten.
 QString ValueText(double Value) {
     return QString::fromStdString(SignificantText(Value, 4, LocaleDecimalSeparator()));
@@ -77,10 +97,29 @@ TSweepAxes SweepAxes(QSize Size, const TSweepPicture& Picture) {
     return Axes;
 }
 
+TSweepAxes SweepAxesInView(QSize Size, const TSweepPicture& Picture, const TPictureView& View) {
+    TSweepAxes Axes = SweepAxes(Size, Picture);
+    Axes.View = View;
+    return Axes;
+}
+
+TShownRange ShownValues(const TSweepAxes& Axes) {
+    return {AtFraction(Axes.XMinimum, Axes.XMaximum, Axes.LogarithmicX, Axes.View.Left),
+            AtFraction(Axes.XMinimum, Axes.XMaximum, Axes.LogarithmicX, Axes.View.Right)};
+}
+
+TShownRange ShownPopulations(const TSweepAxes& Axes) {
+    return {AtFraction(Axes.YMinimum, Axes.YMaximum, Axes.LogarithmicY, Axes.View.Bottom),
+            AtFraction(Axes.YMinimum, Axes.YMaximum, Axes.LogarithmicY, Axes.View.Top)};
+}
+
 int SweepX(const TSweepAxes& Axes, double Value) {
     const double Low = Scaled(Axes.XMinimum, Axes.LogarithmicX),
                  High = Scaled(Axes.XMaximum, Axes.LogarithmicX);
-    const double Fraction = High > Low ? (Scaled(Value, Axes.LogarithmicX) - Low) / (High - Low) : 0.5;
+    double Fraction = High > Low ? (Scaled(Value, Axes.LogarithmicX) - Low) / (High - Low) : 0.5;
+    if (!Axes.View.IsWhole()) {
+        Fraction = InView(Fraction, Axes.View.Left, Axes.View.Right);
+    }
     return Axes.Rect.Left + static_cast<int>(std::lround(Fraction * (Axes.Rect.Right - Axes.Rect.Left)));
 }
 
@@ -90,6 +129,9 @@ int SweepY(const TSweepAxes& Axes, double Population) {
     double Fraction = 0;
     if (!Axes.LogarithmicY || Population > 0) {
         Fraction = std::clamp((Scaled(Population, Axes.LogarithmicY) - Low) / (High - Low), 0.0, 1.0);
+    }
+    if (!Axes.View.IsWhole()) {
+        Fraction = InView(Fraction, Axes.View.Bottom, Axes.View.Top);
     }
     return Axes.Rect.Bottom - static_cast<int>(std::lround(Fraction * (Axes.Rect.Bottom - Axes.Rect.Top)));
 }
@@ -123,9 +165,10 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
     const TLabelExtent Wide = [&](const QString& Text) { return Metrics.horizontalAdvance(Text); };
     const TLabelExtent High = [&](const QString&) { return Metrics.height(); };
     const int PictureRight = r.Right + MarginRight;
-    const TAxisTicks XTicks =
-        Axes.LogarithmicX ? LogarithmicTicks(Axes.XMinimum, Axes.XMaximum, r.Right - r.Left, Wide, Separator)
-                          : LinearTicks(Axes.XMinimum, Axes.XMaximum, r.Right - r.Left, Wide, Separator);
+    const TShownRange X = ShownValues(Axes), Y = ShownPopulations(Axes);
+    const TAxisTicks XTicks = Axes.LogarithmicX
+                                  ? LogarithmicTicks(X.Low, X.High, r.Right - r.Left, Wide, Separator)
+                                  : LinearTicks(X.Low, X.High, r.Right - r.Left, Wide, Separator);
     for (std::size_t i = 0; i < XTicks.Values.size(); ++i) {
         const int x = SweepX(Axes, XTicks.Values[i]);
         Line(Painter, x, r.Bottom, x, r.Bottom + 10, clBlack, AxisPenWidth);
@@ -133,9 +176,9 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
         const int Width = Metrics.horizontalAdvance(Text);
         TextOut(Painter, std::clamp(x - Width / 2, 0, PictureRight - Width), r.Bottom + 12, Text, clBlack);
     }
-    const TAxisTicks YTicks =
-        Axes.LogarithmicY ? LogarithmicTicks(Axes.YMinimum, Axes.YMaximum, r.Bottom - r.Top, High, Separator)
-                          : LinearTicks(Axes.YMinimum, Axes.YMaximum, r.Bottom - r.Top, High, Separator);
+    const TAxisTicks YTicks = Axes.LogarithmicY
+                                  ? LogarithmicTicks(Y.Low, Y.High, r.Bottom - r.Top, High, Separator)
+                                  : LinearTicks(Y.Low, Y.High, r.Bottom - r.Top, High, Separator);
     for (std::size_t i = 0; i < YTicks.Values.size(); ++i) {
         const int y = SweepY(Axes, YTicks.Values[i]);
         Line(Painter, r.Left - 5, y, r.Left, y, clBlack, AxisPenWidth);
@@ -157,6 +200,13 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
 void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
     const std::size_t Count = std::min(Picture.Values.size(), Picture.Summaries.size());
     for (std::size_t i = 0; i < Count; ++i) {
+        // Zoomed, the runs of the values shown, all their species beside each other.
+        if (!Axes.View.IsWhole()) {
+            const int x = SweepX(Axes, Picture.Values[i]);
+            if (x < Axes.Rect.Left || x > Axes.Rect.Right) {
+                continue;
+            }
+        }
         for (std::size_t k = 0; k < SpeciesCount; ++k) {
             const TSpeciesSummary& s = Picture.Summaries[i].Species[k];
             // A run that left the range of a double has nothing to show.
@@ -178,7 +228,8 @@ void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Pi
 
 void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
     const double t = *Picture.Threshold;
-    if (!(t >= Axes.XMinimum && t <= Axes.XMaximum)) {
+    const TShownRange Shown = ShownValues(Axes);
+    if (!(t >= Shown.Low && t <= Shown.High)) {
         return;
     }
     const TPlotRect& r = Axes.Rect;
@@ -204,7 +255,8 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
 }
 
 void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) {
-    if (!(Value >= Axes.XMinimum && Value <= Axes.XMaximum)) {
+    const TShownRange Shown = ShownValues(Axes);
+    if (!(Value >= Shown.Low && Value <= Shown.High)) {
         return;
     }
     const int x = SweepX(Axes, Value);
@@ -215,13 +267,21 @@ void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) 
     }
 }
 
-} // namespace
-
-void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture) {
+void DrawSweepOn(QPainter& Painter, QSize Size, const TSweepPicture& Picture, const TSweepAxes& Axes) {
     FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
-    const TSweepAxes Axes = SweepAxes(Size, Picture);
     DrawScales(Painter, Axes, Picture);
-    DrawRuns(Painter, Axes, Picture);
+    if (Axes.View.IsWhole()) {
+        DrawRuns(Painter, Axes, Picture);
+    } else {
+        // The species' columns beside a value at the plot's edge and the dots at its ends show whole.
+        const TPlotRect& r = Axes.Rect;
+        const int Beside = SpeciesSpacing + DotSize / 2, Over = DotSize / 2;
+        Painter.save();
+        Painter.setClipRect(
+            QRect(QPoint(r.Left - Beside, r.Top - Over), QPoint(r.Right + Beside, r.Bottom + Over)));
+        DrawRuns(Painter, Axes, Picture);
+        Painter.restore();
+    }
     if (Picture.Threshold) {
         DrawThreshold(Painter, Axes, Picture);
     }
@@ -239,6 +299,16 @@ void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture) {
             LegendX -= 12;
         }
     }
+}
+
+} // namespace
+
+void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture) {
+    DrawSweepOn(Painter, Size, Picture, SweepAxes(Size, Picture));
+}
+
+void DrawSweepInView(QPainter& Painter, QSize Size, const TSweepPicture& Picture, const TPictureView& View) {
+    DrawSweepOn(Painter, Size, Picture, SweepAxesInView(Size, Picture, View));
 }
 
 std::array<TTornadoPanel, SpeciesCount> TornadoPanels(QSize Size, const TTornadoPicture& Picture) {
@@ -270,15 +340,44 @@ int TornadoRowTop(const TTornadoPanel& Panel, std::size_t Bar) {
     return Panel.Rect.Top + static_cast<int>(Bar) * TornadoRowHeight;
 }
 
+std::array<TTornadoPanel, SpeciesCount> TornadoPanelsInView(QSize Size, const TTornadoPicture& Picture,
+                                                            const std::vector<TPictureView>& Views) {
+    std::array<TTornadoPanel, SpeciesCount> Panels = TornadoPanels(Size, Picture);
+    std::size_t Shown = 0;
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (Picture.Present[k] && Shown < Views.size()) {
+            Panels[k].ViewLeft = Views[Shown].Left;
+            Panels[k].ViewRight = Views[Shown].Right;
+        }
+        Shown += Picture.Present[k] ? 1 : 0;
+    }
+    return Panels;
+}
+
+namespace {
+
+bool Zoomed(const TTornadoPanel& Panel) {
+    return Panel.ViewLeft != 0 || Panel.ViewRight != 1;
+}
+
+} // namespace
+
 int TornadoX(const TTornadoPanel& Panel, double Change) {
     const double Middle = (Panel.Rect.Left + Panel.Rect.Right) / 2.0;
     const double Half = (Panel.Rect.Right - Panel.Rect.Left) / 2.0;
-    return static_cast<int>(std::lround(Middle + std::clamp(Change / Panel.Reach, -1.0, 1.0) * Half));
+    const double Fraction = std::clamp(Change / Panel.Reach, -1.0, 1.0);
+    if (Zoomed(Panel)) {
+        const double Shown = InView((Fraction + 1) / 2, Panel.ViewLeft, Panel.ViewRight);
+        return static_cast<int>(std::lround(Panel.Rect.Left + Shown * (Panel.Rect.Right - Panel.Rect.Left)));
+    }
+    return static_cast<int>(std::lround(Middle + Fraction * Half));
 }
 
-void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) {
+namespace {
+
+void DrawTornadoOn(QPainter& Painter, QSize Size, const TTornadoPicture& Picture,
+                   const std::array<TTornadoPanel, SpeciesCount>& Panels) {
     FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
-    const auto Panels = TornadoPanels(Size, Picture);
     TextOut(Painter, 10, 8,
             QCoreApplication::translate(
                 "Plot", "Change of the mean population when a rate is %1 % lower (light) or higher (full)")
@@ -296,12 +395,20 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
             QCoreApplication::translate("Plot", "%1 (mean %2)")
                 .arg(QString::fromStdString(Picture.Names[k]), ValueText(Picture.Sensitivity.BaseMean[k])),
             Colour);
-        Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, clBlack, AxisPenWidth);
+        if (Zero >= Panel.Rect.Left && Zero <= Panel.Rect.Right) {
+            Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, clBlack, AxisPenWidth);
+        }
         const std::vector<TSensitivityBar>& Bars = Picture.Sensitivity.Bars[k];
         for (std::size_t i = 0; i < Bars.size(); ++i) {
             const int Top = TornadoRowTop(Panel, i);
             TextOut(Painter, Panel.Rect.Left - 24, Top + 4, QString::fromLatin1(SweptInputName(Bars[i].Rate)),
                     clBlack);
+            // Zoomed, a bar ends at the panel's edges.
+            Painter.save();
+            if (Zoomed(Panel)) {
+                Painter.setClipRect(
+                    QRect(QPoint(Panel.Rect.Left, Top), QPoint(Panel.Rect.Right, Top + TornadoRowHeight)));
+            }
             const auto Bar = [&](double Change, const QColor& Fill, int Offset) {
                 if (!std::isfinite(Change)) {
                     return;
@@ -312,11 +419,13 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
             };
             Bar(Bars[i].Lowered, KeptRunTint(Colour), 0);
             Bar(Bars[i].Raised, Colour, TornadoBarHeight + 2);
+            Painter.restore();
         }
         // Round changes along the panel's foot, each under its tick.
         const QFontMetrics Metrics(PlotFont(), Painter.device());
         const TAxisTicks Ticks = LinearTicks(
-            -Panel.Reach, Panel.Reach, Panel.Rect.Right - Panel.Rect.Left,
+            AtFraction(-Panel.Reach, Panel.Reach, false, Panel.ViewLeft),
+            AtFraction(-Panel.Reach, Panel.Reach, false, Panel.ViewRight), Panel.Rect.Right - Panel.Rect.Left,
             [&](const QString& Text) { return Metrics.horizontalAdvance(Text); }, LocaleDecimalSeparator());
         for (std::size_t i = 0; i < Ticks.Values.size(); ++i) {
             const int x = TornadoX(Panel, Ticks.Values[i]);
@@ -325,4 +434,15 @@ void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) 
                     Ticks.Labels[i], clBlack);
         }
     }
+}
+
+} // namespace
+
+void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture) {
+    DrawTornadoOn(Painter, Size, Picture, TornadoPanels(Size, Picture));
+}
+
+void DrawTornadoInView(QPainter& Painter, QSize Size, const TTornadoPicture& Picture,
+                       const std::vector<TPictureView>& Views) {
+    DrawTornadoOn(Painter, Size, Picture, TornadoPanelsInView(Size, Picture, Views));
 }

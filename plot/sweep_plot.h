@@ -7,6 +7,7 @@
 #include "model/ensemble.h"
 #include "model/sensitivity.h"
 #include "model/sweep.h"
+#include "plot/picture_view.h"
 #include "plot/run_plot.h"
 
 #include <QPainter>
@@ -29,16 +30,26 @@ struct TSweepPicture {
     bool SurvivesAbove = true;       // the top predator's side of the threshold
 };
 
-// Where values land: the plot rectangle and the scales of both axes.
+// Where values land: the plot rectangle and the scales of both axes, and the part of the scales
+// the plot shows (all of them unless zoomed; fractions of a logarithmic scale's decades).
 struct TSweepAxes {
     TPlotRect Rect;
     double XMinimum = 0, XMaximum = 1, YMinimum = 0, YMaximum = 1;
     bool LogarithmicX = false, LogarithmicY = false;
+    TPictureView View;
 };
 
 TSweepAxes SweepAxes(QSize Size, const TSweepPicture& Picture);
+TSweepAxes SweepAxesInView(QSize Size, const TSweepPicture& Picture, const TPictureView& View);
+
+// The swept values, and the populations, from and to which the plot shows them.
+struct TShownRange {
+    double Low = 0, High = 1;
+};
+TShownRange ShownValues(const TSweepAxes& Axes);
+TShownRange ShownPopulations(const TSweepAxes& Axes);
 // Pixel column of a swept value and row of a population; a population below the scale lands on
-// its bottom.
+// its bottom. Zoomed, values beyond the part shown land beyond the plot rectangle.
 int SweepX(const TSweepAxes& Axes, double Value);
 int SweepY(const TSweepAxes& Axes, double Population);
 // The column each species' segments are drawn in, beside the value's column so they do not hide
@@ -49,6 +60,10 @@ int SpeciesColumn(const TSweepAxes& Axes, double Value, std::size_t Species);
 constexpr QColor clThreshold(0, 128, 0);
 
 void DrawSweep(QPainter& Painter, QSize Size, const TSweepPicture& Picture);
+// The sweep's picture zoomed to View: round ticks of the part shown, the runs cut at the plot
+// rectangle, the threshold and the current value's marker where they are shown. With the whole
+// view, DrawSweep's picture.
+void DrawSweepInView(QPainter& Painter, QSize Size, const TSweepPicture& Picture, const TPictureView& View);
 
 // The tornado chart of a sensitivity run: one panel per species that takes part, side by side,
 // each with a row per rate, the largest change on top; from the panel's zero line a bar to the
@@ -58,17 +73,27 @@ struct TTornadoPicture {
     std::array<bool, SpeciesCount> Present{};
     std::array<std::string, SpeciesCount> Names;
 };
-// The panel of each species: its rectangle and the largest change its scale reaches either side.
+// The panel of each species: its rectangle, the largest change its scale reaches either side, and
+// the part of the scale from -Reach to Reach shown, as fractions of it (all unless zoomed).
 struct TTornadoPanel {
     TPlotRect Rect;
     double Reach = 1;
+    double ViewLeft = 0, ViewRight = 1;
 };
 std::array<TTornadoPanel, SpeciesCount> TornadoPanels(QSize Size, const TTornadoPicture& Picture);
+// The panels with the bar axes zoomed: the first view's left and right for the first species that
+// takes part, and so on; the rows stay as they are.
+std::array<TTornadoPanel, SpeciesCount> TornadoPanelsInView(QSize Size, const TTornadoPicture& Picture,
+                                                            const std::vector<TPictureView>& Views);
 // The row of bar i in a panel (its top and bottom pixel rows) and the column of a change.
 int TornadoRowTop(const TTornadoPanel& Panel, std::size_t Bar);
 constexpr int TornadoRowHeight = 40, TornadoBarHeight = 14;
 int TornadoX(const TTornadoPanel& Panel, double Change);
 void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture);
+// The tornado chart with each panel's bar axis zoomed (TornadoPanelsInView): round ticks of the
+// changes shown, the bars and the zero line cut at the panel. With whole views, DrawTornado's.
+void DrawTornadoInView(QPainter& Painter, QSize Size, const TTornadoPicture& Picture,
+                       const std::vector<TPictureView>& Views);
 
 // The swept value nearest to pixel column X, or nothing outside the plot or without values.
 std::optional<std::size_t> SweepValueAt(const TSweepAxes& Axes, const TSweepPicture& Picture, int X);

@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -97,4 +98,60 @@ void DrawVectorCurve(QPainter& Painter, const std::vector<QPointF>& Points, cons
     Pen.setCapStyle(Qt::RoundCap);
     Pen.setJoinStyle(Qt::RoundJoin);
     DrawVectorCurve(Painter, Points, Pen);
+}
+
+bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, bool* FromMoved) {
+    const double dx = B.x() - A.x(), dy = B.y() - A.y();
+    double Enter = 0, Leave = 1;
+    const double Edges[4][2] = {{-dx, A.x() - Box.left()},
+                                {dx, Box.right() - A.x()},
+                                {-dy, A.y() - Box.top()},
+                                {dy, Box.bottom() - A.y()}};
+    for (const auto& Edge : Edges) {
+        const double p = Edge[0], q = Edge[1];
+        if (p == 0) {
+            // Parallel to this edge: inside its side or not at all.
+            if (q < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double r = q / p;
+        if (p < 0) {
+            Enter = std::max(Enter, r);
+        } else {
+            Leave = std::min(Leave, r);
+        }
+        if (Enter > Leave) {
+            return false;
+        }
+    }
+    const QPointF From = A, Along(dx, dy);
+    A = From + Enter * Along;
+    B = From + Leave * Along;
+    if (FromMoved) {
+        *FromMoved = Enter > 0;
+    }
+    return true;
+}
+
+std::vector<std::vector<QPointF>> PiecesInside(const std::vector<QPointF>& Points, const QRectF& Box) {
+    std::vector<std::vector<QPointF>> Pieces;
+    if (Points.size() == 1 && Box.contains(Points.front())) {
+        Pieces.push_back(Points);
+    }
+    for (std::size_t i = 1; i < Points.size(); ++i) {
+        QPointF A = Points[i - 1], B = Points[i];
+        bool Moved = false;
+        // A segment that only touches the box leaves nothing of it.
+        if (!ClipSegment(A, B, Box, &Moved) || A == B) {
+            continue;
+        }
+        // A piece goes on while its segments join; one that entered the box afresh starts another.
+        if (Pieces.empty() || Moved || Pieces.back().back() != A) {
+            Pieces.push_back({A});
+        }
+        Pieces.back().push_back(B);
+    }
+    return Pieces;
 }

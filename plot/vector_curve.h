@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 
 #include <vector>
 
@@ -25,3 +26,11 @@ void DrawVectorCurve(QPainter& Painter, const std::vector<QPointF>& Points, cons
                      qreal Width);
 // The same in any pen (dashed kept runs).
 void DrawVectorCurve(QPainter& Painter, const std::vector<QPointF>& Points, const QPen& Pen);
+
+// The part of the segment A .. B inside Box, its edges included (Liang and Barsky): false when none
+// is. FromMoved, when given, says whether A had to move onto an edge.
+bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, bool* FromMoved = nullptr);
+
+// The pieces of the polyline through Points that lie inside Box, each a polyline of its own: what a
+// clip would leave of it, for devices that keep the lines beyond a clip (an SVG file).
+std::vector<std::vector<QPointF>> PiecesInside(const std::vector<QPointF>& Points, const QRectF& Box);

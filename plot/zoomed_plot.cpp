@@ -16,23 +16,20 @@
 
 namespace {
 
-struct TViewMapping {
-    TPlotRect Rect;
-    double T0, T1, V0, V1;
-    QPointF operator()(double Time, double Value) const {
-        return {Rect.Left + (Rect.Right - Rect.Left) * ((Time - T0) / (T1 - T0)),
-                Rect.Bottom - (Rect.Bottom - Rect.Top) * ((Value - V0) / (V1 - V0))};
-    }
-};
-
 TViewMapping MappingOf(const TPlotRect& Rect, const TRunRanges& Ranges, const TPictureView& View) {
-    return {Rect, View.Left * Ranges.Years, View.Right * Ranges.Years, View.Bottom * Ranges.Maximum,
-            View.Top * Ranges.Maximum};
+    return ViewMapping(Rect, Ranges.Years, 0, Ranges.Maximum, View);
 }
 
-// A curve through the samples up to Last; whole pixels on a bitmap, real places in a file of lines.
-void DrawSeries(QPainter& Painter, const TViewMapping& Map, const TSimulationValues& T,
-                const TSimulationValues& Series, std::size_t Last, const QPen& Pen) {
+} // namespace
+
+TViewMapping ViewMapping(const TPlotRect& Rect, double Years, double Low, double High,
+                         const TPictureView& View) {
+    return {Rect, View.Left * Years, View.Right * Years, Low + View.Bottom * (High - Low),
+            Low + View.Top * (High - Low)};
+}
+
+void DrawCurveInView(QPainter& Painter, const TViewMapping& Map, const TSimulationValues& T,
+                     const TSimulationValues& Series, std::size_t Last, const QPen& Pen) {
     const std::size_t End = std::min({Last + 1, T.size(), Series.size()});
     // Off the picture far beyond the clip every place is alike: bounded, they stay far from int's ends.
     const auto Bounded = [](double v) { return std::clamp(v, -1e7, 1e7); };
@@ -42,7 +39,14 @@ void DrawSeries(QPainter& Painter, const TViewMapping& Map, const TSimulationVal
             const QPointF P = Map(T[i], Series[i]);
             Points.emplace_back(Bounded(P.x()), Bounded(P.y()));
         }
-        DrawVectorCurve(Painter, Points, Pen);
+        // A file of lines may keep what lies beyond the clip: only the pieces inside are drawn.
+        if (!Painter.hasClipping()) {
+            DrawVectorCurve(Painter, Points, Pen);
+            return;
+        }
+        for (const std::vector<QPointF>& Piece : PiecesInside(Points, Painter.clipBoundingRect())) {
+            DrawVectorCurve(Painter, Piece, Pen);
+        }
         return;
     }
     QPolygon Points;
@@ -59,15 +63,13 @@ void DrawSeries(QPainter& Painter, const TViewMapping& Map, const TSimulationVal
     }
 }
 
-QPen CurvePen(const QColor& Colour) {
+QPen ViewCurvePen(const QColor& Colour) {
     QPen Pen(Colour);
     Pen.setWidth(CurvePenWidth);
     Pen.setCapStyle(Qt::RoundCap);
     Pen.setJoinStyle(Qt::RoundJoin);
     return Pen;
 }
-
-} // namespace
 
 TRunRanges RunRanges(const TModelParameters& Parameters, const TTrajectory& Run,
                      const std::vector<TKeptRun>& Kept, const TObservations* Observations) {
@@ -125,7 +127,7 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
             Pen.setWidth(KeptRunPenWidth);
             Pen.setCapStyle(Qt::FlatCap);
             Pen.setDashPattern(KeptRunDashPattern(Other.Number));
-            DrawSeries(Painter, Map, Other.Trajectory.T, Series, Last, Pen);
+            DrawCurveInView(Painter, Map, Other.Trajectory.T, Series, Last, Pen);
         }
     }
     if (!Run.T.empty()) {
@@ -133,7 +135,7 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Run, Species);
             if (!Series.empty() && Series.front() != 0) {
-                DrawSeries(Painter, Map, Run.T, Series, Last, CurvePen(SpeciesColour(Species)));
+                DrawCurveInView(Painter, Map, Run.T, Series, Last, ViewCurvePen(SpeciesColour(Species)));
             }
         }
     }
@@ -146,32 +148,48 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
     }
     Painter.restore();
 
+    DrawTimeTicksInView(Painter, Map, DecimalSeparator);
+    DrawValueTicksInView(Painter, Map, DecimalSeparator);
+    DrawKeptRunsLegend(Painter, Rect, Parameters, Kept, DecimalSeparator);
+    if (Observations != nullptr) {
+        DrawObservationLegend(Painter, Rect, *Observations);
+    }
+}
+
+void DrawTimeTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator,
+                         TYearsCaption Caption) {
     // Round ticks of what the view shows, the numbers as far apart as the font needs.
+    const TPlotRect& Rect = Map.Rect;
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     const TAxisTicks Times = LinearTicks(
         Map.T0, Map.T1, Rect.Right - Rect.Left,
         [&](const QString& Text) { return Metrics.horizontalAdvance(Text); }, DecimalSeparator);
-    // The numbers end clear of "[Years]" at the axis' end.
+    // The numbers end clear of "[Years]" at the axis' end, or within the margin beyond it, which is
+    // at least 30 pixels on every picture.
     const int CaptionLeft = Rect.Right - 15;
+    const int Room = Caption == TYearsCaption::AtTheEnd ? CaptionLeft - 4 : Rect.Right + 25;
     for (std::size_t i = 0; i < Times.Values.size(); ++i) {
         const int x = RoundToInt32(Map(Times.Values[i], 0).x());
         const int Width = Metrics.horizontalAdvance(Times.Labels[i]);
         Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, clBlack, AxisPenWidth);
-        if (x + Width / 2 < CaptionLeft - 4) {
+        if (x + Width / 2 < Room) {
             TextOut(Painter, x - Width / 2, Rect.Bottom + 7, Times.Labels[i], clBlack);
         }
     }
+}
+
+void DrawValueTicksInView(QPainter& Painter, const TViewMapping& Map, char DecimalSeparator,
+                          const QString& Unit) {
+    const TPlotRect& Rect = Map.Rect;
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
     const TAxisTicks Values = LinearTicks(
         Map.V0, Map.V1, Rect.Bottom - Rect.Top, [&](const QString&) { return Metrics.height(); },
         DecimalSeparator);
     for (std::size_t i = 0; i < Values.Values.size(); ++i) {
         const int y = RoundToInt32(Map(0, Values.Values[i]).y());
+        const QString Label = Values.Labels[i] + Unit;
         Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
-        TextOut(Painter, Rect.Left - 8 - Metrics.horizontalAdvance(Values.Labels[i]),
-                y - Metrics.height() / 2, Values.Labels[i], clBlack);
-    }
-    DrawKeptRunsLegend(Painter, Rect, Parameters, Kept, DecimalSeparator);
-    if (Observations != nullptr) {
-        DrawObservationLegend(Painter, Rect, *Observations);
+        TextOut(Painter, Rect.Left - 8 - Metrics.horizontalAdvance(Label), y - Metrics.height() / 2, Label,
+                clBlack);
     }
 }

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: it is not a regular file</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: Sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: %2 bytes, at most %3 bytes</source>
+        <translation>Die Hilfedatei „%1“ ist zu groß zum Anzeigen: %2 Bytes, höchstens %3 Bytes</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: more than %2 bytes</source>
+        <translation>Die Hilfedatei „%1“ ist zu groß zum Anzeigen: mehr als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is not UTF-8 text (line %2)</source>
+        <translation>Die Hilfedatei „%1“ ist kein UTF-8-Text (Zeile %2)</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
@@ -311,6 +334,170 @@
         <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
         <translation>%1 davon wuchsen über %2 Tiere hinaus, mehr als ein Lebensraum fasst.</translation>
     </message>
+    <message>
+        <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need about %1 events, more than %2. Make the populations or the period smaller.</source>
+        <translation>Zu viele Tiere für genaue Zufallsläufe: Bei den Raten des Anfangs bräuchte ein Lauf etwa %1 Ereignisse, mehr als %2. Verkleinere die Populationen oder den Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need more than %1 events. Make the populations or the period smaller.</source>
+        <translation>Zu viele Tiere für genaue Zufallsläufe: Bei den Raten des Anfangs bräuchte ein Lauf mehr als %1 Ereignisse. Verkleinere die Populationen oder den Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Too many animals for exact chance runs: a run needed more than %1 events. Make the populations or the period smaller.</source>
+        <translation>Zu viele Tiere für genaue Zufallsläufe: Ein Lauf brauchte mehr als %1 Ereignisse. Verkleinere die Populationen oder den Zeitraum.</translation>
+    </message>
+    <message>
+        <source>species %1</source>
+        <translation>Art %1</translation>
+    </message>
+    <message>
+        <source>%1: never died out</source>
+        <translation>%1: nie ausgestorben</translation>
+    </message>
+    <message>
+        <source>%1: died out in %2 % of runs, after %3 years on average</source>
+        <translation>%1: in %2 % der Läufe ausgestorben, nach durchschnittlich %3 Jahren</translation>
+    </message>
+    <message>
+        <source>A fit needs observations at two times at least; the file has one row.</source>
+        <translation>Eine Anpassung braucht Beobachtungen zu mindestens zwei Zeitpunkten; die Datei hat eine Zeile.</translation>
+    </message>
+    <message>
+        <source>All the observed counts are 0 or missing: there is nothing to fit.</source>
+        <translation>Alle beobachteten Zählungen sind 0 oder fehlen: Es gibt nichts anzupassen.</translation>
+    </message>
+    <message>
+        <source>The observations have counts of %1, but species %2 takes no part in the run: give it an initial population above 0.</source>
+        <translation>Die Beobachtungen haben Zählungen von %1, aber Art %2 nimmt am Lauf nicht teil: Gib ihr eine Anfangspopulation über 0.</translation>
+    </message>
+    <message>
+        <source>The count of %1 at %2 is 0, which has no logarithm: fit the counts themselves, or leave that cell empty.</source>
+        <translation>Die Zählung von %1 bei %2 ist 0, und 0 hat keinen Logarithmus: Passe die Zählungen selbst an oder lass diese Zelle leer.</translation>
+    </message>
+    <message>
+        <source>The fit starts from the main window&apos;s values, and %1 is 0 there: give it a value above 0, or leave it out of the fit.</source>
+        <translation>Die Anpassung beginnt mit den Werten des Hauptfensters, und dort ist %1 gleich 0: Gib ihm einen Wert über 0 oder lass es aus der Anpassung heraus.</translation>
+    </message>
+    <message>
+        <source>Choose at least one input to fit.</source>
+        <translation>Wähle mindestens eine Eingabe zum Anpassen.</translation>
+    </message>
+    <message>
+        <source>%1 inputs cannot be fitted to %2 counts: choose fewer inputs.</source>
+        <translation>%1 Eingaben lassen sich nicht an %2 Zählungen anpassen: Wähle weniger Eingaben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a whole number.</source>
+        <translation>„%1“, Zeile %2: Der Wert „%3“ von „%4“ in [%5] ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a number.</source>
+        <translation>„%1“, Zeile %2: Der Wert „%3“ von „%4“ in [%5] ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the text is UTF-16; save the lesson as UTF-8 text.</source>
+        <translation>„%1“, Zeile %2: Der Text ist UTF-16; speichere die Lektion als UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the lesson as UTF-8 text.</source>
+        <translation>„%1“, Zeile %2: Der Text ist nicht UTF-8, sondern in einer anderen Kodierung (vielleicht Latin-1); speichere die Lektion als UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the file holds binary data, not the text of a lesson.</source>
+        <translation>„%1“, Zeile %2: Die Datei enthält Binärdaten, nicht den Text einer Lektion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: &quot;%3&quot; is not a line of a sample file, which holds [sections], key=value lines and ; comments.</source>
+        <translation>„%1“, Zeile %2: „%3“ ist keine Zeile einer Beispieldatei, die [Abschnitte], Zeilen Schlüssel=Wert und ;-Kommentare enthält.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] is not one of [Sample1] to [Sample10]: a lesson holds at most ten samples.</source>
+        <translation>„%1“, Zeile %2: [%3] ist keiner von [Sample1] bis [Sample10]: Eine Lektion enthält höchstens zehn Beispiele.</translation>
+    </message>
+    <message>
+        <source>Sample %1</source>
+        <translation>Beispiel %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no sample: a lesson has sections [Sample1] to [Sample10].</source>
+        <translation>„%1“ enthält kein Beispiel: Eine Lektion hat die Abschnitte [Sample1] bis [Sample10].</translation>
+    </message>
+    <message>
+        <source>The lesson file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Lektion „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The lesson file &quot;%1&quot; does not exist (any more).</source>
+        <translation>Die Lektion „%1“ gibt es nicht (mehr).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a lesson file.</source>
+        <translation>„%1“ ist ein Ordner, keine Lektion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be read whole, so not a lesson file.</source>
+        <translation>„%1“ ist keine Datei, die sich ganz lesen lässt, also keine Lektion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large for a lesson file: %2 KB, where a lesson takes at most %3 KB.</source>
+        <translation>„%1“ ist zu groß für eine Lektion: %2 KB, wo eine Lektion höchstens %3 KB hat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number</source>
+        <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid whole number</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a second column for &quot;%3&quot;.</source>
+        <translation>Zeile %1, Spalte %2: eine zweite Spalte für „%3“.</translation>
+    </message>
+    <message>
+        <source>The file holds no header row and no observations.</source>
+        <translation>Die Datei enthält weder eine Kopfzeile noch Beobachtungen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header names no column of counts after the column of times.</source>
+        <translation>Zeile %1: Die Kopfzeile nennt nach der Spalte der Zeiten keine Spalte mit Zählungen.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: more than three columns of counts; there are three species.</source>
+        <translation>Zeile %1, Spalte %2: mehr als drei Spalten mit Zählungen; es gibt drei Arten.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header is not followed by any row of observations.</source>
+        <translation>Zeile %1: Auf die Kopfzeile folgt keine Zeile mit Beobachtungen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the first row holds numbers; a header row naming the columns comes first.</source>
+        <translation>Zeile %1: Die erste Zeile enthält Zahlen; zuerst kommt eine Kopfzeile, die die Spalten benennt.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: more cells than the header has (%3).</source>
+        <translation>Zeile %1, Spalte %2: mehr Zellen, als die Kopfzeile hat (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the time is missing.</source>
+        <translation>Zeile %1, Spalte %2: Die Zeit fehlt.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &quot;%3&quot; is not a number.</source>
+        <translation>Zeile %1, Spalte %2: „%3“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the times must increase, but %3 follows %4.</source>
+        <translation>Zeile %1, Spalte %2: Die Zeiten müssen zunehmen, aber %3 folgt auf %4.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3 is more than %4 years after the first time, %5.</source>
+        <translation>Zeile %1, Spalte %2: %3 liegt mehr als %4 Jahre nach der ersten Zeit, %5.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a count cannot be negative (%3).</source>
+        <translation>Zeile %1, Spalte %2: Eine Zählung kann nicht negativ sein (%3).</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -492,6 +679,34 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>run %1</source>
         <translation>Lauf %1</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s method, %1 steps a year</source>
+        <translation>Euler-Verfahren, %1 Schritte pro Jahr</translation>
+    </message>
+    <message>
+        <source>accurate solution (Dormand–Prince, tolerance %1)</source>
+        <translation>genaue Lösung (Dormand–Prince, Toleranz %1)</translation>
+    </message>
+    <message>
+        <source>Difference from the accurate solution, in per cent of each species&apos; largest population</source>
+        <translation>Unterschied zur genauen Lösung, in Prozent der größten Population jeder Art</translation>
+    </message>
+    <message>
+        <source>died out by year</source>
+        <translation>ausgestorben bis zum Jahr</translation>
+    </message>
+    <message>
+        <source>years since %1</source>
+        <translation>Jahre seit %1</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>beobachtet</translation>
+    </message>
+    <message>
+        <source>observed (%1)</source>
+        <translation>beobachtet (%1)</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1384,138 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Schreibt die angepassten Werte so, wie die Tabelle sie zeigt, in die Eingabefelder des Hauptfensters</translation>
     </message>
+    <message>
+        <source>not determined</source>
+        <translation>nicht bestimmt</translation>
+    </message>
+    <message>
+        <source>Fitted run and observations</source>
+        <translation>Angepasster Lauf und Beobachtungen</translation>
+    </message>
+    <message>
+        <source>Fit to observations</source>
+        <translation>An Beobachtungen anpassen</translation>
+    </message>
+    <message>
+        <source>Inputs to fit</source>
+        <translation>Anzupassende Eingaben</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>%1 anpassen</translation>
+    </message>
+    <message>
+        <source>Misfit</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>Squared differences of the logarithms of the counts</source>
+        <translation>Quadrierte Differenzen der Logarithmen der Zählungen</translation>
+    </message>
+    <message>
+        <source>Squared differences of the counts</source>
+        <translation>Quadrierte Differenzen der Zählungen</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Rechnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Use these values</source>
+        <translation>Diese Werte übernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Progress of the fit</source>
+        <translation>Fortschritt der Anpassung</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Angepasst</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Standardfehler</translation>
+    </message>
+    <message>
+        <source>Fitted values</source>
+        <translation>Angepasste Werte</translation>
+    </message>
+    <message>
+        <source>What the fit shows</source>
+        <translation>Was die Anpassung zeigt</translation>
+    </message>
+    <message>
+        <source>The fitted run with the observations</source>
+        <translation>Der angepasste Lauf mit den Beobachtungen</translation>
+    </message>
+    <message>
+        <source>The residuals over time</source>
+        <translation>Die Residuen im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>No observations are open.</source>
+        <translation>Es sind keine Beobachtungen geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows from %3 to %4, counts of %5</source>
+        <translation>%1: %2 Zeilen von %3 bis %4, Zählungen von %5</translation>
+    </message>
+    <message>
+        <source>Open observations first: the graph window&apos;s context menu or Analysis &gt; &quot;Open observations...&quot;.</source>
+        <translation>Öffne zuerst Beobachtungen: im Kontextmenü des Grafikfensters oder mit Analyse &gt; „Beobachtungen öffnen...“.</translation>
+    </message>
+    <message>
+        <source>%1 is poorly determined: its standard error is larger than its value.</source>
+        <translation>%1 ist schlecht bestimmt: Sein Standardfehler ist größer als sein Wert.</translation>
+    </message>
+    <message>
+        <source>squared differences of the logarithms</source>
+        <translation>quadrierte Differenzen der Logarithmen</translation>
+    </message>
+    <message>
+        <source>squared differences of the counts</source>
+        <translation>quadrierte Differenzen der Zählungen</translation>
+    </message>
+    <message>
+        <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
+        <translation>Abweichung (%1, %2 Zählungen): %3 vorher, %4 nachher.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
+        <translation>Gleichgewicht: N* = c/d = %1, P* = a/b = %2.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge: the values are the best it found.</source>
+        <translation>Die Anpassung ist nicht konvergiert: Die Werte sind die besten, die sie gefunden hat.</translation>
+    </message>
+    <message>
+        <source>%1 starting points tried, %2 local fits, %3 runs of the model.</source>
+        <translation>%1 Startpunkte versucht, %2 lokale Anpassungen, %3 Läufe des Modells.</translation>
+    </message>
+    <message>
+        <source>Residuals: ln(model) - ln(count)</source>
+        <translation>Residuen: ln(Modell) - ln(Zählung)</translation>
+    </message>
+    <message>
+        <source>Residuals: model - count</source>
+        <translation>Residuen: Modell - Zählung</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1203,6 +1550,26 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
         <translation>%1 ist zu groß für eine Datei mit Beobachtungen: Sie enthält mehr als %2 MB.</translation>
+    </message>
+    <message>
+        <source>Open observations</source>
+        <translation>Beobachtungen öffnen</translation>
+    </message>
+    <message>
+        <source>Observations (*.csv *.txt);;All files (*)</source>
+        <translation>Beobachtungen (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Beobachtungen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1612,18 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
         <translation>Das Euler-Verfahren hat die Bahn verschoben: V = d·N − c·ln N + b·P − a·ln P hat sich vom ersten bis zum letzten Wert um %1% geändert.</translation>
+    </message>
+    <message>
+        <source>Comparing the run with an accurate solution...</source>
+        <translation>Der Lauf wird mit einer genauen Lösung verglichen...</translation>
+    </message>
+    <message>
+        <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3), as far as the accurate solution stays within the computer&apos;s numbers.</source>
+        <translation>Neben einer genauen Lösung weicht der Lauf um höchstens %1 % der größten Population einer Art ab (%2, im Jahr %3), soweit die genaue Lösung im Zahlenbereich des Computers bleibt.</translation>
+    </message>
+    <message>
+        <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3).</source>
+        <translation>Neben einer genauen Lösung weicht der Lauf um höchstens %1 % der größten Population einer Art ab (%2, im Jahr %3).</translation>
     </message>
 </context>
 <context>

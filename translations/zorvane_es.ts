@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: it is not a regular file</source>
+        <translation>No se puede abrir el archivo «%1»: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: %2 bytes, at most %3 bytes</source>
+        <translation>El archivo de ayuda «%1» es demasiado grande para mostrarlo: %2 bytes, como máximo %3 bytes</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: more than %2 bytes</source>
+        <translation>El archivo de ayuda «%1» es demasiado grande para mostrarlo: más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is not UTF-8 text (line %2)</source>
+        <translation>El archivo de ayuda «%1» no es texto UTF-8 (línea %2)</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
@@ -311,6 +334,170 @@
         <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
         <translation>%1 de ellos superaron los %2 animales, más de los que cabe en ningún hábitat.</translation>
     </message>
+    <message>
+        <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need about %1 events, more than %2. Make the populations or the period smaller.</source>
+        <translation>Demasiados animales para simulaciones aleatorias exactas: con las tasas del inicio una simulación necesitaría unos %1 sucesos, más de %2. Reduce las poblaciones o el periodo.</translation>
+    </message>
+    <message>
+        <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need more than %1 events. Make the populations or the period smaller.</source>
+        <translation>Demasiados animales para simulaciones aleatorias exactas: con las tasas del inicio una simulación necesitaría más de %1 sucesos. Reduce las poblaciones o el periodo.</translation>
+    </message>
+    <message>
+        <source>Too many animals for exact chance runs: a run needed more than %1 events. Make the populations or the period smaller.</source>
+        <translation>Demasiados animales para simulaciones aleatorias exactas: una simulación necesitó más de %1 sucesos. Reduce las poblaciones o el periodo.</translation>
+    </message>
+    <message>
+        <source>species %1</source>
+        <translation>especie %1</translation>
+    </message>
+    <message>
+        <source>%1: never died out</source>
+        <translation>%1: nunca se extinguió</translation>
+    </message>
+    <message>
+        <source>%1: died out in %2 % of runs, after %3 years on average</source>
+        <translation>%1: se extinguió en el %2 % de las simulaciones, tras %3 años de media</translation>
+    </message>
+    <message>
+        <source>A fit needs observations at two times at least; the file has one row.</source>
+        <translation>Un ajuste necesita observaciones en dos momentos como mínimo; el archivo tiene una sola fila.</translation>
+    </message>
+    <message>
+        <source>All the observed counts are 0 or missing: there is nothing to fit.</source>
+        <translation>Todos los recuentos observados son 0 o faltan: no hay nada que ajustar.</translation>
+    </message>
+    <message>
+        <source>The observations have counts of %1, but species %2 takes no part in the run: give it an initial population above 0.</source>
+        <translation>Las observaciones tienen recuentos de %1, pero la especie %2 no participa en la simulación: dale una población inicial mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The count of %1 at %2 is 0, which has no logarithm: fit the counts themselves, or leave that cell empty.</source>
+        <translation>El recuento de %1 en %2 es 0, que no tiene logaritmo: ajusta los propios recuentos o deja esa celda vacía.</translation>
+    </message>
+    <message>
+        <source>The fit starts from the main window&apos;s values, and %1 is 0 there: give it a value above 0, or leave it out of the fit.</source>
+        <translation>El ajuste parte de los valores de la ventana principal, y allí %1 vale 0: dale un valor mayor que 0 o déjalo fuera del ajuste.</translation>
+    </message>
+    <message>
+        <source>Choose at least one input to fit.</source>
+        <translation>Elige al menos un dato que ajustar.</translation>
+    </message>
+    <message>
+        <source>%1 inputs cannot be fitted to %2 counts: choose fewer inputs.</source>
+        <translation>No se pueden ajustar %1 datos a %2 recuentos: elige menos datos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a whole number.</source>
+        <translation>«%1», línea %2: el valor «%3» de «%4» en [%5] no es un número entero.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a number.</source>
+        <translation>«%1», línea %2: el valor «%3» de «%4» en [%5] no es un número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the text is UTF-16; save the lesson as UTF-8 text.</source>
+        <translation>«%1», línea %2: el texto está en UTF-16; guarda la lección como texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the lesson as UTF-8 text.</source>
+        <translation>«%1», línea %2: el texto no está en UTF-8 sino en otra codificación (quizá Latin-1); guarda la lección como texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the file holds binary data, not the text of a lesson.</source>
+        <translation>«%1», línea %2: el archivo contiene datos binarios, no el texto de una lección.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: &quot;%3&quot; is not a line of a sample file, which holds [sections], key=value lines and ; comments.</source>
+        <translation>«%1», línea %2: «%3» no es una línea de un archivo de ejemplos, que contiene [secciones], líneas clave=valor y comentarios con ;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] is not one of [Sample1] to [Sample10]: a lesson holds at most ten samples.</source>
+        <translation>«%1», línea %2: [%3] no es ninguna de [Sample1] a [Sample10]: una lección contiene como máximo diez ejemplos.</translation>
+    </message>
+    <message>
+        <source>Sample %1</source>
+        <translation>Ejemplo %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no sample: a lesson has sections [Sample1] to [Sample10].</source>
+        <translation>«%1» no contiene ningún ejemplo: una lección tiene secciones [Sample1] a [Sample10].</translation>
+    </message>
+    <message>
+        <source>The lesson file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>No se puede leer la lección «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The lesson file &quot;%1&quot; does not exist (any more).</source>
+        <translation>La lección «%1» no existe (o ya no existe).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a lesson file.</source>
+        <translation>«%1» es una carpeta, no una lección.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be read whole, so not a lesson file.</source>
+        <translation>«%1» no es un archivo que se pueda leer entero, así que no es una lección.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large for a lesson file: %2 KB, where a lesson takes at most %3 KB.</source>
+        <translation>«%1» es demasiado grande para una lección: %2 KB, cuando una lección ocupa como máximo %3 KB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number</source>
+        <translation>«%1» no es un número válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid whole number</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a second column for &quot;%3&quot;.</source>
+        <translation>Línea %1, columna %2: una segunda columna para «%3».</translation>
+    </message>
+    <message>
+        <source>The file holds no header row and no observations.</source>
+        <translation>El archivo no contiene fila de encabezado ni observaciones.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header names no column of counts after the column of times.</source>
+        <translation>Línea %1: el encabezado no nombra ninguna columna de recuentos tras la columna de los tiempos.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: more than three columns of counts; there are three species.</source>
+        <translation>Línea %1, columna %2: más de tres columnas de recuentos; hay tres especies.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header is not followed by any row of observations.</source>
+        <translation>Línea %1: al encabezado no le sigue ninguna fila de observaciones.</translation>
+    </message>
+    <message>
+        <source>Line %1: the first row holds numbers; a header row naming the columns comes first.</source>
+        <translation>Línea %1: la primera fila contiene números; primero va una fila de encabezado que nombra las columnas.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: more cells than the header has (%3).</source>
+        <translation>Línea %1, columna %2: más celdas de las que tiene el encabezado (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the time is missing.</source>
+        <translation>Línea %1, columna %2: falta el tiempo.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &quot;%3&quot; is not a number.</source>
+        <translation>Línea %1, columna %2: «%3» no es un número.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the times must increase, but %3 follows %4.</source>
+        <translation>Línea %1, columna %2: los tiempos deben aumentar, pero %3 sigue a %4.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3 is more than %4 years after the first time, %5.</source>
+        <translation>Línea %1, columna %2: %3 está más de %4 años después del primer tiempo, %5.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a count cannot be negative (%3).</source>
+        <translation>Línea %1, columna %2: un recuento no puede ser negativo (%3).</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -492,6 +679,34 @@ No se ha impreso nada.</translation>
     <message>
         <source>run %1</source>
         <translation>simulación %1</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s method, %1 steps a year</source>
+        <translation>Método de Euler, %1 pasos por año</translation>
+    </message>
+    <message>
+        <source>accurate solution (Dormand–Prince, tolerance %1)</source>
+        <translation>solución precisa (Dormand–Prince, tolerancia %1)</translation>
+    </message>
+    <message>
+        <source>Difference from the accurate solution, in per cent of each species&apos; largest population</source>
+        <translation>Diferencia con la solución precisa, en porcentaje de la mayor población de cada especie</translation>
+    </message>
+    <message>
+        <source>died out by year</source>
+        <translation>extinguidas hasta el año</translation>
+    </message>
+    <message>
+        <source>years since %1</source>
+        <translation>años desde %1</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observado</translation>
+    </message>
+    <message>
+        <source>observed (%1)</source>
+        <translation>observado (%1)</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1384,138 @@ Los datos no cambian.</translation>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Escribe los valores ajustados, tal como los muestra la tabla, en los campos de la ventana principal</translation>
     </message>
+    <message>
+        <source>not determined</source>
+        <translation>no determinado</translation>
+    </message>
+    <message>
+        <source>Fitted run and observations</source>
+        <translation>Simulación ajustada y observaciones</translation>
+    </message>
+    <message>
+        <source>Fit to observations</source>
+        <translation>Ajustar a las observaciones</translation>
+    </message>
+    <message>
+        <source>Inputs to fit</source>
+        <translation>Datos que ajustar</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>Ajustar %1</translation>
+    </message>
+    <message>
+        <source>Misfit</source>
+        <translation>Desajuste</translation>
+    </message>
+    <message>
+        <source>Squared differences of the logarithms of the counts</source>
+        <translation>Diferencias al cuadrado de los logaritmos de los recuentos</translation>
+    </message>
+    <message>
+        <source>Squared differences of the counts</source>
+        <translation>Diferencias al cuadrado de los recuentos</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Use these values</source>
+        <translation>Usar estos valores</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress of the fit</source>
+        <translation>Avance del ajuste</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Ajustado</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Error estándar</translation>
+    </message>
+    <message>
+        <source>Fitted values</source>
+        <translation>Valores ajustados</translation>
+    </message>
+    <message>
+        <source>What the fit shows</source>
+        <translation>Lo que muestra el ajuste</translation>
+    </message>
+    <message>
+        <source>The fitted run with the observations</source>
+        <translation>La simulación ajustada con las observaciones</translation>
+    </message>
+    <message>
+        <source>The residuals over time</source>
+        <translation>Los residuos a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>No observations are open.</source>
+        <translation>No hay observaciones abiertas.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows from %3 to %4, counts of %5</source>
+        <translation>%1: %2 filas de %3 a %4, recuentos de %5</translation>
+    </message>
+    <message>
+        <source>Open observations first: the graph window&apos;s context menu or Analysis &gt; &quot;Open observations...&quot;.</source>
+        <translation>Abre primero unas observaciones: el menú contextual de la ventana de la gráfica o Análisis &gt; «Abrir observaciones...».</translation>
+    </message>
+    <message>
+        <source>%1 is poorly determined: its standard error is larger than its value.</source>
+        <translation>%1 está mal determinado: su error estándar es mayor que su valor.</translation>
+    </message>
+    <message>
+        <source>squared differences of the logarithms</source>
+        <translation>diferencias al cuadrado de los logaritmos</translation>
+    </message>
+    <message>
+        <source>squared differences of the counts</source>
+        <translation>diferencias al cuadrado de los recuentos</translation>
+    </message>
+    <message>
+        <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
+        <translation>Desajuste (%1, %2 recuentos): %3 antes, %4 después.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
+        <translation>Equilibrio: N* = c/d = %1, P* = a/b = %2.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge: the values are the best it found.</source>
+        <translation>El ajuste no ha convergido: los valores son los mejores que ha encontrado.</translation>
+    </message>
+    <message>
+        <source>%1 starting points tried, %2 local fits, %3 runs of the model.</source>
+        <translation>%1 puntos de partida probados, %2 ajustes locales, %3 simulaciones del modelo.</translation>
+    </message>
+    <message>
+        <source>Residuals: ln(model) - ln(count)</source>
+        <translation>Residuos: ln(modelo) - ln(recuento)</translation>
+    </message>
+    <message>
+        <source>Residuals: model - count</source>
+        <translation>Residuos: modelo - recuento</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1203,6 +1550,26 @@ Los datos no cambian.</translation>
     <message>
         <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
         <translation>%1 es demasiado grande para un archivo de observaciones: contiene más de %2 MB.</translation>
+    </message>
+    <message>
+        <source>Open observations</source>
+        <translation>Abrir observaciones</translation>
+    </message>
+    <message>
+        <source>Observations (*.csv *.txt);;All files (*)</source>
+        <translation>Observaciones (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1612,18 @@ Los datos no cambian.</translation>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
         <translation>El método de Euler ha desplazado la órbita: V = d·N − c·ln N + b·P − a·ln P ha cambiado un %1% del primer punto al último.</translation>
+    </message>
+    <message>
+        <source>Comparing the run with an accurate solution...</source>
+        <translation>Comparando la simulación con una solución precisa...</translation>
+    </message>
+    <message>
+        <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3), as far as the accurate solution stays within the computer&apos;s numbers.</source>
+        <translation>Junto a una solución precisa, la simulación difiere como máximo en un %1 % de la mayor población de una especie (%2, en el año %3), mientras la solución precisa se mantiene dentro de los números del ordenador.</translation>
+    </message>
+    <message>
+        <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3).</source>
+        <translation>Junto a una solución precisa, la simulación difiere como máximo en un %1 % de la mayor población de una especie (%2, en el año %3).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: it is not a regular file</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: %2 bytes, at most %3 bytes</source>
+        <translation>Le fichier d&apos;aide « %1 » est trop grand pour être affiché : %2 octets, au plus %3 octets</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: more than %2 bytes</source>
+        <translation>Le fichier d&apos;aide « %1 » est trop grand pour être affiché : plus de %2 octets</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is not UTF-8 text (line %2)</source>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;est pas du texte UTF-8 (ligne %2)</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
@@ -311,6 +334,170 @@
         <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
         <translation>%1 d&apos;entre eux ont dépassé %2 animaux, plus qu&apos;aucun habitat n&apos;en contient.</translation>
     </message>
+    <message>
+        <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need about %1 events, more than %2. Make the populations or the period smaller.</source>
+        <translation>Trop d&apos;animaux pour des simulations aléatoires exactes : aux taux du départ, une simulation demanderait environ %1 événements, plus de %2. Réduis les populations ou la durée.</translation>
+    </message>
+    <message>
+        <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need more than %1 events. Make the populations or the period smaller.</source>
+        <translation>Trop d&apos;animaux pour des simulations aléatoires exactes : aux taux du départ, une simulation demanderait plus de %1 événements. Réduis les populations ou la durée.</translation>
+    </message>
+    <message>
+        <source>Too many animals for exact chance runs: a run needed more than %1 events. Make the populations or the period smaller.</source>
+        <translation>Trop d&apos;animaux pour des simulations aléatoires exactes : une simulation a demandé plus de %1 événements. Réduis les populations ou la durée.</translation>
+    </message>
+    <message>
+        <source>species %1</source>
+        <translation>espèce %1</translation>
+    </message>
+    <message>
+        <source>%1: never died out</source>
+        <translation>%1 : jamais disparue</translation>
+    </message>
+    <message>
+        <source>%1: died out in %2 % of runs, after %3 years on average</source>
+        <translation>%1 : disparue dans %2 % des simulations, après %3 ans en moyenne</translation>
+    </message>
+    <message>
+        <source>A fit needs observations at two times at least; the file has one row.</source>
+        <translation>Un ajustement demande des observations à deux instants au moins ; le fichier n&apos;a qu&apos;une ligne.</translation>
+    </message>
+    <message>
+        <source>All the observed counts are 0 or missing: there is nothing to fit.</source>
+        <translation>Tous les effectifs observés sont 0 ou manquants : il n&apos;y a rien à ajuster.</translation>
+    </message>
+    <message>
+        <source>The observations have counts of %1, but species %2 takes no part in the run: give it an initial population above 0.</source>
+        <translation>Les observations ont des effectifs de %1, mais l&apos;espèce %2 ne prend pas part à la simulation : donne-lui une population initiale supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>The count of %1 at %2 is 0, which has no logarithm: fit the counts themselves, or leave that cell empty.</source>
+        <translation>L&apos;effectif de %1 à %2 est 0, qui n&apos;a pas de logarithme : ajuste les effectifs eux-mêmes, ou laisse cette cellule vide.</translation>
+    </message>
+    <message>
+        <source>The fit starts from the main window&apos;s values, and %1 is 0 there: give it a value above 0, or leave it out of the fit.</source>
+        <translation>L&apos;ajustement part des valeurs de la fenêtre principale, et %1 y vaut 0 : donne-lui une valeur supérieure à 0, ou laisse-le hors de l&apos;ajustement.</translation>
+    </message>
+    <message>
+        <source>Choose at least one input to fit.</source>
+        <translation>Choisis au moins une donnée à ajuster.</translation>
+    </message>
+    <message>
+        <source>%1 inputs cannot be fitted to %2 counts: choose fewer inputs.</source>
+        <translation>%1 données ne peuvent pas être ajustées à %2 effectifs : choisis moins de données.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a whole number.</source>
+        <translation>« %1 », ligne %2 : la valeur « %3 » de « %4 » dans [%5] n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a number.</source>
+        <translation>« %1 », ligne %2 : la valeur « %3 » de « %4 » dans [%5] n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the text is UTF-16; save the lesson as UTF-8 text.</source>
+        <translation>« %1 », ligne %2 : le texte est en UTF-16 ; enregistre la leçon en texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the lesson as UTF-8 text.</source>
+        <translation>« %1 », ligne %2 : le texte n&apos;est pas en UTF-8 mais dans un autre codage (Latin-1, peut-être) ; enregistre la leçon en texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the file holds binary data, not the text of a lesson.</source>
+        <translation>« %1 », ligne %2 : le fichier contient des données binaires, pas le texte d&apos;une leçon.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: &quot;%3&quot; is not a line of a sample file, which holds [sections], key=value lines and ; comments.</source>
+        <translation>« %1 », ligne %2 : « %3 » n&apos;est pas une ligne de fichier d&apos;exemples, qui contient des [sections], des lignes clé=valeur et des commentaires ;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] is not one of [Sample1] to [Sample10]: a lesson holds at most ten samples.</source>
+        <translation>« %1 », ligne %2 : [%3] n&apos;est pas l&apos;une de [Sample1] à [Sample10] : une leçon contient au plus dix exemples.</translation>
+    </message>
+    <message>
+        <source>Sample %1</source>
+        <translation>Exemple %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no sample: a lesson has sections [Sample1] to [Sample10].</source>
+        <translation>« %1 » ne contient aucun exemple : une leçon a des sections [Sample1] à [Sample10].</translation>
+    </message>
+    <message>
+        <source>The lesson file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>La leçon « %1 » ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>The lesson file &quot;%1&quot; does not exist (any more).</source>
+        <translation>La leçon « %1 » n&apos;existe pas (ou plus).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a lesson file.</source>
+        <translation>« %1 » est un dossier, pas une leçon.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be read whole, so not a lesson file.</source>
+        <translation>« %1 » n&apos;est pas un fichier qui se lit en entier, donc pas une leçon.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large for a lesson file: %2 KB, where a lesson takes at most %3 KB.</source>
+        <translation>« %1 » est trop grand pour une leçon : %2 Ko, alors qu&apos;une leçon fait au plus %3 Ko.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number</source>
+        <translation>« %1 » n&apos;est pas un nombre valable</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid whole number</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valable</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a second column for &quot;%3&quot;.</source>
+        <translation>Ligne %1, colonne %2 : une deuxième colonne pour « %3 ».</translation>
+    </message>
+    <message>
+        <source>The file holds no header row and no observations.</source>
+        <translation>Le fichier ne contient ni ligne d&apos;en-tête ni observations.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header names no column of counts after the column of times.</source>
+        <translation>Ligne %1 : l&apos;en-tête ne nomme aucune colonne d&apos;effectifs après la colonne des temps.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: more than three columns of counts; there are three species.</source>
+        <translation>Ligne %1, colonne %2 : plus de trois colonnes d&apos;effectifs ; il y a trois espèces.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header is not followed by any row of observations.</source>
+        <translation>Ligne %1 : l&apos;en-tête n&apos;est suivi d&apos;aucune ligne d&apos;observations.</translation>
+    </message>
+    <message>
+        <source>Line %1: the first row holds numbers; a header row naming the columns comes first.</source>
+        <translation>Ligne %1 : la première ligne contient des nombres ; une ligne d&apos;en-tête nommant les colonnes vient d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: more cells than the header has (%3).</source>
+        <translation>Ligne %1, colonne %2 : plus de cellules que l&apos;en-tête n&apos;en a (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the time is missing.</source>
+        <translation>Ligne %1, colonne %2 : le temps manque.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &quot;%3&quot; is not a number.</source>
+        <translation>Ligne %1, colonne %2 : « %3 » n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the times must increase, but %3 follows %4.</source>
+        <translation>Ligne %1, colonne %2 : les temps doivent croître, mais %3 suit %4.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3 is more than %4 years after the first time, %5.</source>
+        <translation>Ligne %1, colonne %2 : %3 est plus de %4 ans après le premier temps, %5.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a count cannot be negative (%3).</source>
+        <translation>Ligne %1, colonne %2 : un effectif ne peut pas être négatif (%3).</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -492,6 +679,34 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>run %1</source>
         <translation>simulation %1</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s method, %1 steps a year</source>
+        <translation>Méthode d&apos;Euler, %1 pas par an</translation>
+    </message>
+    <message>
+        <source>accurate solution (Dormand–Prince, tolerance %1)</source>
+        <translation>solution précise (Dormand–Prince, tolérance %1)</translation>
+    </message>
+    <message>
+        <source>Difference from the accurate solution, in per cent of each species&apos; largest population</source>
+        <translation>Écart à la solution précise, en pour cent de la plus grande population de chaque espèce</translation>
+    </message>
+    <message>
+        <source>died out by year</source>
+        <translation>disparues avant l&apos;année</translation>
+    </message>
+    <message>
+        <source>years since %1</source>
+        <translation>années depuis %1</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observé</translation>
+    </message>
+    <message>
+        <source>observed (%1)</source>
+        <translation>observé (%1)</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1384,138 @@ Les entrées restent inchangées.</translation>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Écrit les valeurs ajustées, telles que le tableau les montre, dans les champs de la fenêtre principale</translation>
     </message>
+    <message>
+        <source>not determined</source>
+        <translation>non déterminée</translation>
+    </message>
+    <message>
+        <source>Fitted run and observations</source>
+        <translation>Simulation ajustée et observations</translation>
+    </message>
+    <message>
+        <source>Fit to observations</source>
+        <translation>Ajuster aux observations</translation>
+    </message>
+    <message>
+        <source>Inputs to fit</source>
+        <translation>Données à ajuster</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>Ajuster %1</translation>
+    </message>
+    <message>
+        <source>Misfit</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Squared differences of the logarithms of the counts</source>
+        <translation>Carrés des écarts des logarithmes des effectifs</translation>
+    </message>
+    <message>
+        <source>Squared differences of the counts</source>
+        <translation>Carrés des écarts des effectifs</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Use these values</source>
+        <translation>Utiliser ces valeurs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Progress of the fit</source>
+        <translation>Avancement de l&apos;ajustement</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Donnée</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Ajustée</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Erreur type</translation>
+    </message>
+    <message>
+        <source>Fitted values</source>
+        <translation>Valeurs ajustées</translation>
+    </message>
+    <message>
+        <source>What the fit shows</source>
+        <translation>Ce que montre l&apos;ajustement</translation>
+    </message>
+    <message>
+        <source>The fitted run with the observations</source>
+        <translation>La simulation ajustée avec les observations</translation>
+    </message>
+    <message>
+        <source>The residuals over time</source>
+        <translation>Les résidus au cours du temps</translation>
+    </message>
+    <message>
+        <source>No observations are open.</source>
+        <translation>Aucune observation n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows from %3 to %4, counts of %5</source>
+        <translation>%1 : %2 lignes de %3 à %4, effectifs de %5</translation>
+    </message>
+    <message>
+        <source>Open observations first: the graph window&apos;s context menu or Analysis &gt; &quot;Open observations...&quot;.</source>
+        <translation>Ouvre d&apos;abord des observations : menu contextuel de la fenêtre Courbes ou Analyse &gt; « Ouvrir des observations... ».</translation>
+    </message>
+    <message>
+        <source>%1 is poorly determined: its standard error is larger than its value.</source>
+        <translation>%1 est mal déterminé : son erreur type est plus grande que sa valeur.</translation>
+    </message>
+    <message>
+        <source>squared differences of the logarithms</source>
+        <translation>carrés des écarts des logarithmes</translation>
+    </message>
+    <message>
+        <source>squared differences of the counts</source>
+        <translation>carrés des écarts des effectifs</translation>
+    </message>
+    <message>
+        <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
+        <translation>Écart (%1, %2 effectifs) : %3 avant, %4 après.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
+        <translation>Équilibre : N* = c/d = %1, P* = a/b = %2.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge: the values are the best it found.</source>
+        <translation>L&apos;ajustement n&apos;a pas convergé : les valeurs sont les meilleures qu&apos;il a trouvées.</translation>
+    </message>
+    <message>
+        <source>%1 starting points tried, %2 local fits, %3 runs of the model.</source>
+        <translation>%1 points de départ essayés, %2 ajustements locaux, %3 simulations du modèle.</translation>
+    </message>
+    <message>
+        <source>Residuals: ln(model) - ln(count)</source>
+        <translation>Résidus : ln(modèle) - ln(effectif)</translation>
+    </message>
+    <message>
+        <source>Residuals: model - count</source>
+        <translation>Résidus : modèle - effectif</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1203,6 +1550,26 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
         <translation>%1 est trop grand pour un fichier d&apos;observations : il contient plus de %2 Mo.</translation>
+    </message>
+    <message>
+        <source>Open observations</source>
+        <translation>Ouvrir des observations</translation>
+    </message>
+    <message>
+        <source>Observations (*.csv *.txt);;All files (*)</source>
+        <translation>Observations (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1612,18 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
         <translation>La méthode d&apos;Euler a déplacé l&apos;orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1% entre le premier et le dernier point.</translation>
+    </message>
+    <message>
+        <source>Comparing the run with an accurate solution...</source>
+        <translation>Comparaison de la simulation avec une solution précise...</translation>
+    </message>
+    <message>
+        <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3), as far as the accurate solution stays within the computer&apos;s numbers.</source>
+        <translation>À côté d&apos;une solution précise, la simulation s&apos;écarte d&apos;au plus %1 % de la plus grande population d&apos;une espèce (%2, à l&apos;année %3), tant que la solution précise reste dans les nombres de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3).</source>
+        <translation>À côté d&apos;une solution précise, la simulation s&apos;écarte d&apos;au plus %1 % de la plus grande population d&apos;une espèce (%2, à l&apos;année %3).</translation>
     </message>
 </context>
 <context>

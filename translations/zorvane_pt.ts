@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: it is not a regular file</source>
+        <translation>Não é possível abrir o ficheiro «%1»: não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Não é possível abrir o ficheiro «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: %2 bytes, at most %3 bytes</source>
+        <translation>O ficheiro de ajuda «%1» é demasiado grande para ser mostrado: %2 bytes, no máximo %3 bytes</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is too large to show: more than %2 bytes</source>
+        <translation>O ficheiro de ajuda «%1» é demasiado grande para ser mostrado: mais de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is not UTF-8 text (line %2)</source>
+        <translation>O ficheiro de ajuda «%1» não é texto UTF-8 (linha %2)</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
@@ -311,6 +334,170 @@
         <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
         <translation>%1 deles ultrapassaram %2 animais, mais do que qualquer habitat comporta.</translation>
     </message>
+    <message>
+        <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need about %1 events, more than %2. Make the populations or the period smaller.</source>
+        <translation>Demasiados animais para simulações aleatórias exatas: com as taxas do início uma simulação precisaria de cerca de %1 acontecimentos, mais de %2. Reduz as populações ou o período.</translation>
+    </message>
+    <message>
+        <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need more than %1 events. Make the populations or the period smaller.</source>
+        <translation>Demasiados animais para simulações aleatórias exatas: com as taxas do início uma simulação precisaria de mais de %1 acontecimentos. Reduz as populações ou o período.</translation>
+    </message>
+    <message>
+        <source>Too many animals for exact chance runs: a run needed more than %1 events. Make the populations or the period smaller.</source>
+        <translation>Demasiados animais para simulações aleatórias exatas: uma simulação precisou de mais de %1 acontecimentos. Reduz as populações ou o período.</translation>
+    </message>
+    <message>
+        <source>species %1</source>
+        <translation>espécie %1</translation>
+    </message>
+    <message>
+        <source>%1: never died out</source>
+        <translation>%1: nunca se extinguiu</translation>
+    </message>
+    <message>
+        <source>%1: died out in %2 % of runs, after %3 years on average</source>
+        <translation>%1: extinguiu-se em %2 % das simulações, ao fim de %3 anos em média</translation>
+    </message>
+    <message>
+        <source>A fit needs observations at two times at least; the file has one row.</source>
+        <translation>Um ajuste precisa de observações em pelo menos dois momentos; o ficheiro tem uma só linha.</translation>
+    </message>
+    <message>
+        <source>All the observed counts are 0 or missing: there is nothing to fit.</source>
+        <translation>Todas as contagens observadas são 0 ou faltam: não há nada para ajustar.</translation>
+    </message>
+    <message>
+        <source>The observations have counts of %1, but species %2 takes no part in the run: give it an initial population above 0.</source>
+        <translation>As observações têm contagens de %1, mas a espécie %2 não participa na simulação: dá-lhe uma população inicial maior do que 0.</translation>
+    </message>
+    <message>
+        <source>The count of %1 at %2 is 0, which has no logarithm: fit the counts themselves, or leave that cell empty.</source>
+        <translation>A contagem de %1 em %2 é 0, que não tem logaritmo: ajusta as próprias contagens ou deixa essa célula vazia.</translation>
+    </message>
+    <message>
+        <source>The fit starts from the main window&apos;s values, and %1 is 0 there: give it a value above 0, or leave it out of the fit.</source>
+        <translation>O ajuste parte dos valores da janela principal, e aí %1 vale 0: dá-lhe um valor maior do que 0 ou deixa-o fora do ajuste.</translation>
+    </message>
+    <message>
+        <source>Choose at least one input to fit.</source>
+        <translation>Escolhe pelo menos um dado para ajustar.</translation>
+    </message>
+    <message>
+        <source>%1 inputs cannot be fitted to %2 counts: choose fewer inputs.</source>
+        <translation>Não é possível ajustar %1 dados a %2 contagens: escolhe menos dados.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a whole number.</source>
+        <translation>«%1», linha %2: o valor «%3» de «%4» em [%5] não é um número inteiro.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a number.</source>
+        <translation>«%1», linha %2: o valor «%3» de «%4» em [%5] não é um número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the text is UTF-16; save the lesson as UTF-8 text.</source>
+        <translation>«%1», linha %2: o texto está em UTF-16; guarda a lição como texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the text is not UTF-8 but in another encoding (Latin-1, perhaps); save the lesson as UTF-8 text.</source>
+        <translation>«%1», linha %2: o texto não está em UTF-8 mas noutra codificação (talvez Latin-1); guarda a lição como texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: the file holds binary data, not the text of a lesson.</source>
+        <translation>«%1», linha %2: o ficheiro contém dados binários, não o texto de uma lição.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: &quot;%3&quot; is not a line of a sample file, which holds [sections], key=value lines and ; comments.</source>
+        <translation>«%1», linha %2: «%3» não é uma linha de um ficheiro de exemplos, que contém [secções], linhas chave=valor e comentários com ;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] is not one of [Sample1] to [Sample10]: a lesson holds at most ten samples.</source>
+        <translation>«%1», linha %2: [%3] não é nenhuma de [Sample1] a [Sample10]: uma lição contém no máximo dez exemplos.</translation>
+    </message>
+    <message>
+        <source>Sample %1</source>
+        <translation>Exemplo %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no sample: a lesson has sections [Sample1] to [Sample10].</source>
+        <translation>«%1» não contém nenhum exemplo: uma lição tem secções [Sample1] a [Sample10].</translation>
+    </message>
+    <message>
+        <source>The lesson file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Não é possível ler a lição «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The lesson file &quot;%1&quot; does not exist (any more).</source>
+        <translation>A lição «%1» não existe (ou já não existe).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a lesson file.</source>
+        <translation>«%1» é uma pasta, não uma lição.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be read whole, so not a lesson file.</source>
+        <translation>«%1» não é um ficheiro que se possa ler por inteiro, por isso não é uma lição.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large for a lesson file: %2 KB, where a lesson takes at most %3 KB.</source>
+        <translation>«%1» é demasiado grande para uma lição: %2 KB, quando uma lição ocupa no máximo %3 KB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number</source>
+        <translation>«%1» não é um número válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid whole number</source>
+        <translation>«%1» não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a second column for &quot;%3&quot;.</source>
+        <translation>Linha %1, coluna %2: uma segunda coluna para «%3».</translation>
+    </message>
+    <message>
+        <source>The file holds no header row and no observations.</source>
+        <translation>O ficheiro não contém linha de cabeçalho nem observações.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header names no column of counts after the column of times.</source>
+        <translation>Linha %1: o cabeçalho não indica nenhuma coluna de contagens depois da coluna dos tempos.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: more than three columns of counts; there are three species.</source>
+        <translation>Linha %1, coluna %2: mais de três colunas de contagens; há três espécies.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header is not followed by any row of observations.</source>
+        <translation>Linha %1: o cabeçalho não é seguido de nenhuma linha de observações.</translation>
+    </message>
+    <message>
+        <source>Line %1: the first row holds numbers; a header row naming the columns comes first.</source>
+        <translation>Linha %1: a primeira linha contém números; primeiro vem uma linha de cabeçalho que dá nome às colunas.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: more cells than the header has (%3).</source>
+        <translation>Linha %1, coluna %2: mais células do que as do cabeçalho (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the time is missing.</source>
+        <translation>Linha %1, coluna %2: falta o tempo.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &quot;%3&quot; is not a number.</source>
+        <translation>Linha %1, coluna %2: «%3» não é um número.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the times must increase, but %3 follows %4.</source>
+        <translation>Linha %1, coluna %2: os tempos têm de aumentar, mas %3 vem depois de %4.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3 is more than %4 years after the first time, %5.</source>
+        <translation>Linha %1, coluna %2: %3 fica mais de %4 anos depois do primeiro tempo, %5.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a count cannot be negative (%3).</source>
+        <translation>Linha %1, coluna %2: uma contagem não pode ser negativa (%3).</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -492,6 +679,34 @@ Nada foi impresso.</translation>
     <message>
         <source>run %1</source>
         <translation>simulação %1</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s method, %1 steps a year</source>
+        <translation>Método de Euler, %1 passos por ano</translation>
+    </message>
+    <message>
+        <source>accurate solution (Dormand–Prince, tolerance %1)</source>
+        <translation>solução precisa (Dormand–Prince, tolerância %1)</translation>
+    </message>
+    <message>
+        <source>Difference from the accurate solution, in per cent of each species&apos; largest population</source>
+        <translation>Diferença da solução precisa, em percentagem da maior população de cada espécie</translation>
+    </message>
+    <message>
+        <source>died out by year</source>
+        <translation>extintas até ao ano</translation>
+    </message>
+    <message>
+        <source>years since %1</source>
+        <translation>anos desde %1</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observado</translation>
+    </message>
+    <message>
+        <source>observed (%1)</source>
+        <translation>observado (%1)</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1384,138 @@ Os dados ficam como estavam.</translation>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Escreve os valores ajustados, tal como a tabela os mostra, nos campos da janela principal</translation>
     </message>
+    <message>
+        <source>not determined</source>
+        <translation>não determinado</translation>
+    </message>
+    <message>
+        <source>Fitted run and observations</source>
+        <translation>Simulação ajustada e observações</translation>
+    </message>
+    <message>
+        <source>Fit to observations</source>
+        <translation>Ajustar às observações</translation>
+    </message>
+    <message>
+        <source>Inputs to fit</source>
+        <translation>Dados a ajustar</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>Ajustar %1</translation>
+    </message>
+    <message>
+        <source>Misfit</source>
+        <translation>Desajuste</translation>
+    </message>
+    <message>
+        <source>Squared differences of the logarithms of the counts</source>
+        <translation>Diferenças ao quadrado dos logaritmos das contagens</translation>
+    </message>
+    <message>
+        <source>Squared differences of the counts</source>
+        <translation>Diferenças ao quadrado das contagens</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Use these values</source>
+        <translation>Usar estes valores</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Progress of the fit</source>
+        <translation>Progresso do ajuste</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Ajustado</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Erro padrão</translation>
+    </message>
+    <message>
+        <source>Fitted values</source>
+        <translation>Valores ajustados</translation>
+    </message>
+    <message>
+        <source>What the fit shows</source>
+        <translation>O que o ajuste mostra</translation>
+    </message>
+    <message>
+        <source>The fitted run with the observations</source>
+        <translation>A simulação ajustada com as observações</translation>
+    </message>
+    <message>
+        <source>The residuals over time</source>
+        <translation>Os resíduos ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>No observations are open.</source>
+        <translation>Não há observações abertas.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows from %3 to %4, counts of %5</source>
+        <translation>%1: %2 linhas de %3 a %4, contagens de %5</translation>
+    </message>
+    <message>
+        <source>Open observations first: the graph window&apos;s context menu or Analysis &gt; &quot;Open observations...&quot;.</source>
+        <translation>Abre primeiro umas observações: o menu de contexto da janela do gráfico ou Análise &gt; «Abrir observações...».</translation>
+    </message>
+    <message>
+        <source>%1 is poorly determined: its standard error is larger than its value.</source>
+        <translation>%1 está mal determinado: o seu erro padrão é maior do que o seu valor.</translation>
+    </message>
+    <message>
+        <source>squared differences of the logarithms</source>
+        <translation>diferenças ao quadrado dos logaritmos</translation>
+    </message>
+    <message>
+        <source>squared differences of the counts</source>
+        <translation>diferenças ao quadrado das contagens</translation>
+    </message>
+    <message>
+        <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
+        <translation>Desajuste (%1, %2 contagens): %3 antes, %4 depois.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
+        <translation>Equilíbrio: N* = c/d = %1, P* = a/b = %2.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge: the values are the best it found.</source>
+        <translation>O ajuste não convergiu: os valores são os melhores que encontrou.</translation>
+    </message>
+    <message>
+        <source>%1 starting points tried, %2 local fits, %3 runs of the model.</source>
+        <translation>%1 pontos de partida experimentados, %2 ajustes locais, %3 simulações do modelo.</translation>
+    </message>
+    <message>
+        <source>Residuals: ln(model) - ln(count)</source>
+        <translation>Resíduos: ln(modelo) - ln(contagem)</translation>
+    </message>
+    <message>
+        <source>Residuals: model - count</source>
+        <translation>Resíduos: modelo - contagem</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1203,6 +1550,26 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
         <translation>%1 é grande demais para um ficheiro de observações: contém mais de %2 MB.</translation>
+    </message>
+    <message>
+        <source>Open observations</source>
+        <translation>Abrir observações</translation>
+    </message>
+    <message>
+        <source>Observations (*.csv *.txt);;All files (*)</source>
+        <translation>Observações (*.csv *.txt);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Observations</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Não é possível ler %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1612,18 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
         <translation>O método de Euler deslocou a órbita: V = d·N − c·ln N + b·P − a·ln P variou %1% do primeiro ponto ao último.</translation>
+    </message>
+    <message>
+        <source>Comparing the run with an accurate solution...</source>
+        <translation>A comparar a simulação com uma solução precisa...</translation>
+    </message>
+    <message>
+        <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3), as far as the accurate solution stays within the computer&apos;s numbers.</source>
+        <translation>Ao lado de uma solução precisa, a simulação difere no máximo %1 % da maior população de uma espécie (%2, no ano %3), enquanto a solução precisa se mantém dentro dos números do computador.</translation>
+    </message>
+    <message>
+        <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3).</source>
+        <translation>Ao lado de uma solução precisa, a simulação difere no máximo %1 % da maior população de uma espécie (%2, no ano %3).</translation>
     </message>
 </context>
 <context>

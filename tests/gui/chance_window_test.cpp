@@ -287,7 +287,7 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
                      QStringLiteral("Save picture as SVG...|"), QStringLiteral("Save picture as PDF...|"),
                      QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
                      QStringLiteral("Export every run as CSV...|"),
-                     QStringLiteral("Files with title and rates|")}));
+                     QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}));
     const QImage Shown = fZRVC->ShownPicture().convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fZRVC, Qt::Key_C, Qt::ControlModifier);

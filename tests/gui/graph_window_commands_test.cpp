@@ -169,7 +169,8 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
                          QStringLiteral("Fit to observations...|"),
                          QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
         {fZRVP->imPhase,
-         CopyAndSave + PictureCommands + QStringList{QStringLiteral("Files with title and rates|")}},
+         CopyAndSave + PictureCommands +
+             QStringList{QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
     };
     for (const auto& [Image, Expected] : Cases) {
         SCOPED_TRACE(Image->objectName().toStdString());

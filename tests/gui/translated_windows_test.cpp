@@ -7,6 +7,7 @@
 #include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
+#include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
 #include "analysis/zrv_table.h"
@@ -31,7 +32,7 @@
 namespace {
 
 std::vector<QWidget*> Windows() {
-    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVT};
+    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVF, fZRVT};
 }
 
 // A text the program translates: a letter and a small one in a row once the mnemonic mark is gone.

@@ -55,6 +55,16 @@ TEST(NearestOrbitPoint, MeasuresTheDistanceAsTheScreenShowsIt) {
     EXPECT_EQ(NearestOrbitPoint(X, Y, 10, 0, 100, 1), 1u);
 }
 
+TEST(NearestOrbitPoint, WithinABoxOnlyThePointsInsideCount) {
+    const TSimulationValues X = {0, 10, 100}, Y = {0, 1, 0};
+    // The nearest point overall lies outside: the nearest inside is taken.
+    EXPECT_EQ(NearestOrbitPointWithin(X, Y, 90, 0, 1, 1, {0, 50, 0, 5}), std::optional<std::size_t>(1));
+    // The box's edges belong to it.
+    EXPECT_EQ(NearestOrbitPointWithin(X, Y, 90, 0, 1, 1, {100, 200, 0, 0}), std::optional<std::size_t>(2));
+    EXPECT_EQ(NearestOrbitPointWithin(X, Y, 90, 0, 1, 1, {20, 90, 0, 5}), std::nullopt);
+    EXPECT_EQ(NearestOrbitPointWithin(X, Y, 0, 0, 1, 1, {0, 100, 0.5, 5}), std::optional<std::size_t>(1));
+}
+
 struct TPeriodCase {
     std::int32_t Sample;
     double ExpectedYears; // a round figure, for the reader of the test

@@ -209,6 +209,28 @@ TEST(SweepAsCsv, TheFixedInputsComeFirstInCommentLines) {
                          {true, false, false}));
 }
 
+// A zoomed picture's file: the "#" lines of the whole sweep, then the rows of the values shown, the
+// ends included.
+TEST(SweepAsCsv, BetweenTwoValuesKeepsTheirRowsAndTheWholeSweepsLines) {
+    TModelParameters Fixed;
+    Fixed.Years = 50;
+    std::vector<TRunSummary> Summaries(5);
+    const std::vector<double> Values = {0.01, 0.02, 0.03, 0.04, 0.05};
+    for (std::size_t i = 0; i < Summaries.size(); ++i) {
+        Summaries[i].Species[0] = {double(i), double(i) + 1, double(i) + 0.5, double(i)};
+    }
+    const std::array<std::string, SpeciesCount> Names = {"mouse", "snake", "falcon"};
+    const std::array<bool, SpeciesCount> Present = {true, false, false};
+    const std::string Whole = SweepAsCsv(Fixed, "g", Values, Summaries, Names, Present);
+    const std::string Lines = Whole.substr(0, Whole.find("g,mouse"));
+    const std::string Between = SweepAsCsvBetween(Fixed, "g", Values, Summaries, Names, Present, 0.02, 0.04);
+    EXPECT_EQ(Between, Lines + SweepAsCsv("g", {0.02, 0.03, 0.04}, {Summaries[1], Summaries[2], Summaries[3]},
+                                          Names, Present));
+    EXPECT_EQ(SweepAsCsvBetween(Fixed, "g", Values, Summaries, Names, Present, 0, 1), Whole);
+    EXPECT_EQ(SweepAsCsvBetween(Fixed, "g", Values, Summaries, Names, Present, 0.021, 0.029),
+              Lines + SweepAsCsv("g", {}, {}, Names, Present));
+}
+
 TEST(SweepAsCsv, NamesThatLookLikeFormulasAreWrittenAsText) {
     // How each cell of the name reads, its last "@" standing for the column's name.
     const struct {

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The model's texts in another language: the filling-in of numbers and names, and that every text
 // a window shows goes through the translation function it is given.
+#include "model/chance_model.h"
+#include "model/fit.h"
 #include "model/graph_texts.h"
+#include "model/lesson_file.h"
+#include "model/number_text.h"
+#include "model/observations.h"
 #include "model/parameter_input.h"
 #include "model/settings_rules.h"
 #include "model/sweep.h"
@@ -9,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -92,4 +98,133 @@ TEST(ModelTranslation, PictureSetNamesSwapInTheLanguageGivenAndInEnglish) {
     EXPECT_EQ(NameForPictureSet(0, "mouse", true, Pretend), "worm");
     EXPECT_EQ(NameForPictureSet(0, "Maus", true), "Maus");
     EXPECT_EQ(NameForPictureSet(0, "Igel", true, Pretend), "Igel");
+}
+
+namespace {
+
+// Translations that put the numbers and names of the model's refusals in another order, as a
+// language's grammar may want them.
+std::string Reordered(const char* English) {
+    static const std::map<std::string, std::string> Known = {
+        {"Line %1, column %2: the times must increase, but %3 follows %4.",
+         "Spalte %2 in Zeile %1: Auf %4 folgt %3, die Zeiten müssen aber zunehmen."},
+        {"\"%1\" is not a valid whole number", "Keine ganze Zahl: „%1“"},
+        {"\"%1\", line %2: the value \"%3\" of \"%4\" in [%5] is not a number.",
+         "[%5] %4 = „%3“ (Zeile %2 von „%1“) ist keine Zahl."},
+        {"Sample %1", "Beispiel Nr. %1"},
+        {"%1 inputs cannot be fitted to %2 counts: choose fewer inputs.",
+         "%2 Zählungen reichen nicht für %1 Eingaben."},
+        {"Too many animals for exact chance runs: at the start's rates a run would need about %1 events, "
+         "more "
+         "than %2. Make the populations or the period smaller.",
+         "Höchstens %2 Ereignisse, doch etwa %1 nötig."},
+        {"%1: died out in %2 % of runs, after %3 years on average",
+         "%1: nach %3 Jahren in %2 % ausgestorben"},
+        {"%1: never died out", "%1: nie ausgestorben"},
+        {"species %1", "Art %1"},
+    };
+    const auto Found = Known.find(English);
+    return Found == Known.end() ? English : Found->second;
+}
+
+// The message of what Act throws, in the language of Translate.
+std::string Refusal(const std::function<void()>& Act, const TTranslate& Translate) {
+    try {
+        Act();
+    } catch (const TModelError& Failure) {
+        return Failure.Text(Translate);
+    }
+    return "nothing thrown";
+}
+
+} // namespace
+
+TEST(ModelTranslation, RefusalsCarryTheirNumbersAndNamesToWhereTheTranslationPutsThem) {
+    const std::array<std::string, SpeciesCount> Names = {"hare", "lynx", "wolf"};
+    const auto Backwards = [&Names] { ReadObservations("year,hare\n1900,3\n1901,4\n1900.5,5\n", Names); };
+    const auto NotWhole = [] { ParseInteger32("12.5"); };
+
+    TLesson Lesson;
+    const auto LessonRefusal = [&Lesson](const TTranslate& Translate) {
+        return ReadLessonText("[Sample2]\nn0=10\n\nb=x7\n", "pelts.zorvane", "", '.', Lesson, Translate)
+            .value_or("");
+    };
+
+    TObservations Few;
+    Few.Times = {0, 1};
+    Few.HasCounts = {true, false, false};
+    Few.ColumnNames[0] = "hare";
+    Few.Counts[0] = {30, 40};
+    TModelParameters Start;
+    Start.N0 = 30;
+    Start.A = 0.5;
+    Start.B = 0.02;
+    Start.C = 0.9;
+    const TFitChoice Three = {true, false, false, true, true, false, false, false, false, false};
+    const auto FitRefusal = [&](const TTranslate& Translate) {
+        return CheckFit(Few, Start, Three, TMisfitMeasure::Counts, Translate).value_or("");
+    };
+
+    TModelParameters Crowd;
+    Crowd.N0 = 1e6;
+    Crowd.P0 = 1e3;
+    Crowd.A = 1;
+    Crowd.B = 0.01;
+    Crowd.C = 1;
+    Crowd.D = 0.001;
+    Crowd.Years = 10;
+    const auto ChanceRefusal = [&Crowd](const TTranslate& Translate) {
+        return CheckChanceInputs(Crowd, Translate).value_or("");
+    };
+
+    TModelParameters Two;
+    Two.Name1 = "mouse";
+    std::array<TExtinctionStatistics, SpeciesCount> Statistics{};
+    Statistics[0].TakesPart = true;
+    Statistics[1].TakesPart = true;
+    Statistics[1].FractionAtEnd = 0.75;
+    Statistics[1].MeanTime = 12.3;
+    const auto Extinctions = [&](const TTranslate& Translate) {
+        return ExtinctionLine(Two, Statistics, ',', Translate);
+    };
+
+    const struct {
+        const char* What;
+        std::function<std::string(const TTranslate&)> Message;
+        std::string English, Translated;
+    } Cases[] = {
+        {"observations", [&](const TTranslate& t) { return Refusal(Backwards, t); },
+         "Line 4, column 1: the times must increase, but 1900.5 follows 1901.",
+         "Spalte 1 in Zeile 4: Auf 1901 folgt 1900.5, die Zeiten müssen aber zunehmen."},
+        {"conversion", [&](const TTranslate& t) { return Refusal(NotWhole, t); },
+         "\"12.5\" is not a valid whole number", "Keine ganze Zahl: „12.5“"},
+        {"lesson", LessonRefusal,
+         "\"pelts.zorvane\", line 4: the value \"x7\" of \"b\" in [Sample2] is not a number.",
+         "[Sample2] b = „x7“ (Zeile 4 von „pelts.zorvane“) ist keine Zahl."},
+        {"fit", FitRefusal, "3 inputs cannot be fitted to 2 counts: choose fewer inputs.",
+         "2 Zählungen reichen nicht für 3 Eingaben."},
+        {"chance", ChanceRefusal,
+         "Too many animals for exact chance runs: at the start's rates a run would need about 120010000 "
+         "events, "
+         "more than 10000000. Make the populations or the period smaller.",
+         "Höchstens 10000000 Ereignisse, doch etwa 120010000 nötig."},
+        {"extinctions", Extinctions,
+         "mouse: never died out; species 2: died out in 75 % of runs, after 12,3 years on average",
+         "mouse: nie ausgestorben; Art 2: nach 12,3 Jahren in 75 % ausgestorben"},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(Case.Message(KeepEnglish), Case.English) << Case.What;
+        EXPECT_EQ(Case.Message(Reordered), Case.Translated) << Case.What;
+    }
+    // The exception itself says it in English, whoever catches it.
+    try {
+        Backwards();
+        ADD_FAILURE() << "no refusal";
+    } catch (const TObservationsError& Failure) {
+        EXPECT_STREQ(Failure.what(), Cases[0].English.c_str());
+    }
+    // A lesson's sample without a caption is named in the language too.
+    ASSERT_FALSE(ReadLessonText("[Sample3]\nn0=5\n", "l.zorvane", "", '.', Lesson, Reordered));
+    ASSERT_EQ(Lesson.Samples.size(), 1u);
+    EXPECT_EQ(Lesson.Samples[0].Caption, "Beispiel Nr. 3");
 }

@@ -346,3 +346,67 @@ TEST(DrawPhasePlane, SampleSevensLabelMovesOffTheOrbit) {
 }
 
 } // namespace
+
+// Zoomed, each panel shows the part of its ranges its view gives: the view's corners map to the
+// plot rectangle's corners and read back as those values; a whole view, or none, leaves a panel as
+// it is.
+TEST(PhasePanelsInView, EachPanelShowsThePartOfItsRangesItsViewGives) {
+    const TModelParameters p = BalancedChain();
+    const std::vector<TPhasePanel> Whole = PhasePanels(p, ComputeRun(p), 1140, 560);
+    ASSERT_EQ(Whole.size(), 2u);
+    const std::vector<TPhasePanel> In = PhasePanelsInView(Whole, {TPictureView{0.25, 0.5, 0.5, 1}});
+    const TPhasePanel& Zoomed = In[0];
+    EXPECT_DOUBLE_EQ(Zoomed.XMinimum, 0.25 * Whole[0].XMaximum);
+    EXPECT_DOUBLE_EQ(Zoomed.XMaximum, 0.5 * Whole[0].XMaximum);
+    EXPECT_DOUBLE_EQ(Zoomed.YMinimum, 0.5 * Whole[0].YMaximum);
+    EXPECT_DOUBLE_EQ(Zoomed.YMaximum, Whole[0].YMaximum);
+    const QRect& R = Zoomed.Plot;
+    EXPECT_EQ(PhasePixel(Zoomed, Zoomed.XMinimum, Zoomed.YMinimum), QPoint(R.left(), R.bottom()));
+    EXPECT_EQ(PhasePixel(Zoomed, Zoomed.XMaximum, Zoomed.YMaximum), QPoint(R.right(), R.top()));
+    EXPECT_EQ(PhasePixel(Zoomed, 0, 0), QPoint(R.left() - R.width() + 1, R.bottom() + R.height() - 1));
+    const TPhaseValue Corner = PhaseValueAt(Zoomed, QPoint(R.left(), R.bottom()));
+    EXPECT_DOUBLE_EQ(Corner.X, Zoomed.XMinimum);
+    EXPECT_DOUBLE_EQ(Corner.Y, Zoomed.YMinimum);
+    EXPECT_DOUBLE_EQ(Corner.XUnit, (R.right() - R.left()) / (0.25 * Whole[0].XMaximum));
+    for (const TPhasePanel& Same : {In[1], PhasePanelsInView(Whole, {TPictureView{}, TPictureView{}})[1]}) {
+        EXPECT_EQ(Same.XMinimum, 0);
+        EXPECT_EQ(Same.YMinimum, 0);
+        EXPECT_EQ(Same.XMaximum, Whole[1].XMaximum);
+        EXPECT_EQ(Same.YMaximum, Whole[1].YMaximum);
+    }
+}
+
+// At whole views the zoomed drawing is the phase plane itself; zoomed below the line of equilibria,
+// the left panel has neither the line nor its label, the right one keeps both.
+TEST(DrawPhasePlaneInView, WholeViewsDrawThePhasePlaneAndALineOutOfViewLosesItsLabel) {
+    const TModelParameters p = BalancedChain();
+    const TTrajectory Run = ComputeRun(p);
+    TModelParameters Other = p;
+    Other.G = 0.08;
+    const std::vector<TKeptRun> Kept{{1, Other, ComputeRun(Other)}};
+    const auto Draw = [&](const std::vector<TPictureView>* Views, std::vector<TPhaseLineLabel>& Labels) {
+        QImage Image(1140, 560, QImage::Format_RGB32);
+        QPainter Painter(&Image);
+        if (Views) {
+            DrawPhasePlaneInView(Painter, QSize(1140, 560), p, Run, AnalyseRun(p), Kept, *Views, &Labels);
+        } else {
+            DrawPhasePlane(Painter, QSize(1140, 560), p, Run, AnalyseRun(p), Kept, &Labels);
+        }
+        return Image;
+    };
+    std::vector<TPhaseLineLabel> Plain, Whole, Zoomed;
+    const std::vector<TPictureView> WholeViews{TPictureView{}, TPictureView{}};
+    EXPECT_EQ(Draw(&WholeViews, Whole), Draw(nullptr, Plain));
+    ASSERT_EQ(Whole.size(), 2u);
+    EXPECT_EQ(Whole[0].Box, Plain[0].Box);
+    const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560, Kept);
+    // The left panel's predator axis up to a third of a/b.
+    const std::vector<TPictureView> Low{TPictureView{0, 1, 0, p.A / p.B / 3 / Panels[0].YMaximum}};
+    const QImage Image = Draw(&Low, Zoomed);
+    ASSERT_EQ(Zoomed.size(), 1u);
+    EXPECT_TRUE(Panels[1].Plot.contains(Zoomed[0].Box));
+    EXPECT_EQ(Zoomed[0].Box, Whole[1].Box);
+    // No dashed black row is left in the left panel's inside.
+    const QRect Inside = Panels[0].Plot.adjusted(1, 1, -1, -1);
+    EXPECT_LT(CountPixels(Image, Inside, 0), CountPixels(Draw(&WholeViews, Whole), Inside, 0));
+}

@@ -292,3 +292,88 @@ TEST(TornadoPlot, BarsReachTheirChangesFromTheZeroLine) {
 }
 
 } // namespace
+
+namespace {
+
+// At the whole view the zoomed drawing is the sweep's picture; zoomed, the axes show their part:
+// fractions of the values on a linear axis, of the decades on a logarithmic one.
+TEST(SweepPlot, ZoomedAxesShowTheirPartOfTheScales) {
+    TSweepPicture p = ThreeValues();
+    p.Current = 0.02;
+    p.Threshold = 0.015;
+    QImage Whole(Width, Height, QImage::Format_RGB32);
+    {
+        QPainter Painter(&Whole);
+        DrawSweepInView(Painter, QSize(Width, Height), p, TPictureView{});
+    }
+    EXPECT_EQ(Whole, Drawn(p));
+
+    const TPictureView View{0.25, 0.5, 0.5, 1};
+    const TSweepAxes Axes = SweepAxesInView(QSize(Width, Height), p, View);
+    EXPECT_DOUBLE_EQ(ShownValues(Axes).Low, 0.015);
+    EXPECT_DOUBLE_EQ(ShownValues(Axes).High, 0.02);
+    EXPECT_DOUBLE_EQ(ShownPopulations(Axes).Low, Axes.YMaximum / 2);
+    EXPECT_EQ(SweepX(Axes, 0.015), Axes.Rect.Left);
+    EXPECT_EQ(SweepX(Axes, 0.02), Axes.Rect.Right);
+    EXPECT_GT(SweepX(Axes, 0.03), Axes.Rect.Right + Width);
+    EXPECT_EQ(SweepY(Axes, Axes.YMaximum), Axes.Rect.Top);
+    EXPECT_EQ(SweepY(Axes, Axes.YMaximum / 2), Axes.Rect.Bottom);
+    // The run of 0.02 at the right edge shows, the one of 0.03 beyond it does not.
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    {
+        QPainter Painter(&Image);
+        DrawSweepInView(Painter, QSize(Width, Height), p, TPictureView{0.25, 0.5, 0, 1});
+    }
+    EXPECT_EQ(Image.pixel(Axes.Rect.Right - 3,
+                          SweepY(SweepAxesInView(QSize(Width, Height), p, TPictureView{0.25, 0.5, 0, 1}),
+                                 p.Summaries[1].Species[0].Final)),
+              Blue);
+    for (int x = Axes.Rect.Right + 5; x < Width; ++x) {
+        for (int y = Axes.Rect.Top; y < Axes.Rect.Bottom; ++y) {
+            ASSERT_EQ(Image.pixel(x, y), White) << x << "," << y;
+        }
+    }
+
+    p.Values = {0.001, 0.01, 0.1};
+    p.LogarithmicValues = true;
+    const TSweepAxes Log = SweepAxesInView(QSize(Width, Height), p, TPictureView{0.5, 1, 0, 1});
+    EXPECT_NEAR(ShownValues(Log).Low, 0.01, 1e-15);
+    EXPECT_EQ(ShownValues(Log).High, 0.1);
+    EXPECT_EQ(SweepX(Log, 0.01), Log.Rect.Left);
+}
+
+// A tornado panel zoomed to the raised half of its bar axis: no change at its left edge, the
+// largest at its right; at whole views, the tornado chart itself.
+TEST(TornadoPlot, AZoomedPanelShowsItsPartOfTheBarAxis) {
+    TTornadoPicture p;
+    p.Present = {true, false, true};
+    p.Names = {"mice", "", "falcons"};
+    p.Sensitivity.Bars[0] = {{TSweptInput::G, -40, 20}};
+    p.Sensitivity.Bars[2] = {{TSweptInput::F, 3, -1}};
+    const QSize Size(Width, Height);
+    const auto Panels = TornadoPanelsInView(Size, p, {TPictureView{}, TPictureView{0.5, 1, 0, 1}});
+    EXPECT_EQ(TornadoX(Panels[0], 0), TornadoX(TornadoPanels(Size, p)[0], 0));
+    EXPECT_EQ(TornadoX(Panels[2], 0), Panels[2].Rect.Left);
+    EXPECT_EQ(TornadoX(Panels[2], 3), Panels[2].Rect.Right);
+    EXPECT_EQ(TornadoX(Panels[2], 1.5), (Panels[2].Rect.Left + Panels[2].Rect.Right + 1) / 2);
+    const auto Draw = [&](const std::vector<TPictureView>& Views) {
+        QImage Image(Width, Height, QImage::Format_RGB32);
+        QPainter Painter(&Image);
+        DrawTornadoInView(Painter, Size, p, Views);
+        return Image;
+    };
+    QImage Whole(Width, Height, QImage::Format_RGB32);
+    {
+        QPainter Painter(&Whole);
+        DrawTornado(Painter, Size, p);
+    }
+    EXPECT_EQ(Draw({}), Whole);
+    // The lowered f's bar to 3 fills the zoomed panel; the raised one, to -1, lies out of view.
+    const QImage Image = Draw({TPictureView{}, TPictureView{0.5, 1, 0, 1}});
+    const int Row = TornadoRowTop(Panels[2], 0) + TornadoBarHeight / 2;
+    EXPECT_EQ(Image.pixel(Panels[2].Rect.Left + 2, Row), KeptRunTint(SpeciesColour(2)).rgb());
+    EXPECT_EQ(Image.pixel(Panels[2].Rect.Right - 2, Row), KeptRunTint(SpeciesColour(2)).rgb());
+    EXPECT_EQ(Image.pixel(Panels[2].Rect.Left - 2, Row + TornadoBarHeight + 2), White);
+}
+
+} // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,5 +48,33 @@ TEST(VectorCurve, ABitmapIsNoVectorDevice) {
     QPainter Painter(&Image);
     EXPECT_FALSE(DrawsVectors(Painter));
 }
+
+// What a clip leaves of a polyline, for files of lines that keep what lies beyond one: the pieces
+// inside, cut where they cross the box's edges.
+struct TPiecesCase {
+    const char* Name;
+    std::vector<QPointF> Points;
+    std::vector<std::vector<QPointF>> Pieces;
+};
+
+class PiecesInsideBox : public ::testing::TestWithParam<TPiecesCase> {};
+
+TEST_P(PiecesInsideBox, AreWhatAClipLeaves) {
+    const QRectF Box(QPointF(0, 0), QPointF(10, 10));
+    EXPECT_EQ(PiecesInside(GetParam().Points, Box), GetParam().Pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PiecesInsideBox,
+    ::testing::Values(TPiecesCase{"AllInside", {{1, 1}, {5, 5}, {9, 2}}, {{{1, 1}, {5, 5}, {9, 2}}}},
+                      TPiecesCase{"AllOutside", {{-5, -5}, {-1, 20}, {20, 20}}, {}},
+                      TPiecesCase{"CrossingLeftToRight", {{-10, 5}, {20, 5}}, {{{0, 5}, {10, 5}}}},
+                      TPiecesCase{"InOutAndInAgain",
+                                  {{5, 5}, {5, 15}, {8, 15}, {8, 5}},
+                                  {{{5, 5}, {5, 10}}, {{8, 10}, {8, 5}}}},
+                      TPiecesCase{"ThroughACorner", {{-2, 8}, {4, 14}}, {}},
+                      TPiecesCase{"DiagonalAcross", {{-5, -5}, {15, 15}}, {{{0, 0}, {10, 10}}}},
+                      TPiecesCase{"OnTheEdge", {{0, -2}, {0, 12}}, {{{0, 0}, {0, 10}}}}),
+    [](const ::testing::TestParamInfo<TPiecesCase>& Info) { return std::string(Info.param.Name); });
 
 } // namespace

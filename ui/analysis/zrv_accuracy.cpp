@@ -8,6 +8,8 @@
 #include "model/parameter_input.h"
 #include "model/run_export.h"
 #include "plot/accuracy_plot.h"
+#include "plot/locale_number_text.h"
+#include "plot/zoomed_plot.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -118,13 +120,24 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             if (!Shown) {
                 return std::nullopt;
             }
-            return AccuracyAsCsv(ShownInputs, StepsPerYear(Shown->Step), Shown->Euler, Shown->Accurate);
+            // The rows of the period the picture shows.
+            const double Years = ShownInputs.Years;
+            return AccuracyAsCsvBetween(ShownInputs, StepsPerYear(Shown->Step), Shown->Euler, Shown->Accurate,
+                                        imAccuracy->View().Left * Years, imAccuracy->View().Right * Years);
         },
         QStringLiteral("accuracy.csv"));
     mSaveSvg = imAccuracy->AddSvgCommand(QStringLiteral("accuracy"));
     mSavePdf = imAccuracy->AddPdfCommand(QStringLiteral("accuracy"));
     mPrint = imAccuracy->AddPrintCommand();
     imAccuracy->SetTitledPicture([this] { return TitledPicture(); });
+    // The zoom reaches the curves' scale; the period it shows is that of both panels.
+    mResetZoom = imAccuracy->EnableZoom(
+        ZoomAreaOf(AccuracyPanels(imAccuracy->PictureSize(), TAccuracyResult()).Curves));
+    connect(imAccuracy, &TPictureFrame::ViewChanged, this, [this] {
+        if (Shown) {
+            DrawResult();
+        }
+    });
 
     connect(cbStep, &QComboBox::currentIndexChanged, this,
             [this] { RunCommand([this] { cbStepChange(); }); });
@@ -198,6 +211,7 @@ void TfZRVA::TakeMail(TAccuracyMail&& Mail) {
     }
     if (Mail.Result) {
         Shown = std::move(Mail.Result);
+        imAccuracy->ResetView(false);
         ShownInputs = Inputs;
         ShowResult();
     }
@@ -222,10 +236,25 @@ void TfZRVA::ShowResult() {
                       .arg(QLocale().toString(*Year, 'f', 2));
     }
     stStatus->setText(Status);
-    imAccuracy->DrawPicture([this](QPainter& Painter) {
-        DrawAccuracyPlot(Painter, imAccuracy->PictureSize(), ShownInputs, *Shown);
-    });
+    DrawResult();
     FillTable();
+}
+
+void TfZRVA::DrawResult() {
+    imAccuracy->DrawPicture([this](QPainter& Painter) { DrawShown(Painter); });
+}
+
+void TfZRVA::DrawShown(QPainter& Painter) const {
+    if (!Shown) {
+        return;
+    }
+    // Not zoomed, the picture as it always was.
+    if (imAccuracy->View().IsWhole()) {
+        DrawAccuracyPlot(Painter, imAccuracy->PictureSize(), ShownInputs, *Shown);
+    } else {
+        DrawAccuracyPlotInView(Painter, imAccuracy->PictureSize(), ShownInputs, *Shown, imAccuracy->View(),
+                               LocaleDecimalSeparator());
+    }
 }
 
 void TfZRVA::FillTable() {
@@ -293,11 +322,8 @@ void TfZRVA::ShowIdle(const QString& Status) {
 }
 
 TTitledPicture TfZRVA::TitledPicture() const {
-    return {windowTitle(), stStatus->text(), imAccuracy->PictureSize(), [this](QPainter& Painter) {
-                if (Shown) {
-                    DrawAccuracyPlot(Painter, imAccuracy->PictureSize(), ShownInputs, *Shown);
-                }
-            }};
+    return {windowTitle(), stStatus->text(), imAccuracy->PictureSize(),
+            [this](QPainter& Painter) { DrawShown(Painter); }};
 }
 
 void TfZRVA::btCancelClick() {

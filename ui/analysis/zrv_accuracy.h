@@ -47,6 +47,7 @@ public:
     QAction* mSaveSvg = nullptr;
     QAction* mSavePdf = nullptr;
     QAction* mPrint = nullptr;
+    QAction* mResetZoom = nullptr;
 
     // For the tests: whether a computation runs, and what the window shows.
     bool Computing() const { return Job.Busy(); }
@@ -77,6 +78,9 @@ private:
     };
     void TakeMail(TAccuracyMail&& Mail);
     void ShowResult();
+    // The result on the picture, as the view shows it.
+    void DrawResult();
+    void DrawShown(QPainter& Painter) const;
     void FillTable();
     void ShowIdle(const QString& Status);
     TTitledPicture TitledPicture() const;

@@ -11,6 +11,7 @@
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
+#include "plot/zoomed_plot.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -35,6 +36,16 @@ QLineEdit* NumberEdit(QWidget* Parent) {
     auto* Edit = new QLineEdit(Parent);
     Edit->setMaximumWidth(180);
     return Edit;
+}
+
+// The chance picture as View shows it: the whole picture as it always was when not zoomed.
+void DrawChanceView(QPainter& Painter, const TChancePicture& Picture, const TPictureView& View) {
+    const QSize Size(PictureWidth, PictureHeight);
+    if (View.IsWhole()) {
+        DrawChance(Painter, Size, Picture);
+    } else {
+        DrawChanceInView(Painter, Size, Picture, View, LocaleDecimalSeparator());
+    }
 }
 
 // A seed is any whole number a run's key can hold, written in decimal digits.
@@ -141,15 +152,18 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             if (!Shown.Runs) {
                 return std::nullopt;
             }
-            return ChanceRunsAsCsv(ShownRuns, *Shown.Runs, false);
+            return ShownCsv(false);
         },
         QStringLiteral("chance.csv"));
     mExportRuns = imChance->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Export every run as CSV..."), QKeySequence(), [this] {
         if (Shown.Runs) {
-            ExportTextAsCsv(ChanceRunsAsCsv(ShownRuns, *Shown.Runs, true), QStringLiteral("chance-runs.csv"));
+            ExportTextAsCsv(ShownCsv(true), QStringLiteral("chance-runs.csv"));
         }
     });
     imChance->SetTitledPicture([this] { return TitledPicture(); });
+    // The zoom reaches the upper panel's scale; the period it shows is that of both panels.
+    mResetZoom = imChance->EnableZoom(ZoomAreaOf(ChanceRunsRect(imChance->PictureSize())));
+    connect(imChance, &TPictureFrame::ViewChanged, this, &TfZRVC::DrawShown);
 
     UpdateShowRunCaption();
     DrawShown();
@@ -203,7 +217,8 @@ void TfZRVC::btRunClick() {
     if (!Inputs) {
         return;
     }
-    if (const std::optional<std::string> Refusal = CheckChanceInputs(Inputs->Parameters)) {
+    if (const std::optional<std::string> Refusal =
+            CheckChanceInputs(Inputs->Parameters, ModelTranslation())) {
         ShowMessage(InvalidCaption(), QString::fromStdString(*Refusal), TMessageKind::Error);
         return;
     }
@@ -259,7 +274,8 @@ void TfZRVC::TakeMail(TChanceMail&& Mail) {
 void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
     if (Outcome == TChanceOutcome::TooManyEvents) {
         ShowIdle("");
-        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
+        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
+                    TMessageKind::Error);
         return;
     }
     pbProgress->setValue(pbProgress->maximum());
@@ -279,11 +295,11 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
             .arg(Years)
             .arg(QLocale().toString(static_cast<qlonglong>(Events)));
     });
-    stExtinction->setText(QString::fromStdString(
-        ExtinctionLine(ShownRuns.Parameters, Shown.Statistics, LocaleDecimalSeparator())));
+    stExtinction->setText(ExtinctionText());
     edShowRun->setRange(1, ShownRuns.Runs);
     btShowRun->setEnabled(true);
     UpdateShowRunCaption();
+    imChance->ResetView(false);
     DrawShown();
 }
 
@@ -329,10 +345,16 @@ void TfZRVC::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::LanguageChange) {
         RetranslateUi();
         if (Shown.Runs) {
+            stExtinction->setText(ExtinctionText());
             DrawShown();
         }
     }
     QWidget::changeEvent(Event);
+}
+
+QString TfZRVC::ExtinctionText() const {
+    return QString::fromStdString(
+        ExtinctionLine(ShownRuns.Parameters, Shown.Statistics, LocaleDecimalSeparator(), ModelTranslation()));
 }
 
 void TfZRVC::UpdateShowRunCaption() {
@@ -350,14 +372,21 @@ TTitledPicture TfZRVC::TitledPicture() const {
         Titled.Subtitle =
             QString::fromStdString(RatesLine(ShownRuns.Parameters, LocaleDecimalSeparator(), ModelTranslation()));
     }
-    Titled.Draw = [Picture = Shown](QPainter& Painter) {
-        DrawChance(Painter, QSize(PictureWidth, PictureHeight), Picture);
+    Titled.Draw = [Picture = Shown, View = imChance->View()](QPainter& Painter) {
+        DrawChanceView(Painter, Picture, View);
     };
     return Titled;
 }
 
 void TfZRVC::DrawShown() {
-    imChance->DrawPicture([this](QPainter& Painter) { DrawChance(Painter, imChance->PictureSize(), Shown); });
+    imChance->DrawPicture([this](QPainter& Painter) { DrawChanceView(Painter, Shown, imChance->View()); });
+}
+
+std::string TfZRVC::ShownCsv(bool EveryRun) const {
+    // The years of the period the picture shows.
+    const double Years = ShownRuns.Parameters.Years;
+    return ChanceRunsAsCsvBetween(ShownRuns, *Shown.Runs, EveryRun, imChance->View().Left * Years,
+                                  imChance->View().Right * Years);
 }
 
 void TfZRVC::btShowRunClick() {
@@ -367,7 +396,8 @@ void TfZRVC::btShowRunClick() {
     const std::int32_t k = edShowRun->value();
     std::optional<TTrajectory> Run = ComputeChanceRun(ShownRuns.Parameters, ShownRuns.Seed, k - 1);
     if (!Run) {
-        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage()), TMessageKind::Error);
+        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
+                    TMessageKind::Error);
         return;
     }
     // The habitat starts from the whole animals the run started from.

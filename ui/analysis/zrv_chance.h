@@ -61,6 +61,7 @@ public:
     QAction* mPrint = nullptr;
     QAction* mExportData = nullptr;
     QAction* mExportRuns = nullptr;
+    QAction* mResetZoom = nullptr;
 
     // For the tests: whether runs are being computed, and what the window shows.
     bool Computing() const { return Job.Busy(); }
@@ -93,7 +94,10 @@ private:
     QLabel* lbRunNumber = nullptr;
     void UpdateShowRunCaption();
     void DrawShown();
+    QString ExtinctionText() const;
     TTitledPicture TitledPicture() const;
+    // The CSV text of the years the picture shows; with EveryRun, each run's animals too.
+    std::string ShownCsv(bool EveryRun) const;
 
     TChancePicture Shown;
     TChanceRequest ShownRuns;

@@ -14,6 +14,7 @@
 #include "plot/partial_run_plot.h"
 #include "plot/picture.h"
 #include "plot/run_plot.h"
+#include "plot/zoomed_plot.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -82,6 +83,13 @@ void TfZRVE::CreateControls() {
     imExplore = new TPictureFrame(this);
     // Sized before the layout measures the window, which is made as large as its contents.
     imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
+    // A complete run zooms as the graph does; one that is still growing is drawn whole.
+    mResetZoom = imExplore->EnableZoom(ZoomAreaOf(PlotRect));
+    connect(imExplore, &TPictureFrame::ViewChanged, this, [this] {
+        if (RunComplete && !Run.T.empty()) {
+            DrawPicture();
+        }
+    });
     for (QLabel* Line : {stTitle, stLV, stOutlook}) {
         Line->setFocusPolicy(Qt::NoFocus);
         Left->addWidget(Line);
@@ -273,6 +281,8 @@ void TfZRVE::ValuesChanged() {
     ShowTexts();
 
     Run = TTrajectory();
+    // New values, a new run: shown whole.
+    imExplore->ResetView(false);
     DrawnSamples = 0;
     PreviousMaximum = 0;
     if (!Previous.T.empty()) {
@@ -335,8 +345,13 @@ void TfZRVE::DrawPicture() {
         }
     } else if (RunComplete) {
         // The graph window's picture of the same run, with round numbers on its scale at any size.
-        imExplore->DrawPicture([this](QPainter& Painter) {
-            DrawRunPlotOnRoundScale(Painter, QSize(ImageWidth, ImageHeight), PlotRect, Current, Run);
+        imExplore->DrawPicture([this, Separator](QPainter& Painter) {
+            const QSize Size(ImageWidth, ImageHeight);
+            if (imExplore->View().IsWhole()) {
+                DrawRunPlotOnRoundScale(Painter, Size, PlotRect, Current, Run);
+            } else {
+                DrawRunPlotInView(Painter, Size, PlotRect, Current, Run, {}, Separator, imExplore->View());
+            }
         });
         Previous = Run;
     } else if (!Run.T.empty()) {

@@ -37,6 +37,7 @@ public:
     QPushButton* btUse = nullptr;
     QPushButton* btReset = nullptr;
     QPushButton* btClose = nullptr;
+    QAction* mResetZoom = nullptr;
 
     // The slider of a rate or an initial population (HasSlider), and the label of its value.
     QSlider* Slider(TInputField Field) const { return Sliders[static_cast<std::size_t>(Field)]; }

@@ -4,10 +4,12 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
+#include "plot/zoomed_plot.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -27,7 +29,7 @@ const TPlotRect ResidualRect{70, PictureWidth - 30, 30, ResidualHeight - 30};
 
 QString Number(double Value) {
     if (std::isinf(Value)) {
-        return QStringLiteral("not determined");
+        return TfZRVF::tr("not determined");
     }
     return std::isfinite(Value) ? LocaleNumberText(Value) : QStringLiteral("-");
 }
@@ -45,43 +47,38 @@ QString Short(double Value) {
 
 TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("fZRVF"));
-    setWindowTitle(QStringLiteral("Fit to observations"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     move(100, 40);
 
-    stObservations = new QLabel(QStringLiteral("No observations are open."), this);
+    stObservations = new QLabel(this);
     stObservations->setWordWrap(true);
 
-    auto* Inputs = new QGroupBox(QStringLiteral("Inputs to fit"), this);
+    gbInputs = new QGroupBox(this);
+    QGroupBox* const Inputs = gbInputs;
     auto* InputGrid = new QGridLayout(Inputs);
     for (std::size_t i = 0; i < FitInputCount; ++i) {
         cbInputs[i] = new QCheckBox(QString::fromLatin1(FitInputName(i)), Inputs);
-        cbInputs[i]->setAccessibleName(QStringLiteral("Fit %1").arg(QString::fromLatin1(FitInputName(i))));
         // Populations in the first column, the rates in two more.
         const int Row = i < SpeciesCount ? static_cast<int>(i) : static_cast<int>(i - SpeciesCount) % 4;
         const int Column = i < SpeciesCount ? 0 : 1 + static_cast<int>(i - SpeciesCount) / 4;
         InputGrid->addWidget(cbInputs[i], Row, Column);
     }
 
-    auto* Measure = new QGroupBox(QStringLiteral("Misfit"), this);
+    gbMeasure = new QGroupBox(this);
+    QGroupBox* const Measure = gbMeasure;
     auto* MeasureLayout = new QVBoxLayout(Measure);
-    rbLogCounts =
-        new QRadioButton(QStringLiteral("Squared differences of the logarithms of the counts"), Measure);
-    rbCounts = new QRadioButton(QStringLiteral("Squared differences of the counts"), Measure);
+    rbLogCounts = new QRadioButton(Measure);
+    rbCounts = new QRadioButton(Measure);
     rbLogCounts->setChecked(true);
     MeasureLayout->addWidget(rbLogCounts);
     MeasureLayout->addWidget(rbCounts);
 
-    btRun = new QPushButton(QStringLiteral("&Run"), this);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btUse = new QPushButton(QStringLiteral("Use these values"), this);
-    // The values are written as shown, each rounded to its standard error, not to every digit fitted.
-    const QString UseTip = tr("Writes the fitted values, as the table shows them, into the main window's inputs");
-    btUse->setToolTip(UseTip);
-    btUse->setAccessibleDescription(UseTip);
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btRun = new QPushButton(this);
+    btCancel = new QPushButton(this);
+    btUse = new QPushButton(this);
+    btClose = new QPushButton(this);
     for (QPushButton* Button : {btRun, btCancel, btUse, btClose}) {
         Button->setAutoDefault(false);
         PressOnReturn(Button);
@@ -92,40 +89,39 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
     pbProgress = new QProgressBar(this);
     pbProgress->setRange(0, 1000);
-    pbProgress->setAccessibleName(QStringLiteral("Progress of the fit"));
 
     tbResult = new QTableWidget(0, 4, this);
-    tbResult->setHorizontalHeaderLabels({QStringLiteral("Input"), QStringLiteral("Start"),
-                                         QStringLiteral("Fitted"), QStringLiteral("Standard error")});
     tbResult->verticalHeader()->setVisible(false);
     tbResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbResult->setMinimumWidth(420);
     // Room for the six inputs of a two-species fit without scrolling.
     tbResult->setMinimumHeight(230);
     tbResult->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tbResult->setAccessibleName(QStringLiteral("Fitted values"));
     meNotes = new QPlainTextEdit(this);
     meNotes->setReadOnly(true);
-    meNotes->setAccessibleName(QStringLiteral("What the fit shows"));
 
     imFit = new TPictureFrame(this);
     imFit->SetPictureSize(QSize(PictureWidth, PictureHeight));
-    imFit->setAccessibleName(QStringLiteral("The fitted run with the observations"));
     imFit->AddCopyCommand();
     imFit->AddPngCommand(QStringLiteral("fit"));
     imFit->AddSvgCommand(QStringLiteral("fit"));
     imFit->AddPdfCommand(QStringLiteral("fit"));
     imFit->AddPrintCommand();
     imFit->SetTitledPicture([this] {
-        return TTitledPicture{QStringLiteral("Fitted run and observations"), stObservations->text(),
+        return TTitledPicture{tr("Fitted run and observations"), stObservations->text(),
                               QSize(PictureWidth, PictureHeight),
                               [this](QPainter& Painter) { DrawFitPicture(Painter); }};
     });
     imResiduals = new TPictureFrame(this);
     imResiduals->SetPictureSize(QSize(PictureWidth, ResidualHeight));
-    imResiduals->setAccessibleName(QStringLiteral("The residuals over time"));
     imResiduals->AddCopyCommand();
     imResiduals->AddPngCommand(QStringLiteral("residuals"));
+    mResetFitZoom = imFit->EnableZoom(ZoomAreaOf(FitRect));
+    mResetResidualZoom = imResiduals->EnableZoom(ZoomAreaOf(ResidualRect));
+    connect(imFit, &TPictureFrame::ViewChanged, this, [this] { FollowPeriod(imFit, imResiduals); });
+    connect(imResiduals, &TPictureFrame::ViewChanged, this, [this] { FollowPeriod(imResiduals, imFit); });
+
+    RetranslateUi();
 
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btRun);
@@ -159,6 +155,60 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     imFit->DrawPicture([](QPainter&) {});
 }
 
+void TfZRVF::RetranslateUi() {
+    setWindowTitle(tr("Fit to observations"));
+    stObservations->setText(ObservationsText());
+    gbInputs->setTitle(tr("Inputs to fit"));
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        cbInputs[i]->setAccessibleName(tr("Fit %1").arg(QString::fromLatin1(FitInputName(i))));
+    }
+    gbMeasure->setTitle(tr("Misfit"));
+    rbLogCounts->setText(tr("Squared differences of the logarithms of the counts"));
+    rbCounts->setText(tr("Squared differences of the counts"));
+    btRun->setText(tr("&Run"));
+    btCancel->setText(tr("Cancel"));
+    btUse->setText(tr("Use these values"));
+    // The values are written as shown, each rounded to its standard error, not to every digit fitted.
+    const QString UseTip = tr("Writes the fitted values, as the table shows them, into the main window's inputs");
+    btUse->setToolTip(UseTip);
+    btUse->setAccessibleDescription(UseTip);
+    btClose->setText(tr("Close"));
+    pbProgress->setAccessibleName(tr("Progress of the fit"));
+    tbResult->setHorizontalHeaderLabels({tr("Input"), tr("Start"), tr("Fitted"), tr("Standard error")});
+    tbResult->setAccessibleName(tr("Fitted values"));
+    meNotes->setAccessibleName(tr("What the fit shows"));
+    imFit->setAccessibleName(tr("The fitted run with the observations"));
+    imResiduals->setAccessibleName(tr("The residuals over time"));
+}
+
+void TfZRVF::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        if (Fitted) {
+            ShowResult();
+        }
+    }
+    QWidget::changeEvent(Event);
+}
+
+QString TfZRVF::ObservationsText() const {
+    if (!Observations) {
+        return tr("No observations are open.");
+    }
+    QStringList Species;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (Observations->HasCounts[s]) {
+            Species << QString::fromStdString(Observations->ColumnNames[s]);
+        }
+    }
+    return tr("%1: %2 rows from %3 to %4, counts of %5")
+        .arg(ObservationsFile)
+        .arg(Observations->Times.size())
+        .arg(Number(Observations->FirstTime))
+        .arg(Number(Observations->FirstTime + Observations->Times.back()))
+        .arg(Species.join(QStringLiteral(", ")));
+}
+
 void TfZRVF::SetInputsSource(std::function<std::optional<TModelParameters>()> Source) {
     InputsSource = std::move(Source);
 }
@@ -173,22 +223,10 @@ void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QS
     ApplyRunning(false);
     Observations = Given;
     ObservationsFile = Name;
+    stObservations->setText(ObservationsText());
     if (!Observations) {
-        stObservations->setText(QStringLiteral("No observations are open."));
         return;
     }
-    QStringList Species;
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (Observations->HasCounts[s]) {
-            Species << QString::fromStdString(Observations->ColumnNames[s]);
-        }
-    }
-    stObservations->setText(QStringLiteral("%1: %2 rows from %3 to %4, counts of %5")
-                                .arg(Name)
-                                .arg(Observations->Times.size())
-                                .arg(Number(Observations->FirstTime))
-                                .arg(Number(Observations->FirstTime + Observations->Times.back()))
-                                .arg(Species.join(QStringLiteral(", "))));
     const TFitChoice Choice = DefaultFitChoice(*Observations);
     for (std::size_t i = 0; i < FitInputCount; ++i) {
         cbInputs[i]->setChecked(Choice[i]);
@@ -197,9 +235,9 @@ void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QS
 
 void TfZRVF::ShowFit() {
     if (!Observations) {
-        ShowMessage(QStringLiteral("Fit to observations"),
-                    QStringLiteral("Open observations first: the graph window's context menu or Analysis > "
-                                   "\"Open observations...\"."),
+        ShowMessage(tr("Fit to observations"),
+                    tr("Open observations first: the graph window's context menu or Analysis > "
+                       "\"Open observations...\"."),
                     TMessageKind::Information);
         return;
     }
@@ -236,9 +274,8 @@ void TfZRVF::btRunClick() {
         Choice[i] = cbInputs[i]->isChecked();
     }
     const TMisfitMeasure Measure = ChosenMeasure();
-    if (const auto Refusal = CheckFit(*Observations, *Inputs, Choice, Measure)) {
-        ShowMessage(QStringLiteral("Fit to observations"), QString::fromStdString(*Refusal),
-                    TMessageKind::Warning);
+    if (const auto Refusal = CheckFit(*Observations, *Inputs, Choice, Measure, ModelTranslation())) {
+        ShowMessage(tr("Fit to observations"), QString::fromStdString(*Refusal), TMessageKind::Warning);
         return;
     }
     Start = *Inputs;
@@ -286,9 +323,14 @@ void TfZRVF::TakeMail(TFitMail&& Mail) {
     if (Mail.HasResult) {
         Fitted = std::move(Mail.Result);
         FittedRun = Fitted->Fitted;
-        FittedRun.Years = FitYears(*Observations);
+        // The observations change only with the fit cancelled: these are the ones fitted.
+        FittedObservations = *Observations;
+        FittedRun.Years = FitYears(FittedObservations);
         // Twenty years of a fit take a few milliseconds; the run drawn is the one Graph draws.
         FittedTrajectory = ComputeRun(FittedRun);
+        // A new fit is shown whole.
+        imFit->ResetView(false);
+        imResiduals->ResetView(false);
         pbProgress->setValue(1000);
         ShowResult();
     }
@@ -318,26 +360,26 @@ void TfZRVF::ShowResult() {
             tbResult->setItem(Row, c, new QTableWidgetItem(Cells[c]));
         }
         if (r.PoorlyDetermined[i]) {
-            Notes << QStringLiteral("%1 is poorly determined: its standard error is larger than its value.")
+            Notes << tr("%1 is poorly determined: its standard error is larger than its value.")
                          .arg(QString::fromLatin1(FitInputName(i)));
         }
     }
     const QString MeasureName = FittedMeasure == TMisfitMeasure::LogCounts
-                                    ? QStringLiteral("squared differences of the logarithms")
-                                    : QStringLiteral("squared differences of the counts");
+                                    ? tr("squared differences of the logarithms")
+                                    : tr("squared differences of the counts");
     QStringList Lines;
-    Lines << QStringLiteral("Misfit (%1, %2 counts): %3 before, %4 after.")
+    Lines << tr("Misfit (%1, %2 counts): %3 before, %4 after.")
                  .arg(MeasureName)
                  .arg(r.Residuals)
                  .arg(Short(r.MisfitBefore), Short(r.MisfitAfter));
     if (r.PreyEquilibrium && r.PredatorEquilibrium) {
-        Lines << QStringLiteral("Equilibrium: N* = c/d = %1, P* = a/b = %2.")
+        Lines << tr("Equilibrium: N* = c/d = %1, P* = a/b = %2.")
                      .arg(Short(*r.PreyEquilibrium), Short(*r.PredatorEquilibrium));
     }
     if (!r.Converged) {
-        Notes << QStringLiteral("The fit did not converge: the values are the best it found.");
+        Notes << tr("The fit did not converge: the values are the best it found.");
     }
-    Lines << QStringLiteral("%1 starting points tried, %2 local fits, %3 runs of the model.")
+    Lines << tr("%1 starting points tried, %2 local fits, %3 runs of the model.")
                  .arg(r.StartingPoints)
                  .arg(r.LocalFitsRun)
                  .arg(r.ModelRuns);
@@ -347,26 +389,48 @@ void TfZRVF::ShowResult() {
     imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
 }
 
+void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
+    TPictureView Period = Other->View();
+    Period.Left = From->View().Left;
+    Period.Right = From->View().Right;
+    Other->SetView(Period);
+    if (From == imFit) {
+        imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
+    } else {
+        imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
+    }
+}
+
 void TfZRVF::DrawFitPicture(QPainter& Painter) const {
-    if (!Fitted || !Observations || FittedTrajectory.T.empty()) {
+    if (!Fitted || FittedTrajectory.T.empty()) {
+        return;
+    }
+    if (!imFit->View().IsWhole()) {
+        DrawRunPlotInView(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun, FittedTrajectory,
+                          {}, LocaleDecimalSeparator(), imFit->View(), &FittedObservations);
         return;
     }
     DrawRunPlotWithObservations(Painter, QSize(PictureWidth, PictureHeight), FitRect, FittedRun,
-                                FittedTrajectory, {}, *Observations, LocaleDecimalSeparator());
+                                FittedTrajectory, {}, FittedObservations, LocaleDecimalSeparator());
 }
 
 void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
-    if (!Fitted || !Observations) {
+    if (!Fitted) {
         return;
     }
     std::vector<TPlottedResidual> Residuals;
     for (const TFitResult::TResidual& r : Fitted->ResidualValues) {
         Residuals.push_back({r.Time, r.Species, r.Value});
     }
-    DrawResidualPlot(Painter, QSize(PictureWidth, ResidualHeight), ResidualRect, FittedRun.Years, Residuals,
-                     FittedMeasure == TMisfitMeasure::LogCounts
-                         ? QStringLiteral("Residuals: ln(model) - ln(count)")
-                         : QStringLiteral("Residuals: model - count"));
+    const QString Caption = FittedMeasure == TMisfitMeasure::LogCounts ? tr("Residuals: ln(model) - ln(count)")
+                                                                       : tr("Residuals: model - count");
+    const QSize Size(PictureWidth, ResidualHeight);
+    if (imResiduals->View().IsWhole()) {
+        DrawResidualPlot(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption);
+    } else {
+        DrawResidualPlotInView(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption,
+                               imResiduals->View(), LocaleDecimalSeparator());
+    }
 }
 
 void TfZRVF::btUseClick() {

@@ -11,6 +11,7 @@
 #include "plot/picture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -61,8 +62,12 @@ public:
     QLabel* stObservations = nullptr;
     QTableWidget* tbResult = nullptr;
     QPlainTextEdit* meNotes = nullptr;
+    QGroupBox* gbInputs = nullptr;
+    QGroupBox* gbMeasure = nullptr;
     TPictureFrame* imFit = nullptr;
     TPictureFrame* imResiduals = nullptr;
+    QAction* mResetFitZoom = nullptr;
+    QAction* mResetResidualZoom = nullptr;
 
     // For the tests: whether a fit computes, and the last complete fit.
     bool FitRunning() const { return Job.Busy(); }
@@ -70,13 +75,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    void RetranslateUi();
+    QString ObservationsText() const;
     void btRunClick();
     void btCancelClick();
     void btUseClick();
     void TakeMail(TFitMail&& Mail);
     void ShowResult();
+    // The view of From, zoomed or panned, carries its period over to the other picture, so that
+    // both show the same years; then From is drawn anew.
+    void FollowPeriod(TPictureFrame* From, TPictureFrame* Other);
     void DrawFitPicture(QPainter& Painter) const;
     void DrawResidualPicture(QPainter& Painter) const;
     TMisfitMeasure ChosenMeasure() const;
@@ -88,12 +99,14 @@ private:
     TInputTexts ShownTexts;
     std::optional<TObservations> Observations;
     QString ObservationsFile;
-    // The inputs the fit started from, and its result with the run it implies.
+    // The inputs the fit started from, and its result with the run it implies and the observations
+    // it was fitted to, so that a picture drawn again (in another language) shows what was fitted.
     TModelParameters Start;
     std::optional<TFitResult> Fitted;
     TModelParameters FittedRun;
     TTrajectory FittedTrajectory;
     TMisfitMeasure FittedMeasure = TMisfitMeasure::LogCounts;
+    TObservations FittedObservations;
 
     // Last: it goes first, before what its handler touches.
     TBackgroundJob<TFitMail> Job{[this](TFitMail&& Mail) { TakeMail(std::move(Mail)); }};

@@ -12,7 +12,6 @@
 #include "model/parameter_input.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
-#include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
 
 #include <QCloseEvent>
@@ -52,7 +51,7 @@ void TfZRVP::changeEvent(QEvent* Event) {
         retranslateUi(this);
         RetranslateUi();
         if (!Run.T.empty()) {
-            DrawRun(RunParameters, Run, KeptRuns);
+            ShowHeldRun();
         }
     }
     QWidget::changeEvent(Event);
@@ -62,7 +61,22 @@ void TfZRVP::FormCreate() {
     ImageWidth = imPhase->width();
     ImageHeight = imPhase->height();
     imPhase->SetPictureSize(QSize(ImageWidth, ImageHeight));
+    mResetZoom = imPhase->EnableZoom(QRect());
+    connect(imPhase, &TPictureFrame::ViewChanged, this, [this] {
+        imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
+        ClearCursor();
+    });
 }
+
+namespace {
+
+// The part of a panel that zooms: from its left to its right edge and from its top to its bottom
+// edge, as the values map onto it.
+QRect ZoomAreaOf(const QRect& Plot) {
+    return QRect(Plot.topLeft(), QSize(Plot.right() - Plot.left(), Plot.bottom() - Plot.top()));
+}
+
+} // namespace
 
 void TfZRVP::btCloseClick() {
     close();
@@ -73,6 +87,16 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     RunParameters = Parameters;
     Run = Trajectory;
     KeptRuns = Kept;
+    // A new run is shown whole, each of its panels zooming on its own.
+    std::vector<QRect> Areas;
+    for (const TPhasePanel& Panel : PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns)) {
+        Areas.push_back(ZoomAreaOf(Panel.Plot));
+    }
+    imPhase->SetZoomAreas(Areas);
+    ShowHeldRun();
+}
+
+void TfZRVP::ShowHeldRun() {
     Readout = AnalyseRun(RunParameters);
     imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
     ClearCursor();
@@ -87,8 +111,7 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
 }
 
 void TfZRVP::ReadCursor(const QPoint& Position) {
-    const std::vector<TPhasePanel> Panels =
-        PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns);
+    const std::vector<TPhasePanel> Panels = ShownPanels();
     for (std::size_t i = 0; i < Panels.size() && !Run.T.empty(); ++i) {
         const QRect& R = Panels[i].Plot;
         if (!R.contains(Position) || R.width() < 2 || R.height() < 2) {
@@ -98,9 +121,20 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
         const TSimulationValues& X = i == 0 ? Run.N : Run.P;
         const TSimulationValues& Y = i == 0 ? Run.P : Run.Q;
         const TPhaseValue At = PhaseValueAt(Panels[i], Position);
-        const std::size_t Sample = NearestOrbitPoint(X, Y, At.X, At.Y, At.XUnit, At.YUnit);
-        imPhase->CursorMark().ShowRing(PhasePixel(Panels[i], X[Sample], Y[Sample]));
-        stCursor->setText(CursorRichText(RunParameters, Run, Sample));
+        std::optional<std::size_t> Sample;
+        if (imPhase->View(i).IsWhole()) {
+            Sample = NearestOrbitPoint(X, Y, At.X, At.Y, At.XUnit, At.YUnit);
+        } else {
+            // Zoomed, only the points the panel shows can be pointed at.
+            const TPhasePanel& P = Panels[i];
+            Sample = NearestOrbitPointWithin(X, Y, At.X, At.Y, At.XUnit, At.YUnit,
+                                             {P.XMinimum, P.XMaximum, P.YMinimum, P.YMaximum});
+        }
+        if (!Sample) {
+            break;
+        }
+        imPhase->CursorMark().ShowRing(PhasePixel(Panels[i], X[*Sample], Y[*Sample]));
+        stCursor->setText(CursorRichText(RunParameters, Run, *Sample));
         return;
     }
     ClearCursor();
@@ -111,11 +145,17 @@ void TfZRVP::ClearCursor() {
     stCursor->clear();
 }
 
+std::vector<TPhasePanel> TfZRVP::ShownPanels() const {
+    return PhasePanelsInView(PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns),
+                             imPhase->AreaViews());
+}
+
 void TfZRVP::DrawPicture(QPainter& Painter) const {
-    DrawPhasePlane(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, Readout, KeptRuns);
+    const QSize Size(ImageWidth, ImageHeight);
+    DrawPhasePlaneInView(Painter, Size, RunParameters, Run, Readout, KeptRuns, imPhase->AreaViews());
     if (Observations) {
-        DrawObservedOrbits(Painter, QSize(ImageWidth, ImageHeight), RunParameters, Run, KeptRuns,
-                           *Observations);
+        DrawObservedOrbitsInView(Painter, Size, RunParameters, Run, KeptRuns, *Observations,
+                                 imPhase->AreaViews());
     }
 }
 
@@ -184,7 +224,7 @@ void TfZRVP::CompareWithAccurate() {
         stAccuracy->clear();
         return;
     }
-    stAccuracy->setText(QStringLiteral("Comparing the run with an accurate solution..."));
+    stAccuracy->setText(tr("Comparing the run with an accurate solution..."));
     AccuracyJob.Start([Parameters = RunParameters, Euler = Run](TBackgroundJob<TAccuracyMail>::TWork& Work) {
         TAccuracyControl Control;
         Control.Cancel = &Work.CancelFlag();
@@ -235,13 +275,16 @@ QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& D
     const TSpeciesDifference& Species = Difference.Species[*Worst];
     const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
     const std::string& Name = NameOf(Parameters, *Worst);
-    QString Text = QStringLiteral("Beside an accurate solution the run differs by at most %1 % of a species' "
-                                  "largest population (%2, at year %3)")
-                       .arg(QLocale().toString(Species.Percent, 'g', 3),
-                            QString::fromStdString(Name.empty() ? Levels[*Worst] : Name),
-                            QLocale().toString(Species.Time, 'f', 2));
+    const QString Percent = QLocale().toString(Species.Percent, 'g', 3);
+    const QString Shown = Name.empty() ? ModelText(Levels[*Worst]) : QString::fromStdString(Name);
+    const QString Year = QLocale().toString(Species.Time, 'f', 2);
     if (Outcome == TAccuracyOutcome::OutOfRange) {
-        Text += QStringLiteral(", as far as the accurate solution stays within the computer's numbers");
+        return TfZRVP::tr("Beside an accurate solution the run differs by at most %1 % of a species' largest "
+                          "population (%2, at year %3), as far as the accurate solution stays within the "
+                          "computer's numbers.")
+            .arg(Percent, Shown, Year);
     }
-    return Text + QLatin1Char('.');
+    return TfZRVP::tr("Beside an accurate solution the run differs by at most %1 % of a species' largest "
+                      "population (%2, at year %3).")
+        .arg(Percent, Shown, Year);
 }

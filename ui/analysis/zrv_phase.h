@@ -10,6 +10,7 @@
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
+#include "plot/phase_plot.h"
 #include "plot/picture.h"
 #include "ui_zrv_phase.h"
 
@@ -50,6 +51,8 @@ public:
     QAction* mSaveSvg = nullptr;
     QAction* mSavePdf = nullptr;
     QAction* mPrint = nullptr;
+    // Last in the menu: the whole panels again after zooming.
+    QAction* mResetZoom = nullptr;
 
     // For the tests: the bitmap imPhase shows, drawn at the window's device pixel ratio.
     const QImage& ShownPicture() const { return imPhase->Picture(); }
@@ -75,6 +78,10 @@ private:
     void ReadCursor(const QPoint& Position);
     void ClearCursor();
 
+    // The readout lines and the picture of the run held, in the view shown.
+    void ShowHeldRun();
+    // The panels of the run held, each zoomed to its view.
+    std::vector<TPhasePanel> ShownPanels() const;
     // The shown run's picture in logical pixels on any painter: the bitmap, a file, a page.
     void DrawPicture(QPainter& Painter) const;
     // The picture with the window's two lines, for the vector files and the printer.

@@ -22,6 +22,12 @@ namespace {
 
 constexpr int PictureWidth = 900, PictureHeight = 520;
 
+// The part of the picture that zooms: a plot rectangle from its left to its right and from its top
+// to its bottom edge.
+QRect PlotArea(const TPlotRect& Rect) {
+    return QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
+}
+
 QLineEdit* NumberEdit(QWidget* Parent) {
     auto* Edit = new QLineEdit(Parent);
     Edit->setMaximumWidth(110);
@@ -62,8 +68,9 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     stStatus = new QLabel(this);
     imSweep = new TPictureFrame(this);
     imSweep->SetPictureSize(QSize(PictureWidth, PictureHeight));
-    connect(imSweep, &TPictureFrame::Pressed, this,
-            [this](const QPoint& Position) { RunCommand([this, Position] { imSweepPressed(Position); }); });
+    // A click, not a press: a press may begin a drag that pans the picture.
+    connect(imSweep, &TPictureFrame::Clicked, this,
+            [this](const QPoint& Position) { RunCommand([this, Position] { imSweepClicked(Position); }); });
 
     auto* Inputs = new QHBoxLayout;
     const auto Labelled = [&](QWidget* Field) {
@@ -119,16 +126,13 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     mCopyPicture = imSweep->AddCopyCommand();
     mSavePicture = imSweep->AddPngCommand(QStringLiteral("sweep"));
-    mExportData = imSweep->AddCsvCommand(
-        [this]() -> std::optional<std::string> {
-            // A tornado chart has no rows of values.
-            if (Kind != TShownKind::Sweep) {
-                return std::nullopt;
-            }
-            return SweepAsCsv(ShownParameters, Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names,
-                              Shown.Present);
-        },
-        QStringLiteral("sweep.csv"));
+    mExportData = imSweep->AddCsvCommand([this] { return ShownCsv(); }, QStringLiteral("sweep.csv"));
+    mResetZoom = imSweep->EnableZoom(PlotArea(SweepAxes(imSweep->PictureSize(), Shown).Rect));
+    connect(imSweep, &TPictureFrame::ViewChanged, this, [this] {
+        if (Kind != TShownKind::None) {
+            DrawShown();
+        }
+    });
 
     ShowIdle(QT_TR_NOOP("Choose an input and a range, then press Run."));
     KeepOnScreen(this);
@@ -269,6 +273,7 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
         Kind = TShownKind::Sensitivity;
         Tornado = PendingTornado;
         Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
+        ResetZoomAreas();
         SetStatus([Percent = Tornado.Sensitivity.Percent, Years = PendingParameters.Years] {
             return QString::fromStdString(
                 SensitivityShownText(Percent, Years, LocaleDecimalSeparator(), ModelTranslation()));
@@ -281,6 +286,7 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     Shown.Summaries = std::move(Summaries);
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
+    ResetZoomAreas();
     // Runs that grew past any habitat show where the equations lead, not animals: say so.
     SetStatus([Count = Shown.Values.size(), Name = Shown.InputName, From = Shown.Values.front(),
                To = Shown.Values.back(), Years = ShownParameters.Years,
@@ -367,15 +373,46 @@ void TfZRVSW::DrawShown() {
     Shown.LogarithmicPopulations = cbLogPopulation->isChecked();
     imSweep->DrawPicture([this](QPainter& Painter) {
         if (Kind == TShownKind::Sensitivity) {
-            DrawTornado(Painter, imSweep->PictureSize(), Tornado);
+            DrawTornadoInView(Painter, imSweep->PictureSize(), Tornado, imSweep->AreaViews());
         } else {
-            DrawSweep(Painter, imSweep->PictureSize(), Shown);
+            DrawSweepInView(Painter, imSweep->PictureSize(), Shown, imSweep->View());
         }
     });
 }
 
+void TfZRVSW::ResetZoomAreas() {
+    if (Kind == TShownKind::Sensitivity) {
+        std::vector<QRect> Areas;
+        const auto Panels = TornadoPanels(imSweep->PictureSize(), Tornado);
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            if (Tornado.Present[k]) {
+                Areas.push_back(PlotArea(Panels[k].Rect));
+            }
+        }
+        imSweep->SetZoomAreas(Areas, false);
+    } else {
+        imSweep->SetZoomAreas({PlotArea(SweepAxes(imSweep->PictureSize(), Shown).Rect)});
+    }
+}
+
+std::optional<std::string> TfZRVSW::ShownCsv() const {
+    // A tornado chart has no rows of values.
+    if (Kind != TShownKind::Sweep) {
+        return std::nullopt;
+    }
+    if (imSweep->View().IsWhole()) {
+        return SweepAsCsv(ShownParameters, Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names,
+                          Shown.Present);
+    }
+    const TShownRange Values = ShownValues(SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View()));
+    return SweepAsCsvBetween(ShownParameters, Shown.InputName, Shown.Values, Shown.Summaries, Shown.Names,
+                             Shown.Present, Values.Low, Values.High);
+}
+
 void TfZRVSW::cbLogPopulationClick() {
     if (Kind == TShownKind::Sweep) {
+        // Another scale: the part of the old one shown means nothing on it.
+        imSweep->ResetView(false);
         DrawShown();
     }
 }
@@ -400,11 +437,11 @@ void TfZRVSW::closeEvent(QCloseEvent* Event) {
     Event->accept();
 }
 
-void TfZRVSW::imSweepPressed(const QPoint& Position) {
+void TfZRVSW::imSweepClicked(const QPoint& Position) {
     if (Kind != TShownKind::Sweep) {
         return;
     }
-    const TSweepAxes Axes = SweepAxes(imSweep->PictureSize(), Shown);
+    const TSweepAxes Axes = SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View());
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
         emit InputChosen(FieldOf(ShownInput), LocaleNumberText(Shown.Values[*Index]));

@@ -64,6 +64,8 @@ public:
     QAction* mCopyPicture = nullptr;
     QAction* mSavePicture = nullptr;
     QAction* mExportData = nullptr;
+    // Last in the menu: the whole picture again after zooming.
+    QAction* mResetZoom = nullptr;
 
     // For the tests: whether a worker is computing, and what the picture shows.
     bool SweepRunning() const { return Job.Busy(); }
@@ -89,7 +91,12 @@ private:
     void btCloseClick();
     void cbLogPopulationClick();
     // A click on the picture puts the nearest swept value into the main window's input.
-    void imSweepPressed(const QPoint& Position);
+    void imSweepClicked(const QPoint& Position);
+    // A new picture is shown whole: the sweep's plot zooms both axes, the tornado chart's panels
+    // their bar axes.
+    void ResetZoomAreas();
+    // The CSV text of the sweep shown, of the values the view shows when zoomed.
+    std::optional<std::string> ShownCsv() const;
 
     TSweptInput ChosenInput() const;
     // Shows a fault of the boxes and moves the focus to the box it names; false when there is none.

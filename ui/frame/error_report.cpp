@@ -2,9 +2,15 @@
 #include "frame/error_report.h"
 
 #include "frame/dialogs.h"
+#include "frame/model_texts.h"
 
 void ReportFailure(const std::exception& Failure) {
-    ShowMessage(QCoreApplication::translate("TZrvApplication", "Error"), QString::fromStdString(Failure.what()), TMessageKind::Error);
+    // The model's own failures are written again in the reader's language.
+    const auto* ModelFailure = dynamic_cast<const TModelError*>(&Failure);
+    const std::string Text =
+        ModelFailure ? ModelFailure->Text(ModelTranslation()) : std::string(Failure.what());
+    ShowMessage(QCoreApplication::translate("TZrvApplication", "Error"), QString::fromStdString(Text),
+                TMessageKind::Error);
 }
 
 TZrvApplication::TZrvApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}

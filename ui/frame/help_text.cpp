@@ -3,7 +3,9 @@
 
 #include "frame/data_files.h"
 #include "frame/language.h"
+#include "model/text_translation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,8 +13,13 @@
 
 namespace {
 
-std::string Quoted(const QString& FileName) {
-    return "\"" + FileName.toStdString() + "\"";
+// The reason a help file is not shown, in the language in place.
+[[noreturn]] void Refuse(const char* English, const QStringList& Values) {
+    std::vector<std::string> Filled;
+    for (const QString& Value : Values) {
+        Filled.push_back(Value.toStdString());
+    }
+    throw THelpFileError(FillIn(QCoreApplication::translate("HelpText", English).toStdString(), Filled));
 }
 
 // Length of the UTF-8 sequence that starts at Text[i], or 0 when it is not a valid one (stray
@@ -80,27 +87,28 @@ QString ReadHelpFile(const QString& FileName) {
     const QFileInfo Info(FileName);
     // A folder, a pipe or a device under the file's name would fail or block when read.
     if (Info.exists() && !Info.isFile()) {
-        throw THelpFileError("Unable to open file " + Quoted(FileName) + ": it is not a regular file");
+        Refuse(QT_TRANSLATE_NOOP("HelpText", "Unable to open file \"%1\": it is not a regular file"),
+               {FileName});
     }
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly)) {
-        throw THelpFileError("Unable to open file " + Quoted(FileName) + ": " +
-                             File.errorString().toStdString());
+        Refuse(QT_TRANSLATE_NOOP("HelpText", "Unable to open file \"%1\": %2"),
+               {FileName, File.errorString()});
     }
     if (File.size() > MaximumHelpFileSize) {
-        throw THelpFileError("The help file " + Quoted(FileName) +
-                             " is too large to show: " + std::to_string(File.size()) + " bytes, at most " +
-                             std::to_string(MaximumHelpFileSize) + " bytes");
+        Refuse(QT_TRANSLATE_NOOP("HelpText",
+                                 "The help file \"%1\" is too large to show: %2 bytes, at most %3 bytes"),
+               {FileName, QString::number(File.size()), QString::number(MaximumHelpFileSize)});
     }
     QByteArray Bytes = File.read(MaximumHelpFileSize + 1);
     if (Bytes.size() > MaximumHelpFileSize) {
-        throw THelpFileError("The help file " + Quoted(FileName) + " is too large to show: more than " +
-                             std::to_string(MaximumHelpFileSize) + " bytes");
+        Refuse(QT_TRANSLATE_NOOP("HelpText", "The help file \"%1\" is too large to show: more than %2 bytes"),
+               {FileName, QString::number(MaximumHelpFileSize)});
     }
     if (const std::size_t Line =
             FirstInvalidUtf8Line(Bytes.constData(), static_cast<std::size_t>(Bytes.size()))) {
-        throw THelpFileError("The help file " + Quoted(FileName) + " is not UTF-8 text (line " +
-                             std::to_string(Line) + ")");
+        Refuse(QT_TRANSLATE_NOOP("HelpText", "The help file \"%1\" is not UTF-8 text (line %2)"),
+               {FileName, QString::number(Line)});
     }
     if (Bytes.startsWith("\xEF\xBB\xBF")) {
         Bytes.remove(0, 3);

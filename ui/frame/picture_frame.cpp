@@ -68,15 +68,24 @@ namespace {
 // One notch of the wheel or one press of + zooms by this much; an arrow key pans a tenth.
 constexpr double ZoomStep = 1.25;
 constexpr double PanStep = 0.1;
+// A press that moves less than this, in pixels, is a click; a rubber band must be wider and higher.
+constexpr int ClickSlack = 4;
 
 } // namespace
 
 void TPictureFrame::mouseMoveEvent(QMouseEvent* Event) {
     const QPointF Position = Event->position();
-    if (Drag == TDrag::Pan && !ZoomArea.isEmpty()) {
+    if (ClickPending && (Position - PressAt).manhattanLength() >= ClickSlack) {
+        ClickPending = false;
+    }
+    if (const std::optional<std::size_t> Area = AreaAt(Position); Area && Drag == TDrag::None) {
+        KeyArea = *Area;
+    }
+    if (Drag == TDrag::Pan) {
+        const QRect& Area = Areas[DragArea];
         const QPointF Moved = Position - DragFrom;
         // The picture follows the mouse: dragging right shows earlier times.
-        SetView(Panned(DragView, -Moved.x() / ZoomArea.width(), Moved.y() / ZoomArea.height()));
+        SetView(DragArea, Panned(DragView, -Moved.x() / Area.width(), Moved.y() / Area.height()));
     } else if (Drag == TDrag::Band && Band) {
         Band->setGeometry(QRect(DragFrom.toPoint(), Position.toPoint()).normalized());
     }
@@ -86,10 +95,13 @@ void TPictureFrame::mouseMoveEvent(QMouseEvent* Event) {
 
 void TPictureFrame::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
-        // The area's right and bottom edges, where the axes' ends lie, belong to it.
-        if (!ZoomArea.isEmpty() && ZoomArea.adjusted(0, 0, 1, 1).contains(Event->position().toPoint())) {
+        PressAt = Event->position();
+        ClickPending = true;
+        if (const std::optional<std::size_t> Area = AreaAt(Event->position())) {
+            DragArea = *Area;
+            KeyArea = *Area;
             DragFrom = Event->position();
-            DragView = CurrentView;
+            DragView = Views[DragArea];
             Drag = Event->modifiers() & Qt::ShiftModifier ? TDrag::Band : TDrag::Pan;
             if (Drag == TDrag::Band) {
                 if (!Band) {
@@ -109,53 +121,63 @@ void TPictureFrame::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TPictureFrame::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton && Drag == TDrag::Band) {
-        Band->hide();
+    if (Event->button() == Qt::LeftButton) {
         const QPointF To = Event->position();
-        // A click with Shift is no rectangle.
-        if (std::abs(To.x() - DragFrom.x()) >= 4 && std::abs(To.y() - DragFrom.y()) >= 4) {
-            const QPointF A = AreaFraction(DragFrom), B = AreaFraction(To);
-            SetView(ZoomedTo(CurrentView, A.x(), A.y(), B.x(), B.y()));
+        if (Drag == TDrag::Band) {
+            Band->hide();
+            // A click with Shift is no rectangle.
+            if (std::abs(To.x() - DragFrom.x()) >= ClickSlack &&
+                std::abs(To.y() - DragFrom.y()) >= ClickSlack) {
+                const QPointF A = AreaFraction(DragArea, DragFrom), B = AreaFraction(DragArea, To);
+                SetView(DragArea, ZoomedTo(Views[DragArea], A.x(), A.y(), B.x(), B.y()));
+            }
+        } else if (ClickPending) {
+            emit Clicked(To.toPoint());
         }
+        ClickPending = false;
     }
     Drag = TDrag::None;
     QWidget::mouseReleaseEvent(Event);
 }
 
 void TPictureFrame::wheelEvent(QWheelEvent* Event) {
-    if (ZoomArea.isEmpty() || Event->angleDelta().y() == 0) {
+    const std::optional<std::size_t> Area = AreaAt(Event->position());
+    if (!Area || Event->angleDelta().y() == 0) {
         QWidget::wheelEvent(Event);
         return;
     }
-    const QPointF At = AreaFraction(Event->position());
-    SetView(ZoomedAbout(CurrentView, std::pow(ZoomStep, Event->angleDelta().y() / 120.0), At.x(), At.y()));
+    KeyArea = *Area;
+    const QPointF At = AreaFraction(*Area, Event->position());
+    SetView(*Area,
+            ZoomedAbout(Views[*Area], std::pow(ZoomStep, Event->angleDelta().y() / 120.0), At.x(), At.y()));
     Event->accept();
 }
 
 void TPictureFrame::keyPressEvent(QKeyEvent* Event) {
-    if (ZoomArea.isEmpty()) {
+    if (!ZoomEnabled()) {
         QWidget::keyPressEvent(Event);
         return;
     }
+    const TPictureView& Shown = Views[KeyArea];
     switch (Event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        SetView(ZoomedAbout(CurrentView, ZoomStep, 0.5, 0.5));
+        SetView(KeyArea, ZoomedAbout(Shown, ZoomStep, 0.5, 0.5));
         break;
     case Qt::Key_Minus:
-        SetView(ZoomedAbout(CurrentView, 1 / ZoomStep, 0.5, 0.5));
+        SetView(KeyArea, ZoomedAbout(Shown, 1 / ZoomStep, 0.5, 0.5));
         break;
     case Qt::Key_Left:
-        SetView(Panned(CurrentView, -PanStep, 0));
+        SetView(KeyArea, Panned(Shown, -PanStep, 0));
         break;
     case Qt::Key_Right:
-        SetView(Panned(CurrentView, PanStep, 0));
+        SetView(KeyArea, Panned(Shown, PanStep, 0));
         break;
     case Qt::Key_Up:
-        SetView(Panned(CurrentView, 0, PanStep));
+        SetView(KeyArea, Panned(Shown, 0, PanStep));
         break;
     case Qt::Key_Down:
-        SetView(Panned(CurrentView, 0, -PanStep));
+        SetView(KeyArea, Panned(Shown, 0, -PanStep));
         break;
     case Qt::Key_Home:
         ResetView();
@@ -167,13 +189,24 @@ void TPictureFrame::keyPressEvent(QKeyEvent* Event) {
     Event->accept();
 }
 
-QPointF TPictureFrame::AreaFraction(const QPointF& Position) const {
-    return {std::clamp((Position.x() - ZoomArea.left()) / ZoomArea.width(), 0.0, 1.0),
-            std::clamp((ZoomArea.top() + ZoomArea.height() - Position.y()) / ZoomArea.height(), 0.0, 1.0)};
+QPointF TPictureFrame::AreaFraction(std::size_t Area, const QPointF& Position) const {
+    const QRect& R = Areas[Area];
+    return {std::clamp((Position.x() - R.left()) / R.width(), 0.0, 1.0),
+            std::clamp((R.top() + R.height() - Position.y()) / R.height(), 0.0, 1.0)};
+}
+
+std::optional<std::size_t> TPictureFrame::AreaAt(const QPointF& Position) const {
+    for (std::size_t i = 0; i < Areas.size(); ++i) {
+        // The area's right and bottom edges, where the axes' ends lie, belong to it.
+        if (!Areas[i].isEmpty() && Areas[i].adjusted(0, 0, 1, 1).contains(Position.toPoint())) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 QAction* TPictureFrame::EnableZoom(const QRect& Plot) {
-    ZoomArea = Plot;
+    SetZoomAreas({Plot});
     // Reached by the Tab key and by a click, so that the keys zoom and pan.
     setFocusPolicy(Qt::StrongFocus);
     QAction* Reset = AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Reset zoom"),
@@ -182,18 +215,43 @@ QAction* TPictureFrame::EnableZoom(const QRect& Plot) {
     return Reset;
 }
 
-void TPictureFrame::SetView(const TPictureView& View) {
-    if (View != CurrentView) {
-        CurrentView = View;
+void TPictureFrame::SetZoomAreas(const std::vector<QRect>& Given, bool Vertical) {
+    Areas = Given;
+    VerticalZoom = Vertical;
+    Views.assign(std::max<std::size_t>(1, Areas.size()), TPictureView{});
+    KeyArea = 0;
+    Drag = TDrag::None;
+    if (Band) {
+        Band->hide();
+    }
+}
+
+TPictureView TPictureFrame::Allowed(const TPictureView& View) const {
+    TPictureView Result = View;
+    if (!VerticalZoom) {
+        Result.Bottom = 0;
+        Result.Top = 1;
+    }
+    return Result;
+}
+
+void TPictureFrame::SetView(std::size_t Area, const TPictureView& View) {
+    const TPictureView Kept = Allowed(View);
+    if (Kept != Views.at(Area)) {
+        Views[Area] = Kept;
         emit ViewChanged();
     }
 }
 
+bool TPictureFrame::ViewIsWhole() const {
+    return std::all_of(Views.begin(), Views.end(), [](const TPictureView& View) { return View.IsWhole(); });
+}
+
 void TPictureFrame::ResetView(bool Notify) {
-    if (Notify) {
-        SetView(TPictureView{});
-    } else {
-        CurrentView = TPictureView{};
+    const bool Changed = !ViewIsWhole();
+    Views.assign(Views.size(), TPictureView{});
+    if (Notify && Changed) {
+        emit ViewChanged();
     }
 }
 

@@ -29,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The context of the picture commands' captions, shared by every picture window, and the property
 // of an action that keeps its English caption.
@@ -83,10 +84,24 @@ public:
     // this adds, "Reset zoom", return to the whole picture. ViewChanged asks the window to draw the
     // view anew.
     QAction* EnableZoom(const QRect& Plot);
-    const TPictureView& View() const { return CurrentView; }
-    void SetView(const TPictureView& View);
-    // Back to the whole picture; without Notify, no ViewChanged (the caller draws anyway).
+    // The view of the first zoom area.
+    const TPictureView& View() const { return View(0); }
+    void SetView(const TPictureView& View) { SetView(0, View); }
+    // Back to the whole picture, in every zoom area; without Notify, no ViewChanged (the caller
+    // draws anyway).
     void ResetView(bool Notify = true);
+
+    // Once zoom is enabled, the plot areas that zoom and pan, each with a view of its own, as
+    // panels side by side have: the mouse acts on the area it is over, the keys on the area it was
+    // last over. With Vertical false only the horizontal axes zoom and pan. All areas show the
+    // whole picture again; no ViewChanged.
+    void SetZoomAreas(const std::vector<QRect>& Areas, bool Vertical = true);
+    std::size_t ZoomAreaCount() const { return Views.size(); }
+    const TPictureView& View(std::size_t Area) const { return Views.at(Area); }
+    const std::vector<TPictureView>& AreaViews() const { return Views; }
+    void SetView(std::size_t Area, const TPictureView& View);
+    // Whether every area shows the whole picture.
+    bool ViewIsWhole() const;
 
 signals:
     // The cursor over the picture, in its logical pixels; and the cursor gone from it.
@@ -94,6 +109,8 @@ signals:
     void CursorLeft();
     // The left button pressed on the picture.
     void Pressed(const QPoint& Position);
+    // The left button pressed and released on the picture without dragging it.
+    void Clicked(const QPoint& Position);
     // The view changed by the mouse, the keys or the reset.
     void ViewChanged();
 
@@ -118,12 +135,24 @@ private:
     // What a file gets: the titled picture, with its lines when the check mark says so.
     TTitledPicture FilePicture() const;
 
-    // Where a point lies in the zoom area, as fractions from its left and its bottom.
-    QPointF AreaFraction(const QPointF& Position) const;
-    QRect ZoomArea;
-    TPictureView CurrentView;
+    // Where a point lies in zoom area Area, as fractions from its left and its bottom.
+    QPointF AreaFraction(std::size_t Area, const QPointF& Position) const;
+    // The zoom area under Position, its right and bottom edges included.
+    std::optional<std::size_t> AreaAt(const QPointF& Position) const;
+    // View with the vertical axis kept whole where only the horizontal one zooms.
+    TPictureView Allowed(const TPictureView& View) const;
+    bool ZoomEnabled() const { return !Areas.empty(); }
+    std::vector<QRect> Areas;
+    std::vector<TPictureView> Views{TPictureView{}};
+    bool VerticalZoom = true;
+    // The area the keys act on.
+    std::size_t KeyArea = 0;
     enum class TDrag { None, Pan, Band } Drag = TDrag::None;
+    std::size_t DragArea = 0;
     QPointF DragFrom;
     TPictureView DragView;
+    // Whether the left button went down here and has not moved away far: a click when released.
+    bool ClickPending = false;
+    QPointF PressAt;
     class QRubberBand* Band = nullptr;
 };

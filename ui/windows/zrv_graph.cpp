@@ -234,8 +234,8 @@ void TfZRVG::SetFitCommand(std::function<void()> Command) {
 }
 
 bool TfZRVG::OpenObservations() {
-    const QString Path = OpenFileName(QStringLiteral("Open observations"),
-                                      QStringLiteral("Observations (*.csv *.txt);;All files (*)"));
+    const QString Path =
+        OpenFileName(tr("Open observations"), tr("Observations (*.csv *.txt);;All files (*)"));
     if (Path.isEmpty()) {
         return false;
     }
@@ -245,7 +245,7 @@ bool TfZRVG::OpenObservations() {
 bool TfZRVG::OpenObservationsFile(const QString& Path) {
     const QFileInfo Info(Path);
     const auto Refuse = [this](const QString& Reason) {
-        ShowMessage(QStringLiteral("Observations"), Reason, TMessageKind::Error);
+        ShowMessage(tr("Observations"), Reason, TMessageKind::Error);
         return false;
     };
     // A pipe would block the program until something writes to it, and a device such as /dev/zero
@@ -264,7 +264,7 @@ bool TfZRVG::OpenObservationsFile(const QString& Path) {
                                  .arg(Info.fileName())
                                  .arg(LargestFile / (1024 * 1024));
     if (!File.open(QIODevice::ReadOnly)) {
-        return Refuse(QStringLiteral("Cannot read %1.").arg(Info.fileName()));
+        return Refuse(tr("Cannot read %1.").arg(Info.fileName()));
     }
     if (File.size() > LargestFile) {
         return Refuse(TooLarge);
@@ -281,8 +281,9 @@ bool TfZRVG::OpenObservationsFile(const QString& Path) {
     try {
         Observations = ReadObservations(Text.toStdString(), Names);
     } catch (const TObservationsError& Error) {
-        ShowMessage(QStringLiteral("Observations"),
-                    QStringLiteral("%1: %2").arg(QFileInfo(Path).fileName(), QString::fromUtf8(Error.what())),
+        ShowMessage(tr("Observations"),
+                    tr("%1: %2").arg(QFileInfo(Path).fileName(),
+                                     QString::fromStdString(Error.Text(ModelTranslation()))),
                     TMessageKind::Error);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "windows/zrv_main.h"
 
 #include "frame/dialogs.h"
+#include "frame/model_texts.h"
 #include "frame/plot_commands.h"
 #include "model/lesson_file.h"
 #include "model/sample_file.h"
@@ -25,7 +26,7 @@ void TfZRV::mFileSaveLessonClick() {
         Fields[i] = InputEdit(static_cast<TInputField>(i))->text().toStdString();
     }
     TParameterTexts Stored;
-    if (const auto Failure = LessonInputTexts(Fields, LocaleDecimalSeparator(), Stored)) {
+    if (const auto Failure = LessonInputTexts(Fields, LocaleDecimalSeparator(), Stored, ModelTranslation())) {
         QLineEdit* Edit = InputEdit(Failure->Field);
         Edit->setFocus();
         ShowMessage(tr("File not saved"),
@@ -75,7 +76,8 @@ void TfZRV::mFileOpenLessonClick() {
 
 void TfZRV::OpenLessonFile(const QString& Path) {
     TLesson Lesson;
-    if (const auto Failure = ReadLessonFile(Path.toStdString(), LocaleDecimalSeparator(), Lesson)) {
+    if (const auto Failure =
+            ReadLessonFile(Path.toStdString(), LocaleDecimalSeparator(), Lesson, ModelTranslation())) {
         ShowMessage(tr("Lesson not opened"),
                     QString::fromStdString(*Failure) + tr("\nThe inputs are unchanged."),
                     TMessageKind::Error);
