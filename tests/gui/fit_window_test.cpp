@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
+#include "frame/language.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
 #include "windows/zrv_graph.h"
@@ -272,6 +273,41 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
         const auto i = static_cast<std::size_t>(Kept);
         EXPECT_EQ(FitInputValue(fZRV->CurrentParameters(), i), FitInputValue(Before, i)) << FitInputName(i);
     }
+}
+
+// A Run started and cancelled after a fit, with other inputs and the other measure, changes nothing of
+// the fit shown: not after the window is drawn again in another language, not what Use writes.
+TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        fZRVF->cbInputs[i]->setChecked(i == static_cast<std::size_t>(TFitInput::A));
+    }
+    Click(fZRVF->btRun);
+    WaitForFit();
+    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    const QString StartShown = fZRVF->tbResult->item(0, 1)->text();
+    const QString Notes = fZRVF->meNotes->toPlainText();
+    EXPECT_EQ(StartShown, QStringLiteral("0.5"));
+
+    Type(fZRV->edA, QStringLiteral("0.7"));
+    Type(fZRV->edB, QStringLiteral("0.05"));
+    fZRVF->rbCounts->setChecked(true);
+    Click(fZRVF->btRun);
+    ASSERT_TRUE(fZRVF->FitRunning());
+    Click(fZRVF->btCancel);
+    ASSERT_FALSE(fZRVF->FitRunning());
+    for (const char* Language : {"de", "en"}) {
+        ApplyLanguage(QLatin1String(Language));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fZRVF->tbResult->item(0, 1)->text(), StartShown);
+    EXPECT_EQ(fZRVF->meNotes->toPlainText(), Notes);
+    // Use writes the fit's values, the inputs it did not fit as it started from them.
+    Type(fZRV->edB, QStringLiteral("0.06"));
+    Click(fZRVF->btUse);
+    EXPECT_EQ(fZRV->edA->text(), fZRVF->tbResult->item(0, 2)->text());
+    EXPECT_EQ(fZRV->edB->text(), QStringLiteral("0.02"));
 }
 
 TEST_F(FitWindow, RefusesWhatCannotBeFittedInABox) {
