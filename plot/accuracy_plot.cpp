@@ -299,9 +299,7 @@ void DrawAccuracyPlotInView(QPainter& Painter, QSize Size, const TModelParameter
     }
     DrawTimeTicksInView(Painter, Map, DecimalSeparator);
     DrawValueTicksInView(Painter, Map, DecimalSeparator);
-    TPictureView Period;
-    Period.Left = View.Left;
-    Period.Right = View.Right;
+    const TPictureView Period = WithPeriodOf(View);
     DrawDifferencePanelInView(
         Painter, ViewMapping(Panels.Difference, Years, -Panels.PercentReach, Panels.PercentReach, Period),
         Panels, Result, DecimalSeparator);

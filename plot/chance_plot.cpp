@@ -343,9 +343,7 @@ void DrawChanceInView(QPainter& Painter, QSize Size, const TChancePicture& Pictu
     }
     DrawTimeTicksInView(Painter, Map, DecimalSeparator);
     DrawValueTicksInView(Painter, Map, DecimalSeparator);
-    TPictureView Period;
-    Period.Left = View.Left;
-    Period.Right = View.Right;
+    const TPictureView Period = WithPeriodOf(View);
     DrawFractionsInView(Painter, ViewMapping(ChanceFractionRect(Size), Years, 0, 1, Period), Picture,
                         DecimalSeparator);
 }

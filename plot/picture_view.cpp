@@ -62,3 +62,9 @@ TPictureView ZoomedTo(const TPictureView& View, double X1, double Y1, double X2,
     Result.Top = View.Bottom + std::max(Y1, Y2) * Height;
     return Fitted(Result);
 }
+
+TPictureView WithPeriodOf(const TPictureView& From, TPictureView Over) {
+    Over.Left = From.Left;
+    Over.Right = From.Right;
+    return Over;
+}

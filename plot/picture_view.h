@@ -22,3 +22,6 @@ TPictureView ZoomedAbout(const TPictureView& View, double Factor, double X, doub
 TPictureView Panned(const TPictureView& View, double DX, double DY);
 // The part of the view between fractions X1 .. X2 and Y1 .. Y2 of it (in any order).
 TPictureView ZoomedTo(const TPictureView& View, double X1, double Y1, double X2, double Y2);
+// The period of From (its horizontal part) over the vertical part of Over: a panel that shares the
+// time axis of a zoomed one keeps its own scale.
+TPictureView WithPeriodOf(const TPictureView& From, TPictureView Over = {});

@@ -3,13 +3,22 @@
 
 #include "app_windows.h"
 #include "frame/data_files.h"
+#include "frame/language.h"
 #include "frame/random_source.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
 #include <QTextDocumentFragment>
+
+void SwitchLanguage(const QString& Code) {
+    ApplyLanguage(Code);
+    for (int Round = 0; Round < 3; ++Round) {
+        QCoreApplication::processEvents();
+    }
+}
 
 void TDialogRecorder::ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) {
     Messages.push_back({Caption, Text, Kind});

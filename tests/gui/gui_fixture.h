@@ -17,6 +17,10 @@
 #include <deque>
 #include <vector>
 
+// Applies a language and lets the windows hear of it, as after a click in the Language menu: the
+// change reaches them as posted events, and their layouts answer with more.
+void SwitchLanguage(const QString& Code);
+
 struct TRecordedMessage {
     QString Caption, Text;
     TMessageKind Kind;

@@ -36,11 +36,6 @@ protected:
         ApplyLanguage(QStringLiteral("en"));
         TGuiTest::TearDown();
     }
-    // Applies a language and lets the windows hear of it, as the event loop does after a menu click.
-    static void Switch(const QString& Code) {
-        ApplyLanguage(Code);
-        QCoreApplication::processEvents();
-    }
     QAction* LanguageItem(const QString& Code) const {
         return fZRV->mSettingsLanguage->findChild<QAction*>(QStringLiteral("mSettingsLanguage_") + Code,
                                                             Qt::FindDirectChildrenOnly);
@@ -93,7 +88,7 @@ TEST_F(Language, AChangeOfLanguageKeepsTheInputsTheRunAndItsState) {
         Before << fZRV->InputEdit(static_cast<TInputField>(i))->text();
     }
     for (const QString& Code : ProgramLanguages()) {
-        Switch(Code);
+        SwitchLanguage(Code);
         QStringList After;
         for (std::size_t i = 0; i < InputFieldCount; ++i) {
             After << fZRV->InputEdit(static_cast<TInputField>(i))->text();
@@ -112,11 +107,11 @@ TEST_F(Language, TranslatedHelpFilesAreFoundBesideTheEnglishOnesAndEnglishFillsT
     WriteFile(QStringLiteral("de/help.txt"), "Deutsche Hilfe");
     StartWindows();
     EXPECT_EQ(HelpTextFor(HelpHelp), "English help");
-    Switch(QStringLiteral("de"));
+    SwitchLanguage(QStringLiteral("de"));
     EXPECT_EQ(HelpTextFor(HelpHelp), "Deutsche Hilfe");
     // No German zrv.txt: the English one, with its replacements.
     EXPECT_EQ(HelpTextFor(HelpLV), "English u\u2080 and v\u2080");
-    Switch(QStringLiteral("fr"));
+    SwitchLanguage(QStringLiteral("fr"));
     EXPECT_EQ(HelpTextFor(HelpHelp), "English help");
 }
 
@@ -124,9 +119,9 @@ TEST_F(Language, TheAboutBoxReadsItsTranslationAndSpeaksEnglishWithoutOne) {
     ASSERT_TRUE(QDir(WorkDir.path()).mkdir(QStringLiteral("es")));
     WriteFile(QStringLiteral("es/about.txt"), "Simulaci\xC3\xB3n\nVersi\xC3\xB3n 1.0\n");
     StartWindows();
-    Switch(QStringLiteral("es"));
+    SwitchLanguage(QStringLiteral("es"));
     fZRV->mHelpAbout->trigger();
-    Switch(QStringLiteral("pt"));
+    SwitchLanguage(QStringLiteral("pt"));
     fZRV->mHelpAbout->trigger();
     ASSERT_EQ(Dialogs.Messages.size(), 2u);
     EXPECT_EQ(Dialogs.Messages[0].Text, "Simulaci\u00f3n\r\nVersi\u00f3n 1.0");
@@ -138,7 +133,7 @@ TEST_F(Language, TheSamplesNamesComeFromTheTranslationAndAnAbsentSpeciesStaysAbs
     // A translation that names species 1 of sample 2, which the sample leaves out.
     WriteFile(QStringLiteral("de/samples.ini"), "[Sample2]\nSpecies1=Maus\nSpecies2=Schlange\n"
                                                 "[Sample7]\nSpecies1=Maus\nSpecies3=Falke\n");
-    Switch(QStringLiteral("de"));
+    SwitchLanguage(QStringLiteral("de"));
     StartWindows();
     // Sample 7 at start: species 2 has no translation and keeps its English name.
     EXPECT_EQ(fZRV->edName1->text(), "Maus");
@@ -148,7 +143,7 @@ TEST_F(Language, TheSamplesNamesComeFromTheTranslationAndAnAbsentSpeciesStaysAbs
     fZRV->LoadSample(2);
     EXPECT_EQ(fZRV->edName1->text(), "");
     EXPECT_EQ(fZRV->edName2->text(), "Schlange");
-    Switch(QStringLiteral("en"));
+    SwitchLanguage(QStringLiteral("en"));
     fZRV->LoadSample(7);
     EXPECT_EQ(fZRV->edName1->text(), "mouse");
 }

@@ -14,9 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
+#include <QXmlStreamReader>
+
+#include <vector>
 
 namespace {
 
@@ -25,6 +30,64 @@ const QStringList Translations = {"de", "fr", "es", "pt"};
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
 }
+
+// The texts of one translation file, without the & of mnemonics: a text with %1, %2 ... as a
+// pattern those may fill, a text without them as itself. Texts with fewer than three letters
+// besides their placeholders ("%1: %2") would fit almost any phrase and are left out.
+class TTranslationTexts {
+public:
+    explicit TTranslationTexts(const QString& Language) {
+        QFile File(QStringLiteral(ZRV_DATA_DIR "/../translations/zorvane_") + Language + ".ts");
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << File.fileName().toStdString();
+        QXmlStreamReader Reader(&File);
+        while (!Reader.atEnd()) {
+            if (Reader.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            if (Reader.name() == QLatin1String("source")) {
+                Add(Reader.readElementText(), English);
+            } else if (Reader.name() == QLatin1String("translation")) {
+                Add(Reader.readElementText(), Translated);
+            }
+        }
+        EXPECT_FALSE(Reader.hasError()) << Reader.errorString().toStdString();
+    }
+    bool IsEnglish(const QString& Phrase) const { return English.Holds(Phrase); }
+    bool IsTranslated(const QString& Phrase) const { return Translated.Holds(Phrase); }
+    qsizetype EnglishCount() const { return English.Plain.size() + English.Patterns.size(); }
+
+private:
+    struct TTexts {
+        QSet<QString> Plain;
+        std::vector<QRegularExpression> Patterns;
+        bool Holds(const QString& Phrase) const {
+            if (Plain.contains(Phrase)) {
+                return true;
+            }
+            for (const QRegularExpression& Pattern : Patterns) {
+                if (Pattern.match(Phrase).hasMatch()) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    };
+    static void Add(QString Text, TTexts& Texts) {
+        Text.remove(QLatin1Char('&'));
+        static const QRegularExpression Placeholder(QStringLiteral("%\\d+"));
+        if (!Text.contains(Placeholder)) {
+            Texts.Plain.insert(Text);
+            return;
+        }
+        if (QString(Text).remove(Placeholder).count(QRegularExpression(QStringLiteral("\\p{L}"))) < 3) {
+            return;
+        }
+        QString Pattern = QRegularExpression::escape(Text);
+        Pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d+")), QStringLiteral(".+"));
+        Texts.Patterns.emplace_back(QRegularExpression::anchoredPattern(Pattern));
+    }
+    TTexts English, Translated;
+};
 
 } // namespace
 
@@ -93,6 +156,27 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesFitTheViewerWithTheirReplacements
         }
     }
     EXPECT_GE(Shown, 2);
+}
+
+// A help file quotes the windows' texts as its language's windows show them: a quoted English text
+// that the translation file translates is one the help file has not caught up with.
+TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTranslates) {
+    for (const QString& Language : Translations) {
+        const TTranslationTexts Texts(Language);
+        EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
+        const QRegularExpression Quote(Language == "de" ? QString::fromUtf8("\u201e(.*?)\u201c")
+                                                        : QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+        int Quoted = 0;
+        for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {
+            const QString Text = ReadHelpFile(DataPath(Language + "/" + Command->FileName)).simplified();
+            for (auto Found = Quote.globalMatch(Text); Found.hasNext(); ++Quoted) {
+                const QString Phrase = Found.next().captured(1);
+                EXPECT_TRUE(Texts.IsTranslated(Phrase) || !Texts.IsEnglish(Phrase))
+                    << Language.toStdString() << " " << Command->FileName << ": " << Phrase.toStdString();
+            }
+        }
+        EXPECT_GT(Quoted, 100) << Language.toStdString();
+    }
 }
 
 TEST_F(ShippedTranslations, TheSamplesNamesAreTheProgramsTranslationsOfTheEnglishOnes) {

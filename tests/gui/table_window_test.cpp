@@ -48,13 +48,7 @@ TEST_F(TableWindow, SpeaksTheLanguageChosenWithTheRunShown) {
     ASSERT_TRUE(fZRVT->isVisible());
     QTableWidget* Table = fZRVT->tbRun;
     Table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 2), true);
-    const auto Switch = [](const QString& Code) {
-        ApplyLanguage(Code);
-        for (int Round = 0; Round < 3; ++Round) {
-            QCoreApplication::processEvents();
-        }
-    };
-    Switch(QStringLiteral("de"));
+    SwitchLanguage(QStringLiteral("de"));
     EXPECT_EQ(Table->horizontalHeaderItem(0)->text(), QStringLiteral("Jahr"));
     EXPECT_EQ(Table->horizontalHeaderItem(1)->text(), QStringLiteral("mouse (Tiere)"));
     EXPECT_TRUE(fZRVT->windowTitle().startsWith(QStringLiteral("Tabelle des Laufs: ")))
@@ -63,7 +57,7 @@ TEST_F(TableWindow, SpeaksTheLanguageChosenWithTheRunShown) {
     ASSERT_EQ(Table->selectedRanges().size(), 1);
     EXPECT_EQ(Table->selectedRanges().front().rowCount(), 2);
     EXPECT_EQ(Table->rowCount(), 13);
-    Switch(QStringLiteral("en"));
+    SwitchLanguage(QStringLiteral("en"));
     EXPECT_EQ(Table->horizontalHeaderItem(0)->text(), QStringLiteral("Year"));
     EXPECT_EQ(Table->horizontalHeaderItem(1)->text(), QStringLiteral("mouse (animals)"));
     EXPECT_TRUE(fZRVT->windowTitle().startsWith(QStringLiteral("Table of the run: ")));

@@ -106,13 +106,7 @@ protected:
         ApplyLanguage(QStringLiteral("en"));
         TGuiTest::TearDown();
     }
-    void Switch(const QString& Code) {
-        ApplyLanguage(Code);
-        for (int Round = 0; Round < 3; ++Round) {
-            QCoreApplication::processEvents();
-        }
-    }
-    void SwitchToTheLanguage() { Switch(QString::fromLatin1(GetParam())); }
+    void SwitchToTheLanguage() { SwitchLanguage(QString::fromLatin1(GetParam())); }
 
     // The language's text for English, which must have one.
     QString Translated(const char* Context, const char* English) {
@@ -257,7 +251,7 @@ TEST_P(TranslatedResults, TheFitsResultIsWrittenAgainInTheLanguage) {
     // The captions of both pictures are drawn in the language, and in English again as before.
     EXPECT_NE(fZRVF->imFit->Picture(), EnglishFit);
     EXPECT_NE(fZRVF->imResiduals->Picture(), EnglishResiduals);
-    Switch(QStringLiteral("en"));
+    SwitchLanguage(QStringLiteral("en"));
     EXPECT_EQ(fZRVF->meNotes->toPlainText().split(QLatin1Char('\n')), English);
     EXPECT_EQ(fZRVF->imFit->Picture(), EnglishFit);
     EXPECT_EQ(fZRVF->imResiduals->Picture(), EnglishResiduals);
@@ -288,7 +282,7 @@ TEST_P(TranslatedResults, TheChanceRunsExtinctionsAndPictureFollowTheLanguage) {
     }
     EXPECT_EQ(fZRVC->stExtinction->text().toStdString(), Expected.join(QStringLiteral("; ")).toStdString());
     EXPECT_NE(fZRVC->imChance->Picture(), EnglishPicture);
-    Switch(QStringLiteral("en"));
+    SwitchLanguage(QStringLiteral("en"));
     EXPECT_EQ(fZRVC->stExtinction->text(), English);
     EXPECT_EQ(fZRVC->imChance->Picture(), EnglishPicture);
 }
@@ -301,7 +295,7 @@ TEST_P(TranslatedResults, TheAccuracyPicturesCaptionsFollowTheLanguage) {
     const QImage English = fZRVA->imAccuracy->Picture();
     SwitchToTheLanguage();
     EXPECT_NE(fZRVA->imAccuracy->Picture(), English);
-    Switch(QStringLiteral("en"));
+    SwitchLanguage(QStringLiteral("en"));
     EXPECT_EQ(fZRVA->imAccuracy->Picture(), English);
 }
 

@@ -129,19 +129,12 @@ protected:
         ApplyLanguage(QStringLiteral("en"));
         TGuiTest::TearDown();
     }
-    // The change reaches the windows as posted events, and their layouts answer with more.
-    void Switch(const QString& Code) {
-        ApplyLanguage(Code);
-        for (int Round = 0; Round < 3; ++Round) {
-            QCoreApplication::processEvents();
-        }
-    }
     QTranslator Program;
 };
 
 TEST_P(TranslatedWindows, EveryTextShowsItsTranslation) {
     const std::vector<TShown> English = ShownTexts();
-    Switch(QString::fromLatin1(GetParam()));
+    SwitchLanguage(QString::fromLatin1(GetParam()));
     const std::vector<TShown> Translated = ShownTexts();
     ASSERT_EQ(Translated.size(), English.size());
     int Checked = 0;
@@ -187,7 +180,7 @@ TEST_P(TranslatedWindows, EveryTextShowsItsTranslation) {
 
 // As in English, each menu title and each item of a menu has a mnemonic letter of its own.
 TEST_P(TranslatedWindows, EveryMenuTitleAndItemHasItsOwnMnemonic) {
-    Switch(QString::fromLatin1(GetParam()));
+    SwitchLanguage(QString::fromLatin1(GetParam()));
     const auto MnemonicOf = [](const QString& Text) {
         const qsizetype Mark = Text.indexOf(QLatin1Char('&'));
         return Mark >= 0 && Mark + 1 < Text.size() ? Text[Mark + 1].toLower() : QChar();
@@ -216,7 +209,7 @@ TEST_P(TranslatedWindows, EveryTextFitsItsWidgetAndRunsIntoNoNeighbour) {
             EnglishOverlaps[Parent] = Overlaps(Parent);
         }
     }
-    Switch(QString::fromLatin1(GetParam()));
+    SwitchLanguage(QString::fromLatin1(GetParam()));
     // Shown, as the user sees them: the windows that lay out their controls do so when shown.
     for (QWidget* Window : Windows()) {
         Window->show();
@@ -264,8 +257,8 @@ TEST_P(TranslatedWindows, BackInEnglishEveryWindowIsAsItWas) {
     }
     QCoreApplication::processEvents();
     const std::map<QObject*, TGeometry> Before = Snapshot();
-    Switch(QString::fromLatin1(GetParam()));
-    Switch(QStringLiteral("en"));
+    SwitchLanguage(QString::fromLatin1(GetParam()));
+    SwitchLanguage(QStringLiteral("en"));
     const std::map<QObject*, TGeometry> After = Snapshot();
     ASSERT_EQ(After.size(), Before.size());
     for (const auto& [Owner, Shown] : Before) {

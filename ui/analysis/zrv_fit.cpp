@@ -393,10 +393,7 @@ void TfZRVF::ShowResult() {
 }
 
 void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
-    TPictureView Period = Other->View();
-    Period.Left = From->View().Left;
-    Period.Right = From->View().Right;
-    Other->SetView(Period);
+    Other->SetView(WithPeriodOf(From->View(), Other->View()));
     if (From == imFit) {
         imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
     } else {
