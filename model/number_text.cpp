@@ -358,5 +358,13 @@ TValueWithError RoundToError(double Value, double Error, char DecimalSeparator) 
     if (Decimals > 15 || ShownDigits > 15) {
         return {FormatGeneral(Value, DecimalSeparator), SignificantText(Error, 2, DecimalSeparator)};
     }
-    return {FixedText(Value, Decimals, DecimalSeparator), FixedText(Error, Decimals, DecimalSeparator)};
+    std::string Shown = FixedText(Value, Decimals, DecimalSeparator);
+    // A value written back as an input must stay what it is: a zero would remove a species or a
+    // rate. One that is not zero keeps two significant digits where its error rounds it away.
+    if (Value != 0 && Shown.find_first_not_of("0.,") == std::string::npos) {
+        const int OwnDecimals = 1 - LeadingExponent(Value);
+        Shown = OwnDecimals > 15 ? FormatGeneral(Value, DecimalSeparator)
+                                 : FixedText(Value, OwnDecimals, DecimalSeparator);
+    }
+    return {Shown, FixedText(Error, Decimals, DecimalSeparator)};
 }

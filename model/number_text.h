@@ -39,7 +39,9 @@ std::string PopulationText(double Value, char DecimalSeparator);
 
 // A fitted value and its standard error as a table of results gives them: the error to two
 // significant digits and the value to the same decimal place, in plain digits ("0.540" and "0.059",
-// "34.6" and "2.9", "34600" and "2900"); a value that rounds to zero has no sign. Without a finite
+// "34.6" and "2.9", "34600" and "2900"); a value that is not zero but rounds to zero keeps two
+// significant digits of its own ("7.0" and "2900"), since it may be written back as an input where a
+// zero means something else. Without a finite
 // error above zero there is no place to round to: the value keeps FormatGeneral, and so it does where
 // that place lies more than 15 places after the point or beyond a double's 15 significant digits
 // (the error then gets SignificantText with two digits). Error is empty for an error that is not

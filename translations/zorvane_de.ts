@@ -1540,6 +1540,18 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Behalten: %1.</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a file of observations.</source>
+        <translation>%1 ist ein Ordner, keine Datei mit Beobachtungen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read whole, so not a file of observations.</source>
+        <translation>%1 ist keine Datei, die sich ganz lesen lässt, also keine Datei mit Beobachtungen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
+        <translation>%1 ist zu groß für eine Datei mit Beobachtungen: Sie enthält mehr als %2 MB.</translation>
+    </message>
+    <message>
         <source>Open observations</source>
         <translation>Beobachtungen öffnen</translation>
     </message>

@@ -1540,6 +1540,18 @@ Los datos no cambian.</translation>
         <translation>Guardada: %1.</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a file of observations.</source>
+        <translation>%1 es una carpeta, no un archivo de observaciones.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read whole, so not a file of observations.</source>
+        <translation>%1 no es un archivo que pueda leerse entero, así que no es un archivo de observaciones.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
+        <translation>%1 es demasiado grande para un archivo de observaciones: contiene más de %2 MB.</translation>
+    </message>
+    <message>
         <source>Open observations</source>
         <translation>Abrir observaciones</translation>
     </message>

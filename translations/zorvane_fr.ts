@@ -1540,6 +1540,18 @@ Les entrées restent inchangées.</translation>
         <translation>Conservée : %1.</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a file of observations.</source>
+        <translation>%1 est un dossier, pas un fichier d&apos;observations.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read whole, so not a file of observations.</source>
+        <translation>%1 n&apos;est pas un fichier qui se lit en entier, donc pas un fichier d&apos;observations.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
+        <translation>%1 est trop grand pour un fichier d&apos;observations : il contient plus de %2 Mo.</translation>
+    </message>
+    <message>
         <source>Open observations</source>
         <translation>Ouvrir des observations</translation>
     </message>

@@ -1540,6 +1540,18 @@ Os dados ficam como estavam.</translation>
         <translation>Guardada: %1.</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a file of observations.</source>
+        <translation>%1 é uma pasta, não um ficheiro de observações.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read whole, so not a file of observations.</source>
+        <translation>%1 não é um ficheiro que possa ser lido inteiro, portanto não é um ficheiro de observações.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
+        <translation>%1 é grande demais para um ficheiro de observações: contém mais de %2 MB.</translation>
+    </message>
+    <message>
         <source>Open observations</source>
         <translation>Abrir observações</translation>
     </message>

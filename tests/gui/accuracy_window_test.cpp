@@ -153,6 +153,30 @@ TEST_F(AccuracyWindow, ACoarserStepRecomputesOnlyEulersRunAndItsDifferenceGrows)
     EXPECT_EQ(fZRVA->ShownResult().Step, TEulerStep::Coarser10000);
 }
 
+TEST_F(AccuracyWindow, OtherInputsGetTheirOwnAccurateSolutionAndOnlyTheSpeciesThatTakePart) {
+    Open();
+    const TTrajectory Before = fZRVA->ShownResult().Accurate;
+    EXPECT_EQ(fZRVA->tbLargest->rowCount(), 3);
+    // The top predator left out, and the prey growing faster: nothing of the run before is reused.
+    Type(fZRV->edQ0, QStringLiteral("0"));
+    Type(fZRV->edA, QStringLiteral("1.2"));
+    if (!fZRV->mSettingsNoWarnings->isChecked()) {
+        fZRV->mSettingsNoWarnings->trigger();
+    }
+    Open();
+    TTrajectory Expected;
+    ASSERT_EQ(ComputeAccurateRun(fZRVA->ShownParameters(), Expected), TAccuracyOutcome::Complete);
+    EXPECT_EQ(fZRVA->ShownParameters().A, 1.2);
+    EXPECT_NE(fZRVA->ShownResult().Accurate.N, Before.N);
+    EXPECT_EQ(fZRVA->ShownResult().Accurate.N, Expected.N);
+    EXPECT_EQ(fZRVA->ShownResult().Accurate.P, Expected.P);
+    // A row for each species that takes part, none for the one left out.
+    ASSERT_EQ(fZRVA->tbLargest->rowCount(), 2);
+    for (int Row = 0; Row < 2; ++Row) {
+        EXPECT_FALSE(fZRVA->tbLargest->item(Row, 2)->text().contains(QStringLiteral("nan"))) << Row;
+    }
+}
+
 TEST_F(AccuracyWindow, CancelAndCloseStopALongComputationAtOnce) {
     StartLongComputation();
     Click(fZRVA->btCancel);

@@ -9,8 +9,11 @@
 #include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
+#include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
 #include "analysis/zrv_sweep.h"
+#include "frame/language.h"
+#include "frame/model_texts.h"
 #include "model/ini_reader.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
@@ -61,6 +64,27 @@ inline int StepsPerSeed() {
     return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 3000);
 }
 
+// A text of the windows in the language in place.
+inline QString Tr(const char* Context, const char* English) {
+    return QCoreApplication::translate(Context, English);
+}
+
+// The caption of a box that the sequence expects, from its English: the general error report's, the
+// model's warnings, the chance window's refusal, or else the main window's.
+inline QString BoxCaption(const char* English) {
+    const std::string Text = English;
+    if (Text == "Error") {
+        return Tr("TZrvApplication", English);
+    }
+    if (Text == "Single species model" || Text == "Two species model") {
+        return Tr("Model", English);
+    }
+    if (Text == "Invalid chance runs") {
+        return Tr("TfZRVC", English);
+    }
+    return Tr("TfZRV", English);
+}
+
 enum class TRunControl { Ready, Running, Paused, Ended, None };
 
 inline const char* StateName(TRunControl State) {
@@ -81,18 +105,20 @@ inline const char* StateName(TRunControl State) {
 // The state that the buttons and the timer form, or None when they form none of the four.
 inline TRunControl ShownState() {
     const QString Start = fZRV->btStart->text(), Pause = fZRV->btPause->text();
+    const QString StartText = Tr("TfZRV", "Start"), StopText = Tr("TfZRV", "Stop"),
+                  PauseText = Tr("TfZRV", "Pause"), ResumeText = Tr("TfZRV", "Resume");
     const bool StartOn = fZRV->btStart->isEnabled(), PauseOn = fZRV->btPause->isEnabled();
     const bool Timer = fZRV->tiLV->isActive();
-    if (Start == "Start" && StartOn && Pause == "Pause" && !PauseOn && !Timer) {
+    if (Start == StartText && StartOn && Pause == PauseText && !PauseOn && !Timer) {
         return TRunControl::Ready;
     }
-    if (Start == "Stop" && StartOn && Pause == "Pause" && PauseOn && Timer) {
+    if (Start == StopText && StartOn && Pause == PauseText && PauseOn && Timer) {
         return TRunControl::Running;
     }
-    if (Start == "Stop" && StartOn && Pause == "Resume" && PauseOn && !Timer) {
+    if (Start == StopText && StartOn && Pause == ResumeText && PauseOn && !Timer) {
         return TRunControl::Paused;
     }
-    if (Start == "Start" && !StartOn && Pause == "Pause" && !PauseOn && !Timer) {
+    if (Start == StartText && !StartOn && Pause == PauseText && !PauseOn && !Timer) {
         return TRunControl::Ended;
     }
     return TRunControl::None;
@@ -180,6 +206,7 @@ template <typename T, std::size_t N> constexpr std::size_t Count(const T (&)[N])
 class CommandSequence : public TGuiTest, public ::testing::WithParamInterface<unsigned> {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     std::size_t Draw(std::size_t Range) { return static_cast<std::size_t>(Random() % Range); }
 
@@ -304,8 +331,18 @@ protected:
     // by key, the period, "Use these values", "Reset", and closing, often while a run is computed.
     void Explore();
 
-    // The chance window: open, Run a few runs of a drawn seed, Cancel, close, wait for the runs.
+    // The chance window: open, Run a few runs of a drawn seed, Cancel, close, wait for the runs, and
+    // one of the runs shown played in the habitat.
     void ChanceWindow();
+    void ShowAChanceRun();
+    void UseTheFittedValues();
+    // Settings > Language: another of the five languages, in every window at once.
+    void SwitchLanguage();
+    // Observations opened from the graph window (a good file or a bad one) or closed.
+    void Observations();
+    // The fit window: open, Run, Cancel, close (often during a fit), wait, "Use these values".
+    void FitWindow();
+    std::set<std::string> LanguagesSeen;
     // The accuracy window: open (which computes), another Euler step, Cancel, close.
     void AccuracyWindow();
     // A window that computes never does so once it is closed.

@@ -190,8 +190,11 @@ void CommandSequence::ReadTheGraphUnderTheCursor() {
     const bool OnPlot = At.x() >= Left && At.x() <= Right && At.y() >= Top && At.y() <= Bottom;
     if (OnPlot && !Run.T.empty()) {
         const std::size_t Sample = NearestSample(Run.T, double(At.x() - Left) / (Right - Left) * Years);
+        // In the language in place, as the model's texts are.
+        const TCursorReading Reading =
+            CursorReading(fZRVG->ShownParameters(), Run, Sample, LocaleDecimalSeparator(), ModelTranslation());
         EXPECT_EQ(QTextDocumentFragment::fromHtml(fZRVG->stCursor->text()).toPlainText().toStdString(),
-                  CursorLine(fZRVG->ShownParameters(), Run, Sample, LocaleDecimalSeparator()));
+                  Reading.Time + ": " + Reading.Species[0] + ", " + Reading.Species[1] + ", " + Reading.Species[2]);
         ASSERT_TRUE(fZRVG->CursorMark().ShownLine());
         EXPECT_LE(std::abs(fZRVG->CursorMark().ShownLine()->x1() - At.x()), 1);
     } else {
@@ -242,7 +245,10 @@ void CommandSequence::CheckKeptRuns() {
     DrawRunPlot(Alone, GraphPlotRect(Logical.width(), Logical.height()), fZRVG->ShownParameters(),
                 fZRVG->ShownTrajectory());
     if (Kept.empty()) {
-        EXPECT_EQ(fZRVG->ShownPicture(), Alone) << "the graph with nothing kept";
+        // Observations are drawn over the run's plot.
+        if (!fZRVG->ShownObservations()) {
+            EXPECT_EQ(fZRVG->ShownPicture(), Alone) << "the graph with nothing kept";
+        }
     } else {
         EXPECT_NE(fZRVG->ShownPicture(), Alone) << "the graph with " << Kept.size() << " kept runs";
     }

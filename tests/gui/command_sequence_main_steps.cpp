@@ -54,14 +54,14 @@ void CommandSequence::TicksToTheEnd() {
 bool CommandSequence::CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals,
                                         const char* OwnRefusal) {
     const std::vector<TRecordedMessage> Boxes = NewMessages();
-    std::set<QString> Refusals = {"Invalid parameters", "Error"};
+    std::set<QString> Refusals = {BoxCaption("Invalid parameters"), BoxCaption("Error")};
     if (OwnRefusal != nullptr) {
-        Refusals.insert(QString::fromUtf8(OwnRefusal));
+        Refusals.insert(BoxCaption(OwnRefusal));
     }
     if (MayHaveTooManyAnimals) {
-        Refusals.insert("Graphics problem");
+        Refusals.insert(BoxCaption("Graphics problem"));
     }
-    static const std::set<QString> Warnings = {"Single species model", "Two species model"};
+    const std::set<QString> Warnings = {BoxCaption("Single species model"), BoxCaption("Two species model")};
     bool Refused = false;
     for (const TRecordedMessage& Box : Boxes) {
         if (Refusals.count(Box.Caption)) {
@@ -76,7 +76,7 @@ bool CommandSequence::CheckCommandBoxes(const char* Command, bool Converts, bool
         }
         EXPECT_FALSE(Box.Text.isEmpty()) << Box.Caption.toStdString();
     }
-    const bool ErrorReport = !Boxes.empty() && Boxes.back().Caption == "Error";
+    const bool ErrorReport = !Boxes.empty() && Boxes.back().Caption == BoxCaption("Error");
     EXPECT_EQ(ErrorReport, !Converts)
         << Command << ": a field that does not convert and the error report"
         << (ErrorReport ? ": " + Boxes.back().Text.toStdString() : std::string());
@@ -256,7 +256,7 @@ void CommandSequence::LessonFile() {
     if (!BadFields.empty()) {
         const std::vector<TRecordedMessage> Boxes = NewMessages();
         ASSERT_EQ(Boxes.size(), 1u) << "inputs that do not convert were saved";
-        EXPECT_EQ(Boxes[0].Caption, "File not saved");
+        EXPECT_EQ(Boxes[0].Caption, BoxCaption("File not saved"));
         EXPECT_EQ(Dialogs.FileAnswers.size(), Save ? 1u : 0u) << "the file dialog was asked";
         Dialogs.FileAnswers.clear();
         EXPECT_EQ(QDir(WorkDir.path()).entryList(QDir::Files), Before);
@@ -270,9 +270,20 @@ void CommandSequence::LessonFile() {
         ++StepCounts["lesson cancelled"];
         return;
     }
+    // A lesson saved beside open observations opens them again over a Graph of its inputs, which
+    // reads them as Graph does.
+    const bool WithObservations = fZRVG->ShownObservations().has_value();
     Dialogs.OpenAnswers.push_back(Path);
     fZRV->mFileOpenLesson->trigger();
-    ExpectNoBox("Open lesson file");
+    if (WithObservations) {
+        if (!CheckCommandBoxes("Open lesson file", true, false)) {
+            ++Graphs;
+            GraphRedrawn = true;
+            EXPECT_TRUE(fZRVG->ShownObservations().has_value());
+        }
+    } else {
+        ExpectNoBox("Open lesson file");
+    }
     QFile::remove(Path);
     Expected = TRunControl::Ready;
     TParameterTexts Typed;
@@ -283,17 +294,31 @@ void CommandSequence::LessonFile() {
     TModelParameters Values;
     ReadParameterTexts(Typed, Separator, Values);
     const TModelParameters& Loaded = fZRV->CurrentParameters();
+    QStringList Lesson = ExpectedInputs;
     for (std::size_t i = 0; i <= static_cast<std::size_t>(TInputField::Name3); ++i) {
-        EXPECT_EQ(InputTexts()[static_cast<int>(i)], ExpectedInputs[static_cast<int>(i)].trimmed());
+        Lesson[static_cast<int>(i)] = ExpectedInputs[static_cast<int>(i)].trimmed();
     }
     const std::array<double, 10> Wanted = {Values.N0, Values.P0, Values.Q0, Values.A, Values.B,
                                            Values.C,  Values.D,  Values.E,  Values.F, Values.G};
     const std::array<double, 10> Got = {Loaded.N0, Loaded.P0, Loaded.Q0, Loaded.A, Loaded.B,
                                         Loaded.C,  Loaded.D,  Loaded.E,  Loaded.F, Loaded.G};
     for (std::size_t k = 0; k < Wanted.size(); ++k) {
-        EXPECT_EQ(Got[k], Wanted[k]) << "number " << k << " of the lesson";
-        EXPECT_EQ(InputTexts()[static_cast<int>(k + 3)],
-                  QString::fromStdString(FormatGeneral(Wanted[k], Separator)));
+        Lesson[static_cast<int>(k + 3)] = QString::fromStdString(FormatGeneral(Wanted[k], Separator));
+    }
+    const int Period = static_cast<int>(TInputField::EndTime);
+    Lesson[Period] = InputTexts()[Period];
+    ExpectedInputs = Lesson;
+    if (WithObservations) {
+        InputsReadByACommand();
+    }
+    EXPECT_EQ(InputTexts(), ExpectedInputs);
+    for (std::size_t k = 0; k < Wanted.size(); ++k) {
+        const QString& Shown = ExpectedInputs[static_cast<int>(k + 3)];
+        // The Graph of the observations reads the edits, which show at most 15 digits of a number.
+        const double Read = WithObservations && !Shown.isEmpty() ? QLocale().toDouble(Shown) : Wanted[k];
+        if (!Shown.isEmpty()) {
+            EXPECT_EQ(Got[k], Read) << "number " << k << " of the lesson, typed \"" << Typed[k + 3] << "\"";
+        }
     }
     EXPECT_EQ(Loaded.Years, Values.Years);
     ExpectedInputs = InputTexts();
@@ -330,7 +355,7 @@ void CommandSequence::SetInterval() {
         return;
     }
     ASSERT_EQ(Boxes.size(), 1u) << Answer.Text;
-    EXPECT_EQ(Boxes[0].Caption, Answer.Box) << Answer.Text;
+    EXPECT_EQ(Boxes[0].Caption, BoxCaption(Answer.Box)) << Answer.Text;
     EXPECT_EQ(Boxes[0].Kind, TMessageKind::Error);
 }
 
@@ -382,7 +407,7 @@ void CommandSequence::Help() {
         }
         const std::vector<TRecordedMessage> Boxes = NewMessages();
         ASSERT_EQ(Boxes.size(), 1u) << "a spoilt " << HelpFiles[Which];
-        EXPECT_EQ(Boxes[0].Caption, "Error");
+        EXPECT_EQ(Boxes[0].Caption, BoxCaption("Error"));
         EXPECT_EQ(fZRVH->isVisible(), WasOpen);
         EXPECT_EQ(fZRVH->memoHelp->toPlainText(), Text);
     } else if (Which == 3) {
@@ -391,7 +416,7 @@ void CommandSequence::Help() {
         fZRV->mHelpAbout->trigger();
         const std::vector<TRecordedMessage> Boxes = NewMessages();
         ASSERT_EQ(Boxes.size(), 1u);
-        EXPECT_EQ(Boxes[0].Caption, "About \"Zorvane\"");
+        EXPECT_EQ(Boxes[0].Caption, BoxCaption("About \"Zorvane\""));
         EXPECT_EQ(Boxes[0].Kind, TMessageKind::Information);
     } else {
         Click(fZRVH->btClose);

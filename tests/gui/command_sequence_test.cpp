@@ -23,10 +23,19 @@ void CommandSequence::SetUp() {
     }
     Samples = TIniReader::FromFile(WorkDir.filePath("samples.ini").toStdString());
     Random.seed(GetParam());
+    // Each seed starts in a language of its own, in turn; the sequence switches to others on the way.
+    const QStringList Languages = ProgramLanguages();
+    ApplyLanguage(Languages[static_cast<qsizetype>(GetParam() % static_cast<unsigned>(Languages.size()))]);
+    LanguagesSeen.insert(CurrentLanguage().toStdString());
     StartWindows();
     QObject::connect(fZRV->tiLV, &QTimer::timeout, [this] { ++RealTicks; });
     WidgetsAtStart = LiveWidgets();
     ExpectedInputs = InputTexts();
+}
+
+void CommandSequence::TearDown() {
+    ApplyLanguage(QStringLiteral("en"));
+    TGuiTest::TearDown();
 }
 
 std::vector<TRecordedMessage> CommandSequence::NewMessages() const {
@@ -41,7 +50,7 @@ void CommandSequence::ExpectNoBox(const char* Step) {
 }
 
 const char* CommandSequence::Step() {
-    const std::size_t Roll = Draw(116);
+    const std::size_t Roll = Draw(126);
     if (Roll < 28) {
         Tick();
         return "tick";
@@ -114,8 +123,20 @@ const char* CommandSequence::Step() {
         ChanceWindow();
         return "the chance window";
     }
-    AccuracyWindow();
-    return "the accuracy window";
+    if (Roll < 116) {
+        AccuracyWindow();
+        return "the accuracy window";
+    }
+    if (Roll < 118) {
+        SwitchLanguage();
+        return "Settings > Language";
+    }
+    if (Roll < 121) {
+        Observations();
+        return "observations";
+    }
+    FitWindow();
+    return "the fit window";
 }
 
 void CommandSequence::CheckInvariants() {
@@ -184,7 +205,15 @@ void CommandSequence::RunSequence(int Steps) {
     FirstMessage = Dialogs.Messages.size();
     New();
     CheckInvariants();
-    std::cout << "seed " << GetParam() << (Comma ? " (\",\" locale)" : " (\".\" locale)") << ": " << Steps
+    std::string Languages;
+    for (const std::string& Code : LanguagesSeen) {
+        Languages += (Languages.empty() ? "" : " ") + Code;
+    }
+    const QStringList Codes = ProgramLanguages();
+    std::cout << "seed " << GetParam() << (Comma ? " (\",\" locale" : " (\".\" locale") << ", starting in "
+              << Codes[static_cast<qsizetype>(GetParam() % static_cast<unsigned>(Codes.size()))].toStdString()
+              << ", languages "
+              << Languages << "): " << Steps
               << " steps, " << RunsStarted << " runs started, " << RunsEnded << " ran to their end, "
               << RunsStopped << " stopped, " << Graphs << " graphs drawn, " << fZRVG->KeptRuns().size()
               << " runs kept at the end, " << Dialogs.Messages.size() << " boxes;";

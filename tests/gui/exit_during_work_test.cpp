@@ -166,6 +166,84 @@ TEST_F(ExitDuringWork, FileExitEndsTheEventLoopAndTheWindowsWithinHalfASecond) {
     ExpectNothingLeft("File > Exit", Milliseconds);
 }
 
+// Each of the three computations of whole animals, accuracy and fitting on its own: File > Exit from
+// the event loop while it computes, timed to the windows' end.
+enum class TAloneWork { Chance, Accuracy, Fit };
+
+class ExitDuringOneComputation : public ExitDuringWork {
+protected:
+    void Start(TAloneWork Work) {
+        switch (Work) {
+        case TAloneWork::Chance:
+            FillInputs(ThreeSpeciesInputs(QStringLiteral("100")));
+            fZRV->mAnalysisChance->trigger();
+            Type(fZRVC->edRuns, QStringLiteral("10000"));
+            Click(fZRVC->btRun);
+            ASSERT_TRUE(fZRVC->Computing());
+            break;
+        case TAloneWork::Accuracy:
+            FillInputs(ThreeSpeciesInputs(QStringLiteral("1000")));
+            fZRV->mAnalysisAccuracy->trigger();
+            ASSERT_TRUE(fZRVA->Computing());
+            break;
+        case TAloneWork::Fit: {
+            FillInputs(ThreeSpeciesInputs(QStringLiteral("1000")));
+            const QString Path = QDir(WorkDir.path()).filePath(QStringLiteral("counts.csv"));
+            QFile File(Path);
+            ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+            File.write("t,mouse,snake,falcon\n");
+            for (int Year = 0; Year <= 900; Year += 100) {
+                File.write(QStringLiteral("%1,%2,20,5\n").arg(Year).arg(100 + Year % 7).toUtf8());
+            }
+            File.close();
+            Dialogs.OpenAnswers.push_back(Path);
+            fZRV->mAnalysisOpenObservations->trigger();
+            fZRV->mAnalysisFit->trigger();
+            ASSERT_TRUE(fZRVF->isVisible());
+            Click(fZRVF->btRun);
+            ASSERT_TRUE(fZRVF->FitRunning());
+            break;
+        }
+        }
+        // A moment of work with its reports on their way.
+        QTest::qWait(100);
+        ASSERT_TRUE(fZRVC->Computing() || fZRVA->Computing() || fZRVF->FitRunning());
+    }
+
+    qint64 ExitNow() {
+        QElapsedTimer Clock;
+        QTimer::singleShot(0, fZRV, [&Clock] {
+            Clock.start();
+            fZRV->mFileExit->trigger();
+        });
+        EXPECT_EQ(QApplication::exec(), 0);
+        DestroyApplicationWindows();
+        WindowsStarted = false;
+        return Clock.elapsed();
+    }
+};
+
+TEST_F(ExitDuringOneComputation, ChanceRuns) {
+    Start(TAloneWork::Chance);
+    const qint64 Milliseconds = ExitNow();
+    std::cout << "File > Exit during 10000 chance runs alone: " << Milliseconds << " ms\n";
+    EXPECT_LT(Milliseconds, 500);
+}
+
+TEST_F(ExitDuringOneComputation, TheAccuracyOfAThousandYears) {
+    Start(TAloneWork::Accuracy);
+    const qint64 Milliseconds = ExitNow();
+    std::cout << "File > Exit during the accuracy of 1000 years alone: " << Milliseconds << " ms\n";
+    EXPECT_LT(Milliseconds, 500);
+}
+
+TEST_F(ExitDuringOneComputation, AFitOfTenInputs) {
+    Start(TAloneWork::Fit);
+    const qint64 Milliseconds = ExitNow();
+    std::cout << "File > Exit during a fit of ten inputs over 900 years alone: " << Milliseconds << " ms\n";
+    EXPECT_LT(Milliseconds, 500);
+}
+
 TEST_F(ExitDuringWork, DestroyingTheComputingWindowsTakesWellUnderHalfASecond) {
     StartLongWork();
     // The windows are destroyed with their work in full flight, neither closed nor cancelled first.

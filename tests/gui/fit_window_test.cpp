@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
+#include "frame/language.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
 #include "windows/zrv_graph.h"
@@ -13,9 +14,14 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -128,6 +134,69 @@ TEST_F(FitWindow, ABadFileIsReportedWithItsLineAndChangesNothing) {
     EXPECT_EQ(fZRVG->ShownPicture(), Shown);
 }
 
+// What has no end, or would block until someone writes to it, is refused at once by what it is; a file
+// that keeps growing while it is read is read no further than the largest file of observations.
+TEST_F(FitWindow, WhatCannotBeReadWholeIsRefusedQuicklyAndChangesNothing) {
+    OpenPelts();
+    const QDir Work(WorkDir.path());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Work.filePath(QStringLiteral("zeros.csv"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), Work.filePath(QStringLiteral("noise.csv"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Work.filePath(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
+    ASSERT_TRUE(Work.mkdir(QStringLiteral("folder.csv")));
+    const QString Growing = Work.filePath(QStringLiteral("growing.csv"));
+    std::atomic<bool> StopWriting{false};
+    std::atomic<std::int64_t> Written{0};
+    // Rows that never read as counts, added as fast as the disk takes them until the test ends.
+    std::thread Writer([&] {
+        std::ofstream Out(Growing.toStdString(), std::ios::binary);
+        Out << "Year,Hare\n";
+        const std::string Chunk(1 << 20, 'x');
+        while (!StopWriting) {
+            Out << Chunk << std::flush;
+            Written += static_cast<std::int64_t>(Chunk.size());
+        }
+    });
+    while (Written < (4 << 20)) {
+        std::this_thread::yield();
+    }
+    struct TCase {
+        const char* Name;
+        QString Says; // the whole message, or empty where it depends on how far the file had grown
+    } Cases[] = {
+        {"zeros.csv", QStringLiteral("zeros.csv is not a file that can be read whole, so not a file of observations.")},
+        {"noise.csv", QStringLiteral("noise.csv is not a file that can be read whole, so not a file of observations.")},
+        {"pipe.csv", QStringLiteral("pipe.csv is not a file that can be read whole, so not a file of observations.")},
+        {"folder.csv", QStringLiteral("folder.csv is a folder, not a file of observations.")},
+        {"growing.csv", QString()},
+    };
+    const QImage Shown = fZRVG->ShownPicture();
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Dialogs.Messages.clear();
+        Dialogs.OpenAnswers.push_back(Work.filePath(QLatin1String(Case.Name)));
+        QElapsedTimer Clock;
+        Clock.start();
+        fZRVG->mOpenObservations->trigger();
+        EXPECT_LT(Clock.elapsed(), 5000);
+        ASSERT_EQ(Dialogs.Messages.size(), 1U);
+        EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Observations"));
+        EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
+        if (!Case.Says.isEmpty()) {
+            EXPECT_EQ(Dialogs.Messages[0].Text, Case.Says);
+        } else {
+            const QString& Text = Dialogs.Messages[0].Text;
+            EXPECT_TRUE(Text == QStringLiteral("growing.csv is too large for a file of observations: it holds "
+                                               "more than 64 MB.") ||
+                        Text.startsWith(QStringLiteral("growing.csv: Line 2, column 1: \"xxx")))
+                << Text.left(120).toStdString();
+        }
+        EXPECT_EQ(fZRVG->ObservationsName(), QStringLiteral("pelts.csv"));
+        EXPECT_EQ(fZRVG->ShownPicture(), Shown);
+    }
+    StopWriting = true;
+    Writer.join();
+}
+
 TEST_F(FitWindow, TheExportCarriesTheObservedCounts) {
     OpenPelts();
     const QString Path = QDir(WorkDir.path()).filePath(QStringLiteral("run.csv"));
@@ -204,6 +273,41 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
         const auto i = static_cast<std::size_t>(Kept);
         EXPECT_EQ(FitInputValue(fZRV->CurrentParameters(), i), FitInputValue(Before, i)) << FitInputName(i);
     }
+}
+
+// A Run started and cancelled after a fit, with other inputs and the other measure, changes nothing of
+// the fit shown: not after the window is drawn again in another language, not what Use writes.
+TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        fZRVF->cbInputs[i]->setChecked(i == static_cast<std::size_t>(TFitInput::A));
+    }
+    Click(fZRVF->btRun);
+    WaitForFit();
+    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    const QString StartShown = fZRVF->tbResult->item(0, 1)->text();
+    const QString Notes = fZRVF->meNotes->toPlainText();
+    EXPECT_EQ(StartShown, QStringLiteral("0.5"));
+
+    Type(fZRV->edA, QStringLiteral("0.7"));
+    Type(fZRV->edB, QStringLiteral("0.05"));
+    fZRVF->rbCounts->setChecked(true);
+    Click(fZRVF->btRun);
+    ASSERT_TRUE(fZRVF->FitRunning());
+    Click(fZRVF->btCancel);
+    ASSERT_FALSE(fZRVF->FitRunning());
+    for (const char* Language : {"de", "en"}) {
+        ApplyLanguage(QLatin1String(Language));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fZRVF->tbResult->item(0, 1)->text(), StartShown);
+    EXPECT_EQ(fZRVF->meNotes->toPlainText(), Notes);
+    // Use writes the fit's values, the inputs it did not fit as it started from them.
+    Type(fZRV->edB, QStringLiteral("0.06"));
+    Click(fZRVF->btUse);
+    EXPECT_EQ(fZRV->edA->text(), fZRVF->tbResult->item(0, 2)->text());
+    EXPECT_EQ(fZRV->edB->text(), QStringLiteral("0.02"));
 }
 
 TEST_F(FitWindow, RefusesWhatCannotBeFittedInABox) {

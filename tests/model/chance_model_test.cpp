@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -300,6 +302,15 @@ TEST(ChanceModel, SameSeedSameRunsOnAnyNumberOfThreads) {
     }
     EXPECT_GT(Differ, One.size() / 2);
     EXPECT_NE(One[0].Events, One[1].Events);
+    // Nor does the next seed repeat a run of this one under another number: another seed is another
+    // set of runs altogether.
+    std::size_t Repeated = 0;
+    for (const TChanceRunSummary& Mine : One) {
+        for (const TChanceRunSummary& Theirs : Other) {
+            Repeated += Mine.Events == Theirs.Events && Mine.Yearly == Theirs.Yearly;
+        }
+    }
+    EXPECT_EQ(Repeated, 0U);
 }
 
 // Each start is the whole animals nearest to the input, a half going to the even one, so that 0.5
@@ -314,6 +325,42 @@ TEST(ChanceModel, TheStartRoundsHalvesToEven) {
     p.P0 = 7.5;
     p.Q0 = 0.5000001;
     EXPECT_EQ(ChanceStart(p), (std::array<double, SpeciesCount>{1, 8, 1}));
+    p.N0 = 7.6;
+    p.P0 = 19.51;
+    p.Q0 = 0.49;
+    EXPECT_EQ(ChanceStart(p), (std::array<double, SpeciesCount>{8, 20, 0}));
+}
+
+// Runs of few events over a long period spend their time between samples: a cancel ends each of them
+// at its next sample, and no run is finished after it.
+TEST(ChanceModel, ACancelEndsRunsOfFewEventsAtTheirNextSample) {
+    TModelParameters Slow;
+    Slow.Name2 = "snake";
+    Slow.P0 = 3;
+    Slow.C = 0.001;
+    Slow.Years = 1000;
+    TChanceRequest Request;
+    Request.Parameters = Slow;
+    Request.Runs = 10000;
+    Request.PictureStride = 240;
+    std::atomic<bool> Cancel{false};
+    std::int32_t DoneAtCancel = -1, DoneAfter = 0;
+    TChanceControl Control;
+    Control.Threads = 2;
+    Control.Cancel = &Cancel;
+    Control.Progress = [&](std::int32_t Done, std::int32_t) {
+        if (DoneAtCancel < 0 && Done > 0) {
+            DoneAtCancel = Done;
+            Cancel = true;
+        } else if (DoneAtCancel >= 0) {
+            DoneAfter = std::max(DoneAfter, Done);
+        }
+    };
+    std::vector<TChanceRunSummary> Results;
+    EXPECT_EQ(ComputeChanceRuns(Request, Results, Control), TChanceOutcome::Cancelled);
+    ASSERT_GT(DoneAtCancel, 0);
+    // Each of the two workers may have been finishing a run as the cancel came.
+    EXPECT_LE(DoneAfter, DoneAtCancel + 2);
 }
 
 // Inputs whose start already needs more than the limit of events are refused before any work; a
@@ -327,6 +374,16 @@ TEST(ChanceModel, RunsWithTooManyEventsAreRefused) {
     ASSERT_TRUE(Refusal.has_value());
     EXPECT_NE(Refusal->find("more than 10000000"), std::string::npos) << *Refusal;
     EXPECT_FALSE(CheckChanceInputs(ChainInputs(50)).has_value());
+    // The limit itself: 100,000 mid-level predators dying at rate 1 make 100,000 events a year.
+    TModelParameters Dying;
+    Dying.P0 = 100000;
+    Dying.C = 1;
+    Dying.Years = 99;
+    EXPECT_FALSE(CheckChanceInputs(Dying).has_value());
+    Dying.Years = 101;
+    EXPECT_EQ(CheckChanceInputs(Dying),
+              "Too many animals for exact chance runs: at the start's rates a run would need about 10100000 "
+              "events, more than 10000000. Make the populations or the period smaller.");
     // A prey alone grows without events, however many its births: it is not refused.
     EXPECT_FALSE(CheckChanceInputs(OneSpecies(0, 1e9, 2, 100)).has_value());
     // A start or a rate that is no number or no finite one has no count of events to name, and is

@@ -260,6 +260,97 @@ TEST(FitRecovery, AnInputTheCountsHardlyTellIsPoorlyDetermined) {
     EXPECT_LT(Alone.StandardErrors[static_cast<std::size_t>(TFitInput::A)], 0.1 * Alone.Fitted.A);
 }
 
+TEST(FitRecovery, CountsBelowOneAreFittedAsExactlyAsLargeOnes) {
+    // The hare and lynx cycle counted in hundreds: the same dynamics with every count below 1.
+    TModelParameters Truth = TwoSpecies();
+    Truth.N0 /= 100;
+    Truth.P0 /= 100;
+    Truth.B *= 100;
+    Truth.D *= 100;
+    const TObservations o = Observe(Truth, YearsUpTo(20), {0, 1});
+    const TFitChoice Fitted = DefaultFitChoice(o);
+    const TFitResult Result = Fit(o, Moved(Truth, Fitted, {1.2, 0.85, 1.1}), Fitted);
+    EXPECT_LT(Result.MisfitAfter, 1e-16);
+    for (std::size_t i = 0; i < FitInputCount; ++i) {
+        if (Fitted[i]) {
+            EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i), 1e-7 * FitInputValue(Truth, i))
+                << FitInputName(i);
+        }
+    }
+}
+
+TEST(FitRecovery, AFittedInputStaysAboveZero) {
+    // A prey alone whose counts fall: its growth rate would fit best below 0, which the model does not
+    // take; the fit goes as far down as it may.
+    TModelParameters Start;
+    Start.Name1 = "vole";
+    Start.N0 = 100;
+    Start.A = 0.5;
+    Start.Years = 10;
+    TObservations o;
+    o.HasCounts[0] = true;
+    o.ColumnNames[0] = "vole";
+    for (int Year = 0; Year <= 10; ++Year) {
+        o.Times.push_back(Year);
+        o.Counts[0].push_back(100 * std::exp(-0.2 * Year));
+    }
+    TFitChoice Fitted{};
+    Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
+    const TFitResult Result = Fit(o, Start, Fitted);
+    EXPECT_GT(Result.Fitted.A, 0);
+    EXPECT_LT(Result.Fitted.A, 1e-3);
+    EXPECT_LT(Result.MisfitAfter, Result.MisfitBefore);
+}
+
+TEST(FitRecovery, TheStandardErrorOfOneInputComesFromItsResidualsAndTheirSlopes) {
+    // One input fitted to noisy counts: its standard error is sqrt(misfit / (counts − 1)) over the
+    // length of the residuals' derivatives, here taken by central differences of Graph's own runs.
+    const TModelParameters Truth = TwoSpecies();
+    const std::vector<double> Times = YearsUpTo(20, 0.5);
+    const TObservations o = Observe(Truth, Times, {0, 1}, 0.05);
+    TFitChoice Fitted{};
+    Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
+    const TFitResult Result = Fit(o, Truth, Fitted);
+    const double a = Result.Fitted.A, h = 1e-5 * a;
+    TModelParameters Up = Result.Fitted, Down = Result.Fitted;
+    Up.A = a + h;
+    Down.A = a - h;
+    const TTrajectory RunUp = ComputeRun(Up), RunDown = ComputeRun(Down);
+    double Slopes = 0;
+    for (double t : Times) {
+        const auto Sample = static_cast<std::size_t>(SampleIndexAt(t));
+        for (std::size_t s : {0, 1}) {
+            const double Slope =
+                (std::log(SeriesOf(RunUp, s)[Sample]) - std::log(SeriesOf(RunDown, s)[Sample])) / (2 * h);
+            Slopes += Slope * Slope;
+        }
+    }
+    ASSERT_EQ(Result.Residuals, 2 * Times.size());
+    const double Expected =
+        std::sqrt(Result.MisfitAfter / static_cast<double>(Result.Residuals - 1)) / std::sqrt(Slopes);
+    EXPECT_NEAR(Result.StandardErrors[static_cast<std::size_t>(TFitInput::A)], Expected, 1e-3 * Expected);
+}
+
+TEST(FitRecovery, AnInputIsPoorlyDeterminedExactlyWhenItsErrorPassesItsValue) {
+    // The prey counted for three years beside fewer or more predators: how fast the predator dies
+    // is told not at all, barely (an error about twice the value) or well.
+    for (const double Predators : {0.01, 0.03, 0.1}) {
+        TModelParameters Truth = TwoSpecies();
+        Truth.P0 = Predators;
+        const TObservations o = Observe(Truth, YearsUpTo(3), {0}, 0.05);
+        TFitChoice Fitted{};
+        Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
+        Fitted[static_cast<std::size_t>(TFitInput::C)] = true;
+        const TFitResult Result = Fit(o, Truth, Fitted);
+        for (const TFitInput Input : {TFitInput::A, TFitInput::C}) {
+            const auto i = static_cast<std::size_t>(Input);
+            EXPECT_EQ(Result.PoorlyDetermined[i], Result.StandardErrors[i] > FitInputValue(Result.Fitted, i))
+                << FitInputName(i) << " beside " << Predators << ": " << FitInputValue(Result.Fitted, i)
+                << " ± " << Result.StandardErrors[i];
+        }
+    }
+}
+
 struct TRefusal {
     const char* What;
     std::function<void(TObservations&, TModelParameters&, TFitChoice&)> Change;

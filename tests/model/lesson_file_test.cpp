@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -148,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"CutShortAtTheEnd", "[Sample1]\nSpecies1=a\xE2\x82",
                  "\"lesson.zorvane\", line 2: the text is not UTF-8 but in another encoding (Latin-1, "
                  "perhaps); save the lesson as UTF-8 text."},
+        TBadCase{"EscapeByte", "[Sample1]\nSpecies1=mo\x1B" "use\n",
+                 "\"lesson.zorvane\", line 2: the file holds binary data, not the text of a lesson."},
         TBadCase{"DeleteByte", "[Sample1]\nSpecies1=mo\x7Fuse\n",
                  "\"lesson.zorvane\", line 2: the file holds binary data, not the text of a lesson."},
         TBadCase{"Utf16LittleEndian", std::string("\xFF\xFE[\0S\0", 6),
@@ -269,6 +273,8 @@ TEST_F(LessonFileOnDisk, RefusesWhatCannotBeALesson) {
     chmod(Locked.c_str(), 0);
     const bool Root = geteuid() == 0; // root reads any file
     const std::string Gone = Folder + "/gone.zorvane";
+    const std::string Pipe = Folder + "/pipe.zorvane";
+    ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
     struct TCase {
         std::string Path, Message;
     } Cases[] = {
@@ -277,6 +283,7 @@ TEST_F(LessonFileOnDisk, RefusesWhatCannotBeALesson) {
         {Gone, "The lesson file \"" + Gone + "\" does not exist (any more)."},
         {Folder, "\"" + Folder + "\" is a folder, not a lesson file."},
         {"/dev/zero", "\"/dev/zero\" is not a file that can be read whole, so not a lesson file."},
+        {Pipe, "\"" + Pipe + "\" is not a file that can be read whole, so not a lesson file."},
         {Locked, Root ? "" : "The lesson file \"" + Locked + "\" cannot be read: Permission denied."},
     };
     for (const TCase& Case : Cases) {
@@ -290,6 +297,33 @@ TEST_F(LessonFileOnDisk, RefusesWhatCannotBeALesson) {
             EXPECT_TRUE(Lesson.Samples.empty());
         }
     }
+}
+
+// A file that keeps growing while it is read is read no further than a lesson can be, and refused.
+TEST_F(LessonFileOnDisk, AFileThatGrowsWhileReadIsRefusedAsTooLarge) {
+    const std::string Path = Write("growing.zorvane", OneSample);
+    std::atomic<bool> StopWriting{false};
+    std::atomic<std::uintmax_t> Written{0};
+    std::thread Writer([&] {
+        std::ofstream Out(Path, std::ios::binary | std::ios::app);
+        const std::string Comment = ";" + std::string(4094, 'x') + "\n";
+        while (!StopWriting) {
+            Out << Comment << std::flush;
+            Written += Comment.size();
+        }
+    });
+    // Past the limit before the read begins, and growing on while it reads.
+    while (Written <= 2 * MaximumLessonFileBytes) {
+        std::this_thread::yield();
+    }
+    TLesson Lesson;
+    const auto Failure = ReadLessonFile(Path, '.', Lesson);
+    StopWriting = true;
+    Writer.join();
+    ASSERT_TRUE(Failure.has_value());
+    EXPECT_NE(Failure->find("is too large for a lesson file"), std::string::npos) << *Failure;
+    EXPECT_NE(Failure->find("where a lesson takes at most 256 KB."), std::string::npos) << *Failure;
+    EXPECT_TRUE(Lesson.Samples.empty());
 }
 
 } // namespace

@@ -137,13 +137,15 @@ TEST(RoundToError, TheValueToTheDecimalPlaceOfTheErrorsSecondDigit) {
         // An error larger than the value rounds it to little or nothing.
         {0.0123, 0.456, '.', "0.01", "0.46"},
         {3.2, 45.6, '.', "3", "46"},
-        {7, 2870, '.', "0", "2900"},
+        {7, 2870, '.', "7.0", "2900"},
+        {6e-10, 0.005, '.', "0.00000000060", "0.0050"},
+        {3e-17, 0.005, '.', "3e-17", "0.0050"},
         // Rounding the error up carries into the next place.
         {1.23456, 0.0996, '.', "1.23", "0.10"},
         {543.2, 99.6, '.', "540", "100"},
         // Negative values; one that rounds to zero has no sign.
         {-34.62, 2.87, '.', "-34.6", "2.9"},
-        {-0.003, 0.5, ',', "0,00", "0,50"},
+        {-0.003, 0.5, ',', "-0,0030", "0,50"},
         {-1234.56, 0.0311, '.', "-1234.560", "0.031"},
         // Values in the thousands.
         {4567.89, 23.4, '.', "4568", "23"},

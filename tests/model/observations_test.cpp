@@ -86,6 +86,14 @@ TEST(ReadObservations, MatchesColumnsByNameThenByOrder) {
     EXPECT_EQ(PresentCounts(o), 3U);
 }
 
+TEST(ReadObservations, ACountOfZeroIsCountedNotRefused) {
+    // A species that has died out, or was not seen that year.
+    const TObservations o = ReadObservations("Year,Hare,Lynx\n1900,10,0\n1901,0,2\n1902,0.0,+0\n", Names);
+    EXPECT_EQ(o.Counts[0], (std::vector<double>{10, 0, 0}));
+    EXPECT_EQ(o.Counts[1], (std::vector<double>{0, 2, 0}));
+    EXPECT_EQ(PresentCounts(o), 6U);
+}
+
 TEST(ReadObservations, ShortRowsQuotesAndLineEndsOfSpreadsheets) {
     const TObservations o = ReadObservations(
         "\xEF\xBB\xBF# from a spreadsheet\r\n\"time\",\"hare, snowshoe\",Wolf\r\n0,\"1\",2\r\n1,3\r\n",

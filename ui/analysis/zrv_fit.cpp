@@ -278,8 +278,8 @@ void TfZRVF::btRunClick() {
         ShowMessage(tr("Fit to observations"), QString::fromStdString(*Refusal), TMessageKind::Warning);
         return;
     }
-    Start = *Inputs;
-    FittedMeasure = Measure;
+    RunningStart = *Inputs;
+    RunningMeasure = Measure;
     pbProgress->setValue(0);
     Job.Start([Observed = *Observations, Inputs = *Inputs, Choice,
                Measure](TBackgroundJob<TFitMail>::TWork& Work) {
@@ -322,6 +322,9 @@ void TfZRVF::TakeMail(TFitMail&& Mail) {
     }
     if (Mail.HasResult) {
         Fitted = std::move(Mail.Result);
+        // Only the latest Run posts a result: a new one cancels the one before.
+        Start = RunningStart;
+        FittedMeasure = RunningMeasure;
         FittedRun = Fitted->Fitted;
         // The observations change only with the fit cancelled: these are the ones fitted.
         FittedObservations = *Observations;

@@ -107,6 +107,10 @@ private:
     TTrajectory FittedTrajectory;
     TMisfitMeasure FittedMeasure = TMisfitMeasure::LogCounts;
     TObservations FittedObservations;
+    // The inputs and the measure of the fit computing: they become Start and FittedMeasure with its
+    // result only, so that a fit cancelled later leaves the shown one as it was.
+    TModelParameters RunningStart;
+    TMisfitMeasure RunningMeasure = TMisfitMeasure::LogCounts;
 
     // Last: it goes first, before what its handler touches.
     TBackgroundJob<TFitMail> Job{[this](TFitMail&& Mail) { TakeMail(std::move(Mail)); }};

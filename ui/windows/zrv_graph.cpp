@@ -243,15 +243,37 @@ bool TfZRVG::OpenObservations() {
 }
 
 bool TfZRVG::OpenObservationsFile(const QString& Path) {
+    const QFileInfo Info(Path);
+    const auto Refuse = [this](const QString& Reason) {
+        ShowMessage(tr("Observations"), Reason, TMessageKind::Error);
+        return false;
+    };
+    // A pipe would block the program until something writes to it, and a device such as /dev/zero
+    // has no end: only a regular file (or a link to one) is opened at all.
+    if (Info.isDir()) {
+        return Refuse(tr("%1 is a folder, not a file of observations.").arg(Info.fileName()));
+    }
+    if (Info.exists() && !Info.isFile()) {
+        return Refuse(tr("%1 is not a file that can be read whole, so not a file of observations.")
+                          .arg(Info.fileName()));
+    }
     QFile File(Path);
     // Counts of a thousand years at the finest times a run can tell fit well within this.
     constexpr qint64 LargestFile = 64 * 1024 * 1024;
-    if (!File.open(QIODevice::ReadOnly) || File.size() > LargestFile) {
-        ShowMessage(tr("Observations"), tr("Cannot read %1.").arg(QFileInfo(Path).fileName()),
-                    TMessageKind::Error);
-        return false;
+    const QString TooLarge = tr("%1 is too large for a file of observations: it holds more than %2 MB.")
+                                 .arg(Info.fileName())
+                                 .arg(LargestFile / (1024 * 1024));
+    if (!File.open(QIODevice::ReadOnly)) {
+        return Refuse(tr("Cannot read %1.").arg(Info.fileName()));
     }
-    const QByteArray Text = File.readAll();
+    if (File.size() > LargestFile) {
+        return Refuse(TooLarge);
+    }
+    // No further than one byte beyond the limit: the file may have grown since it was measured.
+    const QByteArray Text = File.read(LargestFile + 1);
+    if (Text.size() > LargestFile) {
+        return Refuse(TooLarge);
+    }
     const std::array<std::string, SpeciesCount> Names =
         SpeciesNames ? SpeciesNames()
                      : std::array<std::string, SpeciesCount>{RunParameters.Name1, RunParameters.Name2,
