@@ -17,13 +17,18 @@
 #include "windows/zrv_samples.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTranslator>
 
@@ -80,6 +85,20 @@ bool IsLanguageName(QObject* Owner) {
     return Owner->objectName().startsWith(QStringLiteral("mSettingsLanguage_"));
 }
 
+// A widget's name, or for one without a name its class and its text.
+QString Described(QWidget* Widget) {
+    if (!Widget->objectName().isEmpty()) {
+        return Widget->objectName();
+    }
+    QString Text;
+    if (auto* Label = qobject_cast<QLabel*>(Widget)) {
+        Text = Label->text();
+    } else if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) {
+        Text = Button->text();
+    }
+    return QString::fromLatin1(Widget->metaObject()->className()) + QLatin1String(" \"") + Text + QLatin1Char('"');
+}
+
 // The widgets a child of Parent overlaps, as pairs of names.
 std::set<std::pair<QString, QString>> Overlaps(QWidget* Parent) {
     std::set<std::pair<QString, QString>> Pairs;
@@ -91,7 +110,7 @@ std::set<std::pair<QString, QString>> Overlaps(QWidget* Parent) {
         for (QWidget* Other : Children) {
             if (Other != Label && !Other->isHidden() && !Label->isHidden() &&
                 Label->geometry().intersects(Other->geometry())) {
-                Pairs.insert({Label->objectName(), Other->objectName()});
+                Pairs.insert({Described(Label), Described(Other)});
             }
         }
     }
@@ -202,22 +221,52 @@ TEST_P(TranslatedWindows, EveryMenuTitleAndItemHasItsOwnMnemonic) {
     }
 }
 
-TEST_P(TranslatedWindows, EveryTextFitsItsWidgetAndRunsIntoNoNeighbour) {
-    std::map<QWidget*, std::set<std::pair<QString, QString>>> EnglishOverlaps;
+namespace {
+
+using TOverlaps = std::map<QWidget*, std::set<std::pair<QString, QString>>>;
+
+TOverlaps EveryOverlap() {
+    TOverlaps Result;
     for (QWidget* Window : Windows()) {
         for (QWidget* Parent : Window->findChildren<QWidget*>()) {
-            EnglishOverlaps[Parent] = Overlaps(Parent);
+            Result[Parent] = Overlaps(Parent);
         }
     }
-    SwitchLanguage(QString::fromLatin1(GetParam()));
-    // Shown, as the user sees them: the windows that lay out their controls do so when shown.
-    for (QWidget* Window : Windows()) {
-        Window->show();
+    return Result;
+}
+
+// A widget showing a text lies whole inside its parent: a part beyond the parent's edge is cut off
+// (inside a scroll area that is the scrolled content, so the part stays within reach).
+void ExpectInsideItsParent(QWidget* Widget) {
+    QWidget* Parent = Widget->parentWidget();
+    if (Widget->isHidden() || Parent == nullptr || Widget->isWindow()) {
+        return;
     }
-    QCoreApplication::processEvents();
+    const QRect Place = Widget->geometry();
+    EXPECT_TRUE(Parent->rect().contains(Place))
+        << Widget->objectName().toStdString() << " at " << Place.x() << "," << Place.y() << " " << Place.width()
+        << "x" << Place.height() << " beyond " << Parent->objectName().toStdString() << " of "
+        << Parent->width() << "x" << Parent->height();
+}
+
+void ExpectTextsFit(TOverlaps& EnglishOverlaps) {
     for (QWidget* Window : Windows()) {
+        // The window, frame and all, stays on the screen, as the screen fit placed it.
+        const QRect Available = Window->screen()->availableGeometry();
+        EXPECT_TRUE(Available.contains(Window->frameGeometry()))
+            << Window->objectName().toStdString() << " " << Window->width() << "x" << Window->height()
+            << " beyond the screen's " << Available.width() << "x" << Available.height();
         for (QLabel* Label : Window->findChildren<QLabel*>()) {
-            if (Label->wordWrap() || !Label->pixmap().isNull() || Label->text().isEmpty()) {
+            if (!Label->pixmap().isNull() || Label->text().isEmpty()) {
+                continue;
+            }
+            ExpectInsideItsParent(Label);
+            if (Label->wordWrap()) {
+                // Its lines at its width, all of them within its height.
+                const QMargins Margins = Label->contentsMargins();
+                const int Needed = Label->heightForWidth(Label->width()) - Margins.top() - Margins.bottom();
+                EXPECT_LE(Needed, Label->contentsRect().height())
+                    << Label->objectName().toStdString() << ": " << Label->text().toStdString();
                 continue;
             }
             const int Width =
@@ -229,6 +278,7 @@ TEST_P(TranslatedWindows, EveryTextFitsItsWidgetAndRunsIntoNoNeighbour) {
             if (Button->text().isEmpty()) {
                 continue;
             }
+            ExpectInsideItsParent(Button);
             // A push button's text, margin and frame, as the style measures them; for a radio button
             // or a check box its own measure of text, mark and spacing (a push button's own measure
             // holds a minimum width as well, which a caption need not fill).
@@ -242,13 +292,67 @@ TEST_P(TranslatedWindows, EveryTextFitsItsWidgetAndRunsIntoNoNeighbour) {
             EXPECT_LE(Needed, Button->width())
                 << Button->objectName().toStdString() << ": " << Button->text().toStdString();
         }
+        for (QGroupBox* Box : Window->findChildren<QGroupBox*>()) {
+            // The title with the room the style gives it beside the frame's corners.
+            const int Needed = Box->fontMetrics().horizontalAdvance(QString(Box->title()).remove(QLatin1Char('&'))) +
+                               2 * Box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Box);
+            EXPECT_LE(Needed, Box->width()) << Box->objectName().toStdString() << ": " << Box->title().toStdString();
+        }
+        for (QComboBox* Box : Window->findChildren<QComboBox*>()) {
+            for (int i = 0; i < Box->count(); ++i) {
+                // The item's text, in the room the box's frame and arrow leave for it.
+                QStyleOptionComboBox Option;
+                Option.initFrom(Box);
+                const QRect Room = Box->style()->subControlRect(QStyle::CC_ComboBox, &Option,
+                                                                QStyle::SC_ComboBoxEditField, Box);
+                EXPECT_LE(Box->fontMetrics().horizontalAdvance(Box->itemText(i)), Room.width())
+                    << Box->objectName().toStdString() << ": " << Box->itemText(i).toStdString();
+            }
+        }
+        for (QHeaderView* Header : Window->findChildren<QHeaderView*>()) {
+            if (Header->orientation() != Qt::Horizontal || Header->isHidden()) {
+                continue;
+            }
+            for (int i = 0; i < Header->count(); ++i) {
+                const QString Text = Header->model()->headerData(i, Qt::Horizontal).toString();
+                const int Margin = Header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Header);
+                EXPECT_LE(Header->fontMetrics().horizontalAdvance(Text) + 2 * Margin, Header->sectionSize(i))
+                    << Header->parentWidget()->objectName().toStdString() << ": " << Text.toStdString();
+            }
+        }
         for (QWidget* Parent : Window->findChildren<QWidget*>()) {
             for (const auto& Pair : Overlaps(Parent)) {
                 EXPECT_TRUE(EnglishOverlaps[Parent].count(Pair))
-                    << Pair.first.toStdString() << " runs into " << Pair.second.toStdString();
+                    << Pair.first.toStdString() << " runs into " << Pair.second.toStdString() << " in "
+                    << Window->objectName().toStdString();
             }
         }
     }
+}
+
+void ShowWindows() {
+    // Shown, as the user sees them: the windows that lay out their controls do so when shown.
+    for (QWidget* Window : Windows()) {
+        Window->show();
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST_P(TranslatedWindows, EveryTextFitsItsWidgetAndRunsIntoNoNeighbour) {
+    TOverlaps EnglishOverlaps = EveryOverlap();
+    SwitchLanguage(QString::fromLatin1(GetParam()));
+    ShowWindows();
+    ExpectTextsFit(EnglishOverlaps);
+}
+
+// The same in windows already open when the language changes, which lay their controls out anew.
+TEST_P(TranslatedWindows, EveryTextFitsInWindowsOpenAtTheChange) {
+    ShowWindows();
+    TOverlaps EnglishOverlaps = EveryOverlap();
+    SwitchLanguage(QString::fromLatin1(GetParam()));
+    ExpectTextsFit(EnglishOverlaps);
 }
 
 TEST_P(TranslatedWindows, BackInEnglishEveryWindowIsAsItWas) {
@@ -271,7 +375,18 @@ TEST_P(TranslatedWindows, BackInEnglishEveryWindowIsAsItWas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt"),
-                         [](const ::testing::TestParamInfo<const char*>& Info) {
-                             return std::string(Info.param);
-                         });
+namespace {
+
+std::string ParamName(const ::testing::TestParamInfo<const char*>& Info) {
+    return std::string(Info.param);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt"), ParamName);
+// The same languages on the small screens, where the windows scroll, and at a screen scale of 2; the
+// test command runs these on their screens (tests/CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(SmallScreenLanguages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt"),
+                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Scale2Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt"),
+                         ParamName);

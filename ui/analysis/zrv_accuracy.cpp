@@ -71,6 +71,8 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     cbStep = new QComboBox(this);
     cbStep->setObjectName(QStringLiteral("cbStep"));
+    // As wide as the longest step in the language in place, not only in that of the opening.
+    cbStep->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* Caption : StepCaptions) {
         cbStep->addItem(tr(Caption));
     }
@@ -308,6 +310,11 @@ void TfZRVA::RetranslateUi() {
 void TfZRVA::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        // The controls keep the room they had at opening and get more where a language needs it
+        // (a note on two lines, say).
+        if (QWidget* Panel = imAccuracy->parentWidget(); Panel != this) {
+            RegrowContent(this, Panel, PanelDesign);
+        }
         // A result shown is written anew; a computation in progress says so in the next language.
         if (Shown && !Job.Busy()) {
             ShowResult();

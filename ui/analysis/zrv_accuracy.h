@@ -88,6 +88,8 @@ private:
     TInputsReader ReadInputs;
     // The inputs of the computation running or last started, and what is shown.
     TModelParameters Inputs, ShownInputs;
+    // The size of the controls' panel in the language of the opening.
+    QSize PanelDesign;
     std::optional<TAccuracyResult> Shown;
 
     // Last, so that it goes first: no report arrives once the window's other members are gone.

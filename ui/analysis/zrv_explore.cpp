@@ -210,8 +210,9 @@ void TfZRVE::RetranslateUi() {
 void TfZRVE::FitBody() {
     // The controls keep the room of the opening's language and get more where another language
     // needs it, so that the language of the opening looks as it did.
+    Body->layout()->invalidate();
     Body->resize(BodyDesign.expandedTo(Body->sizeHint()));
-    resize(Body->size());
+    ResizeContent(this, Body->size());
 }
 
 void TfZRVE::changeEvent(QEvent* Event) {
@@ -393,6 +394,13 @@ void TfZRVE::btUseClick() {
         }
     }
     emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
+}
+
+void TfZRVE::showEvent(QShowEvent* Event) {
+    // A language chosen while the window was hidden was measured before the style polished its
+    // controls: they are measured again as shown.
+    FitBody();
+    QWidget::showEvent(Event);
 }
 
 bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {

@@ -61,6 +61,7 @@ signals:
 protected:
     // A rate's slider stops at round values and at the opening under the arrow and page keys.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(class QShowEvent* Event) override;
     void closeEvent(class QCloseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 

@@ -355,12 +355,7 @@ void TfZRVSW::changeEvent(QEvent* Event) {
         RetranslateUi();
         // The controls keep the room they had at opening and get more where a language needs it.
         if (QWidget* Panel = imSweep->parentWidget(); Panel != this) {
-            if (!PanelDesign.isValid()) {
-                PanelDesign = Panel->size();
-            }
-            Panel->layout()->invalidate();
-            Panel->resize(PanelDesign.expandedTo(Panel->sizeHint()));
-            resize(Panel->size());
+            RegrowContent(this, Panel, PanelDesign);
         }
         if (Kind != TShownKind::None) {
             DrawShown();

@@ -147,6 +147,27 @@ void FitToScreen(QMainWindow* Window) {
     Place(Window, Fitted);
 }
 
+void ResizeContent(QWidget* Window, const QSize& Size) {
+    if (auto* Area = Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"), Qt::FindDirectChildrenOnly)) {
+        // The scrolled content is exactly as large as the controls are now, smaller ones included.
+        Area->widget()->setFixedSize(Size);
+    } else {
+        Window->resize(Size);
+    }
+    if (Window->isVisible()) {
+        FitToScreen(Window);
+    }
+}
+
+void RegrowContent(QWidget* Window, QWidget* Content, QSize& Design) {
+    if (!Design.isValid()) {
+        Design = Content->size();
+    }
+    Content->layout()->invalidate();
+    Content->resize(Design.expandedTo(Content->sizeHint()));
+    ResizeContent(Window, Content->size());
+}
+
 void FitToScreen(QWidget* Window) {
     const QRect Available = AvailableArea(Window);
     const QMargins Frame = FrameOf(Window);
@@ -157,7 +178,9 @@ void FitToScreen(QWidget* Window) {
         const QRect Placed = Content->childrenRect();
         Content->setFixedSize(Content->size().expandedTo(QSize(Placed.right() + 1, Placed.bottom() + 1)));
     }
-    const QSize Wanted = WantedSize(Window, Area, Window->size() - (Area ? Area->size() : QSize()));
+    // The area fills the window, margins none: the window wants its content's size. (The area's own
+    // size says nothing until the window's layout has placed it, which an area put in only now waits for.)
+    const QSize Wanted = WantedSize(Window, Area, QSize(0, 0));
     const TScreenPlace Fitted = PlaceInside(Available, Frame, Window->pos(), Wanted);
     if (Fitted.Size != Wanted && Area == nullptr) {
         auto* Content = new QWidget;

@@ -30,6 +30,16 @@ void FitToScreen(QMainWindow* Window);
 // of the window's size, which goes into the scroll area.
 void FitToScreen(QWidget* Window);
 
+// For a window whose controls lie on one content widget that has just taken the size Size (a new
+// language needed more room, or less): the window takes that size, and where the screen is too
+// small for it the content scrolls and the window stays within the screen.
+void ResizeContent(QWidget* Window, const QSize& Size);
+
+// For a window whose controls are laid out on Content, after a language change: the content keeps
+// the size Design it had at opening (noted on the first change) and grows where the new texts need
+// more room, and the window takes it as ResizeContent does.
+void RegrowContent(QWidget* Window, QWidget* Content, QSize& Design);
+
 // Fits Window to its screen each time it is shown, and once more when the window manager has put
 // its frame around it (once fitted, it stays so).
 void KeepOnScreen(QWidget* Window);

@@ -92,8 +92,24 @@ void TfZRV::ApplyDesignFonts() {
 }
 
 void TfZRV::FitLabels() {
+    // The right-hand column's room ends where its buttons do.
+    const int Edge = btStart->geometry().right() + 1;
+    constexpr int SmallestPixels = 12;
     for (QLabel* Label : centralwidget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!Label->objectName().startsWith(QStringLiteral("img"))) {
+        if (Label->objectName().startsWith(QStringLiteral("img"))) {
+            continue;
+        }
+        const QFont Design = DesignFonts.try_emplace(Label, Label->font()).first->second;
+        if (Label->font() != Design) {
+            Label->setFont(Design);
+        }
+        FitLabel(Label);
+        // A caption that some language makes too long for the room before the window's edge takes
+        // a smaller font, within reason; the design's captions all fit at their own.
+        QFont Smaller = Design;
+        while (Label->geometry().right() >= Edge && Smaller.pixelSize() > SmallestPixels) {
+            Smaller.setPixelSize(Smaller.pixelSize() - 1);
+            Label->setFont(Smaller);
             FitLabel(Label);
         }
     }

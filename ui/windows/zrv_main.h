@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,8 @@ private:
     // The Analysis menu's items for observations, which the design does not hold.
     void NameObservationItems();
     void FitLabels();
+    // Each caption's font as the design gives it, before a language's long caption made it smaller.
+    std::map<QLabel*, QFont> DesignFonts;
     void ApplyDesignFonts();
     void ApplyTabOrder();
     void ApplyKeyboard();

@@ -80,7 +80,7 @@ void TfZRVS::FitSampleButtons() {
         }
         btSelect->setGeometry(DesignSelect);
         btCancel->setGeometry(DesignCancel);
-        resize(DesignSize);
+        ResizeContent(this, DesignSize);
         return;
     }
     // The design's three columns, each button keeping its row.
@@ -126,7 +126,7 @@ void TfZRVS::FitSampleButtons() {
     const int SelectWidth = Needed(btSelect, DesignSelect);
     const int SelectLeft = CancelLeft - (DesignCancel.left() - DesignSelect.right() - 1) - SelectWidth;
     btSelect->setGeometry(SelectLeft, DesignSelect.top(), SelectWidth, DesignSelect.height());
-    resize(DesignSize.width() + Growth, DesignSize.height());
+    ResizeContent(this, QSize(DesignSize.width() + Growth, DesignSize.height()));
 }
 
 void TfZRVS::changeEvent(QEvent* Event) {
