@@ -16,8 +16,16 @@ double PowerOfTen(int Exponent) {
     return Exponent >= 0 ? std::pow(10.0, Exponent) : 1 / std::pow(10.0, -Exponent);
 }
 
+// Zero, an infinity or NaN has no decade: the ends of a double's range stand in, so that no
+// conversion to int overflows.
 int DecadeOf(double Value) {
-    return static_cast<int>(std::floor(std::log10(std::abs(Value)) + StepTolerance));
+    const double Decade = std::floor(std::log10(std::abs(Value)) + StepTolerance);
+    return std::isnan(Decade) ? 0 : static_cast<int>(std::clamp(Decade, -400.0, 400.0));
+}
+
+// A range that a double cannot span (a run that overflowed, a view of one) has no round ticks.
+bool IsFiniteRange(double Low, double High) {
+    return std::isfinite(Low) && std::isfinite(High) && std::isfinite(High - Low);
 }
 
 QString Superscript(int Exponent) {
@@ -106,6 +114,10 @@ TAxisTicks RoundMultiples(double Low, double High, const TPlace& Place, const TL
                           char DecimalSeparator) {
     double Step = RoundStepAtLeast((High - Low) / (MaximumTickCount - 1));
     for (;;) {
+        // Near the end of a double's range the next round step is no number.
+        if (!std::isfinite(Step)) {
+            return {};
+        }
         const double First = std::ceil(Low / Step - StepTolerance),
                      Last = std::floor(High / Step + StepTolerance);
         std::vector<double> Values;
@@ -136,6 +148,9 @@ double RoundStepAtLeast(double Rough) {
 
 TAxisTicks LinearTicks(double Low, double High, int Length, const TLabelExtent& Extent,
                        char DecimalSeparator) {
+    if (!IsFiniteRange(Low, High)) {
+        return {};
+    }
     if (!(High > Low)) {
         return Candidate(0, {Low}, [&](double Value) { return TickLabel(Value, 1, DecimalSeparator); });
     }
@@ -145,6 +160,9 @@ TAxisTicks LinearTicks(double Low, double High, int Length, const TLabelExtent& 
 
 TAxisTicks LogarithmicTicks(double Low, double High, int Length, const TLabelExtent& Extent,
                             char DecimalSeparator) {
+    if (!IsFiniteRange(Low, High)) {
+        return {};
+    }
     if (!(Low > 0) || !(High > Low)) {
         return Candidate(0, {Low},
                          [&](double Value) { return LogarithmicTickLabel(Value, DecimalSeparator); });

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -154,6 +156,25 @@ TEST(RoundTicks, ReadAsAPlotterWritesThem) {
     EXPECT_EQ(LogarithmicTickLabel(1e-5, '.'), QString::fromUtf8("10\u207b\u2075"));
     EXPECT_EQ(LogarithmicTickLabel(5000, '.'), QStringLiteral("5000"));
     EXPECT_EQ(LogarithmicTickLabel(2e4, '.'), QString::fromUtf8("2\u00b710\u2074"));
+}
+
+// A run that overflowed gives ranges no double spans: no ticks, and no conversion that overflows
+// (the sanitizer build catches one).
+TEST(RoundTicks, RangesBeyondADoubleHaveNone) {
+    constexpr double Infinite = std::numeric_limits<double>::infinity();
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    const TLabelExtent Width = [](const QString& Text) { return 8 * static_cast<int>(Text.size()); };
+    const std::pair<double, double> Ranges[] = {
+        {0, Infinite}, {-Infinite, 1}, {-1.7e308, 1.7e308}, {NaN, 1}, {0, NaN}};
+    for (const auto& [Low, High] : Ranges) {
+        EXPECT_TRUE(LinearTicks(Low, High, 400, Width, '.').Values.empty()) << Low << " .. " << High;
+        EXPECT_TRUE(LogarithmicTicks(Low, High, 400, Width, '.').Values.empty()) << Low << " .. " << High;
+    }
+    EXPECT_EQ(LogarithmicTicks(1, Infinite, 400, Width, '.').Values.size(), 0u);
+    EXPECT_TRUE(std::isinf(RoundStepAtLeast(Infinite)));
+    for (const double Value : LinearTicks(0, 1.7e308, 40, Width, '.').Values) {
+        EXPECT_TRUE(std::isfinite(Value));
+    }
 }
 
 TEST(RoundTicks, WideningReachesRoundEnds) {
