@@ -6,15 +6,32 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <thread>
 
-// The number of entries of /proc/self/task: every thread of the process, the main one included.
-// 0 when the folder cannot be read.
+// Whether the thread of that task is one of Qt's pools: the global pool and the one Qt Gui keeps for
+// converting and scaling images each hold their threads for up to half a minute after the last
+// job, so they come and go with what was drawn, not with what the program started.
+inline bool IsQtPoolThread(const char* Task) {
+    const std::string Path = std::string("/proc/self/task/") + Task + "/comm";
+    char Name[32] = {};
+    if (FILE* Comm = std::fopen(Path.c_str(), "r")) {
+        const bool Read = std::fgets(Name, sizeof Name, Comm) != nullptr;
+        std::fclose(Comm);
+        return Read && std::strcmp(Name, "Thread (pooled)\n") == 0;
+    }
+    return false;
+}
+
+// The number of entries of /proc/self/task other than Qt's pool threads: every thread of the
+// process, the main one included. 0 when the folder cannot be read.
 inline std::size_t LiveThreads() {
     std::size_t Count = 0;
     if (DIR* Tasks = opendir("/proc/self/task")) {
         while (const dirent* Entry = readdir(Tasks)) {
-            Count += Entry->d_name[0] != '.';
+            Count += Entry->d_name[0] != '.' && !IsQtPoolThread(Entry->d_name);
         }
         closedir(Tasks);
     }
