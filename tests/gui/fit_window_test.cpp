@@ -177,7 +177,9 @@ TEST_F(FitWindow, WhatCannotBeReadWholeIsRefusedQuicklyAndChangesNothing) {
         QElapsedTimer Clock;
         Clock.start();
         fZRVG->mOpenObservations->trigger();
-        EXPECT_LT(Clock.elapsed(), 5000);
+        // A read without end never returns; the growing file's 64 MB under the sanitizers on a busy
+        // machine took over 6 s, so the bound only tells a hang from a slow read.
+        EXPECT_LT(Clock.elapsed(), 30000);
         ASSERT_EQ(Dialogs.Messages.size(), 1U);
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Observations"));
         EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
