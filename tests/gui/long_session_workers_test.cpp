@@ -101,16 +101,17 @@ constexpr std::array<const char*, 4> StopNames = {"Cancel", "closing the window"
                                                   "waiting for the result"};
 
 TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAndNoWidget) {
-    // Each run of a value covers the period of 20 years: a sweep of 50 to 300 of them takes a
-    // tenth of a second or more, so a stop within the first tens of milliseconds comes mid-run.
-    FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
+    // Each run of a value covers the period of 5 years: a sweep of 50 to 300 of them takes a few tens
+    // of milliseconds on many cores and a tenth of a second on two, so a stop within the first 25
+    // mostly comes mid-run, and the sweeps that run to the end soon leave the cores to other tests.
+    FillInputs(ThreeSpeciesInputs(QStringLiteral("5")));
     fZRV->mAnalysisSweep->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
     Type(fZRVSW->edFrom, QStringLiteral("0.005"));
     Type(fZRVSW->edTo, QStringLiteral("0.03"));
 
     std::mt19937 Random(20261222);
-    std::uniform_int_distribution<int> CountOf(50, 300), WaitOf(0, 40), WayOf(0, 3);
+    std::uniform_int_distribution<int> CountOf(50, 300), WaitOf(0, 25), WayOf(0, 3);
     std::array<int, 4> Ways{}, MidRun{};
     int LatestCount = 0;
     const std::size_t ThreadsAtStart = ThreadsWithoutQtsPool();
