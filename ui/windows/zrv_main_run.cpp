@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -33,6 +34,24 @@ void ShowChange(QLineEdit* Field, const TChangeDisplay& Change) {
     }
     Field->setPalette(Palette);
 }
+
+// Holds the repaints of a widget while many of its children are hidden or deleted. Qt marks the parent
+// dirty for each child, merging one small rectangle at a time into a region, which grows with the square
+// of their number (hundreds of pictures made a Start take tens of milliseconds); held, the widget is
+// repainted once when the updates come back.
+class THeldUpdates {
+public:
+    explicit THeldUpdates(QWidget* Widget) : Widget(Widget), WereEnabled(Widget->updatesEnabled()) {
+        Widget->setUpdatesEnabled(false);
+    }
+    ~THeldUpdates() { Widget->setUpdatesEnabled(WereEnabled); }
+    THeldUpdates(const THeldUpdates&) = delete;
+    THeldUpdates& operator=(const THeldUpdates&) = delete;
+
+private:
+    QWidget* Widget;
+    bool WereEnabled;
+};
 
 } // namespace
 
@@ -78,9 +97,12 @@ bool TfZRV::PlayRun(const TModelParameters& Played, TTrajectory Run) {
 void TfZRV::ReplaceRunPictures() {
     QLabel* const Standard[SpeciesCount] = {imgSpecies1, imgSpecies2, imgSpecies3};
     QLabel* const Alternate[SpeciesCount] = {imgSpecies1b, imgSpecies2b, imgSpecies3b};
-    for (TAnimalImages& List : Pictures) {
-        qDeleteAll(List);
-        List.clear();
+    {
+        const THeldUpdates Held(centralwidget);
+        for (TAnimalImages& List : Pictures) {
+            qDeleteAll(List);
+            List.clear();
+        }
     }
     // Species by species, each picture made after the one before: later ones lie on top.
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
@@ -98,6 +120,7 @@ void TfZRV::ReplaceRunPictures() {
 }
 
 void TfZRV::HideRunPictures() {
+    const THeldUpdates Held(centralwidget);
     for (const TAnimalImages& List : Pictures) {
         for (QLabel* Picture : List) {
             Picture->hide();
@@ -137,7 +160,13 @@ void TfZRV::ShowPictures(std::size_t Species, const TSpeciesYear& Year) {
     for (std::int32_t j = Before; j < Target; ++j) {
         PlacePicture(Species, List[static_cast<std::size_t>(j)]);
     }
-    // The last visible pictures go first; those that stay never move.
+    // The last visible pictures go first; those that stay never move. A few dozen hidden at once cost
+    // more to merge into the dirty region than one repaint of the window.
+    constexpr std::int32_t ManyHidden = 32;
+    std::optional<THeldUpdates> Held;
+    if (Before - Target > ManyHidden) {
+        Held.emplace(centralwidget);
+    }
     for (std::int32_t j = Before; j > Target; --j) {
         List[static_cast<std::size_t>(j - 1)]->hide();
     }
