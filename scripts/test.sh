@@ -15,10 +15,14 @@ if [ "${1:-}" = "--quick" ]; then
     exit 0
 fi
 
+# A sanitizer's report names files and lines, for which line tables suffice; full debug information
+# made these builds half as long again.
+sanitizer_flags="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG"
+
 echo "== tests of the sanitizer build, with the fuzz targets"
 sanitize_dir="$project_dir/build-sanitize"
-CC=clang CXX=clang++ configure_and_build "$sanitize_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRV_SANITIZE=ON \
-    -DZRV_FUZZ=ON -DZRV_BUILD_BENCHMARKS=OFF
+CC=clang CXX=clang++ configure_and_build "$sanitize_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$sanitizer_flags" \
+    -DZRV_SANITIZE=ON -DZRV_FUZZ=ON -DZRV_BUILD_BENCHMARKS=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$project_dir/tests/lsan.supp:print_suppressions=0"
@@ -30,7 +34,7 @@ tsan_dir="$project_dir/build-tsan"
 # needed here.
 if [ ! -f "$tsan_dir/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$project_dir" -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZRV_TSAN=ON -DZRV_BUILD_BENCHMARKS=OFF >/dev/null
+        "$sanitizer_flags" -DZRV_TSAN=ON -DZRV_BUILD_BENCHMARKS=OFF >/dev/null
 fi
 cmake --build "$tsan_dir" --target gui_tests ensemble_tests chance_tests fit_tests
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
