@@ -7,7 +7,9 @@
 #include "frame/wait_cursor.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -381,6 +383,32 @@ TEST_F(Animation, ARunGoesOnWithItsOwnCopyWhenTheWindowsStateIsRewritten) {
     EXPECT_TRUE(Running());
     fZRV->tiLVTimer();
     EXPECT_FALSE(Running());
+}
+
+// What the screen shows is what the window paints, however many pictures come or go at once: a large
+// fall, New and the next Start hold the window's repaints meanwhile and must give them back.
+TEST_F(Animation, TheScreenShowsThePicturesAfterManyComeOrGoAtOnce) {
+    const auto ExpectScreenShowsWindow = [](const char* After) {
+        QCoreApplication::processEvents();
+        const QImage Painted = fZRV->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage Shown =
+            fZRV->screen()->grabWindow(fZRV->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(Shown, Painted) << "after " << After;
+    };
+    // The top predator falls from 151 pictures to about 55 in the first year.
+    Start(DecliningInputs("300", "300", "150.6"));
+    ExpectScreenShowsWindow("Start");
+    fZRV->tiLVTimer();
+    ASSERT_EQ(VisibleCount(Pictures(2)), 151);
+    ExpectScreenShowsWindow("year 0");
+    fZRV->tiLVTimer();
+    ASSERT_LT(VisibleCount(Pictures(2)), 151 - 32);
+    ExpectScreenShowsWindow("a fall of the top predator");
+    fZRV->mFileNew->trigger();
+    ExpectScreenShowsWindow("New");
+    Start(DecliningInputs("40", "30", "10"));
+    fZRV->tiLVTimer();
+    ExpectScreenShowsWindow("the next Start and its year 0");
 }
 
 TEST_F(Animation, NewHidesThePicturesAndTheNextStartReplacesThem) {
