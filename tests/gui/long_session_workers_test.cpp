@@ -19,12 +19,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <array>
 #include <iostream>
@@ -37,13 +39,12 @@ const int Rounds = TestRounds("ZRV_SESSION_ROUNDS", 1000, 250);
 constexpr int Warmup = 5;
 const int Halfway = Rounds / 2;
 
-// Lets the event loop run for Milliseconds, the worker's reports arriving meanwhile.
+// Lets the event loop run for Milliseconds, the worker's reports arriving meanwhile. The loop sleeps
+// while nothing comes: a loop of processEvents() would spin and take a core from the workers.
 void ProcessEventsFor(int Milliseconds) {
-    QElapsedTimer Clock;
-    Clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    } while (Clock.elapsed() < Milliseconds);
+    QEventLoop Loop;
+    QTimer::singleShot(Milliseconds, Qt::PreciseTimer, &Loop, &QEventLoop::quit);
+    Loop.exec();
 }
 
 // What the process holds at one moment of the session.
