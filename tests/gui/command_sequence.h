@@ -58,10 +58,10 @@
 
 namespace command_sequence {
 
-// Steps per seed, the same under the sanitizers, where the windows' code is not much slower
-// (ZRV_SEQUENCE_STEPS asks for another number).
+// Steps per seed; under the sanitizers, where a seed takes two to three times as long and two builds
+// run every seed, two thirds of them (ZRV_SEQUENCE_STEPS asks for another number).
 inline int StepsPerSeed() {
-    return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 3000);
+    return TestRounds("ZRV_SEQUENCE_STEPS", 3000, 2000);
 }
 
 // A text of the windows in the language in place.
