@@ -5,6 +5,7 @@
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/run_export.h"
+#include "model/usable_cores.h"
 
 #include <Random123/philox.h>
 
@@ -401,8 +402,7 @@ TChanceOutcome ComputeChanceRuns(const TChanceRequest& Request, std::vector<TCha
         WorkerEnded.notify_one();
     };
 
-    unsigned Threads =
-        Control.Threads != 0 ? Control.Threads : std::max(1u, std::thread::hardware_concurrency());
+    unsigned Threads = Control.Threads != 0 ? Control.Threads : UsableCores();
     Threads = static_cast<unsigned>(std::min<std::int64_t>(Threads, std::max<std::int32_t>(Runs, 1)));
     std::vector<std::thread> Workers;
     Workers.reserve(Threads);

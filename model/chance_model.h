@@ -59,7 +59,7 @@ struct TChanceControl {
     std::function<void(std::int32_t Done, std::int32_t Total)> Progress;
     // Checked by every worker between samples and every few thousand events.
     const std::atomic<bool>* Cancel = nullptr;
-    // 0: one per core.
+    // 0: one per core the process may use (UsableCores).
     unsigned Threads = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "model/ensemble.h"
 
 #include "model/ensemble_lanes.h"
+#include "model/usable_cores.h"
 
 #include <algorithm>
 #include <chrono>
@@ -90,7 +91,7 @@ std::int64_t TotalSteps(const std::vector<TEnsembleMember>& Members) {
 }
 
 unsigned ThreadsOf(const TEnsembleControl& Control) {
-    return Control.Threads != 0 ? Control.Threads : std::max(1u, std::thread::hardware_concurrency());
+    return Control.Threads != 0 ? Control.Threads : UsableCores();
 }
 
 // The vectors per batch and so the runs per batch. The most chains keep a thread's units busiest, but a

@@ -49,7 +49,7 @@ struct TEnsembleControl {
     std::function<void(std::int64_t Done, std::int64_t Total)> Progress;
     // Checked by every worker between samples (well under a millisecond of work).
     const std::atomic<bool>* Cancel = nullptr;
-    // 0: one per core.
+    // 0: one per core the process may use (UsableCores).
     unsigned Threads = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
+#include <sched.h>
 
 #include <chrono>
 #include <cmath>
@@ -535,6 +536,31 @@ private:
     bool Fired = false;
     std::thread Thread;
 };
+
+// Untold, the engine starts a worker for each core the process may use, not for each core of the
+// machine: under taskset or a container's cpuset more would only take turns.
+TEST_F(EnsembleThreadStart, UntoldItStartsAWorkerForEachCoreTheProcessMayUse) {
+    cpu_set_t Before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof Before, &Before), 0);
+    std::vector<int> Cores;
+    for (int Cpu = 0; Cpu < CPU_SETSIZE && Cores.size() < 2; ++Cpu) {
+        if (CPU_ISSET(Cpu, &Before)) {
+            Cores.push_back(Cpu);
+        }
+    }
+    cpu_set_t Narrowed;
+    CPU_ZERO(&Narrowed);
+    for (int Cpu : Cores) {
+        CPU_SET(Cpu, &Narrowed);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof Narrowed, &Narrowed), 0);
+    Allow(1000);
+    std::vector<TRunSummary> Summaries;
+    const TEnsembleOutcome Outcome = ComputeEnsemble(MixedMembers(16 * EnsembleRunsPerBatch(), 5), Summaries, {});
+    ASSERT_EQ(sched_setaffinity(0, sizeof Before, &Before), 0);
+    EXPECT_EQ(Outcome, TEnsembleOutcome::Complete);
+    EXPECT_EQ(Started, static_cast<int>(Cores.size()));
+}
 
 TEST_F(EnsembleThreadStart, ARefusedThreadIsReportedAndTheStartedOnesAreJoined) {
     const std::vector<TEnsembleMember> Members = EndlessMembers(16 * EnsembleRunsPerBatch());
