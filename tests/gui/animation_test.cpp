@@ -397,6 +397,9 @@ TEST_F(Animation, TheScreenShowsThePicturesAfterManyComeOrGoAtOnce) {
     };
     // The top predator falls from 151 pictures to about 55 in the first year.
     Start(DecliningInputs("300", "300", "150.6"));
+    // The years come from the calls below alone: the events let through for the repaints would
+    // otherwise also let the run's own timer show a year of its own.
+    fZRV->tiLV->stop();
     ExpectScreenShowsWindow("Start");
     fZRV->tiLVTimer();
     ASSERT_EQ(VisibleCount(Pictures(2)), 151);
