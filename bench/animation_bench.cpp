@@ -26,14 +26,15 @@ void FillInputs(const QStringList& Texts) {
 
 // All three species decline from the start, so each maximum is its initial population of 250.
 void FillDecliningInputs(const QString& Years) {
-    FillInputs({"mouse", "snake", "falcon", "250", "250", "250", "0.01", "0.01", "0.5", "0.0001", "0.001", "1",
-                "0.001", Years});
+    FillInputs({"mouse", "snake", "falcon", "250", "250", "250", "0.01", "0.01", "0.5", "0.0001", "0.001",
+                "1", "0.001", Years});
 }
 
 // Far from the equilibrium (125, 40) of a cycle whose small swings take two years: the orbit is wide
 // and the yearly samples land far apart on it.
 void FillSwingingInputs() {
-    FillInputs({"mouse", "snake", "", "250", "20", "0", "3.14159", "0.05", "3.14159", "0.05", "", "", "", "100"});
+    FillInputs(
+        {"mouse", "snake", "", "250", "20", "0", "3.14159", "0.05", "3.14159", "0.05", "", "", "", "100"});
 }
 
 // Pictures shown or hidden between two counts of the visible ones.

@@ -6,10 +6,10 @@
 // Run: build/bench/explore_bench
 // Goals: first curve under 50 ms; complete picture at most 1.15 × ComputeTrajectory; longest wait
 // under 30 ms.
+#include "analysis/zrv_explore.h"
 #include "app_windows.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
-#include "analysis/zrv_explore.h"
 #include "windows/zrv_main.h"
 
 #include <QElapsedTimer>

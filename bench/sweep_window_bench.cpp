@@ -3,11 +3,11 @@
 // longest wait between its calls, from Run until the picture is shown, for a sweep of 101 values of
 // g over 100 years (offscreen unless QT_QPA_PLATFORM says otherwise). Goal: no wait above 30 ms.
 // Run: build/bench/sweep_window_bench
+#include "analysis/zrv_sweep.h"
 #include "app_windows.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "windows/zrv_main.h"
-#include "analysis/zrv_sweep.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -31,11 +31,14 @@ double PlainLoop(std::int64_t Steps, const TRates& r) {
         const double dP = (r.d * N * P - r.c * P - r.e * P * Q) * dt;
         const double dQ = (r.g * P * Q - r.f * Q) * dt;
         N = N + dN;
-        if (N < 0) N = 0;
+        if (N < 0)
+            N = 0;
         P = P + dP;
-        if (P < 0) P = 0;
+        if (P < 0)
+            P = 0;
         Q = Q + dQ;
-        if (Q < 0) Q = 0;
+        if (Q < 0)
+            Q = 0;
     }
     return N + P + Q;
 }
@@ -45,7 +48,8 @@ template <typename TWork> double SecondsOf(TWork&& Work) {
     for (int Round = 0; Round < 3; ++Round) {
         const auto Start = std::chrono::steady_clock::now();
         Work();
-        Best = std::min(Best, std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+        Best =
+            std::min(Best, std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
     }
     return Best;
 }

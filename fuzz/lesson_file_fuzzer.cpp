@@ -58,8 +58,8 @@ void CheckLesson(const std::string& Text, char Separator) {
         // The fields show a number in at most 15 significant digits, and a lesson keeps what they
         // show: the values read back are those of the shown texts, not of the file's longer ones.
         if (Reread.N0 != ParseReal(TextOf(Shown, TInputField::N0), Separator) ||
-            Reread.G != ParseReal(TextOf(Shown, TInputField::G), Separator) || Reread.Years != Parameters.Years ||
-            Reread.Name2 != OnOneLine(Parameters.Name2))
+            Reread.G != ParseReal(TextOf(Shown, TInputField::G), Separator) ||
+            Reread.Years != Parameters.Years || Reread.Name2 != OnOneLine(Parameters.Name2))
             std::abort();
     }
 }

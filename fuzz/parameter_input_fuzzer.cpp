@@ -29,15 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* Data, std::size_t Siz
         if (CheckParameters(p)) {
             continue;
         }
-        if (p.N0 < 0 || p.P0 < 0 || p.Q0 < 0 || !(p.N0 > 0 || p.P0 > 0 || p.Q0 > 0)) std::abort();
-        if (p.Years < 5 || p.Years > MaximumYears) std::abort();
+        if (p.N0 < 0 || p.P0 < 0 || p.Q0 < 0 || !(p.N0 > 0 || p.P0 > 0 || p.Q0 > 0))
+            std::abort();
+        if (p.Years < 5 || p.Years > MaximumYears)
+            std::abort();
         if (const TReduction* Reduction = ReductionFor(p)) {
             ApplyReduction(*Reduction, p);
         }
-        if (p.N0 == 0 && (p.A != 0 || p.B != 0 || p.D != 0 || !p.Name1.empty())) std::abort();
-        if (p.P0 == 0 && (p.B != 0 || p.C != 0 || p.D != 0 || p.E != 0 || p.G != 0 || !p.Name2.empty())) std::abort();
-        if (p.Q0 == 0 && (p.E != 0 || p.F != 0 || p.G != 0 || !p.Name3.empty())) std::abort();
-        if (ReductionFor(p) != nullptr && (p.N0 > 0) + (p.P0 > 0) + (p.Q0 > 0) == 3) std::abort();
+        if (p.N0 == 0 && (p.A != 0 || p.B != 0 || p.D != 0 || !p.Name1.empty()))
+            std::abort();
+        if (p.P0 == 0 && (p.B != 0 || p.C != 0 || p.D != 0 || p.E != 0 || p.G != 0 || !p.Name2.empty()))
+            std::abort();
+        if (p.Q0 == 0 && (p.E != 0 || p.F != 0 || p.G != 0 || !p.Name3.empty()))
+            std::abort();
+        if (ReductionFor(p) != nullptr && (p.N0 > 0) + (p.P0 > 0) + (p.Q0 > 0) == 3)
+            std::abort();
     }
     return 0;
 }

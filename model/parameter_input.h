@@ -35,7 +35,8 @@ std::string NameOrDefault(const std::string& Name, const std::string& Default);
 
 // What the pictures call species Species (from 0): its name, or, for a species without one, the
 // name of its level (DefaultName1 … DefaultName3) in the language of Translate.
-std::string PictureName(const std::string& Name, std::size_t Species, const TTranslate& Translate = KeepEnglish);
+std::string PictureName(const std::string& Name, std::size_t Species,
+                        const TTranslate& Translate = KeepEnglish);
 
 // Resets Parameters, then reads the texts in field order. A text that does not convert throws
 // TConversionError; the fields read before it keep their values and the rest stay reset. An empty

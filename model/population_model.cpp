@@ -29,8 +29,8 @@ inline void Step(double& N, double& P, double& Q, double a, double b, double c, 
 
 // The steps between two samples, kept out of line: inlined into the caller, whose state lives across
 // the series' reallocations, the compiler keeps N, P, Q in memory and every step waits on a store.
-[[gnu::noinline]] void StepsBetweenSamples(double& N, double& P, double& Q, double a, double b, double c, double d, double e,
-                                double f, double g, double dt) {
+[[gnu::noinline]] void StepsBetweenSamples(double& N, double& P, double& Q, double a, double b, double c,
+                                           double d, double e, double f, double g, double dt) {
     double n = N, p = P, q = Q;
     for (std::int32_t k = 0; k < SubStepsPerSample; ++k) {
         Step(n, p, q, a, b, c, d, e, f, g, dt);
@@ -51,13 +51,13 @@ bool AllFinite(const TSimulationValues& Values) {
 
 } // namespace
 
-void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f, double g,
-               double dt) {
+void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f,
+               double g, double dt) {
     Step(N, P, Q, a, b, c, d, e, f, g, dt);
 }
 
-void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e, double f,
-                       double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory) {
+void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e,
+                       double f, double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory) {
     TTrajectory Result;
     const std::size_t Length = Points > 0 ? static_cast<std::size_t>(Points) + 1 : 1;
     for (TSimulationValues* Series : {&Result.T, &Result.N, &Result.P, &Result.Q}) {
@@ -126,7 +126,8 @@ bool ContinueTrajectory(TTrajectoryInProgress& s, std::int32_t Samples, TTraject
 
 TTrajectory ComputeRun(const TModelParameters& p) {
     TTrajectory Run;
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years, Run);
+    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
+                      Run);
     return Run;
 }
 

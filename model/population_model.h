@@ -39,12 +39,12 @@ constexpr bool TakesPart(double InitialPopulation) {
 bool TakesPart(const TModelParameters& Parameters, std::size_t Species);
 
 // One explicit Euler step; all three increments come from the state at the start of the step.
-void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f, double g,
-               double dt);
+void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f,
+               double g, double dt);
 
 // Fills Trajectory afresh with Points + 1 samples, SubStepsPerSample Euler steps apart.
-void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e, double f,
-                       double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory);
+void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e,
+                       double f, double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory);
 
 // A trajectory computed in pieces, for a computation that shows its run as it goes: the state after
 // the last sample and what ComputeTrajectory would compute from it. Each piece continues this state,

@@ -29,6 +29,7 @@ packages=(
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
     "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
     "clang:the compiler of the sanitizer and fuzzing build"
+    "clang-format:the house format of the C++ sources, which the test command checks"
     "libclang-rt-dev:the sanitizer and libFuzzer runtimes"
     "xvfb:a virtual X server for the end-to-end tests"
     "xdotool:clicks and key presses in the end-to-end tests"

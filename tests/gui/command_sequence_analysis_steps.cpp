@@ -122,8 +122,9 @@ void CommandSequence::Observations() {
     if (Which <= 1 || Which == 5) {
         const QString Name = QStringLiteral("counts-%1.csv").arg(++SavedFiles);
         // Counts of the first two species, or of the first alone, every year or every half year.
-        const QByteArray Counts = Which == 0 ? "Year,first,second\n2000,20,5\n2001,25,6\n2002,30,5\n2003,22,4\n"
-                                             : "t,first\n0,50\n0.5,60\n1,80\n1.5,70\n2,40\n";
+        const QByteArray Counts = Which == 0
+                                      ? "Year,first,second\n2000,20,5\n2001,25,6\n2002,30,5\n2003,22,4\n"
+                                      : "t,first\n0,50\n0.5,60\n1,80\n1.5,70\n2,40\n";
         WriteFile(Name, Counts);
         Dialogs.OpenAnswers.push_back(WorkDir.filePath(Name));
         fZRVG->mOpenObservations->trigger();
@@ -195,10 +196,9 @@ void CommandSequence::FitWindow() {
         }
         InputsReadByACommand();
         // The fit's own refusal, a warning, comes after whatever reading the inputs showed.
-        const auto Own = std::find_if(Dialogs.Messages.begin() + static_cast<std::ptrdiff_t>(FirstMessage),
-                                      Dialogs.Messages.end(), [](const TRecordedMessage& Box) {
-                                          return Box.Caption == Tr("TfZRVF", "Fit to observations");
-                                      });
+        const auto Own = std::find_if(
+            Dialogs.Messages.begin() + static_cast<std::ptrdiff_t>(FirstMessage), Dialogs.Messages.end(),
+            [](const TRecordedMessage& Box) { return Box.Caption == Tr("TfZRVF", "Fit to observations"); });
         const bool FitRefused = Own != Dialogs.Messages.end();
         if (FitRefused) {
             EXPECT_EQ(Own->Kind, TMessageKind::Warning);

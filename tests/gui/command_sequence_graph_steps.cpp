@@ -191,10 +191,11 @@ void CommandSequence::ReadTheGraphUnderTheCursor() {
     if (OnPlot && !Run.T.empty()) {
         const std::size_t Sample = NearestSample(Run.T, double(At.x() - Left) / (Right - Left) * Years);
         // In the language in place, as the model's texts are.
-        const TCursorReading Reading =
-            CursorReading(fZRVG->ShownParameters(), Run, Sample, LocaleDecimalSeparator(), ModelTranslation());
+        const TCursorReading Reading = CursorReading(fZRVG->ShownParameters(), Run, Sample,
+                                                     LocaleDecimalSeparator(), ModelTranslation());
         EXPECT_EQ(QTextDocumentFragment::fromHtml(fZRVG->stCursor->text()).toPlainText().toStdString(),
-                  Reading.Time + ": " + Reading.Species[0] + ", " + Reading.Species[1] + ", " + Reading.Species[2]);
+                  Reading.Time + ": " + Reading.Species[0] + ", " + Reading.Species[1] + ", " +
+                      Reading.Species[2]);
         ASSERT_TRUE(fZRVG->CursorMark().ShownLine());
         EXPECT_LE(std::abs(fZRVG->CursorMark().ShownLine()->x1() - At.x()), 1);
     } else {

@@ -212,11 +212,10 @@ void CommandSequence::RunSequence(int Steps) {
     const QStringList Codes = ProgramLanguages();
     std::cout << "seed " << GetParam() << (Comma ? " (\",\" locale" : " (\".\" locale") << ", starting in "
               << Codes[static_cast<qsizetype>(GetParam() % static_cast<unsigned>(Codes.size()))].toStdString()
-              << ", languages "
-              << Languages << "): " << Steps
-              << " steps, " << RunsStarted << " runs started, " << RunsEnded << " ran to their end, "
-              << RunsStopped << " stopped, " << Graphs << " graphs drawn, " << fZRVG->KeptRuns().size()
-              << " runs kept at the end, " << Dialogs.Messages.size() << " boxes;";
+              << ", languages " << Languages << "): " << Steps << " steps, " << RunsStarted
+              << " runs started, " << RunsEnded << " ran to their end, " << RunsStopped << " stopped, "
+              << Graphs << " graphs drawn, " << fZRVG->KeptRuns().size() << " runs kept at the end, "
+              << Dialogs.Messages.size() << " boxes;";
     for (const auto& [Name, Times] : StepCounts) {
         std::cout << " " << Name << " " << Times << ",";
     }

@@ -163,9 +163,12 @@ TEST_F(FitWindow, WhatCannotBeReadWholeIsRefusedQuicklyAndChangesNothing) {
         const char* Name;
         QString Says; // the whole message, or empty where it depends on how far the file had grown
     } Cases[] = {
-        {"zeros.csv", QStringLiteral("zeros.csv is not a file that can be read whole, so not a file of observations.")},
-        {"noise.csv", QStringLiteral("noise.csv is not a file that can be read whole, so not a file of observations.")},
-        {"pipe.csv", QStringLiteral("pipe.csv is not a file that can be read whole, so not a file of observations.")},
+        {"zeros.csv",
+         QStringLiteral("zeros.csv is not a file that can be read whole, so not a file of observations.")},
+        {"noise.csv",
+         QStringLiteral("noise.csv is not a file that can be read whole, so not a file of observations.")},
+        {"pipe.csv",
+         QStringLiteral("pipe.csv is not a file that can be read whole, so not a file of observations.")},
         {"folder.csv", QStringLiteral("folder.csv is a folder, not a file of observations.")},
         {"growing.csv", QString()},
     };
@@ -187,8 +190,9 @@ TEST_F(FitWindow, WhatCannotBeReadWholeIsRefusedQuicklyAndChangesNothing) {
             EXPECT_EQ(Dialogs.Messages[0].Text, Case.Says);
         } else {
             const QString& Text = Dialogs.Messages[0].Text;
-            EXPECT_TRUE(Text == QStringLiteral("growing.csv is too large for a file of observations: it holds "
-                                               "more than 64 MB.") ||
+            EXPECT_TRUE(Text ==
+                            QStringLiteral("growing.csv is too large for a file of observations: it holds "
+                                           "more than 64 MB.") ||
                         Text.startsWith(QStringLiteral("growing.csv: Line 2, column 1: \"xxx")))
                 << Text.left(120).toStdString();
         }
@@ -236,9 +240,9 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     EXPECT_FALSE(fZRVF->imFit->Picture().isNull());
 
     // Each fitted value to the decimal place of its standard error's second digit.
-    const TInputField Fields[FitInputCount] = {TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A,
-                                               TInputField::B,  TInputField::C,  TInputField::D,  TInputField::E,
-                                               TInputField::F,  TInputField::G};
+    const TInputField Fields[FitInputCount] = {
+        TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A, TInputField::B,
+        TInputField::C,  TInputField::D,  TInputField::E,  TInputField::F, TInputField::G};
     std::vector<std::pair<std::size_t, QString>> Shown;
     for (int Row = 0; Row < fZRVF->tbResult->rowCount(); ++Row) {
         const std::string Name = fZRVF->tbResult->item(Row, 0)->text().toStdString();

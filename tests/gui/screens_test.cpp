@@ -67,18 +67,19 @@ void ExpectReachable(QWidget* Window, QWidget* Control) {
         }
         Shown = QRect(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size());
     }
-    const QRect Needed =
-        Control->width() > Room.width() || Control->height() > Room.height() ? Shown.intersected(Room) : Shown;
+    const QRect Needed = Control->width() > Room.width() || Control->height() > Room.height()
+                             ? Shown.intersected(Room)
+                             : Shown;
     EXPECT_FALSE(Needed.isEmpty());
-    EXPECT_TRUE(Room.contains(Needed)) << Needed.x() << "," << Needed.y() << " " << Needed.width() << "x"
-                                       << Needed.height() << " in " << Room.width() << "x" << Room.height()
-                                       << " (" << Control->metaObject()->className() << ")";
+    EXPECT_TRUE(Room.contains(Needed))
+        << Needed.x() << "," << Needed.y() << " " << Needed.width() << "x" << Needed.height() << " in "
+        << Room.width() << "x" << Room.height() << " (" << Control->metaObject()->className() << ")";
 }
 
 void ExpectInside(const QRect& Available, const QWidget* Window) {
     const QRect Frame = Window->frameGeometry();
-    EXPECT_TRUE(Available.contains(Frame)) << "window beyond the screen: " << Frame.x() << "," << Frame.y() << " "
-                                           << Frame.width() << "x" << Frame.height();
+    EXPECT_TRUE(Available.contains(Frame)) << "window beyond the screen: " << Frame.x() << "," << Frame.y()
+                                           << " " << Frame.width() << "x" << Frame.height();
 }
 
 const QSize DesignSizes[] = {{40, 25}, {50, 35}, {80, 40}, {30, 30}, {50, 50}, {80, 50}};
@@ -245,7 +246,8 @@ TEST_F(SmallScreen, TheAnalysisWindowsFitTheScreen) {
         {fZRVSW, {fZRVSW->btClose, fZRVSW->btRun, fZRVSW->btSensitivity, fZRVSW->cbInput, fZRVSW->imSweep}},
         {fZRVC, {fZRVC->btClose, fZRVC->btRun, fZRVC->btShowRun, fZRVC->edShowRun, fZRVC->imChance}},
         {fZRVT, {fZRVT->btClose, fZRVT->btCopy, fZRVT->btExport, fZRVT->tbRun}},
-        {fZRVF, {fZRVF->btClose, fZRVF->btRun, fZRVF->btUse, fZRVF->tbResult, fZRVF->imFit, fZRVF->imResiduals}},
+        {fZRVF,
+         {fZRVF->btClose, fZRVF->btRun, fZRVF->btUse, fZRVF->tbResult, fZRVF->imFit, fZRVF->imResiduals}},
     };
     for (const auto& [Window, Controls] : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());
@@ -303,18 +305,37 @@ TEST(ScreenPlace, TheFrameLiesInsideTheAvailableArea) {
     const QMargins TitleBar(4, 30, 4, 4);
     const TCase Cases[] = {
         // Fits and lies inside: unchanged.
-        {QRect(0, 0, 1920, 1080), TitleBar, QPoint(131, 20), QSize(1162, 752), {QPoint(131, 20), QSize(1162, 752)}},
+        {QRect(0, 0, 1920, 1080),
+         TitleBar,
+         QPoint(131, 20),
+         QSize(1162, 752),
+         {QPoint(131, 20), QSize(1162, 752)}},
         {QRect(0, 0, 1920, 1080), {}, QPoint(0, 5), QSize(1494, 771), {QPoint(0, 5), QSize(1494, 771)}},
         // The graph on a projector: the title bar counts, so the bottom edge stays on the screen.
-        {QRect(0, 0, 1024, 768), TitleBar, QPoint(131, 20), QSize(1162, 752), {QPoint(0, 0), QSize(1016, 734)}},
+        {QRect(0, 0, 1024, 768),
+         TitleBar,
+         QPoint(131, 20),
+         QSize(1162, 752),
+         {QPoint(0, 0), QSize(1016, 734)}},
         {QRect(0, 0, 1024, 768), {}, QPoint(131, 20), QSize(1162, 752), {QPoint(0, 16), QSize(1024, 752)}},
         // A panel at the top or left of the screen.
-        {QRect(0, 32, 1024, 736), TitleBar, QPoint(0, 5), QSize(1494, 771), {QPoint(0, 32), QSize(1016, 702)}},
+        {QRect(0, 32, 1024, 736),
+         TitleBar,
+         QPoint(0, 5),
+         QSize(1494, 771),
+         {QPoint(0, 32), QSize(1016, 702)}},
         {QRect(60, 0, 964, 768), TitleBar, QPoint(-3, 5), QSize(500, 300), {QPoint(60, 5), QSize(500, 300)}},
         // Fits, but stands beyond the right and bottom edges: moved in, not shrunk.
-        {QRect(0, 0, 1024, 768), TitleBar, QPoint(700, 600), QSize(400, 200), {QPoint(616, 534), QSize(400, 200)}},
+        {QRect(0, 0, 1024, 768),
+         TitleBar,
+         QPoint(700, 600),
+         QSize(400, 200),
+         {QPoint(616, 534), QSize(400, 200)}},
         // A second screen right of the first.
-        {QRect(1920, 0, 1024, 768), TitleBar, QPoint(1950, 100), QSize(1026, 253),
+        {QRect(1920, 0, 1024, 768),
+         TitleBar,
+         QPoint(1950, 100),
+         QSize(1026, 253),
          {QPoint(1920, 100), QSize(1016, 253)}},
     };
     for (const TCase& Case : Cases) {

@@ -96,7 +96,8 @@ QString Described(QWidget* Widget) {
     } else if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) {
         Text = Button->text();
     }
-    return QString::fromLatin1(Widget->metaObject()->className()) + QLatin1String(" \"") + Text + QLatin1Char('"');
+    return QString::fromLatin1(Widget->metaObject()->className()) + QLatin1String(" \"") + Text +
+           QLatin1Char('"');
 }
 
 // The widgets a child of Parent overlaps, as pairs of names.
@@ -244,9 +245,9 @@ void ExpectInsideItsParent(QWidget* Widget) {
     }
     const QRect Place = Widget->geometry();
     EXPECT_TRUE(Parent->rect().contains(Place))
-        << Widget->objectName().toStdString() << " at " << Place.x() << "," << Place.y() << " " << Place.width()
-        << "x" << Place.height() << " beyond " << Parent->objectName().toStdString() << " of "
-        << Parent->width() << "x" << Parent->height();
+        << Widget->objectName().toStdString() << " at " << Place.x() << "," << Place.y() << " "
+        << Place.width() << "x" << Place.height() << " beyond " << Parent->objectName().toStdString()
+        << " of " << Parent->width() << "x" << Parent->height();
 }
 
 void ExpectTextsFit(TOverlaps& EnglishOverlaps) {
@@ -294,9 +295,11 @@ void ExpectTextsFit(TOverlaps& EnglishOverlaps) {
         }
         for (QGroupBox* Box : Window->findChildren<QGroupBox*>()) {
             // The title with the room the style gives it beside the frame's corners.
-            const int Needed = Box->fontMetrics().horizontalAdvance(QString(Box->title()).remove(QLatin1Char('&'))) +
-                               2 * Box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Box);
-            EXPECT_LE(Needed, Box->width()) << Box->objectName().toStdString() << ": " << Box->title().toStdString();
+            const int Needed =
+                Box->fontMetrics().horizontalAdvance(QString(Box->title()).remove(QLatin1Char('&'))) +
+                2 * Box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Box);
+            EXPECT_LE(Needed, Box->width())
+                << Box->objectName().toStdString() << ": " << Box->title().toStdString();
         }
         for (QComboBox* Box : Window->findChildren<QComboBox*>()) {
             for (int i = 0; i < Box->count(); ++i) {

@@ -556,7 +556,8 @@ TEST_F(EnsembleThreadStart, UntoldItStartsAWorkerForEachCoreTheProcessMayUse) {
     ASSERT_EQ(sched_setaffinity(0, sizeof Narrowed, &Narrowed), 0);
     Allow(1000);
     std::vector<TRunSummary> Summaries;
-    const TEnsembleOutcome Outcome = ComputeEnsemble(MixedMembers(16 * EnsembleRunsPerBatch(), 5), Summaries, {});
+    const TEnsembleOutcome Outcome =
+        ComputeEnsemble(MixedMembers(16 * EnsembleRunsPerBatch(), 5), Summaries, {});
     ASSERT_EQ(sched_setaffinity(0, sizeof Before, &Before), 0);
     EXPECT_EQ(Outcome, TEnsembleOutcome::Complete);
     EXPECT_EQ(Started, static_cast<int>(Cores.size()));

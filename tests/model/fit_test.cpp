@@ -273,7 +273,8 @@ TEST(FitRecovery, CountsBelowOneAreFittedAsExactlyAsLargeOnes) {
     EXPECT_LT(Result.MisfitAfter, 1e-16);
     for (std::size_t i = 0; i < FitInputCount; ++i) {
         if (Fitted[i]) {
-            EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i), 1e-7 * FitInputValue(Truth, i))
+            EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i),
+                        1e-7 * FitInputValue(Truth, i))
                 << FitInputName(i);
         }
     }

@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"CutShortAtTheEnd", "[Sample1]\nSpecies1=a\xE2\x82",
                  "\"lesson.zorvane\", line 2: the text is not UTF-8 but in another encoding (Latin-1, "
                  "perhaps); save the lesson as UTF-8 text."},
-        TBadCase{"EscapeByte", "[Sample1]\nSpecies1=mo\x1B" "use\n",
+        TBadCase{"EscapeByte",
+                 "[Sample1]\nSpecies1=mo\x1B"
+                 "use\n",
                  "\"lesson.zorvane\", line 2: the file holds binary data, not the text of a lesson."},
         TBadCase{"DeleteByte", "[Sample1]\nSpecies1=mo\x7Fuse\n",
                  "\"lesson.zorvane\", line 2: the file holds binary data, not the text of a lesson."},

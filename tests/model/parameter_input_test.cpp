@@ -11,8 +11,8 @@ using F = TInputField;
 // A valid three-species input; each case changes only what it needs.
 TParameterTexts ValidTexts() {
     TParameterTexts Texts;
-    const char* Values[] = {"mouse", "snake", "falcon", "10", "5", "2", "1", "0.1", "0.5", "0.02", "0.1", "0.3",
-                            "0.05", "20"};
+    const char* Values[] = {"mouse", "snake", "falcon", "10",  "5",   "2",    "1",
+                            "0.1",   "0.5",   "0.02",   "0.1", "0.3", "0.05", "20"};
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Texts[i] = Values[i];
     }
@@ -85,7 +85,9 @@ struct TCheckCase {
     F Focus;
 };
 
-void PrintTo(const TCheckCase& Case, std::ostream* Out) { *Out << Case.Title; }
+void PrintTo(const TCheckCase& Case, std::ostream* Out) {
+    *Out << Case.Title;
+}
 
 class CheckParametersTable : public ::testing::TestWithParam<TCheckCase> {};
 
@@ -107,15 +109,28 @@ TEST_P(CheckParametersTable, FirstFailingCheckWins) {
 
 const TCheckCase CheckCases[] = {
     {"Valid", {}, nullptr, F::N0},
-    {"NegativeN0BeforeRates", {{F::N0, "-1"}, {F::A, ""}}, "Species 1 initial population must be greater than 0", F::N0},
-    {"NegativeP0", {{F::P0, "-0.5"}}, "Species 2 initial population must be greater than 0", F::P0},
-    {"NegativeQ0", {{F::Q0, "-3"}, {F::P0, "-1"}}, "Species 2 initial population must be greater than 0", F::P0},
-    {"NegativeQ0Alone", {{F::Q0, "-3"}}, "Species 3 initial population must be greater than 0", F::Q0},
-    {"AllEmpty", {{F::N0, ""}, {F::P0, ""}, {F::Q0, ""}}, "At least one species population must be greater than 0",
+    {"NegativeN0BeforeRates",
+     {{F::N0, "-1"}, {F::A, ""}},
+     "Species 1 initial population must be greater than 0",
      F::N0},
-    {"AllZeroBeforePeriod", {{F::N0, "0"}, {F::P0, "0"}, {F::Q0, "0"}, {F::EndTime, ""}},
-     "At least one species population must be greater than 0", F::N0},
-    {"NoGrowthRate", {{F::P0, "0"}, {F::A, "0"}}, "Species 1 natural growth rate must be greater than 0", F::A},
+    {"NegativeP0", {{F::P0, "-0.5"}}, "Species 2 initial population must be greater than 0", F::P0},
+    {"NegativeQ0",
+     {{F::Q0, "-3"}, {F::P0, "-1"}},
+     "Species 2 initial population must be greater than 0",
+     F::P0},
+    {"NegativeQ0Alone", {{F::Q0, "-3"}}, "Species 3 initial population must be greater than 0", F::Q0},
+    {"AllEmpty",
+     {{F::N0, ""}, {F::P0, ""}, {F::Q0, ""}},
+     "At least one species population must be greater than 0",
+     F::N0},
+    {"AllZeroBeforePeriod",
+     {{F::N0, "0"}, {F::P0, "0"}, {F::Q0, "0"}, {F::EndTime, ""}},
+     "At least one species population must be greater than 0",
+     F::N0},
+    {"NoGrowthRate",
+     {{F::P0, "0"}, {F::A, "0"}},
+     "Species 1 natural growth rate must be greater than 0",
+     F::A},
     {"NegativeGrowthRate", {{F::A, "-1"}}, "Species 1 natural growth rate must be greater than 0", F::A},
     {"NoB", {{F::B, ""}}, "Species 1 predation death rate must be greater than 0", F::B},
     {"NoC", {{F::C, "0"}}, "Species 2 natural death rate must be greater than 0", F::C},
@@ -125,13 +140,20 @@ const TCheckCase CheckCases[] = {
     {"NoG", {{F::G, ""}}, "Species 3 predation growth rate must be greater than 0", F::G},
     {"RatesOfAbsentSpeciesUnchecked",
      {{F::P0, "0"}, {F::B, ""}, {F::C, ""}, {F::D, ""}, {F::E, ""}, {F::G, ""}},
-     nullptr, F::N0},
+     nullptr,
+     F::N0},
     {"EmptyPeriod", {{F::EndTime, ""}}, "Time period must be greater than or equal to 5 years", F::EndTime},
     {"PeriodFour", {{F::EndTime, "4"}}, "Time period must be greater than or equal to 5 years", F::EndTime},
     {"PeriodFive", {{F::EndTime, "5"}}, nullptr, F::N0},
     {"PeriodThousand", {{F::EndTime, "1000"}}, nullptr, F::N0},
-    {"PeriodAboveThousand", {{F::EndTime, "1001"}}, "Time period must be less than or equal to 1000 years", F::EndTime},
-    {"HugePeriod", {{F::EndTime, "2147483647"}}, "Time period must be less than or equal to 1000 years", F::EndTime},
+    {"PeriodAboveThousand",
+     {{F::EndTime, "1001"}},
+     "Time period must be less than or equal to 1000 years",
+     F::EndTime},
+    {"HugePeriod",
+     {{F::EndTime, "2147483647"}},
+     "Time period must be less than or equal to 1000 years",
+     F::EndTime},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckParametersTable, ::testing::ValuesIn(CheckCases),
@@ -149,7 +171,9 @@ struct TReductionCase {
 };
 
 // Test names and failures show a row by its title.
-void PrintTo(const TReductionCase& Case, std::ostream* Out) { *Out << Case.Title; }
+void PrintTo(const TReductionCase& Case, std::ostream* Out) {
+    *Out << Case.Title;
+}
 
 class ReductionTable : public ::testing::TestWithParam<TReductionCase> {};
 
@@ -176,8 +200,9 @@ TEST_P(ReductionTable, ZeroesTheRatesAndNamesOfAbsentSpecies) {
         const bool Zeroed = std::count(Case.ZeroRates.begin(), Case.ZeroRates.end(), Field) > 0;
         EXPECT_EQ(p.*Member, Zeroed ? 0.0 : Before.*Member) << static_cast<int>(Field);
     }
-    const std::pair<F, std::string TModelParameters::*> Names[] = {
-        {F::Name1, &TModelParameters::Name1}, {F::Name2, &TModelParameters::Name2}, {F::Name3, &TModelParameters::Name3}};
+    const std::pair<F, std::string TModelParameters::*> Names[] = {{F::Name1, &TModelParameters::Name1},
+                                                                   {F::Name2, &TModelParameters::Name2},
+                                                                   {F::Name3, &TModelParameters::Name3}};
     for (const auto& [Field, Member] : Names) {
         const bool Emptied = std::count(Case.EmptyNames.begin(), Case.EmptyNames.end(), Field) > 0;
         EXPECT_EQ(p.*Member, Emptied ? std::string() : Before.*Member);
@@ -191,16 +216,54 @@ TEST_P(ReductionTable, ZeroesTheRatesAndNamesOfAbsentSpecies) {
 }
 
 const TReductionCase ReductionCases[] = {
-    {"OnlyTop", "0", "0", "2", "Single species model", "Parameters A, B, C, D, E, G set to 0!",
-     {F::A, F::B, F::C, F::D, F::E, F::G}, {F::Name1, F::Name2}},
-    {"OnlyMid", "0", "5", "0", "Single species model", "Parameters A, B, D, E, F, G set to 0!",
-     {F::A, F::B, F::D, F::E, F::F, F::G}, {F::Name1, F::Name3}},
-    {"OnlyPrey", "10", "0", "0", "Single species model", "Parameters B, C, D, E, F, G set to 0!",
-     {F::B, F::C, F::D, F::E, F::F, F::G}, {F::Name2, F::Name3}},
-    {"NoPrey", "0", "5", "2", "Two species model", "Parameters A, B, D set to 0!", {F::A, F::B, F::D}, {F::Name1}},
-    {"NoMid", "10", "0", "2", "Two species model", "Parameters B, C, D, E, G set to 0!",
-     {F::B, F::C, F::D, F::E, F::G}, {F::Name2}},
-    {"NoTop", "10", "5", "0", "Two species model", "Parameters E, F, G set to 0!", {F::E, F::F, F::G}, {F::Name3}},
+    {"OnlyTop",
+     "0",
+     "0",
+     "2",
+     "Single species model",
+     "Parameters A, B, C, D, E, G set to 0!",
+     {F::A, F::B, F::C, F::D, F::E, F::G},
+     {F::Name1, F::Name2}},
+    {"OnlyMid",
+     "0",
+     "5",
+     "0",
+     "Single species model",
+     "Parameters A, B, D, E, F, G set to 0!",
+     {F::A, F::B, F::D, F::E, F::F, F::G},
+     {F::Name1, F::Name3}},
+    {"OnlyPrey",
+     "10",
+     "0",
+     "0",
+     "Single species model",
+     "Parameters B, C, D, E, F, G set to 0!",
+     {F::B, F::C, F::D, F::E, F::F, F::G},
+     {F::Name2, F::Name3}},
+    {"NoPrey",
+     "0",
+     "5",
+     "2",
+     "Two species model",
+     "Parameters A, B, D set to 0!",
+     {F::A, F::B, F::D},
+     {F::Name1}},
+    {"NoMid",
+     "10",
+     "0",
+     "2",
+     "Two species model",
+     "Parameters B, C, D, E, G set to 0!",
+     {F::B, F::C, F::D, F::E, F::G},
+     {F::Name2}},
+    {"NoTop",
+     "10",
+     "5",
+     "0",
+     "Two species model",
+     "Parameters E, F, G set to 0!",
+     {F::E, F::F, F::G},
+     {F::Name3}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReductionTable, ::testing::ValuesIn(ReductionCases),

@@ -27,7 +27,7 @@ TEST(EulerStep, UpdateIsSimultaneousAndClampsAtZero) {
     double N = 1, P = 30, Q = 2;
     const TRates r = ExampleRates;
     EulerStep(N, P, Q, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 1);
-    EXPECT_EQ(N, 0.0);       // 1 - 2 clamped
+    EXPECT_EQ(N, 0.0);        // 1 - 2 clamped
     EXPECT_DOUBLE_EQ(P, 9.6); // uses the old N = 1, not the clamped 0 (which would give 9.0)
     EXPECT_DOUBLE_EQ(Q, 4.4);
 }
@@ -64,7 +64,8 @@ TEST(EulerStep, EachSpeciesIsClampedAtZeroOnItsOwn) {
 // A whole run with a death rate so large that one sub-step overshoots: c·dt > 1 for c = 5e5 at
 // dt = 1/240000. The predator is gone after the first sub-step and never below 0.
 TEST(ComputeTrajectory, PopulationsNeverGoBelowZeroWithHugeDeathRates) {
-    for (const TRates r : {TRates{1, 0.1, 5e5, 0.02, 0.1, 0.3, 0.05}, TRates{1, 0.1, 0.5, 0.02, 0.1, 5e5, 0.05}}) {
+    for (const TRates r :
+         {TRates{1, 0.1, 5e5, 0.02, 0.1, 0.3, 0.05}, TRates{1, 0.1, 0.5, 0.02, 0.1, 5e5, 0.05}}) {
         TTrajectory Run;
         ComputeTrajectory(10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 5 * SamplesPerYear, 5, Run);
         const TSimulationValues& Killed = r.c > 1 ? Run.P : Run.Q;

@@ -222,15 +222,14 @@ void TfZRVA::TakeMail(TAccuracyMail&& Mail) {
 void TfZRVA::ShowResult() {
     pbProgress->setValue(pbProgress->maximum());
     const TAccuracyResult& Result = *Shown;
-    QString Status =
-        tr("Euler's method at %1 steps a year beside the accurate solution, over %2 years.")
-            .arg(QLocale().toString(StepsPerYear(Result.Step)))
-            .arg(ShownInputs.Years);
+    QString Status = tr("Euler's method at %1 steps a year beside the accurate solution, over %2 years.")
+                         .arg(QLocale().toString(StepsPerYear(Result.Step)))
+                         .arg(ShownInputs.Years);
     if (Result.Outcome == TAccuracyOutcome::OutOfRange && !Result.Accurate.T.empty()) {
-        Status +=
-            QLatin1Char(' ') + tr("The populations grow beyond what the program can compute after year %1; the "
-                                  "comparison ends there.")
-                .arg(QLocale().toString(Result.Accurate.T.back(), 'f', 2));
+        Status += QLatin1Char(' ') +
+                  tr("The populations grow beyond what the program can compute after year %1; the "
+                     "comparison ends there.")
+                      .arg(QLocale().toString(Result.Accurate.T.back(), 'f', 2));
     }
     if (const std::optional<double> Year = LeavesRangeAt(Result.Euler)) {
         Status += QLatin1Char(' ') +
@@ -295,8 +294,9 @@ void TfZRVA::RetranslateUi() {
         Button->setAccessibleName(Button->text());
     }
     pbProgress->setAccessibleName(tr("Progress of the computation"));
-    stOrder->setText(tr("Euler's error grows in proportion to its step: a step ten times as long gives about ten "
-                        "times the difference (a method of the first order)."));
+    stOrder->setText(
+        tr("Euler's error grows in proportion to its step: a step ten times as long gives about ten "
+           "times the difference (a method of the first order)."));
     imAccuracy->setAccessibleName(tr("Picture of the run beside the accurate solution"));
     tbLargest->setHorizontalHeaderLabels(
         {tr("Species"), tr("Largest difference"), tr("In per cent of its maximum"), tr("At year")});

@@ -155,11 +155,12 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             return ShownCsv(false);
         },
         QStringLiteral("chance.csv"));
-    mExportRuns = imChance->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Export every run as CSV..."), QKeySequence(), [this] {
-        if (Shown.Runs) {
-            ExportTextAsCsv(ShownCsv(true), QStringLiteral("chance-runs.csv"));
-        }
-    });
+    mExportRuns = imChance->AddCommand(
+        QT_TRANSLATE_NOOP("PictureCommands", "Export every run as CSV..."), QKeySequence(), [this] {
+            if (Shown.Runs) {
+                ExportTextAsCsv(ShownCsv(true), QStringLiteral("chance-runs.csv"));
+            }
+        });
     imChance->SetTitledPicture([this] { return TitledPicture(); });
     // The zoom reaches the upper panel's scale; the period it shows is that of both panels.
     mResetZoom = imChance->EnableZoom(ZoomAreaOf(ChanceRunsRect(imChance->PictureSize())));
@@ -190,7 +191,8 @@ bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
     }
     if (Runs < 1 || Runs > MaximumChanceRuns) {
         edRuns->setFocus();
-        ShowMessage(InvalidCaption(), tr("The number of runs must be between 1 and %1.").arg(MaximumChanceRuns),
+        ShowMessage(InvalidCaption(),
+                    tr("The number of runs must be between 1 and %1.").arg(MaximumChanceRuns),
                     TMessageKind::Error);
         return false;
     }
@@ -327,9 +329,10 @@ void TfZRVC::RetranslateUi() {
     }
     pbProgress->setAccessibleName(tr("Progress of the chance runs"));
     imChance->setAccessibleName(tr("Picture of the chance runs"));
-    imChance->setAccessibleDescription(tr("Above, every chance run faintly and the run of the equations in full "
-                                          "colour; below, the fraction of runs in which each species had died "
-                                          "out by each year."));
+    imChance->setAccessibleDescription(
+        tr("Above, every chance run faintly and the run of the equations in full "
+           "colour; below, the fraction of runs in which each species had died "
+           "out by each year."));
     stExtinction->setAccessibleName(tr("Extinctions"));
     edShowRun->setAccessibleName(tr("Run to show in the habitat"));
     lbRuns->setText(tr("R&uns"));
@@ -369,8 +372,8 @@ TTitledPicture TfZRVC::TitledPicture() const {
         Titled.Title = tr("%1 chance runs of seed %2 and the run of the equations")
                            .arg(ShownRuns.Runs)
                            .arg(QString::number(ShownRuns.Seed));
-        Titled.Subtitle =
-            QString::fromStdString(RatesLine(ShownRuns.Parameters, LocaleDecimalSeparator(), ModelTranslation()));
+        Titled.Subtitle = QString::fromStdString(
+            RatesLine(ShownRuns.Parameters, LocaleDecimalSeparator(), ModelTranslation()));
     }
     Titled.Draw = [Picture = Shown, View = imChance->View()](QPainter& Painter) {
         DrawChanceView(Painter, Picture, View);

@@ -169,7 +169,8 @@ void TfZRVF::RetranslateUi() {
     btCancel->setText(tr("Cancel"));
     btUse->setText(tr("Use these values"));
     // The values are written as shown, each rounded to its standard error, not to every digit fitted.
-    const QString UseTip = tr("Writes the fitted values, as the table shows them, into the main window's inputs");
+    const QString UseTip =
+        tr("Writes the fitted values, as the table shows them, into the main window's inputs");
     btUse->setToolTip(UseTip);
     btUse->setAccessibleDescription(UseTip);
     btClose->setText(tr("Close"));
@@ -422,8 +423,9 @@ void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
     for (const TFitResult::TResidual& r : Fitted->ResidualValues) {
         Residuals.push_back({r.Time, r.Species, r.Value});
     }
-    const QString Caption = FittedMeasure == TMisfitMeasure::LogCounts ? tr("Residuals: ln(model) - ln(count)")
-                                                                       : tr("Residuals: model - count");
+    const QString Caption = FittedMeasure == TMisfitMeasure::LogCounts
+                                ? tr("Residuals: ln(model) - ln(count)")
+                                : tr("Residuals: model - count");
     const QSize Size(PictureWidth, ResidualHeight);
     if (imResiduals->View().IsWhole()) {
         DrawResidualPlot(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption);

@@ -200,16 +200,19 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
     switch (Drift.Kind) {
     case TDriftKind::ChainRate:
         // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
-        return QCoreApplication::translate("TfZRVP", "In the exact equations g·ln N + b·ln Q changes at the rate "
-                                                     "a·g − b·f = %1 per year.")
+        return QCoreApplication::translate("TfZRVP",
+                                           "In the exact equations g·ln N + b·ln Q changes at the rate "
+                                           "a·g − b·f = %1 per year.")
             .arg(QString::fromStdString(PlainNumber(Drift.Value, LocaleDecimalSeparator())));
     case TDriftKind::CycleUndefined:
-        return QCoreApplication::translate("TfZRVP", "A species has died out, so the quantity V = d·N − c·ln N + b·P "
-                                                     "− a·ln P is not defined at the end of the run.");
+        return QCoreApplication::translate("TfZRVP",
+                                           "A species has died out, so the quantity V = d·N − c·ln N + b·P "
+                                           "− a·ln P is not defined at the end of the run.");
     case TDriftKind::CycleDrift: {
         const QString Sign = Drift.Value > 0 ? QStringLiteral("+") : QString();
-        return QCoreApplication::translate("TfZRVP", "The Euler method has moved the orbit: V = d·N − c·ln N + b·P "
-                                                     "− a·ln P changed by %1% from the first sample to the last.")
+        return QCoreApplication::translate("TfZRVP",
+                                           "The Euler method has moved the orbit: V = d·N − c·ln N + b·P "
+                                           "− a·ln P changed by %1% from the first sample to the last.")
             .arg(Sign + QLocale().toString(Drift.Value, 'g', 3));
     }
     case TDriftKind::None:

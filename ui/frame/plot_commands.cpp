@@ -20,10 +20,12 @@ namespace {
 
 void WriteChosenFile(const QString& Path, const QByteArray& Data) {
     if (const std::optional<QString> Reason = WriteWholeFile(Path, Data)) {
-        ShowMessage(QCoreApplication::translate("PictureCommands", "File not saved"),
-                    QCoreApplication::translate("PictureCommands", "The file \"%1\" could not be written: %2.\nNothing has been saved.")
-                        .arg(QDir::toNativeSeparators(Path), *Reason),
-                    TMessageKind::Error);
+        ShowMessage(
+            QCoreApplication::translate("PictureCommands", "File not saved"),
+            QCoreApplication::translate("PictureCommands",
+                                        "The file \"%1\" could not be written: %2.\nNothing has been saved.")
+                .arg(QDir::toNativeSeparators(Path), *Reason),
+            TMessageKind::Error);
     }
 }
 
@@ -115,23 +117,27 @@ void CopyPicture(const QImage& Picture) {
 }
 
 void SavePictureAsPng(const QImage& Picture, const QString& BaseName) {
-    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as PNG"), QCoreApplication::translate("PictureCommands", "PNG pictures (*.png)"),
+    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as PNG"),
+                   QCoreApplication::translate("PictureCommands", "PNG pictures (*.png)"),
                    BaseName + QStringLiteral(".png"), [&Picture] { return PngBytes(Picture); });
 }
 
 void SavePictureAsSvg(const TTitledPicture& Picture, const QString& BaseName) {
-    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as SVG"), QCoreApplication::translate("PictureCommands", "SVG pictures (*.svg)"),
+    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as SVG"),
+                   QCoreApplication::translate("PictureCommands", "SVG pictures (*.svg)"),
                    BaseName + QStringLiteral(".svg"), [&Picture] { return SvgBytes(Picture); });
 }
 
 void SavePictureAsPdf(const TTitledPicture& Picture, const QString& BaseName) {
-    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as PDF"), QCoreApplication::translate("PictureCommands", "PDF documents (*.pdf)"),
+    SaveChosenFile(QCoreApplication::translate("PictureCommands", "Save picture as PDF"),
+                   QCoreApplication::translate("PictureCommands", "PDF documents (*.pdf)"),
                    BaseName + QStringLiteral(".pdf"), [&Picture] { return PdfBytes(Picture); });
 }
 
 void ExportTextAsCsv(const std::string& Text, const QString& DefaultName) {
     const QString Path =
-        SaveFileName(QCoreApplication::translate("PictureCommands", "Export data as CSV"), QCoreApplication::translate("PictureCommands", "CSV files (*.csv)"), DefaultName);
+        SaveFileName(QCoreApplication::translate("PictureCommands", "Export data as CSV"),
+                     QCoreApplication::translate("PictureCommands", "CSV files (*.csv)"), DefaultName);
     if (!Path.isEmpty()) {
         WriteChosenFile(Path, QByteArray::fromStdString(Text));
     }
@@ -148,12 +154,13 @@ void PrintPicture(const TTitledPicture& Picture) {
     }
     QPainter Painter;
     if (!Painter.begin(&Printer)) {
-        ShowMessage(QCoreApplication::translate("PictureCommands", "Not printed"),
-                    QCoreApplication::translate("PictureCommands", "Printing to \"%1\" could not begin.\nNothing has been printed.")
-                        .arg(Printer.outputFileName().isEmpty()
-                                 ? Printer.printerName()
-                                 : QDir::toNativeSeparators(Printer.outputFileName())),
-                    TMessageKind::Error);
+        ShowMessage(
+            QCoreApplication::translate("PictureCommands", "Not printed"),
+            QCoreApplication::translate("PictureCommands",
+                                        "Printing to \"%1\" could not begin.\nNothing has been printed.")
+                .arg(Printer.outputFileName().isEmpty() ? Printer.printerName()
+                                                        : QDir::toNativeSeparators(Printer.outputFileName())),
+            TMessageKind::Error);
         return;
     }
     // The painter's origin is the top left corner of the printable area.

@@ -117,7 +117,8 @@ private:
 
 } // namespace
 
-TScreenPlace PlaceInside(const QRect& Available, const QMargins& Frame, const QPoint& At, const QSize& Wanted) {
+TScreenPlace PlaceInside(const QRect& Available, const QMargins& Frame, const QPoint& At,
+                         const QSize& Wanted) {
     const QSize Room = Available.size().shrunkBy(Frame);
     const QSize Size = Wanted.boundedTo(Room);
     const QSize Outer = Size.grownBy(Frame);
@@ -148,7 +149,8 @@ void FitToScreen(QMainWindow* Window) {
 }
 
 void ResizeContent(QWidget* Window, const QSize& Size) {
-    if (auto* Area = Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"), Qt::FindDirectChildrenOnly)) {
+    if (auto* Area =
+            Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"), Qt::FindDirectChildrenOnly)) {
         // The scrolled content is exactly as large as the controls are now, smaller ones included.
         Area->widget()->setFixedSize(Size);
     } else {
@@ -171,7 +173,8 @@ void RegrowContent(QWidget* Window, QWidget* Content, QSize& Design) {
 void FitToScreen(QWidget* Window) {
     const QRect Available = AvailableArea(Window);
     const QMargins Frame = FrameOf(Window);
-    QScrollArea* Area = Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"), Qt::FindDirectChildrenOnly);
+    QScrollArea* Area =
+        Window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"), Qt::FindDirectChildrenOnly);
     if (Area != nullptr) {
         // Controls the window has placed since beyond its content stay within reach.
         QWidget* Content = Area->widget();

@@ -21,7 +21,8 @@ struct TScreenPlace {
 
 // A window of size Wanted whose frame's top left is at At: bounded by the room its frame leaves in
 // Available, and moved so that the frame lies inside it.
-TScreenPlace PlaceInside(const QRect& Available, const QMargins& Frame, const QPoint& At, const QSize& Wanted);
+TScreenPlace PlaceInside(const QRect& Available, const QMargins& Frame, const QPoint& At,
+                         const QSize& Wanted);
 
 // For a main window: its central widget goes into the scroll area.
 void FitToScreen(QMainWindow* Window);

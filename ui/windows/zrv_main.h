@@ -84,7 +84,8 @@ public:
     // Shows the sample chooser modally and gives the sample chosen by Select; nothing after Cancel.
     // Offered empty, it offers the shipped samples and gives the number of the one chosen; otherwise
     // it offers these in their place and gives the chosen one's position in Offered, from 1.
-    using TSampleChooser = std::function<std::optional<std::int32_t>(const std::vector<TLessonSample>& Offered)>;
+    using TSampleChooser =
+        std::function<std::optional<std::int32_t>(const std::vector<TLessonSample>& Offered)>;
     void SetSampleChooser(TSampleChooser Chooser) { ChooseSample = std::move(Chooser); }
 
     // What the window holds besides its controls, for tests and their consistency checks; the

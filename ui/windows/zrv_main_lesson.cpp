@@ -15,7 +15,8 @@
 namespace {
 
 QString LessonFilter() {
-    return QCoreApplication::translate("TfZRV", "Zorvane lessons (*.%1)").arg(QLatin1String(LessonFileExtension));
+    return QCoreApplication::translate("TfZRV", "Zorvane lessons (*.%1)")
+        .arg(QLatin1String(LessonFileExtension));
 }
 
 } // namespace
@@ -41,12 +42,11 @@ void TfZRV::mFileSaveLessonClick() {
             Names << Name->text().trimmed();
         }
     }
-    const QString Caption = InputBox(tr("Save inputs as"),
-                                     tr("Caption of the lesson, shown in the sample chooser:"),
-                                     Names.join(QStringLiteral(", ")));
-    const QString Comment =
-        InputBox(tr("Save inputs as"),
-                 tr("Comment, shown under the caption in the sample chooser:"), QString());
+    const QString Caption =
+        InputBox(tr("Save inputs as"), tr("Caption of the lesson, shown in the sample chooser:"),
+                 Names.join(QStringLiteral(", ")));
+    const QString Comment = InputBox(
+        tr("Save inputs as"), tr("Comment, shown under the caption in the sample chooser:"), QString());
     const QString Path = SaveFileName(tr("Save inputs as"), LessonFilter(),
                                       QStringLiteral("lesson.%1").arg(QLatin1String(LessonFileExtension)));
     if (Path.isEmpty()) {
@@ -67,8 +67,7 @@ void TfZRV::mFileSaveLessonClick() {
 
 void TfZRV::mFileOpenLessonClick() {
     const QString Path =
-        OpenFileName(tr("Open lesson file"),
-                     LessonFilter() + tr(";;Sample files (*.ini);;All files (*)"));
+        OpenFileName(tr("Open lesson file"), LessonFilter() + tr(";;Sample files (*.ini);;All files (*)"));
     if (!Path.isEmpty()) {
         OpenLessonFile(Path);
     }

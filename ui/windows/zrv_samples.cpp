@@ -104,7 +104,8 @@ void TfZRVS::FitSampleButtons() {
         for (std::int32_t n : Column) {
             if (n != 0) {
                 const QRect& Design = DesignPlaces[n];
-                SampleButtons[n]->setGeometry(Left, Design.top(), std::max(Design.width(), SampleButtons[n]->sizeHint().width()),
+                SampleButtons[n]->setGeometry(Left, Design.top(),
+                                              std::max(Design.width(), SampleButtons[n]->sizeHint().width()),
                                               Design.height());
             }
         }
