@@ -72,7 +72,7 @@ void ConnectWindows(const TApplicationWindows& W) {
 
     // The main window's commands that end in another window.
     QObject::connect(Main, &TfZRV::GraphRequested, Graph, &TfZRVG::ShowRun);
-    QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowWindow);
     QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
     QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
     QObject::connect(Main, &TfZRV::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
@@ -90,7 +90,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     // The graph's context menu, and the phase plane that follows the graph.
     QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
     QObject::connect(Graph, &TfZRVG::PhasePlaneRequested, Phase, &TfZRVP::ShowRun);
-    QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowWindow);
     QObject::connect(Graph, &TfZRVG::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
     // The main window's own command: it reads and checks the inputs as Graph does.
     QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
@@ -102,7 +102,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     Accuracy->SetInputsReader([Main] { return Main->CheckedParameters(); });
     // Reading the inputs can end in the general error report (a text that is not a number).
     QObject::connect(Main->mAnalysisAccuracy, &QAction::triggered, Accuracy,
-                     [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowAccuracy(); }); });
+                     [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowWindow(); }); });
     const auto IntoInputField = [Main](TInputField Field, const QString& Text) {
         Main->InputEdit(Field)->setText(Text);
     };
@@ -111,7 +111,7 @@ void ConnectWindows(const TApplicationWindows& W) {
 
     // The chance window: the inputs as Graph reads them with the run of the equations, refused as
     // Graph refuses an overflowing run; a chance run played in the habitat as Start plays a run.
-    QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowChance);
+    QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowWindow);
     QObject::connect(Graph, &TfZRVG::ChanceRequested, Main->mAnalysisChance, &QAction::trigger);
     Chance->ReadInputs = [Main]() -> std::optional<TfZRVC::TInputs> {
         const std::optional<TModelParameters> Parameters = Main->CheckedParameters();
@@ -138,7 +138,7 @@ void ConnectWindows(const TApplicationWindows& W) {
         }
         return Names;
     });
-    Graph->SetFitCommand([Fit] { Fit->ShowFit(); });
+    Graph->SetFitCommand([Fit] { Fit->ShowWindow(); });
     QObject::connect(Graph, &TfZRVG::ObservationsChanged, Fit, [Graph, Phase, Fit] {
         Fit->SetObservations(Graph->ShownObservations(), Graph->ObservationsName());
         Phase->SetObservations(Graph->ShownObservations());
@@ -163,7 +163,7 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main->mAnalysisCloseObservations, &QAction::triggered, Graph,
                      [Graph] { RunCommand([Graph] { Graph->CloseObservations(); }); });
     QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
-                     [Fit] { RunCommand([Fit] { Fit->ShowFit(); }); });
+                     [Fit] { RunCommand([Fit] { Fit->ShowWindow(); }); });
     Fit->SetInputsSource([Main] { return Main->CheckedParameters(); });
     // Into the input fields only, nothing starts; each value as the fit window shows it.
     Fit->SetUseValues([Main](const TfZRVF::TInputTexts& Texts) {

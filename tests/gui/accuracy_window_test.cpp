@@ -27,7 +27,7 @@ namespace {
 void WaitForAccuracy() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVA->Computing() && Clock.elapsed() < 60000) {
+    while (fZRVA->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -49,9 +49,9 @@ protected:
     void StartLongComputation() {
         Type(fZRV->edEndTime, QStringLiteral("1000"));
         fZRV->mAnalysisAccuracy->trigger();
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fZRVA->Busy());
         QTest::qWait(20);
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fZRVA->Busy());
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(AccuracyWindow, RefusesTheInputsGraphRefusesWithTheSameMessage) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
     EXPECT_FALSE(fZRVA->isVisible());
-    EXPECT_FALSE(fZRVA->Computing());
+    EXPECT_FALSE(fZRVA->Busy());
 }
 
 TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLargestDifferences) {
@@ -134,7 +134,7 @@ TEST_F(AccuracyWindow, ACoarserStepRecomputesOnlyEulersRunAndItsDifferenceGrows)
     const TTrajectory Accurate = fZRVA->ShownResult().Accurate;
     const double ProgramPercent = fZRVA->ShownResult().Difference.Species[0].Percent;
     fZRVA->cbStep->setCurrentIndex(3);
-    EXPECT_TRUE(fZRVA->Computing());
+    EXPECT_TRUE(fZRVA->Busy());
     WaitForAccuracy();
     const TAccuracyResult& Coarse = fZRVA->ShownResult();
     EXPECT_EQ(Coarse.Step, TEulerStep::Coarser10000);
@@ -180,7 +180,7 @@ TEST_F(AccuracyWindow, OtherInputsGetTheirOwnAccurateSolutionAndOnlyTheSpeciesTh
 TEST_F(AccuracyWindow, CancelAndCloseStopALongComputationAtOnce) {
     StartLongComputation();
     Click(fZRVA->btCancel);
-    EXPECT_FALSE(fZRVA->Computing());
+    EXPECT_FALSE(fZRVA->Busy());
     EXPECT_EQ(fZRVA->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(50); // whatever the stopped computation posted is dropped
     EXPECT_FALSE(fZRVA->HasResult());
@@ -190,7 +190,7 @@ TEST_F(AccuracyWindow, CancelAndCloseStopALongComputationAtOnce) {
     Clock.start();
     fZRVA->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVA->Computing());
+    EXPECT_FALSE(fZRVA->Busy());
     EXPECT_FALSE(fZRVA->HasResult());
 
     // The window computes again afterwards.

@@ -151,18 +151,18 @@ protected:
         }
         case TZoomWindow::Chance:
             Click(fZRVC->btRun);
-            WaitWhile([] { return fZRVC->Computing(); });
+            WaitWhile([] { return fZRVC->Busy(); });
             ASSERT_NE(fZRVC->ShownResults(), nullptr);
             break;
         case TZoomWindow::Accuracy:
             fZRV->mAnalysisAccuracy->trigger();
-            WaitWhile([] { return fZRVA->Computing(); });
+            WaitWhile([] { return fZRVA->Busy(); });
             ASSERT_TRUE(fZRVA->HasResult());
             break;
         case TZoomWindow::Fit:
         case TZoomWindow::Residuals:
             Click(fZRVF->btRun);
-            WaitWhile([] { return fZRVF->FitRunning(); });
+            WaitWhile([] { return fZRVF->Busy(); });
             ASSERT_TRUE(fZRVF->LastFit().has_value());
             break;
         }

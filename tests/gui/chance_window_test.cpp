@@ -27,7 +27,7 @@ namespace {
 void WaitForRuns() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+    while (fZRVC->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -60,7 +60,7 @@ protected:
     void StartLongRuns() {
         Type(fZRV->edEndTime, QStringLiteral("300"));
         Run(QStringLiteral("10000"), QStringLiteral("3"));
-        ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fZRVC->Busy());
     }
 };
 
@@ -99,7 +99,7 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
         EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromLatin1(c.Message));
         EXPECT_TRUE(c.Focus->hasFocus());
-        EXPECT_FALSE(fZRVC->Computing());
+        EXPECT_FALSE(fZRVC->Busy());
     }
     // A thousand times the animals: far beyond the events an exact run may take.
     Dialogs.Messages.clear();
@@ -109,13 +109,13 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_TRUE(
         Dialogs.Messages[0].Text.startsWith(QStringLiteral("Too many animals for exact chance runs")));
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fZRVC->Busy());
     // The main window's own refusal, with its own box, and nothing else.
     Dialogs.Messages.clear();
     Type(fZRV->edA, QStringLiteral("x"));
     Run(QStringLiteral("10"), QStringLiteral("1"));
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fZRVC->Busy());
     EXPECT_EQ(fZRVC->ShownResults(), nullptr);
 }
 
@@ -123,9 +123,9 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
 // seed again draws the same picture, another seed other runs.
 TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     Run(QStringLiteral("60"), QStringLiteral("42"));
-    EXPECT_TRUE(fZRVC->Computing());
+    EXPECT_TRUE(fZRVC->Busy());
     WaitForRuns();
-    ASSERT_FALSE(fZRVC->Computing());
+    ASSERT_FALSE(fZRVC->Busy());
     ASSERT_NE(fZRVC->ShownResults(), nullptr);
 
     TChanceRequest Request;
@@ -167,7 +167,7 @@ TEST_F(ChanceWindow, CancelStopsTheRunsAndKeepsWhatWasShown) {
     const std::size_t Threads = SettledLiveThreads();
     StartLongRuns();
     Click(fZRVC->btCancel);
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fZRVC->Busy());
     EXPECT_EQ(fZRVC->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(30);
     EXPECT_EQ(fZRVC->ShownPicture(), Before);
@@ -183,7 +183,7 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
     Clock.start();
     fZRVC->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fZRVC->Busy());
     EXPECT_EQ(WaitForLiveThreads(Threads), Threads);
     // The window runs again when opened anew.
     fZRV->mAnalysisChance->trigger();

@@ -32,7 +32,7 @@ void CommandSequence::Explore() {
                                         "exploration close",
                                         "exploration close"};
     ++StepCounts[Names[Which]];
-    if (fZRVE->Computing()) {
+    if (fZRVE->Busy()) {
         ++StepCounts["exploration commands during a computation"];
     }
     if (Which <= 3) {
@@ -62,17 +62,17 @@ void CommandSequence::Explore() {
     } else {
         Click(fZRVE->btClose);
         EXPECT_FALSE(fZRVE->isVisible());
-        EXPECT_FALSE(fZRVE->Computing()) << "a closed exploration window still computes";
+        EXPECT_FALSE(fZRVE->Busy()) << "a closed exploration window still computes";
     }
     ExpectNoBox("a command of the exploration window");
 }
 
 void CommandSequence::CheckExploration() {
     if (!fZRVE->isVisible()) {
-        EXPECT_FALSE(fZRVE->Computing()) << "a hidden exploration window computes";
+        EXPECT_FALSE(fZRVE->Busy()) << "a hidden exploration window computes";
         return;
     }
-    if (fZRVE->Computing()) {
+    if (fZRVE->Busy()) {
         EXPECT_TRUE(fZRVE->RunPending());
     }
     if (!fZRVE->RunPending()) {

@@ -55,7 +55,7 @@ void CommandSequence::SweepWindow() {
         WaitForTheSweep();
     }
     if (!fZRVSW->isVisible()) {
-        EXPECT_FALSE(fZRVSW->SweepRunning()) << "a hidden sweep window computes";
+        EXPECT_FALSE(fZRVSW->Busy()) << "a hidden sweep window computes";
     }
     // Waiting for a sweep runs the event loop, where the run's own timer may tick.
     TakeRealTicks();
@@ -74,21 +74,21 @@ bool CommandSequence::RunASweep(bool Wait, bool Long) {
                            : 2 + static_cast<int>(Draw(7));
     Type(fZRVSW->edCount, QString::number(Count));
     (Draw(2) == 0 ? fZRVSW->rbLinear : fZRVSW->rbLogarithmic)->setChecked(true);
-    const bool WasRunning = fZRVSW->SweepRunning();
+    const bool WasRunning = fZRVSW->Busy();
     Click(fZRVSW->btRun);
     InputsReadByACommand();
     LongSweep = WasRunning && LongSweep;
     if (CheckCommandBoxes("Sweep", BadFields.empty(), false)) {
         // A refused Run leaves the sweep before it as it was.
-        EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sweep";
+        EXPECT_EQ(fZRVSW->Busy(), WasRunning) << "a refused sweep";
         return false;
     }
     ++StepCounts["sweep Run"];
     LongSweep = Long;
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fZRVSW->Busy());
     if (Wait) {
         WaitForSweep();
-        EXPECT_FALSE(fZRVSW->SweepRunning());
+        EXPECT_FALSE(fZRVSW->Busy());
         EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sweep);
         EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
     }
@@ -96,26 +96,26 @@ bool CommandSequence::RunASweep(bool Wait, bool Long) {
 }
 
 void CommandSequence::CancelTheSweep() {
-    ++StepCounts[fZRVSW->SweepRunning() ? "sweep Cancel during a run" : "sweep Cancel"];
+    ++StepCounts[fZRVSW->Busy() ? "sweep Cancel during a run" : "sweep Cancel"];
     Click(fZRVSW->btCancel);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     ExpectNoBox("the sweep's Cancel");
 }
 
 void CommandSequence::CloseTheSweepWindow() {
-    ++StepCounts[fZRVSW->SweepRunning() ? "sweep close during a run" : "sweep close"];
+    ++StepCounts[fZRVSW->Busy() ? "sweep close during a run" : "sweep close"];
     if (Draw(2) == 0) {
         fZRVSW->close();
     } else {
         Click(fZRVSW->btClose);
     }
     EXPECT_FALSE(fZRVSW->isVisible());
-    EXPECT_FALSE(fZRVSW->SweepRunning()) << "a closed sweep window computes";
+    EXPECT_FALSE(fZRVSW->Busy()) << "a closed sweep window computes";
     ExpectNoBox("closing the sweep window");
 }
 
 void CommandSequence::WaitForTheSweep() {
-    if (fZRVSW->SweepRunning() && !LongSweep) {
+    if (fZRVSW->Busy() && !LongSweep) {
         WaitForSweep();
     } else {
         QTest::qWait(static_cast<int>(Draw(20)));
@@ -126,16 +126,16 @@ void CommandSequence::WaitForTheSweep() {
 void CommandSequence::Sensitivity() {
     fZRV->mAnalysisSweep->trigger();
     Type(fZRVSW->edPercent, Comma ? QStringLiteral("12,5") : QStringLiteral("12.5"));
-    const bool WasRunning = fZRVSW->SweepRunning();
+    const bool WasRunning = fZRVSW->Busy();
     Click(fZRVSW->btSensitivity);
     InputsReadByACommand();
     if (CheckCommandBoxes("Sensitivity", BadFields.empty(), false)) {
-        EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sensitivity run";
+        EXPECT_EQ(fZRVSW->Busy(), WasRunning) << "a refused sensitivity run";
         return;
     }
     ++StepCounts["sweep sensitivity"];
     LongSweep = false;
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fZRVSW->Busy());
     if (Draw(2) == 0) {
         WaitForSweep();
         EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
@@ -149,10 +149,10 @@ void CommandSequence::ClickOnTheSweep() {
     }
     const TSweepPicture Shown = fZRVSW->ShownSweep();
     const bool ShowsASweep = fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep;
-    const bool WasRunning = fZRVSW->SweepRunning();
+    const bool WasRunning = fZRVSW->Busy();
     const int X = static_cast<int>(Draw(static_cast<std::size_t>(fZRVSW->imSweep->width())));
     QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(X, 200));
-    EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a click on the sweep started or stopped one";
+    EXPECT_EQ(fZRVSW->Busy(), WasRunning) << "a click on the sweep started or stopped one";
     ExpectNoBox("a click on the sweep");
     if (!ShowsASweep) {
         return;

@@ -309,10 +309,10 @@ TEST_F(ExploreWindow, HundredQuickMovesLeaveOneComputationTheLast) {
     for (int Move = 0; Move < 100; ++Move) {
         QTest::keyClick(Slider, Move % 3 == 0 ? Qt::Key_Left : Qt::Key_Right);
     }
-    EXPECT_TRUE(fZRVE->Computing());
+    EXPECT_TRUE(fZRVE->Busy());
     WaitForRun();
     EXPECT_EQ(fZRVE->CompletedRuns(), Completed + 1);
-    EXPECT_FALSE(fZRVE->Computing());
+    EXPECT_FALSE(fZRVE->Busy());
     const TModelParameters& Last = fZRVE->ShownParameters();
     EXPECT_EQ(Last.G, SliderValue(TInputField::G, 0.02, Slider->value()));
     EXPECT_NE(Slider->value(), RateSliderOpening);
@@ -324,18 +324,18 @@ TEST_F(ExploreWindow, ClosingMidRunStopsTheComputation) {
     OpenOnChain(QStringLiteral("1000"));
     fZRVE->Slider(TInputField::E)->setValue(600);
     QTest::qWait(5);
-    ASSERT_TRUE(fZRVE->Computing());
+    ASSERT_TRUE(fZRVE->Busy());
     QElapsedTimer Clock;
     Clock.start();
     Click(fZRVE->btClose);
     EXPECT_LT(Clock.elapsed(), 100);
     EXPECT_FALSE(fZRVE->isVisible());
-    EXPECT_FALSE(fZRVE->Computing());
+    EXPECT_FALSE(fZRVE->Busy());
     // Reports still queued from before the close are dropped.
     const std::size_t Samples = fZRVE->ShownTrajectory().T.size();
     QTest::qWait(50);
     EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), Samples);
     // And a window destroyed mid-run (as at the program's end) waits for nothing.
     fZRV->mAnalysisExplore->trigger();
-    ASSERT_TRUE(fZRVE->Computing());
+    ASSERT_TRUE(fZRVE->Busy());
 }

@@ -66,10 +66,10 @@ protected:
     static void WaitForFit() {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+        while (fZRVF->Busy() && Clock.elapsed() < 60000) {
             QTest::qWait(5);
         }
-        ASSERT_FALSE(fZRVF->FitRunning());
+        ASSERT_FALSE(fZRVF->Busy());
     }
 };
 
@@ -300,9 +300,9 @@ TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
     Type(fZRV->edB, QStringLiteral("0.05"));
     fZRVF->rbCounts->setChecked(true);
     Click(fZRVF->btRun);
-    ASSERT_TRUE(fZRVF->FitRunning());
+    ASSERT_TRUE(fZRVF->Busy());
     Click(fZRVF->btCancel);
-    ASSERT_FALSE(fZRVF->FitRunning());
+    ASSERT_FALSE(fZRVF->Busy());
     for (const char* Language : {"de", "en"}) {
         ApplyLanguage(QLatin1String(Language));
         QCoreApplication::processEvents();
@@ -323,7 +323,7 @@ TEST_F(FitWindow, RefusesWhatCannotBeFittedInABox) {
         Box->setChecked(false);
     }
     Click(fZRVF->btRun);
-    EXPECT_FALSE(fZRVF->FitRunning());
+    EXPECT_FALSE(fZRVF->Busy());
     // After the main window's warning that the third species is left out, as Graph gives it.
     ASSERT_FALSE(Dialogs.Messages.empty());
     EXPECT_EQ(Dialogs.Messages.back().Caption, QStringLiteral("Fit to observations"));
@@ -335,13 +335,13 @@ TEST_F(FitWindow, ClosingDuringAFitStopsItSoon) {
     fZRVG->mFitObservations->trigger();
     for (const int Delay : {20, 200}) {
         Click(fZRVF->btRun);
-        ASSERT_TRUE(fZRVF->FitRunning());
+        ASSERT_TRUE(fZRVF->Busy());
         QTest::qWait(Delay);
         QElapsedTimer Clock;
         Clock.start();
         fZRVF->close();
         EXPECT_LT(Clock.elapsed(), 500) << Delay;
-        EXPECT_FALSE(fZRVF->FitRunning());
+        EXPECT_FALSE(fZRVF->Busy());
         fZRVF->show();
     }
     // A cancelled fit leaves the window as it was, ready for the next.

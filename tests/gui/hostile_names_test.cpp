@@ -125,7 +125,7 @@ TEST_F(HostileNames, NoLabelOrTipShowsMarkupInNamesAsMarkup) {
     fZRV->mAnalysisExplore->trigger();
     QElapsedTimer Clock;
     Clock.start();
-    while ((fZRVC->Computing() || fZRVA->Computing() || fZRVSW->SweepRunning()) && Clock.elapsed() < 60000) {
+    while ((fZRVC->Busy() || fZRVA->Busy() || fZRVSW->Busy()) && Clock.elapsed() < 60000) {
         QTest::qWait(5);
     }
     ASSERT_TRUE(fZRVC->ShownResults() != nullptr);

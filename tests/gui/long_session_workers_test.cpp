@@ -127,32 +127,32 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
         LatestCount = CountOf(Random);
         Type(fZRVSW->edCount, QString::number(LatestCount));
         Click(fZRVSW->btRun);
-        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(fZRVSW->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVSW->SweepRunning();
+        const bool WasRunning = fZRVSW->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
         const std::vector<double> ShownBefore = fZRVSW->ShownSweep().Values;
         switch (Way) {
         case TStop::Cancel:
             Click(fZRVSW->btCancel);
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fZRVSW->Busy());
             if (WasRunning) {
                 EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Cancelled."));
                 // Whatever the stopped worker had posted is dropped: the picture stays as it was.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVSW->SweepRunning());
+                ASSERT_FALSE(fZRVSW->Busy());
                 EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
             }
             break;
         case TStop::Close:
             Click(fZRVSW->btClose);
             ASSERT_FALSE(fZRVSW->isVisible());
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fZRVSW->Busy());
             if (WasRunning) {
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVSW->SweepRunning());
+                ASSERT_FALSE(fZRVSW->Busy());
                 EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
             }
             break;
@@ -161,11 +161,11 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
             LatestCount = CountOf(Random);
             Type(fZRVSW->edCount, QString::number(LatestCount));
             Click(fZRVSW->btRun);
-            ASSERT_TRUE(fZRVSW->SweepRunning());
+            ASSERT_TRUE(fZRVSW->Busy());
             break;
         case TStop::Complete:
             WaitForSweep();
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fZRVSW->Busy());
             // The result shown is the latest sweep's, however many came before it.
             ASSERT_EQ(fZRVSW->ShownSweep().Values.size(), static_cast<std::size_t>(LatestCount));
             EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(LatestCount));
@@ -175,7 +175,7 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             // A sweep left running by another Run is waited for, so that its threads are gone.
             WaitForSweep();
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fZRVSW->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -206,7 +206,7 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
     const auto WaitForRuns = [] {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+        while (fZRVC->Busy() && Clock.elapsed() < 60000) {
             ProcessEventsFor(2);
         }
     };
@@ -234,10 +234,10 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
             ASSERT_TRUE(fZRVC->isVisible());
         }
         Run();
-        ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fZRVC->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVC->Computing();
+        const bool WasRunning = fZRVC->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
         const std::vector<TChanceRunSummary>* ShownBefore = fZRVC->ShownResults();
@@ -245,12 +245,12 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
         case TStop::Cancel:
         case TStop::Close:
             Click(Way == TStop::Cancel ? fZRVC->btCancel : fZRVC->btClose);
-            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_FALSE(fZRVC->Busy());
             ASSERT_EQ(fZRVC->isVisible(), Way == TStop::Cancel);
             if (WasRunning) {
                 // Whatever the stopped runs had posted is dropped: the window keeps what it showed.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVC->Computing());
+                ASSERT_FALSE(fZRVC->Busy());
                 EXPECT_EQ(fZRVC->ShownResults(), ShownBefore);
             }
             break;
@@ -258,11 +258,11 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
             // The second computation replaces the first; the next round's Run or the checks below
             // end it.
             Run();
-            ASSERT_TRUE(fZRVC->Computing());
+            ASSERT_TRUE(fZRVC->Busy());
             break;
         case TStop::Complete:
             WaitForRuns();
-            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_FALSE(fZRVC->Busy());
             // What is shown is the latest computation's, however many came before it.
             ASSERT_NE(fZRVC->ShownResults(), nullptr);
             ASSERT_EQ(fZRVC->ShownResults()->size(), static_cast<std::size_t>(LatestCount));
@@ -271,7 +271,7 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             WaitForRuns();
-            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_FALSE(fZRVC->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -316,7 +316,7 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
     const auto WaitForFit = [] {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+        while (fZRVF->Busy() && Clock.elapsed() < 60000) {
             ProcessEventsFor(2);
         }
     };
@@ -335,10 +335,10 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
             ASSERT_TRUE(fZRVF->isVisible());
         }
         Click(fZRVF->btRun);
-        ASSERT_TRUE(fZRVF->FitRunning());
+        ASSERT_TRUE(fZRVF->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVF->FitRunning();
+        const bool WasRunning = fZRVF->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
         const TFitResult* ShownBefore = fZRVF->LastFit() ? &*fZRVF->LastFit() : nullptr;
@@ -347,12 +347,12 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
         case TStop::Cancel:
         case TStop::Close:
             Click(Way == TStop::Cancel ? fZRVF->btCancel : fZRVF->btClose);
-            ASSERT_FALSE(fZRVF->FitRunning());
+            ASSERT_FALSE(fZRVF->Busy());
             ASSERT_EQ(fZRVF->isVisible(), Way == TStop::Cancel);
             if (WasRunning) {
                 // What the stopped fit had posted is dropped: the window keeps the fit it showed.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVF->FitRunning());
+                ASSERT_FALSE(fZRVF->Busy());
                 ASSERT_EQ(fZRVF->LastFit().has_value(), ShownBefore != nullptr);
                 if (ShownBefore) {
                     EXPECT_EQ(fZRVF->LastFit()->MisfitAfter, MisfitBefore);
@@ -361,11 +361,11 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
             break;
         case TStop::RunAgain:
             Click(fZRVF->btRun);
-            ASSERT_TRUE(fZRVF->FitRunning());
+            ASSERT_TRUE(fZRVF->Busy());
             break;
         case TStop::Complete:
             WaitForFit();
-            ASSERT_FALSE(fZRVF->FitRunning());
+            ASSERT_FALSE(fZRVF->Busy());
             ASSERT_TRUE(fZRVF->LastFit().has_value());
             // The same inputs from the same start: every complete fit finds the same optimum.
             EXPECT_LT(fZRVF->LastFit()->MisfitAfter, fZRVF->LastFit()->MisfitBefore);
@@ -375,7 +375,7 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             WaitForFit();
-            ASSERT_FALSE(fZRVF->FitRunning());
+            ASSERT_FALSE(fZRVF->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -497,10 +497,10 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
             break;
         case TMove::CloseAndReopen:
-            ClosedMidRun += fZRVE->Computing();
+            ClosedMidRun += fZRVE->Busy();
             Click(fZRVE->btClose);
             ASSERT_FALSE(fZRVE->isVisible());
-            ASSERT_FALSE(fZRVE->Computing());
+            ASSERT_FALSE(fZRVE->Busy());
             ProcessEventsFor(2);
             // Nothing that was on its way when the window closed is shown as a complete run.
             EXPECT_EQ(fZRVE->CompletedRuns(), Completed);
@@ -520,7 +520,7 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             while (fZRVE->RunPending() && Clock.elapsed() < 60000) {
                 ProcessEventsFor(2);
             }
-            ASSERT_FALSE(fZRVE->Computing());
+            ASSERT_FALSE(fZRVE->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);

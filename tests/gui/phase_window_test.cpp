@@ -112,7 +112,7 @@ namespace {
 void WaitForComparison() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVP->ComparingWithAccurate() && Clock.elapsed() < 60000) {
+    while (fZRVP->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -125,7 +125,7 @@ TEST_F(PhaseWindow, GivesTheLargestDifferenceFromTheAccurateSolutionUnderTheDrif
     const TTrajectory Run = ComputeRun(Chain);
     fZRVP->ShowRun(Chain, Run);
     // The opening does not wait for it.
-    EXPECT_TRUE(fZRVP->ComparingWithAccurate());
+    EXPECT_TRUE(fZRVP->Busy());
     EXPECT_EQ(fZRVP->stAccuracy->text(), QStringLiteral("Comparing the run with an accurate solution..."));
     WaitForComparison();
     // The snakes of sample 7 differ most: 0.00287 of their largest population of 70.3.
@@ -141,17 +141,17 @@ TEST_F(PhaseWindow, GivesTheLargestDifferenceFromTheAccurateSolutionUnderTheDrif
     TModelParameters Alone = TwoSpecies();
     Alone.P0 = 0;
     fZRVP->ShowRun(Alone, ComputeRun(Alone));
-    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
+    EXPECT_FALSE(fZRVP->Busy());
     EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
 
     // Closing stops the comparison at once.
     const TModelParameters Long = ChainInputs(1000);
     fZRVP->ShowRun(Long, ComputeRun(Long));
-    ASSERT_TRUE(fZRVP->ComparingWithAccurate());
+    ASSERT_TRUE(fZRVP->Busy());
     QElapsedTimer Clock;
     Clock.start();
     fZRVP->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
+    EXPECT_FALSE(fZRVP->Busy());
     EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
 }

@@ -43,7 +43,7 @@ protected:
     void StartLongSweep() {
         Type(fZRV->edEndTime, QStringLiteral("1000"));
         Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
-        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(fZRVSW->Busy());
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(SweepWindow, AThreadTheSystemRefusesIsReportedAndLeavesNoThread) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
     WaitForSweep();
     SetEnsembleWorkerStarter(Standard);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Sweep not computed"));
     EXPECT_EQ(Dialogs.Messages[0].Text,
@@ -124,7 +124,7 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
         ASSERT_EQ(Dialogs.Messages.size(), 1u);
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
         EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromUtf8(c.Message));
-        EXPECT_FALSE(fZRVSW->SweepRunning());
+        EXPECT_FALSE(fZRVSW->Busy());
         EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
         EXPECT_EQ(fZRVSW->focusWidget(), c.Focus);
     }
@@ -135,14 +135,14 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.01"), QStringLiteral("0.03"), QStringLiteral("11"));
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
 }
 
 TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fZRVSW->Busy());
     WaitForSweep();
-    ASSERT_FALSE(fZRVSW->SweepRunning());
+    ASSERT_FALSE(fZRVSW->Busy());
     const TSweepPicture& Shown = fZRVSW->ShownSweep();
     ASSERT_EQ(Shown.Values.size(), 26u);
     ASSERT_EQ(Shown.Summaries.size(), 26u);
@@ -171,7 +171,7 @@ TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
 TEST_F(SweepWindow, CancelStopsAtOnceAndASecondRunReplacesTheFirst) {
     StartLongSweep();
     Click(fZRVSW->btCancel);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(50); // whatever the stopped worker posted is dropped
     EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
@@ -188,7 +188,7 @@ TEST_F(SweepWindow, CancelStopsAtOnceAndASecondRunReplacesTheFirst) {
 TEST_F(SweepWindow, ClosingDuringASweepEndsItAndTheWindowRunsAgain) {
     StartLongSweep();
     fZRVSW->close();
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     fZRV->mAnalysisSweep->trigger();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("a"), QStringLiteral("0.5"), QStringLiteral("2"), QStringLiteral("4"));
@@ -212,7 +212,7 @@ TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[1]) - 3, Axes.Rect.Bottom + 8), qRgb(0, 0, 0));
     EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[3]) - 3, Axes.Rect.Bottom + 8), qRgb(255, 255, 255));
     EXPECT_EQ(fZRV->RunControl(), Before);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     EXPECT_FALSE(fZRVG->isVisible());
 }
 
@@ -239,10 +239,10 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
     Click(fZRVSW->btSensitivity);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     Type(fZRVSW->edPercent, QStringLiteral("10"));
     Click(fZRVSW->btSensitivity);
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fZRVSW->Busy());
     WaitForSweep();
     ASSERT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
     const TSensitivity& s = fZRVSW->ShownTornado().Sensitivity;

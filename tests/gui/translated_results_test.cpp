@@ -209,7 +209,7 @@ TEST_P(TranslatedResults, TheModelsRefusalsShowTheirNumbersAndNamesInTheLanguage
     ASSERT_TRUE(fZRVG->ShownObservations().has_value());
     fZRVG->mFitObservations->trigger();
     Click(fZRVF->btRun);
-    EXPECT_FALSE(fZRVF->FitRunning());
+    EXPECT_FALSE(fZRVF->Busy());
     EXPECT_EQ(LastMessage(Translated("TfZRVF", "Fit to observations")).toStdString(),
               Filled(Translated("Model", "%1 inputs cannot be fitted to %2 counts: choose fewer inputs."),
                      {QStringLiteral("3"), QStringLiteral("2")})
@@ -219,7 +219,7 @@ TEST_P(TranslatedResults, TheModelsRefusalsShowTheirNumbersAndNamesInTheLanguage
 TEST_P(TranslatedResults, TheFitsResultIsWrittenAgainInTheLanguage) {
     OpenPelts();
     Click(fZRVF->btRun);
-    WaitWhile([] { return fZRVF->FitRunning(); });
+    WaitWhile([] { return fZRVF->Busy(); });
     ASSERT_TRUE(fZRVF->LastFit().has_value());
     const QStringList English = fZRVF->meNotes->toPlainText().split(QLatin1Char('\n'));
     const QString EnglishObservations = fZRVF->stObservations->text();
@@ -267,7 +267,7 @@ TEST_P(TranslatedResults, TheChanceRunsExtinctionsAndPictureFollowTheLanguage) {
     Type(fZRVC->edRuns, QStringLiteral("40"));
     Type(fZRVC->edSeed, QStringLiteral("2"));
     Click(fZRVC->btRun);
-    WaitWhile([] { return fZRVC->Computing(); });
+    WaitWhile([] { return fZRVC->Busy(); });
     const QString English = fZRVC->stExtinction->text();
     const QImage EnglishPicture = fZRVC->imChance->Picture();
     const QStringList Parts = English.split(QStringLiteral("; "));
@@ -290,7 +290,7 @@ TEST_P(TranslatedResults, TheChanceRunsExtinctionsAndPictureFollowTheLanguage) {
 TEST_P(TranslatedResults, TheAccuracyPicturesCaptionsFollowTheLanguage) {
     FillInputs(ThreeSpeciesInputs(QStringLiteral("10")));
     fZRV->mAnalysisAccuracy->trigger();
-    WaitWhile([] { return fZRVA->Computing(); });
+    WaitWhile([] { return fZRVA->Busy(); });
     ASSERT_TRUE(fZRVA->HasResult());
     const QImage English = fZRVA->imAccuracy->Picture();
     SwitchToTheLanguage();
@@ -303,11 +303,11 @@ TEST_P(TranslatedResults, ThePhasePlanesAccuracyLineIsWrittenInTheLanguage) {
     const TModelParameters Chain = ChainInputs(50);
     const TTrajectory Run = ComputeRun(Chain);
     fZRVP->ShowRun(Chain, Run);
-    WaitWhile([] { return fZRVP->ComparingWithAccurate(); });
+    WaitWhile([] { return fZRVP->Busy(); });
     const QString English = fZRVP->stAccuracy->text();
     SwitchToTheLanguage();
     // The run is compared anew in the language, with the same numbers.
-    WaitWhile([] { return fZRVP->ComparingWithAccurate(); });
+    WaitWhile([] { return fZRVP->Busy(); });
     EXPECT_EQ(
         fZRVP->stAccuracy->text().toStdString(),
         WrittenAgain(English, "TfZRVP",
@@ -367,13 +367,13 @@ TEST_F(PictureCaptions, EachCaptionOfThePicturesIsDrawnFromItsTranslation) {
     fZRV->mAnalysisOpenObservations->trigger();
     fZRVG->mFitObservations->trigger();
     Click(fZRVF->btRun);
-    WaitWhile([] { return fZRVF->FitRunning(); });
+    WaitWhile([] { return fZRVF->Busy(); });
     fZRV->mAnalysisAccuracy->trigger();
-    WaitWhile([] { return fZRVA->Computing(); });
+    WaitWhile([] { return fZRVA->Busy(); });
     fZRV->mAnalysisChance->trigger();
     Type(fZRVC->edRuns, QStringLiteral("10"));
     Click(fZRVC->btRun);
-    WaitWhile([] { return fZRVC->Computing(); });
+    WaitWhile([] { return fZRVC->Busy(); });
     const struct {
         TPictureFrame* Picture;
         const char* Context;

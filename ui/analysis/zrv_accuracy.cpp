@@ -11,7 +11,6 @@
 #include "plot/locale_number_text.h"
 #include "plot/zoomed_plot.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
@@ -62,11 +61,7 @@ std::optional<double> LeavesRangeAt(const TTrajectory& Run) {
 
 } // namespace
 
-TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVA"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
     move(140, 50);
 
     cbStep = new QComboBox(this);
@@ -78,9 +73,8 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     }
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
-    stStatus = new QLabel(this);
+    MakeProgressBar();
+    MakeStatusLine();
     stOrder = new QLabel(this);
     stOrder->setWordWrap(true);
     imAccuracy = new TPictureFrame(this);
@@ -143,12 +137,13 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     connect(cbStep, &QComboBox::currentIndexChanged, this,
             [this] { RunCommand([this] { cbStepChange(); }); });
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVA::btCancelClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVA::btCloseClick);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
+    RegrowAfterLanguageChange(Panel);
     PressOnReturn(btCancel);
     PressOnReturn(btClose);
     CloseOnEscape(this, btClose);
-    ShowIdle(QString());
+    ShowIdle("");
     KeepOnScreen(this);
 }
 
@@ -156,7 +151,7 @@ TEulerStep TfZRVA::ChosenStep() const {
     return EulerSteps[static_cast<std::size_t>(std::max(cbStep->currentIndex(), 0))];
 }
 
-void TfZRVA::ShowAccuracy() {
+void TfZRVA::ShowWindow() {
     if (!ReadInputs) {
         return;
     }
@@ -184,33 +179,28 @@ void TfZRVA::Start(const TModelParameters& Parameters, TEulerStep Step) {
     }
     Inputs = Parameters;
     pbProgress->setValue(0);
-    stStatus->setText((Accurate ? tr("Computing Euler's run over %1 years...")
-                                : tr("Computing the accurate solution and Euler's run over %1 years..."))
-                          .arg(Parameters.Years));
-    Job.Start([Parameters, Step, Accurate = std::move(Accurate)](TBackgroundJob<TAccuracyMail>::TWork& Work) {
+    SetStatus([Reused = Accurate.has_value(), Years = Parameters.Years] {
+        return (Reused ? tr("Computing Euler's run over %1 years...")
+                       : tr("Computing the accurate solution and Euler's run over %1 years..."))
+            .arg(Years);
+    });
+    Job.Start([Parameters, Step, Accurate = std::move(Accurate)](TProgressJob<TAccuracyResult>::TWork& Work) {
         TAccuracyControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
-            Work.Post([Done, Total](TAccuracyMail& Mail) {
-                Mail.HasProgress = true;
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
         TAccuracyResult Result;
         // A cancelled computation hands over nothing: whoever cancelled it has moved on.
         if (ComputeAccuracy(Parameters, Step, Result, Control, Accurate ? &*Accurate : nullptr) !=
             TAccuracyOutcome::Cancelled) {
-            Work.PostLast([&Result](TAccuracyMail& Mail) { Mail.Result = std::move(Result); });
+            PostResult(Work, std::move(Result));
         }
     });
 }
 
-void TfZRVA::TakeMail(TAccuracyMail&& Mail) {
-    if (Mail.HasProgress && Mail.Total > 0) {
-        pbProgress->setValue(
-            static_cast<int>(1000.0 * static_cast<double>(Mail.Done) / static_cast<double>(Mail.Total)));
-    }
+void TfZRVA::TakeMail(TProgressMail<TAccuracyResult>&& Mail) {
+    ShowProgressOf(Mail);
     if (Mail.Result) {
         Shown = std::move(Mail.Result);
         imAccuracy->ResetView(false);
@@ -220,23 +210,30 @@ void TfZRVA::TakeMail(TAccuracyMail&& Mail) {
 }
 
 void TfZRVA::ShowResult() {
-    pbProgress->setValue(pbProgress->maximum());
+    ShowProgressComplete();
     const TAccuracyResult& Result = *Shown;
-    QString Status = tr("Euler's method at %1 steps a year beside the accurate solution, over %2 years.")
-                         .arg(QLocale().toString(StepsPerYear(Result.Step)))
-                         .arg(ShownInputs.Years);
-    if (Result.Outcome == TAccuracyOutcome::OutOfRange && !Result.Accurate.T.empty()) {
-        Status += QLatin1Char(' ') +
-                  tr("The populations grow beyond what the program can compute after year %1; the "
-                     "comparison ends there.")
-                      .arg(QLocale().toString(Result.Accurate.T.back(), 'f', 2));
-    }
-    if (const std::optional<double> Year = LeavesRangeAt(Result.Euler)) {
-        Status += QLatin1Char(' ') +
-                  tr("At this step Euler's method leaves the range of the computer's numbers at year %1.")
-                      .arg(QLocale().toString(*Year, 'f', 2));
-    }
-    stStatus->setText(Status);
+    const std::optional<double> OutOfRangeAfter =
+        Result.Outcome == TAccuracyOutcome::OutOfRange && !Result.Accurate.T.empty()
+            ? std::optional<double>(Result.Accurate.T.back())
+            : std::nullopt;
+    SetStatus([Steps = StepsPerYear(Result.Step), Years = ShownInputs.Years, OutOfRangeAfter,
+               EulerLeavesAt = LeavesRangeAt(Result.Euler)] {
+        QString Status = tr("Euler's method at %1 steps a year beside the accurate solution, over %2 years.")
+                             .arg(QLocale().toString(Steps))
+                             .arg(Years);
+        if (OutOfRangeAfter) {
+            Status += QLatin1Char(' ') +
+                      tr("The populations grow beyond what the program can compute after year %1; the "
+                         "comparison ends there.")
+                          .arg(QLocale().toString(*OutOfRangeAfter, 'f', 2));
+        }
+        if (EulerLeavesAt) {
+            Status += QLatin1Char(' ') +
+                      tr("At this step Euler's method leaves the range of the computer's numbers at year %1.")
+                          .arg(QLocale().toString(*EulerLeavesAt, 'f', 2));
+        }
+        return Status;
+    });
     DrawResult();
     FillTable();
 }
@@ -307,48 +304,14 @@ void TfZRVA::RetranslateUi() {
     }
 }
 
-void TfZRVA::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The controls keep the room they had at opening and get more where a language needs it
-        // (a note on two lines, say).
-        if (QWidget* Panel = imAccuracy->parentWidget(); Panel != this) {
-            RegrowContent(this, Panel, PanelDesign);
-        }
-        // A result shown is written anew; a computation in progress says so in the next language.
-        if (Shown && !Job.Busy()) {
-            ShowResult();
-        }
+void TfZRVA::ShowAgain() {
+    // A result shown is drawn anew; a computation in progress keeps its status, in the new language.
+    if (Shown && !Job.Busy()) {
+        ShowResult();
     }
-    QWidget::changeEvent(Event);
-}
-
-void TfZRVA::ShowIdle(const QString& Status) {
-    pbProgress->setValue(0);
-    stStatus->setText(Status);
 }
 
 TTitledPicture TfZRVA::TitledPicture() const {
     return {windowTitle(), stStatus->text(), imAccuracy->PictureSize(),
             [this](QPainter& Painter) { DrawShown(Painter); }};
-}
-
-void TfZRVA::btCancelClick() {
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(tr("Cancelled."));
-    }
-}
-
-void TfZRVA::btCloseClick() {
-    close();
-}
-
-void TfZRVA::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its computation ends with it.
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(tr("Cancelled."));
-    }
-    Event->accept();
 }

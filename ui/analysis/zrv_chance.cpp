@@ -13,7 +13,6 @@
 #include "plot/picture.h"
 #include "plot/zoomed_plot.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -61,11 +60,7 @@ std::optional<std::uint64_t> ParseSeed(const std::string& Text) {
 
 } // namespace
 
-TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVC"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     move(140, 50);
 
     edRuns = NumberEdit(this);
@@ -75,10 +70,8 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     btRun = new QPushButton(this);
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
-    stStatus = new QLabel(this);
-    stStatus->setWordWrap(true);
+    MakeProgressBar();
+    MakeStatusLine()->setWordWrap(true);
     imChance = new TPictureFrame(this);
     imChance->SetPictureSize(QSize(PictureWidth, PictureHeight));
     stExtinction = new QLabel(this);
@@ -130,8 +123,9 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     resize(Panel->size());
 
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVC::btRunClick);
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVC::btCancelClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVC::btCloseClick);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
+    RegrowAfterLanguageChange(Panel);
     ConnectCommand(btShowRun, &QPushButton::clicked, this, &TfZRVC::btShowRunClick);
     connect(edShowRun, &QSpinBox::valueChanged, this, &TfZRVC::UpdateShowRunCaption);
     for (QLineEdit* Edit : {edRuns, edSeed}) {
@@ -174,7 +168,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
 TfZRVC::~TfZRVC() = default;
 
-void TfZRVC::ShowChance() {
+void TfZRVC::ShowWindow() {
     show();
     raise();
     activateWindow();
@@ -242,34 +236,25 @@ void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t S
 
     pbProgress->setValue(0);
     SetStatus([Runs] { return tr("Computing %1 chance runs...").arg(Runs); });
-    Job.Start([Request = PendingRuns](TBackgroundJob<TChanceMail>::TWork& Work) {
+    Job.Start([Request = PendingRuns](TProgressJob<TChanceResult>::TWork& Work) {
         TChanceControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int32_t Done, std::int32_t Total) {
-            Work.Post([Done, Total](TChanceMail& Mail) {
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
-        std::vector<TChanceRunSummary> Results;
-        const TChanceOutcome Outcome = ComputeChanceRuns(Request, Results, Control);
+        TChanceResult Result;
+        Result.Outcome = ComputeChanceRuns(Request, Result.Runs, Control);
         // Cancelled runs hand over nothing: whoever cancelled them has moved on.
-        if (Outcome != TChanceOutcome::Cancelled) {
-            Work.PostLast([Outcome, &Results](TChanceMail& Mail) {
-                Mail.HasResult = true;
-                Mail.Outcome = Outcome;
-                Mail.Result = std::move(Results);
-            });
+        if (Result.Outcome != TChanceOutcome::Cancelled) {
+            PostResult(Work, std::move(Result));
         }
     });
 }
 
-void TfZRVC::TakeMail(TChanceMail&& Mail) {
-    if (Mail.Total > 0) {
-        pbProgress->setValue(static_cast<int>(1000.0 * Mail.Done / Mail.Total));
-    }
-    if (Mail.HasResult) {
-        RunsFinished(Mail.Outcome, std::move(Mail.Result));
+void TfZRVC::TakeMail(TProgressMail<TChanceResult>&& Mail) {
+    ShowProgressOf(Mail);
+    if (Mail.Result) {
+        RunsFinished(Mail.Result->Outcome, std::move(Mail.Result->Runs));
     }
 }
 
@@ -280,7 +265,7 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
                     TMessageKind::Error);
         return;
     }
-    pbProgress->setValue(pbProgress->maximum());
+    ShowProgressComplete();
     Shown = std::move(Pending);
     ShownRuns = PendingRuns;
     Shown.Runs = std::make_shared<const std::vector<TChanceRunSummary>>(std::move(Results));
@@ -303,16 +288,6 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
     UpdateShowRunCaption();
     imChance->ResetView(false);
     DrawShown();
-}
-
-void TfZRVC::ShowIdle(const char* Status) {
-    pbProgress->setValue(0);
-    SetStatus([Status] { return *Status ? tr(Status) : QString(); });
-}
-
-void TfZRVC::SetStatus(std::function<QString()> Text) {
-    StatusText = std::move(Text);
-    stStatus->setText(StatusText());
 }
 
 void TfZRVC::RetranslateUi() {
@@ -339,20 +314,13 @@ void TfZRVC::RetranslateUi() {
     lbSeed->setText(tr("&Seed"));
     lbRunNumber->setText(tr("Run &number"));
     UpdateShowRunCaption();
-    if (StatusText) {
-        stStatus->setText(StatusText());
-    }
 }
 
-void TfZRVC::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        if (Shown.Runs) {
-            stExtinction->setText(ExtinctionText());
-            DrawShown();
-        }
+void TfZRVC::ShowAgain() {
+    if (Shown.Runs) {
+        stExtinction->setText(ExtinctionText());
+        DrawShown();
     }
-    QWidget::changeEvent(Event);
 }
 
 QString TfZRVC::ExtinctionText() const {
@@ -410,24 +378,4 @@ void TfZRVC::btShowRunClick() {
     Played.P0 = Start[1];
     Played.Q0 = Start[2];
     PlayInHabitat(Played, std::move(*Run));
-}
-
-void TfZRVC::btCancelClick() {
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-}
-
-void TfZRVC::btCloseClick() {
-    close();
-}
-
-void TfZRVC::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its runs end with it.
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-    Event->accept();
 }

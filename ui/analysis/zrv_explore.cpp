@@ -5,7 +5,6 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -58,9 +57,7 @@ constexpr auto ReportInterval = std::chrono::milliseconds(20);
 
 } // namespace
 
-TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVE"));
-    MakeCompanionWindow(this);
+TfZRVE::TfZRVE(QWidget* Parent) : TAnalysisWindow("fZRVE", Parent) {
     CreateControls();
     RetranslateUi();
     move(60, 20);
@@ -152,7 +149,8 @@ void TfZRVE::CreateControls() {
     }
     ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVE::btUseClick);
     ConnectCommand(btReset, &QPushButton::clicked, this, &TfZRVE::btResetClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVE::btCloseClick);
+    UseJob(Job);
+    UseCancelAndClose(nullptr, btClose, nullptr);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btUse);
     Buttons->addWidget(btReset);
@@ -215,16 +213,12 @@ void TfZRVE::FitBody() {
     ResizeContent(this, Body->size());
 }
 
-void TfZRVE::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The run on the picture, complete or in part, speaks the new language too.
-        if (!Run.T.empty()) {
-            ShowTexts();
-            DrawPicture();
-        }
+void TfZRVE::ShowAgain() {
+    // The run on the picture, complete or in part, speaks the new language too.
+    if (!Run.T.empty()) {
+        ShowTexts();
+        DrawPicture();
     }
-    QWidget::changeEvent(Event);
 }
 
 void TfZRVE::ShowTexts() {
@@ -451,13 +445,8 @@ void TfZRVE::btResetClick() {
     ValuesChanged();
 }
 
-void TfZRVE::btCloseClick() {
-    close();
-}
-
 void TfZRVE::closeEvent(QCloseEvent* Event) {
-    // A hidden window computes nothing.
-    Job.Cancel();
+    // A hidden window computes nothing, and waits for no run.
+    TAnalysisWindow::closeEvent(Event);
     RunComplete = true;
-    QWidget::closeEvent(Event);
 }

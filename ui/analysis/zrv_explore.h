@@ -3,7 +3,7 @@
 // them. Each move computes the run off the window's thread and draws it as its samples arrive.
 #pragma once
 
-#include "frame/background_job.h"
+#include "frame/analysis_window.h"
 #include "frame/picture_frame.h"
 #include "model/explore_run.h"
 #include "model/population_model.h"
@@ -19,7 +19,7 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 
-class TfZRVE : public QWidget {
+class TfZRVE : public TAnalysisWindow {
     Q_OBJECT
 public:
     explicit TfZRVE(QWidget* Parent = nullptr);
@@ -50,8 +50,7 @@ public:
     const QImage& ShownPicture() const { return imExplore->Picture(); }
     // True from a move until the run of the sliders' values is complete on screen.
     bool RunPending() const { return !RunComplete; }
-    // How many computations are running now (0 or 1) and how many runs were shown complete.
-    bool Computing() const { return Job.Busy(); }
+    // How many runs were shown complete.
     std::int32_t CompletedRuns() const { return CompletedRunCount; }
 
 signals:
@@ -63,18 +62,16 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(class QShowEvent* Event) override;
     void closeEvent(class QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateControls();
-    // Every text of the window in the language in place.
-    void RetranslateUi();
+    void RetranslateUi() override;
+    void ShowAgain() override;
     void FitBody();
     // The lines above the picture, for the values as they are.
     void ShowTexts();
     void btUseClick();
     void btResetClick();
-    void btCloseClick();
     // Reads the sliders, writes their values beside them and the text lines, and starts the run.
     void ValuesChanged();
     // The samples computed since the window last looked, and whether the run is complete with them.

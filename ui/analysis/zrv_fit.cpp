@@ -11,7 +11,6 @@
 #include "plot/observation_plot.h"
 #include "plot/zoomed_plot.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,11 +44,7 @@ QString Short(double Value) {
 
 } // namespace
 
-TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVF"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TfZRVF::TfZRVF(QWidget* Parent) : TAnalysisWindow("fZRVF", Parent) {
     move(100, 40);
 
     stObservations = new QLabel(this);
@@ -84,11 +79,10 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         PressOnReturn(Button);
     }
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVF::btRunClick);
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVF::btCancelClick);
     ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVF::btUseClick);
-    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, nullptr);
+    MakeProgressBar();
 
     tbResult = new QTableWidget(0, 4, this);
     tbResult->verticalHeader()->setVisible(false);
@@ -149,6 +143,7 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Whole->addLayout(Right);
     Body->adjustSize();
     resize(Body->size());
+    RegrowAfterLanguageChange(Body);
     KeepOnScreen(this);
     CloseOnEscape(this, btClose);
     ApplyRunning(false);
@@ -182,14 +177,10 @@ void TfZRVF::RetranslateUi() {
     imResiduals->setAccessibleName(tr("The residuals over time"));
 }
 
-void TfZRVF::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        if (Fitted) {
-            ShowResult();
-        }
+void TfZRVF::ShowAgain() {
+    if (Fitted) {
+        ShowResult();
     }
-    QWidget::changeEvent(Event);
 }
 
 QString TfZRVF::ObservationsText() const {
@@ -234,7 +225,7 @@ void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QS
     }
 }
 
-void TfZRVF::ShowFit() {
+void TfZRVF::ShowWindow() {
     if (!Observations) {
         ShowMessage(tr("Fit to observations"),
                     tr("Open observations first: the graph window's context menu or Analysis > "
@@ -283,45 +274,28 @@ void TfZRVF::btRunClick() {
     RunningMeasure = Measure;
     pbProgress->setValue(0);
     Job.Start([Observed = *Observations, Inputs = *Inputs, Choice,
-               Measure](TBackgroundJob<TFitMail>::TWork& Work) {
+               Measure](TProgressJob<TFitResult>::TWork& Work) {
         TFitControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
-            Work.Post([Done, Total](TFitMail& Mail) {
-                Mail.HasProgress = true;
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
         TFitResult Result;
         // A cancelled fit hands over nothing: whoever cancelled it has moved on.
         if (FitObservations(Observed, Inputs, Choice, Measure, Result, Control) == TFitOutcome::Complete) {
-            Work.PostLast([&Result](TFitMail& Mail) {
-                Mail.HasResult = true;
-                Mail.Result = std::move(Result);
-            });
+            PostResult(Work, std::move(Result));
         }
     });
     ApplyRunning(true);
 }
 
-void TfZRVF::btCancelClick() {
-    Job.Cancel();
+void TfZRVF::Cancelled() {
     ApplyRunning(false);
 }
 
-void TfZRVF::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its fit ends with it.
-    Job.Cancel();
-    ApplyRunning(false);
-    Event->accept();
-}
-
-void TfZRVF::TakeMail(TFitMail&& Mail) {
-    if (Mail.HasProgress && Mail.Total > 0) {
-        pbProgress->setValue(static_cast<int>(1000 * Mail.Done / Mail.Total));
-    }
-    if (Mail.HasResult) {
+void TfZRVF::TakeMail(TProgressMail<TFitResult>&& Mail) {
+    ShowProgressOf(Mail);
+    if (Mail.Result) {
         Fitted = std::move(Mail.Result);
         // Only the latest Run posts a result: a new one cancels the one before.
         Start = RunningStart;
@@ -335,7 +309,7 @@ void TfZRVF::TakeMail(TFitMail&& Mail) {
         // A new fit is shown whole.
         imFit->ResetView(false);
         imResiduals->ResetView(false);
-        pbProgress->setValue(1000);
+        ShowProgressComplete();
         ShowResult();
     }
     ApplyRunning(Job.Busy());

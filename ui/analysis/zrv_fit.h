@@ -4,7 +4,7 @@
 // misfit before and after, the equilibrium, notes, and pictures of the fitted run and its residuals.
 #pragma once
 
-#include "frame/background_job.h"
+#include "frame/analysis_window.h"
 #include "frame/picture_frame.h"
 #include "model/fit.h"
 #include "model/observations.h"
@@ -24,15 +24,7 @@
 #include <functional>
 #include <optional>
 
-// What the fitting thread hands over: its progress, then its outcome.
-struct TFitMail {
-    bool HasProgress = false;
-    std::int64_t Done = 0, Total = 1;
-    bool HasResult = false;
-    TFitResult Result;
-};
-
-class TfZRVF : public QWidget {
+class TfZRVF : public TAnalysisWindow {
     Q_OBJECT
 public:
     explicit TfZRVF(QWidget* Parent = nullptr);
@@ -49,7 +41,7 @@ public:
     void SetObservations(const std::optional<TObservations>& Observations, const QString& Name);
 
     // Reads the main window's inputs and shows the window with the default choice of inputs.
-    void ShowFit();
+    void ShowWindow();
 
     std::array<QCheckBox*, FitInputCount> cbInputs{};
     QRadioButton* rbLogCounts = nullptr;
@@ -58,7 +50,6 @@ public:
     QPushButton* btCancel = nullptr;
     QPushButton* btUse = nullptr;
     QPushButton* btClose = nullptr;
-    QProgressBar* pbProgress = nullptr;
     QLabel* stObservations = nullptr;
     QTableWidget* tbResult = nullptr;
     QPlainTextEdit* meNotes = nullptr;
@@ -69,21 +60,18 @@ public:
     QAction* mResetFitZoom = nullptr;
     QAction* mResetResidualZoom = nullptr;
 
-    // For the tests: whether a fit computes, and the last complete fit.
-    bool FitRunning() const { return Job.Busy(); }
+    // For the tests: the last complete fit.
     const std::optional<TFitResult>& LastFit() const { return Fitted; }
 
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
-
 private:
-    void RetranslateUi();
+    void RetranslateUi() override;
+    void ShowAgain() override;
+    // A fit cancelled: the choices can be changed again.
+    void Cancelled() override;
     QString ObservationsText() const;
     void btRunClick();
-    void btCancelClick();
     void btUseClick();
-    void TakeMail(TFitMail&& Mail);
+    void TakeMail(TProgressMail<TFitResult>&& Mail);
     void ShowResult();
     // The view of From, zoomed or panned, carries its period over to the other picture, so that
     // both show the same years; then From is drawn anew.
@@ -113,5 +101,5 @@ private:
     TMisfitMeasure RunningMeasure = TMisfitMeasure::LogCounts;
 
     // Last: it goes first, before what its handler touches.
-    TBackgroundJob<TFitMail> Job{[this](TFitMail&& Mail) { TakeMail(std::move(Mail)); }};
+    TProgressJob<TFitResult> Job{[this](TProgressMail<TFitResult>&& Mail) { TakeMail(std::move(Mail)); }};
 };

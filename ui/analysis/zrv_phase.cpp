@@ -7,20 +7,16 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/parameter_input.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
 
-#include <QCloseEvent>
 #include <QLocale>
 
-TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TfZRVP::TfZRVP(QWidget* Parent) : TAnalysisWindow("fZRVP", Parent) {
     setupUi(this);
-    setObjectName(QStringLiteral("fZRVP"));
-    MakeCompanionWindow(this);
     // Beside the graph window, offset so that both title bars stay in reach.
     move(151, 40);
     resize(1162, 712);
@@ -31,7 +27,8 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
     }
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
+    UseJob(Job);
+    UseCancelAndClose(nullptr, btClose, nullptr);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
     connect(imPhase, &TPictureFrame::CursorMoved, this, &TfZRVP::ReadCursor);
@@ -42,19 +39,15 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 }
 
 void TfZRVP::RetranslateUi() {
+    retranslateUi(this);
     imPhase->setAccessibleName(tr("Phase plane of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
 }
 
-void TfZRVP::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
-        RetranslateUi();
-        if (!Run.T.empty()) {
-            ShowHeldRun();
-        }
+void TfZRVP::ShowAgain() {
+    if (!Run.T.empty()) {
+        ShowHeldRun();
     }
-    QWidget::changeEvent(Event);
 }
 
 void TfZRVP::FormCreate() {
@@ -77,10 +70,6 @@ QRect ZoomAreaOf(const QRect& Plot) {
 }
 
 } // namespace
-
-void TfZRVP::btCloseClick() {
-    close();
-}
 
 void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                      const std::vector<TKeptRun>& Kept) {
@@ -223,12 +212,12 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
 
 void TfZRVP::CompareWithAccurate() {
     if (stDrift->text().isEmpty() || Run.T.empty()) {
-        AccuracyJob.Cancel();
+        Job.Cancel();
         stAccuracy->clear();
         return;
     }
     stAccuracy->setText(tr("Comparing the run with an accurate solution..."));
-    AccuracyJob.Start([Parameters = RunParameters, Euler = Run](TBackgroundJob<TAccuracyMail>::TWork& Work) {
+    Job.Start([Parameters = RunParameters, Euler = Run](TProgressJob<TComparison>::TWork& Work) {
         TAccuracyControl Control;
         Control.Cancel = &Work.CancelFlag();
         TTrajectory Accurate;
@@ -240,27 +229,19 @@ void TfZRVP::CompareWithAccurate() {
                 Species.Relative.clear();
             }
             Difference.T.clear();
-            Work.PostLast([&Difference, Outcome](TAccuracyMail& Mail) {
-                Mail.Difference = std::move(Difference);
-                Mail.Outcome = Outcome;
-            });
+            PostResult(Work, TComparison{std::move(Difference), Outcome});
         }
     });
 }
 
-void TfZRVP::TakeAccuracyMail(TAccuracyMail&& Mail) {
-    if (Mail.Difference) {
-        stAccuracy->setText(AccuracyText(RunParameters, *Mail.Difference, Mail.Outcome));
+void TfZRVP::TakeMail(TProgressMail<TComparison>&& Mail) {
+    if (Mail.Result) {
+        stAccuracy->setText(AccuracyText(RunParameters, Mail.Result->Difference, Mail.Result->Outcome));
     }
 }
 
-void TfZRVP::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing; the next run shown starts the comparison afresh.
-    if (AccuracyJob.Busy()) {
-        AccuracyJob.Cancel();
-        stAccuracy->clear();
-    }
-    Event->accept();
+void TfZRVP::Cancelled() {
+    stAccuracy->clear();
 }
 
 QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,

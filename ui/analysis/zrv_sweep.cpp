@@ -6,12 +6,10 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/number_text.h"
 #include "model/sweep_texts.h"
 #include "plot/locale_number_text.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -36,9 +34,7 @@ QLineEdit* NumberEdit(QWidget* Parent) {
 
 } // namespace
 
-TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVSW"));
-    MakeCompanionWindow(this);
+TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
     move(120, 60);
 
     cbInput = new QComboBox(this);
@@ -63,9 +59,8 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     btRun = new QPushButton(this);
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
-    stStatus = new QLabel(this);
+    MakeProgressBar();
+    MakeStatusLine();
     imSweep = new TPictureFrame(this);
     imSweep->SetPictureSize(QSize(PictureWidth, PictureHeight));
     // A click, not a press: a press may begin a drag that pans the picture.
@@ -111,9 +106,10 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     resize(Panel->size());
 
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVSW::btRunClick);
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVSW::btCancelClick);
     ConnectCommand(btSensitivity, &QPushButton::clicked, this, &TfZRVSW::btSensitivityClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVSW::btCloseClick);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
+    RegrowAfterLanguageChange(Panel);
     ConnectCommand(cbLogPopulation, &QCheckBox::toggled, this, &TfZRVSW::cbLogPopulationClick);
     for (QLineEdit* Edit : {edFrom, edTo, edCount}) {
         connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
@@ -140,7 +136,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
 TfZRVSW::~TfZRVSW() = default;
 
-void TfZRVSW::ShowSweep() {
+void TfZRVSW::ShowWindow() {
     show();
     raise();
     activateWindow();
@@ -223,52 +219,40 @@ void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What)
     SetStatus([Count = Members.size()] {
         return QString::fromStdString(SweepComputingText(Count, ModelTranslation()));
     });
-    Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
+    Job.Start([Members = std::move(Members)](TProgressJob<TSweepResult>::TWork& Work) {
         TEnsembleControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
-            Work.Post([Done, Total](TSweepMail& Mail) {
-                Mail.HasProgress = true;
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
-        std::vector<TRunSummary> Summaries;
+        TSweepResult Result;
         // A cancelled sweep hands over nothing: whoever cancelled it has moved on.
-        const TEnsembleOutcome Outcome = ComputeEnsemble(Members, Summaries, Control);
+        const TEnsembleOutcome Outcome = ComputeEnsemble(Members, Result.Summaries, Control);
         if (Outcome == TEnsembleOutcome::Complete) {
-            Work.PostLast([&Summaries](TSweepMail& Mail) {
-                Mail.HasResult = true;
-                Mail.Result = std::move(Summaries);
-            });
+            PostResult(Work, std::move(Result));
         } else if (Outcome == TEnsembleOutcome::ThreadStartFailed) {
-            Work.PostLast([](TSweepMail& Mail) { Mail.ThreadsRefused = true; });
+            Result.ThreadsRefused = true;
+            PostResult(Work, std::move(Result));
         }
     });
 }
 
-void TfZRVSW::TakeMail(TSweepMail&& Mail) {
-    if (Mail.HasProgress) {
-        SweepProgress(Mail.Done, Mail.Total);
+void TfZRVSW::TakeMail(TProgressMail<TSweepResult>&& Mail) {
+    ShowProgressOf(Mail);
+    if (!Mail.Result) {
+        return;
     }
-    if (Mail.HasResult) {
-        SweepFinished(std::move(Mail.Result));
-    } else if (Mail.ThreadsRefused) {
+    if (!Mail.Result->ThreadsRefused) {
+        SweepFinished(std::move(Mail.Result->Summaries));
+    } else {
         ShowIdle(QT_TR_NOOP("Not computed."));
         ShowMessage(tr("Sweep not computed"), tr("The system refused to start the threads of the runs."),
                     TMessageKind::Error);
     }
 }
 
-void TfZRVSW::SweepProgress(std::int64_t Done, std::int64_t Total) {
-    if (Total <= 0) {
-        return;
-    }
-    pbProgress->setValue(static_cast<int>(1000.0 * static_cast<double>(Done) / static_cast<double>(Total)));
-}
-
 void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
-    pbProgress->setValue(pbProgress->maximum());
+    ShowProgressComplete();
     if (PendingKind == TShownKind::Sensitivity) {
         Kind = TShownKind::Sensitivity;
         Tornado = PendingTornado;
@@ -296,16 +280,6 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
             SweepBeyondHabitatText(Beyond, ModelTranslation()));
     });
     DrawShown();
-}
-
-void TfZRVSW::ShowIdle(const char* Status) {
-    pbProgress->setValue(0);
-    SetStatus([Status] { return tr(Status); });
-}
-
-void TfZRVSW::SetStatus(std::function<QString()> Text) {
-    StatusText = std::move(Text);
-    stStatus->setText(StatusText());
 }
 
 void TfZRVSW::RetranslateUi() {
@@ -345,23 +319,12 @@ void TfZRVSW::RetranslateUi() {
     lbFrom->setText(tr("&From"));
     lbTo->setText(tr("&To"));
     lbCount->setText(tr("&Values"));
-    if (StatusText) {
-        stStatus->setText(StatusText());
-    }
 }
 
-void TfZRVSW::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The controls keep the room they had at opening and get more where a language needs it.
-        if (QWidget* Panel = imSweep->parentWidget(); Panel != this) {
-            RegrowContent(this, Panel, PanelDesign);
-        }
-        if (Kind != TShownKind::None) {
-            DrawShown();
-        }
+void TfZRVSW::ShowAgain() {
+    if (Kind != TShownKind::None) {
+        DrawShown();
     }
-    QWidget::changeEvent(Event);
 }
 
 void TfZRVSW::DrawShown() {
@@ -410,26 +373,6 @@ void TfZRVSW::cbLogPopulationClick() {
         imSweep->ResetView(false);
         DrawShown();
     }
-}
-
-void TfZRVSW::btCancelClick() {
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-}
-
-void TfZRVSW::btCloseClick() {
-    close();
-}
-
-void TfZRVSW::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its sweep ends with it.
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-    Event->accept();
 }
 
 void TfZRVSW::imSweepClicked(const QPoint& Position) {
