@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "population_model.h"
+#include "text_translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,10 @@ double SeriesMaximum(const TSimulationValues& Values) {
     }
     return Result;
 }
+
+const char* const NonFiniteRunMessage =
+    ZRV_TRANSLATE_NOOP("Model", "The populations grow beyond what the program can compute. "
+                                "Choose a shorter time period or smaller rates.");
 
 bool HasNonFiniteValue(const TTrajectory& Trajectory) {
     return !(AllFinite(Trajectory.N) && AllFinite(Trajectory.P) && AllFinite(Trajectory.Q));

@@ -73,3 +73,6 @@ double SeriesMaximum(const TSimulationValues& Values);
 
 // True when any population entry is infinite or NaN, i.e. the model left the range of a double.
 bool HasNonFiniteValue(const TTrajectory& Trajectory);
+// Why every command that computes a run refuses one for which HasNonFiniteValue holds: such a run has
+// no picture counts and no curves. Marked English.
+extern const char* const NonFiniteRunMessage;

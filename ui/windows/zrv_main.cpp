@@ -8,6 +8,7 @@
 #include "frame/language.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
+#include "frame/wait_cursor.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 
@@ -306,19 +307,25 @@ QString TfZRV::ReadParameters() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Texts[i] = InputEdit(static_cast<TInputField>(i))->text().toStdString();
     }
-    ReadParameterTexts(Texts, LocaleDecimalSeparator(), Parameters, ModelTranslation());
+    TInputCheck Check = CheckInputTexts(Texts, LocaleDecimalSeparator(), ModelTranslation());
+    Parameters = std::move(Check.Parameters);
 
-    if (const auto Failure = CheckParameters(Parameters, ModelTranslation())) {
-        InputEdit(Failure->Focus)->setFocus();
-        const QString ErrorText = QString::fromStdString(Failure->Message);
-        ShowMessage(tr("Invalid parameters"), ErrorText, TMessageKind::Error);
+    if (const auto& Refusal = Check.Refusal) {
+        InputEdit(Refusal->Focus)->setFocus();
+        const QString ErrorText = QString::fromStdString(Refusal->Message);
+        // A text that is not a number gets the box of the general error report, as before the check
+        // caught it; a failed check its own.
+        if (Refusal->Kind == TRefusalKind::NotANumber) {
+            ShowMessage(ErrorReportCaption(), ErrorText, TMessageKind::Error);
+        } else {
+            ShowMessage(tr("Invalid parameters"), ErrorText, TMessageKind::Error);
+        }
         return ErrorText;
     }
-    if (const TReduction* Reduction = ReductionFor(Parameters)) {
+    if (const TReduction* Reduction = Check.Reduction) {
         if (!mSettingsNoWarnings->isChecked()) {
             ShowMessage(ModelText(Reduction->Caption), ModelText(Reduction->Text), TMessageKind::Warning);
         }
-        ApplyReduction(*Reduction, Parameters);
         for (TInputField Field : Reduction->ClearedFields) {
             InputEdit(Field)->clear();
         }
@@ -333,15 +340,28 @@ std::optional<TModelParameters> TfZRV::CheckedParameters() {
     return Parameters;
 }
 
-bool TfZRV::RefuseNonFiniteRun(const TTrajectory& Run) {
-    if (!HasNonFiniteValue(Run)) {
-        return false;
+std::optional<TTrajectory> TfZRV::RunOrRefuse(const TModelParameters& Checked) {
+    TTrajectory Run;
+    {
+        TWaitCursor Wait;
+        Run = ComputeRun(Checked);
     }
-    ShowMessage(tr("Invalid parameters"),
-                tr("The populations grow beyond what the program can compute. "
-                   "Choose a shorter time period or smaller rates."),
-                TMessageKind::Error);
-    return true;
+    if (HasNonFiniteValue(Run)) {
+        ShowMessage(tr("Invalid parameters"), ModelText(NonFiniteRunMessage), TMessageKind::Error);
+        return std::nullopt;
+    }
+    return Run;
+}
+
+std::optional<TfZRV::TCheckedRun> TfZRV::CheckedRun() {
+    if (!ReadParameters().isEmpty()) {
+        return std::nullopt;
+    }
+    std::optional<TTrajectory> Run = RunOrRefuse(Parameters);
+    if (!Run) {
+        return std::nullopt;
+    }
+    return TCheckedRun{Parameters, std::move(*Run)};
 }
 
 void TfZRV::ApplyRunControl(TRunControl State) {

@@ -48,15 +48,22 @@ public:
     static inline std::string SampleFileName = "samples.ini";
 
     // Reads, checks and reduces the fourteen inputs into the window's parameter set, for every
-    // command that computes a run. Returns ErrorText: empty when the set is valid; otherwise the
-    // problem has been shown and the focus moved.
+    // command that computes a run: a refusal is shown in its box with the focus on the field
+    // concerned, a reduction clears the fields of the absent species and is announced unless the
+    // warnings are off. Returns ErrorText: empty when the set is valid; otherwise the refusal's message.
     QString ReadParameters();
     // ReadParameters, and the parameter set it leaves when it accepts the inputs: what the windows
     // that compute from the inputs are given. Nothing when the check refused them.
     std::optional<TModelParameters> CheckedParameters();
-    // True, after telling the user, when the model overflowed somewhere in the run: such a run has
-    // no picture counts and no curves. Every command that computes a run refuses it.
-    bool RefuseNonFiniteRun(const TTrajectory& Run);
+    // The run of a parameter set, or nothing, after telling the user, when the model overflowed
+    // somewhere in it: such a run has no picture counts and no curves.
+    std::optional<TTrajectory> RunOrRefuse(const TModelParameters& Parameters);
+    // The checked inputs with their run, as Graph computes them; nothing after a refusal of either.
+    struct TCheckedRun {
+        TModelParameters Parameters;
+        TTrajectory Run;
+    };
+    std::optional<TCheckedRun> CheckedRun();
     // The edit that holds an input field.
     QLineEdit* InputEdit(TInputField Field) const;
     // Copies sample n of the sample file into the input edits and the parameter set. A value that
