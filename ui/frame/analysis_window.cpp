@@ -32,7 +32,8 @@ void TAnalysisWindow::UseJob(TBackgroundThread& Job) {
     Computation = &Job;
 }
 
-void TAnalysisWindow::UseCancelAndClose(QPushButton* Cancel, QPushButton* Close, const char* CancelledStatus) {
+void TAnalysisWindow::UseCancelAndClose(QPushButton* Cancel, QPushButton* Close,
+                                        const char* CancelledStatus) {
     CancelledText = CancelledStatus;
     if (Cancel != nullptr) {
         ConnectCommand(Cancel, &QPushButton::clicked, this, &TAnalysisWindow::CancelComputation);

@@ -4,8 +4,8 @@
 //
 //   TProgressJob<TResult> Job{[this](TProgressMail<TResult>&& Mail) { TakeMail(std::move(Mail)); }};
 //   Job.Start([Input](TProgressJob<TResult>::TWork& Work) {
-//       TResult Result = Compute(Input, Work.CancelFlag(),
-//                                [&](std::int64_t Done, std::int64_t Total) { PostProgress(Work, Done, Total); });
+//       const auto Progress = [&](std::int64_t Done, std::int64_t Total) { PostProgress(Work, Done, Total); };
+//       TResult Result = Compute(Input, Work.CancelFlag(), Progress);
 //       PostResult(Work, std::move(Result));
 //   });
 #pragma once
