@@ -4,9 +4,10 @@
 //
 //   TProgressJob<TResult> Job{[this](TProgressMail<TResult>&& Mail) { TakeMail(std::move(Mail)); }};
 //   Job.Start([Input](TProgressJob<TResult>::TWork& Work) {
-//       const auto Progress = [&](std::int64_t Done, std::int64_t Total) { PostProgress(Work, Done, Total); };
-//       TResult Result = Compute(Input, Work.CancelFlag(), Progress);
-//       PostResult(Work, std::move(Result));
+//       const auto Progress = [&](std::int64_t Done, std::int64_t Total) {
+//           PostProgress(Work, Done, Total);
+//       };
+//       PostResult(Work, Compute(Input, Work.CancelFlag(), Progress));
 //   });
 #pragma once
 
