@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -130,6 +131,19 @@ TTrajectory ComputeRun(const TModelParameters& p) {
     ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
                       Run);
     return Run;
+}
+
+bool SameRunInputs(const TModelParameters& First, const TModelParameters& Second) {
+    const double TModelParameters::*Numbers[] = {
+        &TModelParameters::N0, &TModelParameters::P0, &TModelParameters::Q0, &TModelParameters::A,
+        &TModelParameters::B,  &TModelParameters::C,  &TModelParameters::D,  &TModelParameters::E,
+        &TModelParameters::F,  &TModelParameters::G};
+    for (const auto Number : Numbers) {
+        if (std::memcmp(&(First.*Number), &(Second.*Number), sizeof(double)) != 0) {
+            return false;
+        }
+    }
+    return First.Years == Second.Years;
 }
 
 double InitialPopulation(const TModelParameters& Parameters, std::size_t Species) {

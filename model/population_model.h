@@ -68,6 +68,10 @@ bool ContinueTrajectory(TTrajectoryInProgress& State, std::int32_t Samples, TTra
 // The whole run of a parameter set: Years × SamplesPerYear samples after the initial one.
 TTrajectory ComputeRun(const TModelParameters& Parameters);
 
+// True when both sets give the same run bit for bit: every number the run reads has the same bits
+// (0 and -0 differ), whatever the names.
+bool SameRunInputs(const TModelParameters& First, const TModelParameters& Second);
+
 // The largest entry; Values must hold at least one. A NaN entry never wins.
 double SeriesMaximum(const TSimulationValues& Values);
 

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QSvgRenderer>
@@ -263,6 +264,7 @@ void TfZRV::ConnectCommands() {
     Bind(mFileSaveLesson, &QAction::triggered, &TfZRV::mFileSaveLessonClick);
     Bind(mFileExit, &QAction::triggered, &TfZRV::mFileExitClick);
     Bind(btStart, &QPushButton::clicked, &TfZRV::btStartClick);
+    btStart->installEventFilter(this);
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);
     Bind(btGraph, &QPushButton::clicked, &TfZRV::btGraphClick);
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
@@ -341,11 +343,11 @@ std::optional<TModelParameters> TfZRV::CheckedParameters() {
 }
 
 std::optional<TTrajectory> TfZRV::RunOrRefuse(const TModelParameters& Checked) {
-    TTrajectory Run;
-    {
+    if (!LastRun || !SameRunInputs(LastRun->Parameters, Checked)) {
         TWaitCursor Wait;
-        Run = ComputeRun(Checked);
+        LastRun = TCheckedRun{Checked, ComputeRun(Checked)};
     }
+    const TTrajectory& Run = LastRun->Run;
     if (HasNonFiniteValue(Run)) {
         ShowMessage(tr("Invalid parameters"), ModelText(NonFiniteRunMessage), TMessageKind::Error);
         return std::nullopt;
@@ -415,6 +417,23 @@ void TfZRV::btStartClick() {
     } else {
         ApplyRunControl(TRunControl::Ended);
     }
+}
+
+bool TfZRV::eventFilter(QObject* Watched, QEvent* Event) {
+    const QEvent::Type Type = Event->type();
+    if (Watched != btStart || (Type != QEvent::MouseButtonPress && Type != QEvent::MouseButtonDblClick)) {
+        return QMainWindow::eventFilter(Watched, Event);
+    }
+    // A double click on Start is one Start: its second press would stop the run its first began. Qt
+    // marks that press as the one a double click was made of, and then delivers the double click.
+    const bool SecondOfDouble = Type == QEvent::MouseButtonDblClick ||
+                                static_cast<QMouseEvent*>(Event)->flags() & Qt::MouseEventCreatedDoubleClick;
+    if (!SecondOfDouble) {
+        PressStartedRun = Control == TRunControl::Ready;
+    } else if (PressStartedRun && Control == TRunControl::Running) {
+        return true;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TfZRV::btPauseClick() {

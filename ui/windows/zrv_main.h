@@ -56,7 +56,8 @@ public:
     // that compute from the inputs are given. Nothing when the check refused them.
     std::optional<TModelParameters> CheckedParameters();
     // The run of a parameter set, or nothing, after telling the user, when the model overflowed
-    // somewhere in it: such a run has no picture counts and no curves.
+    // somewhere in it: such a run has no picture counts and no curves. The last run computed is
+    // kept, and given again while the inputs give the same run.
     std::optional<TTrajectory> RunOrRefuse(const TModelParameters& Parameters);
     // The checked inputs with their run, as Graph computes them; nothing after a refusal of either.
     struct TCheckedRun {
@@ -121,6 +122,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
@@ -181,6 +183,11 @@ private:
     void mHelpAboutClick();
 
     TRunControl Control = TRunControl::Ready;
+    // Whether the last single press on Start started a run, which the rest of a double click keeps.
+    bool PressStartedRun = false;
+    // The last run RunOrRefuse computed, with its inputs: Graph right after Start, or a second
+    // Graph, draws it at once.
+    std::optional<TCheckedRun> LastRun;
     // The parameter set of the current or next run, as last read or loaded.
     TModelParameters Parameters;
     std::int32_t TimeInterval = 0;
