@@ -43,10 +43,12 @@ TfZRVT* fZRVT = nullptr;
 
 namespace {
 
-// The windows, in the order they are made; destroyed in the reverse order.
+// The lesson the windows share, then the windows in the order they are made; destroyed in the
+// reverse order, the lesson last.
 struct TApplicationWindows {
+    TLessonState Lesson;
     std::unique_ptr<TfZRV> Main = std::make_unique<TfZRV>();
-    std::unique_ptr<TfZRVG> Graph = std::make_unique<TfZRVG>();
+    std::unique_ptr<TfZRVG> Graph = std::make_unique<TfZRVG>(Lesson);
     std::unique_ptr<TfZRVS> Samples = std::make_unique<TfZRVS>();
     std::unique_ptr<TfZRVH> Help = std::make_unique<TfZRVH>();
     std::unique_ptr<TfZRVP> Phase = std::make_unique<TfZRVP>();
@@ -60,7 +62,8 @@ struct TApplicationWindows {
 
 std::unique_ptr<TApplicationWindows> Windows;
 
-void ConnectWindows(const TApplicationWindows& W) {
+void ConnectWindows(TApplicationWindows& W) {
+    TLessonState& Lesson = W.Lesson;
     TfZRV* Main = W.Main.get();
     TfZRVG* Graph = W.Graph.get();
     TfZRVS* Samples = W.Samples.get();
@@ -96,10 +99,21 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
     QObject::connect(Graph, &TfZRVG::AccuracyRequested, Main->mAnalysisAccuracy, &QAction::trigger);
 
-    // The analysis windows read the main window's inputs as Graph reads them, and what they choose
-    // goes into its input fields only; nothing starts.
-    Sweep->SetInputsReader([Main] { return Main->CheckedParameters(); });
-    Accuracy->SetInputsReader([Main] { return Main->CheckedParameters(); });
+    // The analysis windows read the main window's inputs through the lesson, as Graph reads them,
+    // and what they choose goes into its input fields only; nothing starts.
+    Lesson.SetInputsReaders([Main] { return Main->CheckedParameters(); },
+                            [Main]() -> std::optional<TCheckedRun> {
+                                std::optional<TfZRV::TCheckedRun> Checked = Main->CheckedRun();
+                                if (!Checked) {
+                                    return std::nullopt;
+                                }
+                                return TCheckedRun{std::move(Checked->Parameters), std::move(Checked->Run)};
+                            });
+    for (TAnalysisWindow* Window :
+         {static_cast<TAnalysisWindow*>(W.Sweep.get()), static_cast<TAnalysisWindow*>(W.Accuracy.get()),
+          static_cast<TAnalysisWindow*>(W.Chance.get()), static_cast<TAnalysisWindow*>(W.Fit.get())}) {
+        Window->SetLesson(Lesson);
+    }
     // Reading the inputs can end in the general error report (a text that is not a number).
     QObject::connect(Main->mAnalysisAccuracy, &QAction::triggered, Accuracy,
                      [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowWindow(); }); });
@@ -113,18 +127,12 @@ void ConnectWindows(const TApplicationWindows& W) {
     // Graph refuses an overflowing run; a chance run played in the habitat as Start plays a run.
     QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowWindow);
     QObject::connect(Graph, &TfZRVG::ChanceRequested, Main->mAnalysisChance, &QAction::trigger);
-    Chance->ReadInputs = [Main]() -> std::optional<TfZRVC::TInputs> {
-        std::optional<TfZRV::TCheckedRun> Checked = Main->CheckedRun();
-        if (!Checked) {
-            return std::nullopt;
-        }
-        return TfZRVC::TInputs{std::move(Checked->Parameters), std::move(Checked->Run)};
-    };
-    Chance->PlayInHabitat = [Main](const TModelParameters& Parameters, TTrajectory Run) {
-        return Main->PlayRun(Parameters, std::move(Run));
-    };
-    // The observations live in the graph window, which draws them; the main window's menu, the
-    // phase plane and the fit window reach them through what is connected here.
+    QObject::connect(Chance, &TfZRVC::HabitatRunRequested, Main,
+                     [Main](const TModelParameters& Parameters, const TTrajectory& Run) {
+                         Main->PlayRun(Parameters, Run);
+                     });
+    // The observations live in the lesson; the graph window opens them there and draws them, and
+    // the phase plane and the fit window follow them.
     TfZRVF* Fit = W.Fit.get();
     Graph->SetSpeciesNamesSource([Main] {
         std::array<std::string, SpeciesCount> Names;
@@ -135,9 +143,9 @@ void ConnectWindows(const TApplicationWindows& W) {
         return Names;
     });
     Graph->SetFitCommand([Fit] { Fit->ShowWindow(); });
-    QObject::connect(Graph, &TfZRVG::ObservationsChanged, Fit, [Graph, Phase, Fit] {
-        Fit->SetObservations(Graph->ShownObservations(), Graph->ObservationsName());
-        Phase->SetObservations(Graph->ShownObservations());
+    QObject::connect(&Lesson, &TLessonState::ObservationsChanged, Fit, [&Lesson, Phase, Fit] {
+        Fit->SetObservations(Lesson.Observations(), Lesson.ObservationsName());
+        Phase->SetObservations(Lesson.Observations());
     });
     // From the main window, the observations are drawn at once over a Graph of its inputs.
     QObject::connect(Main->mAnalysisOpenObservations, &QAction::triggered, Graph, [Main, Graph] {
@@ -148,7 +156,7 @@ void ConnectWindows(const TApplicationWindows& W) {
         });
     });
     // A lesson names the observations open when it was saved, and opens them with its sample.
-    Main->SetObservationsPathSource([Graph] { return Graph->ObservationsFilePath(); });
+    Main->SetObservationsPathSource([&Lesson] { return Lesson.ObservationsPath(); });
     QObject::connect(Main, &TfZRV::LessonObservationsNamed, Graph, [Main, Graph](const QString& Path) {
         RunCommand([Main, Graph, Path] {
             if (Graph->OpenObservationsFile(Path)) {
@@ -160,7 +168,6 @@ void ConnectWindows(const TApplicationWindows& W) {
                      [Graph] { RunCommand([Graph] { Graph->CloseObservations(); }); });
     QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
                      [Fit] { RunCommand([Fit] { Fit->ShowWindow(); }); });
-    Fit->SetInputsSource([Main] { return Main->CheckedParameters(); });
     // Into the input fields only, nothing starts; each value as the fit window shows it.
     Fit->SetUseValues([Main](const TfZRVF::TInputTexts& Texts) {
         const TInputField Fields[FitInputCount] = {

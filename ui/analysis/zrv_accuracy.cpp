@@ -152,9 +152,6 @@ TEulerStep TfZRVA::ChosenStep() const {
 }
 
 void TfZRVA::ShowWindow() {
-    if (!ReadInputs) {
-        return;
-    }
     const std::optional<TModelParameters> Parameters = ReadInputs();
     if (!Parameters) {
         return;

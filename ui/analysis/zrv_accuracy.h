@@ -5,7 +5,6 @@
 #pragma once
 
 #include "frame/analysis_window.h"
-#include "frame/main_inputs.h"
 #include "frame/picture_frame.h"
 #include "model/accurate_run.h"
 
@@ -24,9 +23,6 @@ class TfZRVA : public TAnalysisWindow {
     Q_OBJECT
 public:
     explicit TfZRVA(QWidget* Parent = nullptr);
-
-    // How the window reads the main window's inputs. Given by the program at start.
-    void SetInputsReader(TInputsReader Reader) { ReadInputs = std::move(Reader); }
 
     // Reads the inputs, shows the window and computes their run's accuracy at the chosen step.
     void ShowWindow();
@@ -69,7 +65,6 @@ private:
     void FillTable();
     TTitledPicture TitledPicture() const;
 
-    TInputsReader ReadInputs;
     // The inputs of the computation running or last started, and what is shown.
     TModelParameters Inputs, ShownInputs;
     std::optional<TAccuracyResult> Shown;

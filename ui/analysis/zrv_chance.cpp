@@ -206,10 +206,10 @@ bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
 void TfZRVC::btRunClick() {
     std::int32_t Runs = 0;
     std::uint64_t Seed = 0;
-    if (!ReadRunsAndSeed(Runs, Seed) || !ReadInputs) {
+    if (!ReadRunsAndSeed(Runs, Seed)) {
         return;
     }
-    const std::optional<TInputs> Inputs = ReadInputs();
+    const std::optional<TCheckedRun> Inputs = ReadInputsWithRun();
     if (!Inputs) {
         return;
     }
@@ -221,7 +221,7 @@ void TfZRVC::btRunClick() {
     StartRuns(*Inputs, Runs, Seed);
 }
 
-void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed) {
+void TfZRVC::StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64_t Seed) {
     Job.Cancel();
     PendingRuns = TChanceRequest();
     PendingRuns.Parameters = Inputs.Parameters;
@@ -231,7 +231,7 @@ void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t S
         std::max<std::int32_t>(1, Inputs.Parameters.Years * SamplesPerYear / PictureColumns);
     Pending = TChancePicture();
     Pending.Parameters = Inputs.Parameters;
-    Pending.Deterministic = Inputs.Deterministic;
+    Pending.Deterministic = Inputs.Run;
     Pending.PictureStride = PendingRuns.PictureStride;
 
     pbProgress->setValue(0);
@@ -361,7 +361,7 @@ std::string TfZRVC::ShownCsv(bool EveryRun) const {
 }
 
 void TfZRVC::btShowRunClick() {
-    if (!Shown.Runs || !PlayInHabitat) {
+    if (!Shown.Runs) {
         return;
     }
     const std::int32_t k = edShowRun->value();
@@ -377,5 +377,5 @@ void TfZRVC::btShowRunClick() {
     Played.N0 = Start[0];
     Played.P0 = Start[1];
     Played.Q0 = Start[2];
-    PlayInHabitat(Played, std::move(*Run));
+    emit HabitatRunRequested(Played, *Run);
 }

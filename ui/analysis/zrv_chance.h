@@ -30,16 +30,6 @@ public:
     explicit TfZRVC(QWidget* Parent = nullptr);
     ~TfZRVC() override;
 
-    // The inputs as Graph reads, checks and reduces them, with their deterministic run; nothing when
-    // they were refused (the refusal has then been shown). Set by the composition root.
-    struct TInputs {
-        TModelParameters Parameters;
-        TTrajectory Deterministic;
-    };
-    std::function<std::optional<TInputs>()> ReadInputs;
-    // Plays a run in the habitat as Start plays one; false when it was refused there.
-    std::function<bool(const TModelParameters&, TTrajectory)> PlayInHabitat;
-
     // Shows the window with what it showed last.
     void ShowWindow();
 
@@ -62,6 +52,11 @@ public:
     QAction* mExportRuns = nullptr;
     QAction* mResetZoom = nullptr;
 
+signals:
+    // "Show run k in the habitat": the run to play there as Start plays one, from its whole animals.
+    void HabitatRunRequested(const TModelParameters& Parameters, const TTrajectory& Run);
+
+public:
     // For the tests: what the window shows.
     const TChanceRequest& ShownRequest() const { return ShownRuns; }
     const std::vector<TChanceRunSummary>* ShownResults() const { return Shown.Runs.get(); }
@@ -75,7 +70,7 @@ private:
 
     // Reads the count of runs and the seed; on a fault shows it, moves the focus and returns false.
     bool ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed);
-    void StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed);
+    void StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64_t Seed);
     void RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results);
     QLabel* lbRuns = nullptr;
     QLabel* lbSeed = nullptr;

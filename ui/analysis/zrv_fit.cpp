@@ -201,10 +201,6 @@ QString TfZRVF::ObservationsText() const {
         .arg(Species.join(QStringLiteral(", ")));
 }
 
-void TfZRVF::SetInputsSource(std::function<std::optional<TModelParameters>()> Source) {
-    InputsSource = std::move(Source);
-}
-
 void TfZRVF::SetUseValues(std::function<void(const TInputTexts&)> Use) {
     UseValues = std::move(Use);
 }
@@ -254,10 +250,10 @@ void TfZRVF::ApplyRunning(bool Running) {
 }
 
 void TfZRVF::btRunClick() {
-    if (!Observations || !InputsSource) {
+    if (!Observations) {
         return;
     }
-    const std::optional<TModelParameters> Inputs = InputsSource();
+    const std::optional<TModelParameters> Inputs = ReadInputs();
     if (!Inputs) {
         return; // the main window has said why
     }

@@ -33,9 +33,7 @@ public:
     // as the table shows them, the others as the fit started from them.
     using TInputTexts = std::array<QString, FitInputCount>;
 
-    // The main window's inputs as Graph reads them (nothing when they are refused, which has then
-    // been shown), and what "Use these values" does with the fitted ones.
-    void SetInputsSource(std::function<std::optional<TModelParameters>()> Source);
+    // What "Use these values" does with the fitted ones.
     void SetUseValues(std::function<void(const TInputTexts&)> Use);
     // The observations open in the graph window, by the name of their file; nothing when closed.
     void SetObservations(const std::optional<TObservations>& Observations, const QString& Name);
@@ -81,7 +79,6 @@ private:
     TMisfitMeasure ChosenMeasure() const;
     void ApplyRunning(bool Running);
 
-    std::function<std::optional<TModelParameters>()> InputsSource;
     std::function<void(const TInputTexts&)> UseValues;
     // What the table shows of the last fit, for Use these values.
     TInputTexts ShownTexts;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "frame/analysis_window.h"
-#include "frame/main_inputs.h"
 #include "frame/picture_frame.h"
 #include "model/parameter_input.h"
 #include "model/sensitivity.h"
@@ -35,8 +34,6 @@ public:
 
     // Shows the window with the main window's current value of the chosen input in view.
     void ShowWindow();
-    // How Run and Sensitivity read the other inputs.
-    void SetInputsReader(TInputsReader Reader) { ReadInputs = std::move(Reader); }
 
     QComboBox* cbInput = nullptr;
     QLineEdit* edFrom = nullptr;
@@ -101,7 +98,6 @@ private:
     TSweptInput ShownInput = TSweptInput::G;
     TModelParameters ShownParameters;
 
-    TInputsReader ReadInputs;
     // What the running sweep or sensitivity run will show once its result arrives.
     TSweepPicture Pending;
     TShownKind Kind = TShownKind::None, PendingKind = TShownKind::None;

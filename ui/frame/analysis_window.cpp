@@ -28,6 +28,14 @@ QProgressBar* TAnalysisWindow::MakeProgressBar() {
     return pbProgress;
 }
 
+std::optional<TModelParameters> TAnalysisWindow::ReadInputs() {
+    return Lesson != nullptr ? Lesson->ReadInputs() : std::nullopt;
+}
+
+std::optional<TCheckedRun> TAnalysisWindow::ReadInputsWithRun() {
+    return Lesson != nullptr ? Lesson->ReadInputsWithRun() : std::nullopt;
+}
+
 void TAnalysisWindow::UseJob(TBackgroundThread& Job) {
     Computation = &Job;
 }

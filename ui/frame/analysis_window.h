@@ -16,6 +16,7 @@
 #pragma once
 
 #include "frame/background_job.h"
+#include "frame/lesson_state.h"
 #include "frame/progress_mail.h"
 
 #include <QSize>
@@ -35,6 +36,9 @@ public:
     // or until it was cancelled.
     bool Busy() const { return Computation != nullptr && Computation->Busy(); }
 
+    // The lesson whose inputs the window reads. Given by the composition root.
+    void SetLesson(TLessonState& Given) { Lesson = &Given; }
+
     // The window's status line and progress bar, where it has them.
     QLabel* stStatus = nullptr;
     QProgressBar* pbProgress = nullptr;
@@ -48,6 +52,11 @@ protected:
     // a window makes its controls is the order of the keyboard's focus.
     QLabel* MakeStatusLine();
     QProgressBar* MakeProgressBar();
+
+    // The main window's inputs as Graph reads, checks and reduces them, and with their run; nothing
+    // after a refusal, which has been shown there with the focus on its field.
+    std::optional<TModelParameters> ReadInputs();
+    std::optional<TCheckedRun> ReadInputsWithRun();
 
     // The computation Cancel and closing the window stop, joining its thread.
     void UseJob(TBackgroundThread& Job);
@@ -85,6 +94,8 @@ protected:
 
     void closeEvent(QCloseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+
+    TLessonState* Lesson = nullptr;
 
 private:
     // Cancels the computation, and tells Cancelled when one was running.
