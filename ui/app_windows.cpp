@@ -117,8 +117,9 @@ void ConnectWindows(TApplicationWindows& W) {
     // Reading the inputs can end in the general error report (a text that is not a number).
     QObject::connect(Main->mAnalysisAccuracy, &QAction::triggered, Accuracy,
                      [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowWindow(); }); });
-    const auto IntoInputField = [Main](TInputField Field, const QString& Text) {
-        Main->InputEdit(Field)->setText(Text);
+    // The text is made here, where the field shows it, as the window showed the value.
+    const auto IntoInputField = [Main](const TChosenValue& Chosen) {
+        Main->InputEdit(Chosen.Field)->setText(ChosenValueText(Chosen));
     };
     QObject::connect(Sweep, &TfZRVSW::InputChosen, Main, IntoInputField);
     QObject::connect(Explore, &TfZRVE::InputChosen, Main, IntoInputField);
@@ -168,15 +169,7 @@ void ConnectWindows(TApplicationWindows& W) {
                      [Graph] { RunCommand([Graph] { Graph->CloseObservations(); }); });
     QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
                      [Fit] { RunCommand([Fit] { Fit->ShowWindow(); }); });
-    // Into the input fields only, nothing starts; each value as the fit window shows it.
-    Fit->SetUseValues([Main](const TfZRVF::TInputTexts& Texts) {
-        const TInputField Fields[FitInputCount] = {
-            TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A, TInputField::B,
-            TInputField::C,  TInputField::D,  TInputField::E,  TInputField::F, TInputField::G};
-        for (std::size_t i = 0; i < FitInputCount; ++i) {
-            Main->InputEdit(Fields[i])->setText(Texts[i]);
-        }
-    });
+    QObject::connect(Fit, &TfZRVF::InputChosen, Main, IntoInputField);
 }
 
 } // namespace

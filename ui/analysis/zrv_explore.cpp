@@ -379,15 +379,14 @@ void TfZRVE::DrawPartialRun() {
 }
 
 void TfZRVE::btUseClick() {
-    const char Separator = LocaleDecimalSeparator();
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
-            emit InputChosen(Field,
-                             QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+            emit InputChosen({Field, ValueOf(Current, Field), TChosenValue::TWriting::General});
         }
     }
-    emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
+    emit InputChosen(
+        {TInputField::EndTime, static_cast<double>(Current.Years), TChosenValue::TWriting::Whole});
 }
 
 void TfZRVE::showEvent(QShowEvent* Event) {

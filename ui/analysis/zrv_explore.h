@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/analysis_window.h"
+#include "frame/chosen_value.h"
 #include "frame/picture_frame.h"
 #include "model/explore_run.h"
 #include "model/population_model.h"
@@ -54,8 +55,8 @@ public:
     std::int32_t CompletedRuns() const { return CompletedRunCount; }
 
 signals:
-    // "Use these values": each slider's value and the period, as the text of its input field.
-    void InputChosen(TInputField Field, const QString& Text);
+    // "Use these values": each slider's value as its label shows it, and the period.
+    void InputChosen(const TChosenValue& Chosen);
 
 protected:
     // A rate's slider stops at round values and at the opening under the arrow and page keys.

@@ -201,10 +201,6 @@ QString TfZRVF::ObservationsText() const {
         .arg(Species.join(QStringLiteral(", ")));
 }
 
-void TfZRVF::SetUseValues(std::function<void(const TInputTexts&)> Use) {
-    UseValues = std::move(Use);
-}
-
 void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QString& Name) {
     // A fit of observations that are gone shows nothing of them any more.
     Job.Cancel();
@@ -316,20 +312,22 @@ void TfZRVF::ShowResult() {
     tbResult->setRowCount(0);
     QStringList Notes;
     for (std::size_t i = 0; i < FitInputCount; ++i) {
+        // The fit's inputs are the main window's from N0 to g, in their order.
+        const auto Field = static_cast<TInputField>(static_cast<std::size_t>(TInputField::N0) + i);
         if (!r.FittedInputs[i]) {
-            ShownTexts[i] = QString::fromStdString(ExactNumberText(FitInputValue(Start, i)))
-                                .replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator()));
+            ShownValues[i] = {Field, FitInputValue(Start, i), TChosenValue::TWriting::Exact};
             continue;
         }
         const int Row = tbResult->rowCount();
         tbResult->insertRow(Row);
         const TValueWithError Rounded =
             RoundToError(FitInputValue(r.Fitted, i), r.StandardErrors[i], LocaleDecimalSeparator());
-        ShownTexts[i] = QString::fromStdString(Rounded.Value);
+        ShownValues[i] = {Field, FitInputValue(r.Fitted, i), TChosenValue::TWriting::RoundedToError,
+                          r.StandardErrors[i]};
         const QString Error =
             Rounded.Error.empty() ? Number(r.StandardErrors[i]) : QString::fromStdString(Rounded.Error);
         const QString Cells[] = {QString::fromLatin1(FitInputName(i)), Short(FitInputValue(Start, i)),
-                                 ShownTexts[i], Error};
+                                 ChosenValueText(ShownValues[i]), Error};
         for (int c = 0; c < 4; ++c) {
             tbResult->setItem(Row, c, new QTableWidgetItem(Cells[c]));
         }
@@ -406,7 +404,9 @@ void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
 }
 
 void TfZRVF::btUseClick() {
-    if (Fitted && UseValues) {
-        UseValues(ShownTexts);
+    if (Fitted) {
+        for (const TChosenValue& Chosen : ShownValues) {
+            emit InputChosen(Chosen);
+        }
     }
 }

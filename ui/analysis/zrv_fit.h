@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/analysis_window.h"
+#include "frame/chosen_value.h"
 #include "frame/picture_frame.h"
 #include "model/fit.h"
 #include "model/observations.h"
@@ -29,12 +30,6 @@ class TfZRVF : public TAnalysisWindow {
 public:
     explicit TfZRVF(QWidget* Parent = nullptr);
 
-    // The texts "Use these values" writes, one per input in the order of TFitInput: the fitted ones
-    // as the table shows them, the others as the fit started from them.
-    using TInputTexts = std::array<QString, FitInputCount>;
-
-    // What "Use these values" does with the fitted ones.
-    void SetUseValues(std::function<void(const TInputTexts&)> Use);
     // The observations open in the graph window, by the name of their file; nothing when closed.
     void SetObservations(const std::optional<TObservations>& Observations, const QString& Name);
 
@@ -61,6 +56,11 @@ public:
     // For the tests: the last complete fit.
     const std::optional<TFitResult>& LastFit() const { return Fitted; }
 
+signals:
+    // "Use these values", once for each input in the order of TFitInput: the fitted ones as the
+    // table shows them, the others as the fit started from them.
+    void InputChosen(const TChosenValue& Chosen);
+
 private:
     void RetranslateUi() override;
     void ShowAgain() override;
@@ -79,9 +79,8 @@ private:
     TMisfitMeasure ChosenMeasure() const;
     void ApplyRunning(bool Running);
 
-    std::function<void(const TInputTexts&)> UseValues;
     // What the table shows of the last fit, for Use these values.
-    TInputTexts ShownTexts;
+    std::array<TChosenValue, FitInputCount> ShownValues;
     std::optional<TObservations> Observations;
     QString ObservationsFile;
     // The inputs the fit started from, and its result with the run it implies and the observations

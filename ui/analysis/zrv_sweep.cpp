@@ -382,7 +382,7 @@ void TfZRVSW::imSweepClicked(const QPoint& Position) {
     const TSweepAxes Axes = SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View());
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
-        emit InputChosen(FieldOf(ShownInput), LocaleNumberText(Shown.Values[*Index]));
+        emit InputChosen({FieldOf(ShownInput), Shown.Values[*Index], TChosenValue::TWriting::General});
         // The marker shows the value the main window now holds.
         Shown.Current = Shown.Values[*Index];
         DrawShown();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/analysis_window.h"
+#include "frame/chosen_value.h"
 #include "frame/picture_frame.h"
 #include "model/parameter_input.h"
 #include "model/sensitivity.h"
@@ -69,8 +70,8 @@ public:
     const TTornadoPicture& ShownTornado() const { return Tornado; }
 
 signals:
-    // A click on a swept value: its text for the swept input's field.
-    void InputChosen(TInputField Field, const QString& Text);
+    // A click on a swept value: the value for the swept input's field.
+    void InputChosen(const TChosenValue& Chosen);
 
 private:
     void RetranslateUi() override;
