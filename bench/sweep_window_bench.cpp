@@ -49,7 +49,7 @@ int main(int Argc, char** Argv) {
     CreateApplicationWindows();
     FillSampleSeven();
     fZRVSW->ShowWindow();
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
+    fZRVSW->coInput->setCurrentText(QStringLiteral("g"));
     fZRVSW->edFrom->setText(QStringLiteral("0.005"));
     fZRVSW->edTo->setText(QStringLiteral("0.05"));
     fZRVSW->edCount->setText(QStringLiteral("101"));

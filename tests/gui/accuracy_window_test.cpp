@@ -89,7 +89,7 @@ TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLarges
     Open();
     const TAccuracyResult& Result = fZRVA->ShownResult();
     EXPECT_EQ(Result.Step, TEulerStep::Program);
-    EXPECT_EQ(fZRVA->cbStep->currentText(), QStringLiteral("The program's own: 240,000 steps a year"));
+    EXPECT_EQ(fZRVA->coStep->currentText(), QStringLiteral("The program's own: 240,000 steps a year"));
     const TTrajectory Program = ComputeRun(fZRV->CurrentParameters());
     EXPECT_EQ(Result.Euler.N, Program.N);
     EXPECT_EQ(Result.Euler.Q, Program.Q);
@@ -133,7 +133,7 @@ TEST_F(AccuracyWindow, ACoarserStepRecomputesOnlyEulersRunAndItsDifferenceGrows)
     Open();
     const TTrajectory Accurate = fZRVA->ShownResult().Accurate;
     const double ProgramPercent = fZRVA->ShownResult().Difference.Species[0].Percent;
-    fZRVA->cbStep->setCurrentIndex(3);
+    fZRVA->coStep->setCurrentIndex(3);
     EXPECT_TRUE(fZRVA->Busy());
     WaitForAccuracy();
     const TAccuracyResult& Coarse = fZRVA->ShownResult();

@@ -64,7 +64,7 @@ const TShellCase Cases[] = {
      [](AnalysisWindowShell& Shell) {
          Shell.Type(fZRV->edEndTime, QStringLiteral("1000"));
          fZRV->mAnalysisSweep->trigger();
-         fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
+         fZRVSW->coInput->setCurrentText(QStringLiteral("g"));
          Shell.Type(fZRVSW->edFrom, QStringLiteral("0.005"));
          Shell.Type(fZRVSW->edTo, QStringLiteral("0.03"));
          Shell.Type(fZRVSW->edCount, QStringLiteral("1000"));

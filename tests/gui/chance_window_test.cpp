@@ -147,7 +147,7 @@ TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     EXPECT_TRUE(
         fZRVC->stStatus->text().startsWith(QStringLiteral("60 chance runs of seed 42 over 50 years")));
     EXPECT_EQ(fZRVC->pbProgress->value(), fZRVC->pbProgress->maximum());
-    EXPECT_EQ(fZRVC->edShowRun->maximum(), 60);
+    EXPECT_EQ(fZRVC->seShowRun->maximum(), 60);
     EXPECT_TRUE(fZRVC->btShowRun->isEnabled());
 
     const QImage First = fZRVC->ShownPicture();
@@ -199,7 +199,7 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
 TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     Run(QStringLiteral("20"), QStringLiteral("7"));
     WaitForRuns();
-    fZRVC->edShowRun->setValue(5);
+    fZRVC->seShowRun->setValue(5);
     EXPECT_EQ(fZRVC->btShowRun->text(), QStringLiteral("Show run 5 in the habitat"));
     Click(fZRVC->btShowRun);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
@@ -237,13 +237,13 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     }
     ASSERT_TRUE(Escaped && Cycling);
     Dialogs.Messages.clear();
-    fZRVC->edShowRun->setValue(*Escaped);
+    fZRVC->seShowRun->setValue(*Escaped);
     Click(fZRVC->btShowRun);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Graphics problem"));
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Ended);
     EXPECT_EQ(fZRV->edSimT->text(), QStringLiteral("3"));
-    fZRVC->edShowRun->setValue(*Cycling);
+    fZRVC->seShowRun->setValue(*Cycling);
     Click(fZRVC->btShowRun);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
     EXPECT_TRUE(fZRV->edSimT->text().isEmpty());

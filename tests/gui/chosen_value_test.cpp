@@ -28,7 +28,8 @@ const TChosenCase Cases[] = {
 
 TEST(ChosenValue, TheFieldShowsTheDigitsTheWindowShowed) {
     const QLocale Before;
-    for (const auto& [Locale, Comma] : {std::pair{QLocale::c(), false}, std::pair{QLocale(QLocale::German), true}}) {
+    for (const auto& [Locale, Comma] :
+         {std::pair{QLocale::c(), false}, std::pair{QLocale(QLocale::German), true}}) {
         QLocale::setDefault(Locale);
         for (const TChosenCase& Case : Cases) {
             EXPECT_EQ(ChosenValueText(Case.Chosen).toStdString(), Comma ? Case.Comma : Case.Point)

@@ -68,7 +68,7 @@ void CommandSequence::ShowAChanceRun() {
         ++StepCounts["chance show run: none to show"];
         return;
     }
-    fZRVC->edShowRun->setValue(1 + static_cast<int>(Draw(Runs->size())));
+    fZRVC->seShowRun->setValue(1 + static_cast<int>(Draw(Runs->size())));
     const std::int32_t Years = fZRVC->ShownRequest().Parameters.Years;
     Click(fZRVC->btShowRun);
     const std::vector<TRecordedMessage> Boxes = NewMessages();
@@ -280,8 +280,8 @@ void CommandSequence::AccuracyWindow() {
         return;
     }
     if (Which == 1) {
-        fZRVA->cbStep->setCurrentIndex(
-            static_cast<int>(Draw(static_cast<std::size_t>(fZRVA->cbStep->count()))));
+        fZRVA->coStep->setCurrentIndex(
+            static_cast<int>(Draw(static_cast<std::size_t>(fZRVA->coStep->count()))));
         ++StepCounts["accuracy step"];
     } else if (Which == 2) {
         Click(fZRVA->btCancel);

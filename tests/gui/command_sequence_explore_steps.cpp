@@ -43,7 +43,7 @@ void CommandSequence::Explore() {
             QTest::keyClick(Slider, Keys[Draw(4)]);
         }
     } else if (Which == 5) {
-        fZRVE->edYears->setValue(MinimumYears + static_cast<int>(Draw(60)));
+        fZRVE->seYears->setValue(MinimumYears + static_cast<int>(Draw(60)));
     } else if (Which == 6) {
         Click(fZRVE->btUse);
         for (std::size_t i = 0; i < InputFieldCount; ++i) {
@@ -54,7 +54,7 @@ void CommandSequence::Explore() {
                 BadFields.erase(i);
             }
         }
-        ExpectedInputs[static_cast<int>(TInputField::EndTime)] = QString::number(fZRVE->edYears->value());
+        ExpectedInputs[static_cast<int>(TInputField::EndTime)] = QString::number(fZRVE->seYears->value());
         BadFields.erase(static_cast<std::size_t>(TInputField::EndTime));
     } else if (Which == 7) {
         Click(fZRVE->btReset);

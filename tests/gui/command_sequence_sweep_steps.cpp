@@ -65,7 +65,7 @@ bool CommandSequence::RunASweep(bool Wait, bool Long) {
     fZRV->mAnalysisSweep->trigger();
     EXPECT_TRUE(fZRVSW->isVisible());
     static const char* const Rates[] = {"a", "b", "c", "d", "e", "f", "g"};
-    fZRVSW->cbInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
+    fZRVSW->coInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
     Type(fZRVSW->edFrom, QStringLiteral("0.01"));
     Type(fZRVSW->edTo, Comma ? QStringLiteral("0,5") : QStringLiteral("0.5"));
     // A long sweep holds at most 20000 years of runs, so that it does not hold up the test.

@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(fZRVSW->Busy());
         fZRV->mAnalysisExplore->trigger();
         ASSERT_TRUE(fZRVE->isVisible());
-        ASSERT_EQ(fZRVE->edYears->value(), 1000);
+        ASSERT_EQ(fZRVE->seYears->value(), 1000);
         ASSERT_TRUE(fZRVE->Busy());
         fZRV->mAnalysisAccuracy->trigger();
         ASSERT_TRUE(fZRVA->isVisible());

@@ -94,7 +94,7 @@ TEST_F(ExploreWindow, OpensOnTheCheckedInputsAndRefusesWhatGraphRefuses) {
     WaitForRun();
     EXPECT_EQ(fZRVE->ShownParameters().A, 1);
     EXPECT_EQ(fZRVE->ShownParameters().Years, 20);
-    EXPECT_EQ(fZRVE->edYears->value(), 20);
+    EXPECT_EQ(fZRVE->seYears->value(), 20);
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::B)->text(), QStringLiteral("0.05"));
     EXPECT_EQ(fZRVE->Slider(TInputField::G)->value(), RateSliderOpening);
     EXPECT_EQ(fZRVE->Slider(TInputField::N0)->value(), PopulationSliderOpening);
@@ -211,7 +211,7 @@ TEST_F(ExploreWindow, UseTheseValuesWritesTheInputsAndResetReturnsToOpening) {
     Open(QStringLiteral("20"));
     fZRVE->Slider(TInputField::A)->setValue(1000);
     fZRVE->Slider(TInputField::P0)->setValue(250);
-    fZRVE->edYears->setValue(40);
+    fZRVE->seYears->setValue(40);
     WaitForRun();
     const TRunControl Before = fZRV->RunControl();
     Click(fZRVE->btUse);

@@ -64,7 +64,7 @@ TEST_F(HostileNames, EveryCommaSeparatedFileKeepsNamesAsText) {
     EXPECT_TRUE(Run.contains(RunHeader)) << Run.mid(0, 4).join(QLatin1Char('\n')).toStdString();
 
     fZRV->mAnalysisSweep->trigger();
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
+    fZRVSW->coInput->setCurrentText(QStringLiteral("g"));
     Type(fZRVSW->edFrom, QStringLiteral("0.01"));
     Type(fZRVSW->edTo, QStringLiteral("0.03"));
     Type(fZRVSW->edCount, QStringLiteral("3"));

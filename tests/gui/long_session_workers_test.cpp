@@ -452,7 +452,7 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             const int Position = PositionOf(Random);
             Changed = Position != Slider->value();
             Slider->setValue(Position);
-            ASSERT_EQ(fZRVE->ShownParameters().Years, fZRVE->edYears->value());
+            ASSERT_EQ(fZRVE->ShownParameters().Years, fZRVE->seYears->value());
             EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
                       SliderValue(Field, ValueOf(Opening, Field), Position));
             break;
@@ -484,8 +484,8 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
         }
         case TMove::Period: {
             const int Years = YearsOf(Random);
-            Changed = Years != fZRVE->edYears->value();
-            fZRVE->edYears->setValue(Years);
+            Changed = Years != fZRVE->seYears->value();
+            fZRVE->seYears->setValue(Years);
             EXPECT_EQ(fZRVE->ShownParameters().Years, Years);
             break;
         }

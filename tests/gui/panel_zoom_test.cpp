@@ -95,7 +95,7 @@ QStringList SvgTexts(const QString& Path) {
 }
 
 void RunSweep(const QString& From, const QString& To, const QString& Count, bool Logarithmic = false) {
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
+    fZRVSW->coInput->setCurrentText(QStringLiteral("g"));
     fZRVSW->edFrom->setText(From);
     fZRVSW->edTo->setText(To);
     fZRVSW->edCount->setText(Count);

@@ -216,7 +216,7 @@ TEST_F(SmallScreen, TheGraphThePhasePlaneTheHelpViewerAndTheAccuracyWindowFitThe
         {fZRVG, {fZRVG->btClose, fZRVG->imGraph}},
         {fZRVP, {fZRVP->btClose, fZRVP->imPhase}},
         {fZRVH, {fZRVH->btClose, fZRVH->memoHelp}},
-        {fZRVA, {fZRVA->btClose, fZRVA->cbStep, fZRVA->imAccuracy, fZRVA->tbLargest}},
+        {fZRVA, {fZRVA->btClose, fZRVA->coStep, fZRVA->imAccuracy, fZRVA->tbLargest}},
     };
     for (const auto& [Window, Controls] : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());
@@ -242,9 +242,9 @@ TEST_F(SmallScreen, TheAnalysisWindowsFitTheScreen) {
     // Without observations the fit window only says so; its layout is the same either way.
     fZRVF->show();
     const std::pair<QWidget*, std::vector<QWidget*>> Windows[] = {
-        {fZRVE, {fZRVE->btClose, fZRVE->btUse, fZRVE->btReset, fZRVE->edYears, fZRVE->imExplore}},
-        {fZRVSW, {fZRVSW->btClose, fZRVSW->btRun, fZRVSW->btSensitivity, fZRVSW->cbInput, fZRVSW->imSweep}},
-        {fZRVC, {fZRVC->btClose, fZRVC->btRun, fZRVC->btShowRun, fZRVC->edShowRun, fZRVC->imChance}},
+        {fZRVE, {fZRVE->btClose, fZRVE->btUse, fZRVE->btReset, fZRVE->seYears, fZRVE->imExplore}},
+        {fZRVSW, {fZRVSW->btClose, fZRVSW->btRun, fZRVSW->btSensitivity, fZRVSW->coInput, fZRVSW->imSweep}},
+        {fZRVC, {fZRVC->btClose, fZRVC->btRun, fZRVC->btShowRun, fZRVC->seShowRun, fZRVC->imChance}},
         {fZRVT, {fZRVT->btClose, fZRVT->btCopy, fZRVT->btExport, fZRVT->tbRun}},
         {fZRVF,
          {fZRVF->btClose, fZRVF->btRun, fZRVF->btUse, fZRVF->tbResult, fZRVF->imFit, fZRVF->imResiduals}},

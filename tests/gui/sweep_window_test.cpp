@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
     }
     void Sweep(const QString& Input, const QString& From, const QString& To, const QString& Count) {
-        fZRVSW->cbInput->setCurrentText(Input);
+        fZRVSW->coInput->setCurrentText(Input);
         Type(fZRVSW->edFrom, From);
         Type(fZRVSW->edTo, To);
         Type(fZRVSW->edCount, Count);

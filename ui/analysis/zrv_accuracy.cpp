@@ -64,12 +64,12 @@ std::optional<double> LeavesRangeAt(const TTrajectory& Run) {
 TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
     move(140, 50);
 
-    cbStep = new QComboBox(this);
-    cbStep->setObjectName(QStringLiteral("cbStep"));
+    coStep = new QComboBox(this);
+    coStep->setObjectName(QStringLiteral("coStep"));
     // As wide as the longest step in the language in place, not only in that of the opening.
-    cbStep->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    coStep->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* Caption : StepCaptions) {
-        cbStep->addItem(tr(Caption));
+        coStep->addItem(tr(Caption));
     }
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
@@ -90,9 +90,9 @@ TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
 
     auto* Commands = new QHBoxLayout;
     lbStep = new QLabel(this);
-    lbStep->setBuddy(cbStep);
+    lbStep->setBuddy(coStep);
     Commands->addWidget(lbStep);
-    Commands->addWidget(cbStep);
+    Commands->addWidget(coStep);
     Commands->addWidget(btCancel);
     Commands->addWidget(pbProgress, 1);
     Commands->addWidget(btClose);
@@ -135,8 +135,8 @@ TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
         }
     });
 
-    connect(cbStep, &QComboBox::currentIndexChanged, this,
-            [this] { RunCommand([this] { cbStepChange(); }); });
+    connect(coStep, &QComboBox::currentIndexChanged, this,
+            [this] { RunCommand([this] { coStepChange(); }); });
     UseJob(Job);
     UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
     RegrowAfterLanguageChange(Panel);
@@ -148,7 +148,7 @@ TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
 }
 
 TEulerStep TfZRVA::ChosenStep() const {
-    return EulerSteps[static_cast<std::size_t>(std::max(cbStep->currentIndex(), 0))];
+    return EulerSteps[static_cast<std::size_t>(std::max(coStep->currentIndex(), 0))];
 }
 
 void TfZRVA::ShowWindow() {
@@ -162,7 +162,7 @@ void TfZRVA::ShowWindow() {
     Start(*Parameters, ChosenStep());
 }
 
-void TfZRVA::cbStepChange() {
+void TfZRVA::coStepChange() {
     // A step chosen before the first run waits for it.
     if (Job.Busy() || Shown) {
         Start(Inputs, ChosenStep());
@@ -281,7 +281,7 @@ void TfZRVA::FillTable() {
 
 void TfZRVA::RetranslateUi() {
     setWindowTitle(tr("Accuracy of the run"));
-    cbStep->setAccessibleName(tr("Euler's step"));
+    coStep->setAccessibleName(tr("Euler's step"));
     btCancel->setText(tr("Cancel"));
     btClose->setText(tr("Close"));
     for (QPushButton* Button : {btCancel, btClose}) {
@@ -296,8 +296,8 @@ void TfZRVA::RetranslateUi() {
         {tr("Species"), tr("Largest difference"), tr("In per cent of its maximum"), tr("At year")});
     tbLargest->setAccessibleName(tr("Largest difference of each species"));
     lbStep->setText(tr("Euler's &step"));
-    for (int i = 0; i < cbStep->count(); ++i) {
-        cbStep->setItemText(i, tr(StepCaptions[i]));
+    for (int i = 0; i < coStep->count(); ++i) {
+        coStep->setItemText(i, tr(StepCaptions[i]));
     }
 }
 

@@ -27,7 +27,7 @@ public:
     // Reads the inputs, shows the window and computes their run's accuracy at the chosen step.
     void ShowWindow();
 
-    QComboBox* cbStep = nullptr;
+    QComboBox* coStep = nullptr;
     QPushButton* btCancel = nullptr;
     QPushButton* btClose = nullptr;
     QLabel* stOrder = nullptr;
@@ -52,7 +52,7 @@ private:
     void RetranslateUi() override;
     void ShowAgain() override;
     QLabel* lbStep = nullptr;
-    void cbStepChange();
+    void coStepChange();
 
     // Starts the computation of Parameters' accuracy at Step; the accurate solution shown is reused
     // when it belongs to the same inputs.

@@ -78,8 +78,8 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     // The line names the species as typed: a name that looks like markup is shown as text.
     stExtinction->setTextFormat(Qt::PlainText);
     stExtinction->setWordWrap(true);
-    edShowRun = new QSpinBox(this);
-    edShowRun->setRange(1, 1);
+    seShowRun = new QSpinBox(this);
+    seShowRun->setRange(1, 1);
     btShowRun = new QPushButton(this);
     btShowRun->setEnabled(false);
 
@@ -99,9 +99,9 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     Inputs->addWidget(btClose);
     auto* Habitat = new QHBoxLayout;
     lbRunNumber = new QLabel(this);
-    lbRunNumber->setBuddy(edShowRun);
+    lbRunNumber->setBuddy(seShowRun);
     Habitat->addWidget(lbRunNumber);
-    Habitat->addWidget(edShowRun);
+    Habitat->addWidget(seShowRun);
     Habitat->addWidget(btShowRun);
     Habitat->addStretch();
     // The controls sit on one panel, as in the other windows, so a small screen can scroll it.
@@ -127,7 +127,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
     RegrowAfterLanguageChange(Panel);
     ConnectCommand(btShowRun, &QPushButton::clicked, this, &TfZRVC::btShowRunClick);
-    connect(edShowRun, &QSpinBox::valueChanged, this, &TfZRVC::UpdateShowRunCaption);
+    connect(seShowRun, &QSpinBox::valueChanged, this, &TfZRVC::UpdateShowRunCaption);
     for (QLineEdit* Edit : {edRuns, edSeed}) {
         connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
     }
@@ -283,7 +283,7 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
             .arg(QLocale().toString(static_cast<qlonglong>(Events)));
     });
     stExtinction->setText(ExtinctionText());
-    edShowRun->setRange(1, ShownRuns.Runs);
+    seShowRun->setRange(1, ShownRuns.Runs);
     btShowRun->setEnabled(true);
     UpdateShowRunCaption();
     imChance->ResetView(false);
@@ -309,7 +309,7 @@ void TfZRVC::RetranslateUi() {
            "colour; below, the fraction of runs in which each species had died "
            "out by each year."));
     stExtinction->setAccessibleName(tr("Extinctions"));
-    edShowRun->setAccessibleName(tr("Run to show in the habitat"));
+    seShowRun->setAccessibleName(tr("Run to show in the habitat"));
     lbRuns->setText(tr("R&uns"));
     lbSeed->setText(tr("&Seed"));
     lbRunNumber->setText(tr("Run &number"));
@@ -329,7 +329,7 @@ QString TfZRVC::ExtinctionText() const {
 }
 
 void TfZRVC::UpdateShowRunCaption() {
-    btShowRun->setText(tr("Show run %1 in the habitat").arg(edShowRun->value()));
+    btShowRun->setText(tr("Show run %1 in the habitat").arg(seShowRun->value()));
     btShowRun->setAccessibleName(btShowRun->text());
 }
 
@@ -364,7 +364,7 @@ void TfZRVC::btShowRunClick() {
     if (!Shown.Runs) {
         return;
     }
-    const std::int32_t k = edShowRun->value();
+    const std::int32_t k = seShowRun->value();
     std::optional<TTrajectory> Run = ComputeChanceRun(ShownRuns.Parameters, ShownRuns.Seed, k - 1);
     if (!Run) {
         ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),

@@ -40,7 +40,7 @@ public:
     QPushButton* btClose = nullptr;
     TPictureFrame* imChance = nullptr;
     QLabel* stExtinction = nullptr;
-    QSpinBox* edShowRun = nullptr;
+    QSpinBox* seShowRun = nullptr;
     QPushButton* btShowRun = nullptr;
 
     QAction* mCopyPicture = nullptr;

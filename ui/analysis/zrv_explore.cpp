@@ -128,13 +128,13 @@ void TfZRVE::CreateControls() {
         ++Row;
     }
     YearsCaption = new QLabel(this);
-    edYears = new QSpinBox(this);
-    edYears->setRange(MinimumYears, MaximumYears);
-    edYears->setKeyboardTracking(false);
-    YearsCaption->setBuddy(edYears);
+    seYears = new QSpinBox(this);
+    seYears->setRange(MinimumYears, MaximumYears);
+    seYears->setKeyboardTracking(false);
+    YearsCaption->setBuddy(seYears);
     Grid->addWidget(YearsCaption, Row, 0);
-    Grid->addWidget(edYears, Row, 1);
-    connect(edYears, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
+    Grid->addWidget(seYears, Row, 1);
+    connect(seYears, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
         if (!SettingSliders) {
             ValuesChanged();
         }
@@ -187,7 +187,7 @@ void TfZRVE::RetranslateUi() {
         ValueLabels[i]->setAccessibleName(tr("Value of %1").arg(SliderCaption(Field, false)));
     }
     YearsCaption->setText(tr("&Time period"));
-    edYears->setAccessibleName(tr("Time period in years"));
+    seYears->setAccessibleName(tr("Time period in years"));
     btUse->setText(tr("Use these values"));
     btUse->setAccessibleDescription(
         tr("Writes the values shown beside the sliders into the main window's inputs"));
@@ -240,7 +240,7 @@ void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
             Sliders[i]->setEnabled(ValueOf(Opening, Field) != 0);
         }
     }
-    edYears->setValue(Opening.Years);
+    seYears->setValue(Opening.Years);
     SettingSliders = false;
     ValuesChanged();
     show();
@@ -255,7 +255,7 @@ void TfZRVE::ValuesChanged() {
             Positions[i] = Sliders[i]->value();
         }
     }
-    Current = ExploredParameters(Opening, Positions, edYears->value());
+    Current = ExploredParameters(Opening, Positions, seYears->value());
     // The rates of a species the reduction left out take no part: their sliders rest where they are,
     // so the species comes back with the rates it had.
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
@@ -439,7 +439,7 @@ void TfZRVE::btResetClick() {
             Sliders[i]->setValue(OpeningPosition(static_cast<TInputField>(i)));
         }
     }
-    edYears->setValue(Opening.Years);
+    seYears->setValue(Opening.Years);
     SettingSliders = false;
     ValuesChanged();
 }

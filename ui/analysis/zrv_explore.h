@@ -34,7 +34,7 @@ public:
     QLabel* stLV = nullptr;
     QLabel* stOutlook = nullptr;
     TPictureFrame* imExplore = nullptr;
-    QSpinBox* edYears = nullptr;
+    QSpinBox* seYears = nullptr;
     QPushButton* btUse = nullptr;
     QPushButton* btReset = nullptr;
     QPushButton* btClose = nullptr;

@@ -37,12 +37,12 @@ QLineEdit* NumberEdit(QWidget* Parent) {
 TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
     move(120, 60);
 
-    cbInput = new QComboBox(this);
-    cbInput->setObjectName(QStringLiteral("cbInput"));
+    coInput = new QComboBox(this);
+    coInput->setObjectName(QStringLiteral("coInput"));
     for (std::size_t i = 0; i < SweptInputCount; ++i) {
-        cbInput->addItem(QString::fromLatin1(SweptInputName(static_cast<TSweptInput>(i))));
+        coInput->addItem(QString::fromLatin1(SweptInputName(static_cast<TSweptInput>(i))));
     }
-    cbInput->setCurrentIndex(static_cast<int>(TSweptInput::G));
+    coInput->setCurrentIndex(static_cast<int>(TSweptInput::G));
     edFrom = NumberEdit(this);
     edTo = NumberEdit(this);
     edCount = NumberEdit(this);
@@ -75,7 +75,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
         Inputs->addWidget(Field);
         return Label;
     };
-    lbInput = Labelled(cbInput);
+    lbInput = Labelled(coInput);
     lbFrom = Labelled(edFrom);
     lbTo = Labelled(edTo);
     lbCount = Labelled(edCount);
@@ -143,7 +143,7 @@ void TfZRVSW::ShowWindow() {
 }
 
 TSweptInput TfZRVSW::ChosenInput() const {
-    return static_cast<TSweptInput>(cbInput->currentIndex());
+    return static_cast<TSweptInput>(coInput->currentIndex());
 }
 
 bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
@@ -284,7 +284,7 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
 
 void TfZRVSW::RetranslateUi() {
     setWindowTitle(tr("Sweep a parameter"));
-    cbInput->setAccessibleName(tr("Input to sweep"));
+    coInput->setAccessibleName(tr("Input to sweep"));
     const std::pair<QLineEdit*, std::pair<QString, QString>> Edits[] = {
         {edFrom, {tr("From"), tr("The first value of the sweep")}},
         {edTo, {tr("To"), tr("The last value of the sweep")}},

@@ -36,7 +36,7 @@ public:
     // Shows the window with the main window's current value of the chosen input in view.
     void ShowWindow();
 
-    QComboBox* cbInput = nullptr;
+    QComboBox* coInput = nullptr;
     QLineEdit* edFrom = nullptr;
     QLineEdit* edTo = nullptr;
     QLineEdit* edCount = nullptr;
