@@ -8,6 +8,7 @@
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_fit.h"
+#include "common/window_probe.h"
 #include "frame/picture_frame.h"
 #include "gui_fixture.h"
 #include "plot/accuracy_plot.h"
@@ -93,7 +94,7 @@ protected:
         case TZoomWindow::Explore:
             FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
             fZRV->mAnalysisExplore->trigger();
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fZRVE); });
             break;
         case TZoomWindow::Chance:
             FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
@@ -144,26 +145,26 @@ protected:
             QSlider* Slider = fZRVE->Slider(TInputField::A);
             const int Opening = Slider->value();
             Slider->setValue(Opening + 1);
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fZRVE); });
             Slider->setValue(Opening);
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fZRVE); });
             break;
         }
         case TZoomWindow::Chance:
             Click(fZRVC->btRun);
             WaitWhile([] { return fZRVC->Busy(); });
-            ASSERT_NE(fZRVC->ShownResults(), nullptr);
+            ASSERT_NE(TWindowProbe::ShownResults(fZRVC), nullptr);
             break;
         case TZoomWindow::Accuracy:
             fZRV->mAnalysisAccuracy->trigger();
             WaitWhile([] { return fZRVA->Busy(); });
-            ASSERT_TRUE(fZRVA->HasResult());
+            ASSERT_TRUE(TWindowProbe::HasResult(fZRVA));
             break;
         case TZoomWindow::Fit:
         case TZoomWindow::Residuals:
             Click(fZRVF->btRun);
             WaitWhile([] { return fZRVF->Busy(); });
-            ASSERT_TRUE(fZRVF->LastFit().has_value());
+            ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
             break;
         }
     }
@@ -206,7 +207,8 @@ protected:
         case TZoomWindow::Chance:
             return {ChanceRunsRect(Frame()->PictureSize()), ChanceFractionRect(Frame()->PictureSize())};
         case TZoomWindow::Accuracy: {
-            const TAccuracyPanels Both = AccuracyPanels(Frame()->PictureSize(), fZRVA->ShownResult());
+            const TAccuracyPanels Both =
+                AccuracyPanels(Frame()->PictureSize(), TWindowProbe::ShownResult(fZRVA));
             return {Both.Curves, Both.Difference};
         }
         case TZoomWindow::Fit:

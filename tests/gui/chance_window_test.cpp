@@ -6,6 +6,7 @@
 #include "analysis/zrv_chance.h"
 #include "common/chain_inputs.h"
 #include "common/live_threads.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "windows/zrv_graph.h"
 
@@ -116,7 +117,7 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
     Run(QStringLiteral("10"), QStringLiteral("1"));
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_FALSE(fZRVC->Busy());
-    EXPECT_EQ(fZRVC->ShownResults(), nullptr);
+    EXPECT_EQ(TWindowProbe::ShownResults(fZRVC), nullptr);
 }
 
 // The window shows the model's runs of the seed typed, bit for bit, and their extinctions; the same
@@ -126,16 +127,16 @@ TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     EXPECT_TRUE(fZRVC->Busy());
     WaitForRuns();
     ASSERT_FALSE(fZRVC->Busy());
-    ASSERT_NE(fZRVC->ShownResults(), nullptr);
+    ASSERT_NE(TWindowProbe::ShownResults(fZRVC), nullptr);
 
     TChanceRequest Request;
     Request.Parameters = fZRV->CurrentParameters();
     Request.Seed = 42;
     Request.Runs = 60;
-    Request.PictureStride = fZRVC->ShownRequest().PictureStride;
+    Request.PictureStride = TWindowProbe::ShownRequest(fZRVC).PictureStride;
     std::vector<TChanceRunSummary> Expected;
     ASSERT_EQ(ComputeChanceRuns(Request, Expected), TChanceOutcome::Complete);
-    const std::vector<TChanceRunSummary>& Shown = *fZRVC->ShownResults();
+    const std::vector<TChanceRunSummary>& Shown = *TWindowProbe::ShownResults(fZRVC);
     ASSERT_EQ(Shown.size(), 60u);
     for (std::size_t r = 0; r < Shown.size(); ++r) {
         ASSERT_EQ(Shown[r].Events, Expected[r].Events);
@@ -150,28 +151,28 @@ TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     EXPECT_EQ(fZRVC->seShowRun->maximum(), 60);
     EXPECT_TRUE(fZRVC->btShowRun->isEnabled());
 
-    const QImage First = fZRVC->ShownPicture();
+    const QImage First = TWindowProbe::ShownPicture(fZRVC);
     Click(fZRVC->btRun);
     WaitForRuns();
-    EXPECT_EQ(fZRVC->ShownPicture(), First);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVC), First);
     Run(QStringLiteral("60"), QStringLiteral("43"));
     WaitForRuns();
-    EXPECT_NE(fZRVC->ShownPicture(), First);
-    EXPECT_EQ(fZRVC->ShownRequest().Seed, 43u);
+    EXPECT_NE(TWindowProbe::ShownPicture(fZRVC), First);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fZRVC).Seed, 43u);
 }
 
 TEST_F(ChanceWindow, CancelStopsTheRunsAndKeepsWhatWasShown) {
     Run(QStringLiteral("5"), QStringLiteral("1"));
     WaitForRuns();
-    const QImage Before = fZRVC->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fZRVC);
     const std::size_t Threads = SettledLiveThreads();
     StartLongRuns();
     Click(fZRVC->btCancel);
     EXPECT_FALSE(fZRVC->Busy());
     EXPECT_EQ(fZRVC->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(30);
-    EXPECT_EQ(fZRVC->ShownPicture(), Before);
-    EXPECT_EQ(fZRVC->ShownRequest().Runs, 5);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVC), Before);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fZRVC).Runs, 5);
     EXPECT_EQ(WaitForLiveThreads(Threads), Threads);
 }
 
@@ -190,8 +191,8 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Run(QStringLiteral("4"), QStringLiteral("1"));
     WaitForRuns();
-    ASSERT_NE(fZRVC->ShownResults(), nullptr);
-    EXPECT_EQ(fZRVC->ShownResults()->size(), 4u);
+    ASSERT_NE(TWindowProbe::ShownResults(fZRVC), nullptr);
+    EXPECT_EQ(TWindowProbe::ShownResults(fZRVC)->size(), 4u);
 }
 
 // "Show run k in the habitat" plays chance run k as Start plays a run: the run control enters
@@ -211,7 +212,7 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     ASSERT_TRUE(Expected.has_value());
     EXPECT_EQ(fZRV->CurrentRun().Trajectory.N, Expected->N);
     EXPECT_EQ(fZRV->CurrentRun().Trajectory.Q, Expected->Q);
-    const TChanceRunSummary& Kept = (*fZRVC->ShownResults())[4];
+    const TChanceRunSummary& Kept = (*TWindowProbe::ShownResults(fZRVC))[4];
     for (std::size_t Year = 0; Year <= 3; ++Year) {
         fZRV->tiLVTimer();
         EXPECT_EQ(fZRV->edSimN->text(), QString::number(static_cast<qlonglong>(Kept.Yearly[Year][0])));
@@ -225,7 +226,7 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     // beyond what the habitat's pictures can show and is refused as Start refuses such a run.
     Click(fZRV->btStart);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Ended);
-    const std::vector<TChanceRunSummary>& Runs = *fZRVC->ShownResults();
+    const std::vector<TChanceRunSummary>& Runs = *TWindowProbe::ShownResults(fZRVC);
     std::optional<int> Escaped, Cycling;
     for (std::size_t r = 0; r < Runs.size(); ++r) {
         if (!Escaped && Runs[r].Yearly.back()[0] > 1e6) {
@@ -265,8 +266,10 @@ TEST_F(ChanceWindow, ExportsTheFractionsAndOnRequestEveryRun) {
         EXPECT_TRUE(File.open(QIODevice::ReadOnly));
         return File.readAll().toStdString();
     };
-    EXPECT_EQ(Read(Fractions), ChanceRunsAsCsv(fZRVC->ShownRequest(), *fZRVC->ShownResults(), false));
-    EXPECT_EQ(Read(Every), ChanceRunsAsCsv(fZRVC->ShownRequest(), *fZRVC->ShownResults(), true));
+    EXPECT_EQ(Read(Fractions),
+              ChanceRunsAsCsv(TWindowProbe::ShownRequest(fZRVC), *TWindowProbe::ShownResults(fZRVC), false));
+    EXPECT_EQ(Read(Every),
+              ChanceRunsAsCsv(TWindowProbe::ShownRequest(fZRVC), *TWindowProbe::ShownResults(fZRVC), true));
     // Cancelled: nothing written.
     fZRVC->mExportData->trigger();
     EXPECT_FALSE(QFile::exists(WorkDir.filePath(QStringLiteral("chance.csv"))));
@@ -288,7 +291,7 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
                      QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
                      QStringLiteral("Export every run as CSV...|"),
                      QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}));
-    const QImage Shown = fZRVC->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage Shown = TWindowProbe::ShownPicture(fZRVC).convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fZRVC, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
@@ -312,7 +315,7 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
 TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
     Run(QStringLiteral("3"), QStringLiteral("1"));
     WaitForRuns();
-    const QImage Before = fZRVC->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fZRVC);
     // Mice that breed fast beside snakes that hardly eat them, live long and are hardly eaten:
     // e^(5·t) mice, one birth an event, and the snakes they feed, within the period.
     Type(fZRV->edA, QStringLiteral("5"));
@@ -326,8 +329,8 @@ TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
     EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(), TooManyEventsMessage());
-    EXPECT_EQ(fZRVC->ShownPicture(), Before);
-    EXPECT_EQ(fZRVC->ShownRequest().Runs, 3);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVC), Before);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fZRVC).Runs, 3);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // language: open, Run or another step, Cancel, close and waiting; none computes once closed, and only
 // a run shown in the habitat and "Use these values" change the main window.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -52,7 +53,7 @@ void CommandSequence::ChanceWindow() {
             QTest::qWait(5);
         }
         if (WasComputing && !fZRVC->Busy()) {
-            EXPECT_TRUE(fZRVC->ShownResults() != nullptr || !NewMessages().empty());
+            EXPECT_TRUE(TWindowProbe::ShownResults(fZRVC) != nullptr || !NewMessages().empty());
             ++StepCounts["chance runs ended"];
         }
         Click(fZRVC->btCancel);
@@ -61,7 +62,7 @@ void CommandSequence::ChanceWindow() {
 }
 
 void CommandSequence::ShowAChanceRun() {
-    const std::vector<TChanceRunSummary>* Runs = fZRVC->ShownResults();
+    const std::vector<TChanceRunSummary>* Runs = TWindowProbe::ShownResults(fZRVC);
     if (Runs == nullptr || Runs->empty() || !fZRVC->btShowRun->isEnabled()) {
         Click(fZRVC->btShowRun);
         ExpectNoBox("the chance window's Show run without runs");
@@ -69,7 +70,7 @@ void CommandSequence::ShowAChanceRun() {
         return;
     }
     fZRVC->seShowRun->setValue(1 + static_cast<int>(Draw(Runs->size())));
-    const std::int32_t Years = fZRVC->ShownRequest().Parameters.Years;
+    const std::int32_t Years = TWindowProbe::ShownRequest(fZRVC).Parameters.Years;
     Click(fZRVC->btShowRun);
     const std::vector<TRecordedMessage> Boxes = NewMessages();
     if (!Boxes.empty()) {
@@ -228,7 +229,7 @@ void CommandSequence::FitWindow() {
             QTest::qWait(5);
         }
         if (WasRunning && !fZRVF->Busy()) {
-            EXPECT_TRUE(fZRVF->LastFit().has_value());
+            EXPECT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
             EXPECT_TRUE(fZRVF->btUse->isEnabled());
             ++StepCounts["fit ended"];
         }
@@ -245,8 +246,8 @@ void CommandSequence::UseTheFittedValues() {
         ++StepCounts["fit Use not there"];
         return;
     }
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const TFitResult Fit = *fZRVF->LastFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
+    const TFitResult Fit = *TWindowProbe::LastFit(fZRVF);
     Click(fZRVF->btUse);
     // The ten numbers of the model take the fit's values, each fitted one to the precision of its
     // standard error, the others as the fit started from them; the names and the period stay.

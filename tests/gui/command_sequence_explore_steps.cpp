@@ -2,6 +2,7 @@
 // The command sequences' steps in the exploration window: its sliders, the period, "Use these values", Reset
 // and close.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -15,7 +16,7 @@ void CommandSequence::Explore() {
             return;
         }
         EXPECT_TRUE(fZRVE->isVisible());
-        EXPECT_TRUE(SameFields(fZRVE->ShownParameters(), fZRV->CurrentParameters()));
+        EXPECT_TRUE(SameFields(TWindowProbe::ShownParameters(fZRVE), fZRV->CurrentParameters()));
         return;
     }
     const std::size_t Which = Draw(10);
@@ -73,11 +74,11 @@ void CommandSequence::CheckExploration() {
         return;
     }
     if (fZRVE->Busy()) {
-        EXPECT_TRUE(fZRVE->RunPending());
+        EXPECT_TRUE(TWindowProbe::RunPending(fZRVE));
     }
-    if (!fZRVE->RunPending()) {
-        EXPECT_EQ(fZRVE->ShownTrajectory().T.size(),
-                  static_cast<std::size_t>(fZRVE->ShownParameters().Years) * SamplesPerYear + 1);
+    if (!TWindowProbe::RunPending(fZRVE)) {
+        EXPECT_EQ(TWindowProbe::ShownTrajectory(fZRVE).T.size(),
+                  static_cast<std::size_t>(TWindowProbe::ShownParameters(fZRVE).Years) * SamplesPerYear + 1);
     }
 }
 

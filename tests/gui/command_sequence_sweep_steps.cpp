@@ -2,6 +2,7 @@
 // The command sequences' steps in the sweep window: Run, Cancel, close, sensitivity and a click on a swept
 // value.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -37,12 +38,13 @@ void CommandSequence::SweepWindow() {
         ClickOnTheSweep();
     } else if (Which == 9) {
         fZRVSW->cbLogPopulation->click();
-        if (fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep) {
-            EXPECT_EQ(fZRVSW->ShownSweep().LogarithmicPopulations, fZRVSW->cbLogPopulation->isChecked());
+        if (TWindowProbe::ShownKind(fZRVSW) == TfZRVSW::TShownKind::Sweep) {
+            EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).LogarithmicPopulations,
+                      fZRVSW->cbLogPopulation->isChecked());
         }
         ExpectNoBox("the population scale");
     } else if (Which == 10) {
-        CopyPicture(fZRVSW->mCopyPicture, fZRVSW->ShownPicture(), "the sweep's copy");
+        CopyPicture(fZRVSW->mCopyPicture, TWindowProbe::ShownPicture(fZRVSW), "the sweep's copy");
     } else if (Which == 11) {
         FileCommand(fZRVSW->mSavePicture, TFileKind::Png, "sweep PNG");
     } else if (Which == 12) {
@@ -89,8 +91,8 @@ bool CommandSequence::RunASweep(bool Wait, bool Long) {
     if (Wait) {
         WaitForSweep();
         EXPECT_FALSE(fZRVSW->Busy());
-        EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sweep);
-        EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
+        EXPECT_EQ(TWindowProbe::ShownKind(fZRVSW), TfZRVSW::TShownKind::Sweep);
+        EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Summaries.size(), static_cast<std::size_t>(Count));
     }
     return true;
 }
@@ -138,8 +140,8 @@ void CommandSequence::Sensitivity() {
     EXPECT_TRUE(fZRVSW->Busy());
     if (Draw(2) == 0) {
         WaitForSweep();
-        EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
-        EXPECT_EQ(fZRVSW->ShownTornado().Sensitivity.Percent, 12.5);
+        EXPECT_EQ(TWindowProbe::ShownKind(fZRVSW), TfZRVSW::TShownKind::Sensitivity);
+        EXPECT_EQ(TWindowProbe::ShownTornado(fZRVSW).Sensitivity.Percent, 12.5);
     }
 }
 
@@ -147,8 +149,8 @@ void CommandSequence::ClickOnTheSweep() {
     if (!fZRVSW->isVisible()) {
         return;
     }
-    const TSweepPicture Shown = fZRVSW->ShownSweep();
-    const bool ShowsASweep = fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep;
+    const TSweepPicture Shown = TWindowProbe::ShownSweep(fZRVSW);
+    const bool ShowsASweep = TWindowProbe::ShownKind(fZRVSW) == TfZRVSW::TShownKind::Sweep;
     const bool WasRunning = fZRVSW->Busy();
     const int X = static_cast<int>(Draw(static_cast<std::size_t>(fZRVSW->imSweep->width())));
     QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(X, 200));

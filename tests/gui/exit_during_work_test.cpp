@@ -4,6 +4,7 @@
 // in the middle of their work as the tests' teardown does. Either way the end takes well under half a
 // second, the workers are gone afterwards, and nothing they reported reaches a window once it is
 // destroyed.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_accuracy.h"
@@ -78,13 +79,13 @@ protected:
         // Until all have reported, however busy the machine: their next wake-ups are on their way.
         QElapsedTimer Clock;
         Clock.start();
-        while ((fZRVSW->pbProgress->value() == 0 || fZRVE->ShownTrajectory().T.empty() ||
+        while ((fZRVSW->pbProgress->value() == 0 || TWindowProbe::ShownTrajectory(fZRVE).T.empty() ||
                 fZRVC->pbProgress->value() == 0 || fZRVA->pbProgress->value() == 0) &&
                Clock.elapsed() < 5000) {
             QTest::qWait(5);
         }
         ASSERT_GT(fZRVSW->pbProgress->value(), 0);
-        ASSERT_GT(fZRVE->ShownTrajectory().T.size(), 0u);
+        ASSERT_GT(TWindowProbe::ShownTrajectory(fZRVE).T.size(), 0u);
         ASSERT_GT(fZRVC->pbProgress->value(), 0);
         ASSERT_GT(fZRVA->pbProgress->value(), 0);
         ASSERT_TRUE(fZRVSW->Busy());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
+#include "common/window_probe.h"
 #include "frame/language.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
@@ -102,9 +103,9 @@ TEST_F(FitWindow, ObservationsAreDrawnOverTheGraphAndCloseWithoutATrace) {
 TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
-    const QImage Before = fZRVP->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fZRVP);
     OpenPelts();
-    const QImage With = fZRVP->ShownPicture();
+    const QImage With = TWindowProbe::ShownPicture(fZRVP);
     // The joining line and the markers are grey; the orbit has none of that grey.
     int Grey = 0;
     for (int y = 0; y < With.height(); ++y) {
@@ -115,7 +116,7 @@ TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     }
     EXPECT_GT(Grey, 100);
     fZRVG->mCloseObservations->trigger();
-    EXPECT_EQ(fZRVP->ShownPicture(), Before);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVP), Before);
 }
 
 TEST_F(FitWindow, ABadFileIsReportedWithItsLineAndChangesNothing) {
@@ -231,8 +232,8 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     Click(fZRVF->btRun);
     EXPECT_TRUE(fZRVF->btCancel->isEnabled());
     WaitForFit();
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const TFitResult& r = *fZRVF->LastFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
+    const TFitResult& r = *TWindowProbe::LastFit(fZRVF);
     EXPECT_EQ(fZRVF->tbResult->rowCount(), 6);
     EXPECT_LT(r.MisfitAfter, r.MisfitBefore);
     EXPECT_TRUE(fZRVF->meNotes->toPlainText().contains(QStringLiteral("Equilibrium: N* = c/d")));
@@ -291,7 +292,7 @@ TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
     }
     Click(fZRVF->btRun);
     WaitForFit();
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
     const QString StartShown = fZRVF->tbResult->item(0, 1)->text();
     const QString Notes = fZRVF->meNotes->toPlainText();
     EXPECT_EQ(StartShown, QStringLiteral("0.5"));
@@ -346,5 +347,5 @@ TEST_F(FitWindow, ClosingDuringAFitStopsItSoon) {
     }
     // A cancelled fit leaves the window as it was, ready for the next.
     EXPECT_TRUE(fZRVF->btRun->isEnabled());
-    EXPECT_FALSE(fZRVF->LastFit().has_value());
+    EXPECT_FALSE(TWindowProbe::LastFit(fZRVF).has_value());
 }

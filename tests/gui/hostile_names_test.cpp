@@ -6,6 +6,7 @@
 #include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_sweep.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 #include "windows/zrv_graph.h"
@@ -128,7 +129,7 @@ TEST_F(HostileNames, NoLabelOrTipShowsMarkupInNamesAsMarkup) {
     while ((fZRVC->Busy() || fZRVA->Busy() || fZRVSW->Busy()) && Clock.elapsed() < 60000) {
         QTest::qWait(5);
     }
-    ASSERT_TRUE(fZRVC->ShownResults() != nullptr);
+    ASSERT_TRUE(TWindowProbe::ShownResults(fZRVC) != nullptr);
     int Seen = 0;
     for (QWidget* Widget : QApplication::allWidgets()) {
         QStringList Texts = {Widget->toolTip()};

@@ -4,6 +4,7 @@
 // it, and a thousand moves in the exploration window with closes in the middle of a computation. Afterwards
 // the process has as many threads as before and as many live widgets as after the first rounds; memory is
 // printed for the record.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_chance.h"
@@ -133,7 +134,7 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
         const bool WasRunning = fZRVSW->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const std::vector<double> ShownBefore = fZRVSW->ShownSweep().Values;
+        const std::vector<double> ShownBefore = TWindowProbe::ShownSweep(fZRVSW).Values;
         switch (Way) {
         case TStop::Cancel:
             Click(fZRVSW->btCancel);
@@ -143,7 +144,7 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
                 // Whatever the stopped worker had posted is dropped: the picture stays as it was.
                 ProcessEventsFor(2);
                 ASSERT_FALSE(fZRVSW->Busy());
-                EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
+                EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Values, ShownBefore);
             }
             break;
         case TStop::Close:
@@ -153,7 +154,7 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
             if (WasRunning) {
                 ProcessEventsFor(2);
                 ASSERT_FALSE(fZRVSW->Busy());
-                EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
+                EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Values, ShownBefore);
             }
             break;
         case TStop::RunAgain:
@@ -167,8 +168,9 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
             WaitForSweep();
             ASSERT_FALSE(fZRVSW->Busy());
             // The result shown is the latest sweep's, however many came before it.
-            ASSERT_EQ(fZRVSW->ShownSweep().Values.size(), static_cast<std::size_t>(LatestCount));
-            EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(LatestCount));
+            ASSERT_EQ(TWindowProbe::ShownSweep(fZRVSW).Values.size(), static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Summaries.size(),
+                      static_cast<std::size_t>(LatestCount));
             EXPECT_EQ(fZRVSW->pbProgress->value(), fZRVSW->pbProgress->maximum());
             break;
         }
@@ -240,7 +242,7 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
         const bool WasRunning = fZRVC->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const std::vector<TChanceRunSummary>* ShownBefore = fZRVC->ShownResults();
+        const std::vector<TChanceRunSummary>* ShownBefore = TWindowProbe::ShownResults(fZRVC);
         switch (Way) {
         case TStop::Cancel:
         case TStop::Close:
@@ -251,7 +253,7 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
                 // Whatever the stopped runs had posted is dropped: the window keeps what it showed.
                 ProcessEventsFor(2);
                 ASSERT_FALSE(fZRVC->Busy());
-                EXPECT_EQ(fZRVC->ShownResults(), ShownBefore);
+                EXPECT_EQ(TWindowProbe::ShownResults(fZRVC), ShownBefore);
             }
             break;
         case TStop::RunAgain:
@@ -264,9 +266,9 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
             WaitForRuns();
             ASSERT_FALSE(fZRVC->Busy());
             // What is shown is the latest computation's, however many came before it.
-            ASSERT_NE(fZRVC->ShownResults(), nullptr);
-            ASSERT_EQ(fZRVC->ShownResults()->size(), static_cast<std::size_t>(LatestCount));
-            EXPECT_EQ(fZRVC->ShownRequest().Seed, LatestSeed);
+            ASSERT_NE(TWindowProbe::ShownResults(fZRVC), nullptr);
+            ASSERT_EQ(TWindowProbe::ShownResults(fZRVC)->size(), static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(TWindowProbe::ShownRequest(fZRVC).Seed, LatestSeed);
             break;
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
@@ -341,7 +343,8 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
         const bool WasRunning = fZRVF->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const TFitResult* ShownBefore = fZRVF->LastFit() ? &*fZRVF->LastFit() : nullptr;
+        const TFitResult* ShownBefore =
+            TWindowProbe::LastFit(fZRVF) ? &*TWindowProbe::LastFit(fZRVF) : nullptr;
         const double MisfitBefore = ShownBefore ? ShownBefore->MisfitAfter : -1;
         switch (Way) {
         case TStop::Cancel:
@@ -353,9 +356,9 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
                 // What the stopped fit had posted is dropped: the window keeps the fit it showed.
                 ProcessEventsFor(2);
                 ASSERT_FALSE(fZRVF->Busy());
-                ASSERT_EQ(fZRVF->LastFit().has_value(), ShownBefore != nullptr);
+                ASSERT_EQ(TWindowProbe::LastFit(fZRVF).has_value(), ShownBefore != nullptr);
                 if (ShownBefore) {
-                    EXPECT_EQ(fZRVF->LastFit()->MisfitAfter, MisfitBefore);
+                    EXPECT_EQ(TWindowProbe::LastFit(fZRVF)->MisfitAfter, MisfitBefore);
                 }
             }
             break;
@@ -366,9 +369,9 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
         case TStop::Complete:
             WaitForFit();
             ASSERT_FALSE(fZRVF->Busy());
-            ASSERT_TRUE(fZRVF->LastFit().has_value());
+            ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
             // The same inputs from the same start: every complete fit finds the same optimum.
-            EXPECT_LT(fZRVF->LastFit()->MisfitAfter, fZRVF->LastFit()->MisfitBefore);
+            EXPECT_LT(TWindowProbe::LastFit(fZRVF)->MisfitAfter, TWindowProbe::LastFit(fZRVF)->MisfitBefore);
             EXPECT_TRUE(fZRVF->btUse->isEnabled());
             ++Completed;
             break;
@@ -444,7 +447,7 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
         ++Moves[static_cast<std::size_t>(Move)];
         const TInputField Field = Fields[FieldOf(Random)];
         QSlider* Slider = fZRVE->Slider(Field);
-        const int Completed = fZRVE->CompletedRuns();
+        const int Completed = TWindowProbe::CompletedRuns(fZRVE);
         // A move to where the control already is changes nothing and starts nothing.
         bool Changed = true;
         switch (Move) {
@@ -452,8 +455,8 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             const int Position = PositionOf(Random);
             Changed = Position != Slider->value();
             Slider->setValue(Position);
-            ASSERT_EQ(fZRVE->ShownParameters().Years, fZRVE->seYears->value());
-            EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
+            ASSERT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, fZRVE->seYears->value());
+            EXPECT_EQ(ValueOf(TWindowProbe::ShownParameters(fZRVE), Field),
                       SliderValue(Field, ValueOf(Opening, Field), Position));
             break;
         }
@@ -478,7 +481,7 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
                 Slider->setValue(1);
                 Changed = Before != 1;
             }
-            EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
+            EXPECT_EQ(ValueOf(TWindowProbe::ShownParameters(fZRVE), Field),
                       SliderValue(Field, ValueOf(Opening, Field), Slider->value()));
             break;
         }
@@ -486,7 +489,7 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             const int Years = YearsOf(Random);
             Changed = Years != fZRVE->seYears->value();
             fZRVE->seYears->setValue(Years);
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Years);
+            EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, Years);
             break;
         }
         case TMove::Reset:
@@ -494,7 +497,7 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             for (TInputField Each : Fields) {
                 ASSERT_EQ(fZRVE->Slider(Each)->value(), OpeningPosition(Each));
             }
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
+            EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, Opening.Years);
             break;
         case TMove::CloseAndReopen:
             ClosedMidRun += fZRVE->Busy();
@@ -503,21 +506,21 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             ASSERT_FALSE(fZRVE->Busy());
             ProcessEventsFor(2);
             // Nothing that was on its way when the window closed is shown as a complete run.
-            EXPECT_EQ(fZRVE->CompletedRuns(), Completed);
+            EXPECT_EQ(TWindowProbe::CompletedRuns(fZRVE), Completed);
             fZRV->mAnalysisExplore->trigger();
             ASSERT_TRUE(fZRVE->isVisible());
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
+            EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, Opening.Years);
             break;
         }
         // Every move that changes a value starts the run of the values it gives.
         if (Changed) {
-            ASSERT_TRUE(fZRVE->RunPending());
+            ASSERT_TRUE(TWindowProbe::RunPending(fZRVE));
         }
         ProcessEventsFor(WaitOf(Random));
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             QElapsedTimer Clock;
             Clock.start();
-            while (fZRVE->RunPending() && Clock.elapsed() < 60000) {
+            while (TWindowProbe::RunPending(fZRVE) && Clock.elapsed() < 60000) {
                 ProcessEventsFor(2);
             }
             ASSERT_FALSE(fZRVE->Busy());
@@ -527,13 +530,14 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
         }
     }
     // The last run arrived whole: the samples of the sliders' values over the period.
-    EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), ComputeRun(fZRVE->ShownParameters()).T.size());
+    EXPECT_EQ(TWindowProbe::ShownTrajectory(fZRVE).T.size(),
+              ComputeRun(TWindowProbe::ShownParameters(fZRVE)).T.size());
     Report("Exploration", Start, AfterWarmup, Middle, End);
     for (std::size_t i = 0; i < Moves.size(); ++i) {
         std::cout << "Exploration moves, " << MoveNames[i] << ": " << Moves[i] << "\n";
     }
     std::cout << "Exploration: " << ClosedMidRun << " closes came during a computation; "
-              << fZRVE->CompletedRuns() << " runs were shown complete\n";
+              << TWindowProbe::CompletedRuns(fZRVE) << " runs were shown complete\n";
     EXPECT_EQ(Middle.Widgets, AfterWarmup.Widgets);
     EXPECT_EQ(End.Widgets, AfterWarmup.Widgets);
     EXPECT_TRUE(Dialogs.Messages.empty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phase-plane window on the real widgets: what it shows of a run, and its line about the
 // accurate solution, computed off the window's thread.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_phase.h"
@@ -42,7 +43,7 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     // What the screen shows is the window's bitmap, and that holds the run: one panel for two species,
     // the orbit through the run's samples and the dashed line P = a/b = 10 where the prey stops changing.
     const QImage Shown = ShownPixels(fZRVP->imPhase);
-    EXPECT_EQ(Shown, fZRVP->ShownPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Shown, TWindowProbe::ShownPicture(fZRVP).convertToFormat(QImage::Format_RGB32));
     const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
     ASSERT_EQ(Panels.size(), 1u);
     for (std::size_t i = 0; i < Run.T.size(); i += Run.T.size() / 16) {

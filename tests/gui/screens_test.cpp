@@ -5,6 +5,7 @@
 // on 1366 × 768, 1280 × 720 and a projector's 1024 × 768 screens): every control and the habitat
 // stay reachable. The build
 // registers each suite with its screen.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_accuracy.h"
@@ -145,7 +146,7 @@ TEST_F(Scale2, GraphAndPhasePlaneBitmapsHaveTwiceTheirDesignSizeInDevicePixels) 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
     const std::tuple<QWidget*, QImage, QSize> Plots[] = {
         {fZRVG->imGraph, fZRVG->ShownPicture(), QSize(1140, 600)},
-        {fZRVP->imPhase, fZRVP->ShownPicture(), QSize(1140, 560)},
+        {fZRVP->imPhase, TWindowProbe::ShownPicture(fZRVP), QSize(1140, 560)},
     };
     for (const auto& [Image, Picture, DesignSize] : Plots) {
         SCOPED_TRACE(Image->objectName().toStdString());

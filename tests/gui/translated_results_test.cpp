@@ -4,6 +4,7 @@
 // names where the translation puts them; the fit's notes and the chance runs' extinctions written
 // again when the language changes; the pictures' captions drawn in the language and, back in
 // English, drawn as they were.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "common/chain_inputs.h"
@@ -220,7 +221,7 @@ TEST_P(TranslatedResults, TheFitsResultIsWrittenAgainInTheLanguage) {
     OpenPelts();
     Click(fZRVF->btRun);
     WaitWhile([] { return fZRVF->Busy(); });
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
     const QStringList English = fZRVF->meNotes->toPlainText().split(QLatin1Char('\n'));
     const QString EnglishObservations = fZRVF->stObservations->text();
     const QImage EnglishFit = fZRVF->imFit->Picture(), EnglishResiduals = fZRVF->imResiduals->Picture();
@@ -291,7 +292,7 @@ TEST_P(TranslatedResults, TheAccuracyPicturesCaptionsFollowTheLanguage) {
     FillInputs(ThreeSpeciesInputs(QStringLiteral("10")));
     fZRV->mAnalysisAccuracy->trigger();
     WaitWhile([] { return fZRVA->Busy(); });
-    ASSERT_TRUE(fZRVA->HasResult());
+    ASSERT_TRUE(TWindowProbe::HasResult(fZRVA));
     const QImage English = fZRVA->imAccuracy->Picture();
     SwitchToTheLanguage();
     EXPECT_NE(fZRVA->imAccuracy->Picture(), English);

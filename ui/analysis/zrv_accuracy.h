@@ -42,13 +42,10 @@ public:
     QAction* mPrint = nullptr;
     QAction* mResetZoom = nullptr;
 
-    // For the tests: what the window shows.
-    bool HasResult() const { return Shown.has_value(); }
-    const TAccuracyResult& ShownResult() const { return *Shown; }
-    const TModelParameters& ShownParameters() const { return ShownInputs; }
-    TEulerStep ChosenStep() const;
-
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
+    TEulerStep ChosenStep() const;
     void RetranslateUi() override;
     void ShowAgain() override;
     QLabel* lbStep = nullptr;

@@ -56,13 +56,9 @@ signals:
     // "Show run k in the habitat": the run to play there as Start plays one, from its whole animals.
     void HabitatRunRequested(const TModelParameters& Parameters, const TTrajectory& Run);
 
-public:
-    // For the tests: what the window shows.
-    const TChanceRequest& ShownRequest() const { return ShownRuns; }
-    const std::vector<TChanceRunSummary>* ShownResults() const { return Shown.Runs.get(); }
-    const QImage& ShownPicture() const { return imChance->Picture(); }
-
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
     void RetranslateUi() override;
     void ShowAgain() override;
     void btRunClick();

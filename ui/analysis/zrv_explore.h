@@ -44,16 +44,6 @@ public:
     QSlider* Slider(TInputField Field) const { return Sliders[static_cast<std::size_t>(Field)]; }
     QLabel* ValueLabel(TInputField Field) const { return ValueLabels[static_cast<std::size_t>(Field)]; }
 
-    // For the tests: the values the sliders give, the samples of their run that have arrived, and
-    // the picture drawn from them.
-    const TModelParameters& ShownParameters() const { return Current; }
-    const TTrajectory& ShownTrajectory() const { return Run; }
-    const QImage& ShownPicture() const { return imExplore->Picture(); }
-    // True from a move until the run of the sliders' values is complete on screen.
-    bool RunPending() const { return !RunComplete; }
-    // How many runs were shown complete.
-    std::int32_t CompletedRuns() const { return CompletedRunCount; }
-
 signals:
     // "Use these values": each slider's value as its label shows it, and the period.
     void InputChosen(const TChosenValue& Chosen);
@@ -65,6 +55,8 @@ protected:
     void closeEvent(class QCloseEvent* Event) override;
 
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
     void CreateControls();
     void RetranslateUi() override;
     void ShowAgain() override;

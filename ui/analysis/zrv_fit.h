@@ -53,15 +53,14 @@ public:
     QAction* mResetFitZoom = nullptr;
     QAction* mResetResidualZoom = nullptr;
 
-    // For the tests: the last complete fit.
-    const std::optional<TFitResult>& LastFit() const { return Fitted; }
-
 signals:
     // "Use these values", once for each input in the order of TFitInput: the fitted ones as the
     // table shows them, the others as the fit started from them.
     void InputChosen(const TChosenValue& Chosen);
 
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
     void RetranslateUi() override;
     void ShowAgain() override;
     // A fit cancelled: the choices can be changed again.

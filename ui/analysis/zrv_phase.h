@@ -54,13 +54,11 @@ public:
     // Last in the menu: the whole panels again after zooming.
     QAction* mResetZoom = nullptr;
 
-    // For the tests: the bitmap imPhase shows, drawn at the window's device pixel ratio.
-    const QImage& ShownPicture() const { return imPhase->Picture(); }
-    // The ring around the point of an orbit nearest to the cursor, drawn above imPhase.
-    const TCursorOverlay& CursorMark() const { return imPhase->CursorMark(); }
     // Busy(): whether the accurate solution for the line under the drift is still being computed.
 
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
     void RetranslateUi() override;
     void ShowAgain() override;
     // The comparison was stopped: the next run shown starts it afresh.

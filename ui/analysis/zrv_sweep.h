@@ -61,19 +61,16 @@ public:
     // Last in the menu: the whole picture again after zooming.
     QAction* mResetZoom = nullptr;
 
-    // For the tests: what the picture shows.
-    const QImage& ShownPicture() const { return imSweep->Picture(); }
-    const TSweepPicture& ShownSweep() const { return Shown; }
     // What the picture shows: nothing yet, a sweep or a sensitivity run's tornado chart.
     enum class TShownKind { None, Sweep, Sensitivity };
-    TShownKind ShownKind() const { return Kind; }
-    const TTornadoPicture& ShownTornado() const { return Tornado; }
 
 signals:
     // A click on a swept value: the value for the swept input's field.
     void InputChosen(const TChosenValue& Chosen);
 
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
     void RetranslateUi() override;
     void ShowAgain() override;
     void btRunClick();
