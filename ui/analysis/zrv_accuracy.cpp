@@ -106,8 +106,7 @@ TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
     Layout->addWidget(stOrder);
     Layout->addWidget(tbLargest);
     RetranslateUi();
-    Panel->adjustSize();
-    resize(Panel->size());
+    UseContent(Panel);
 
     mCopyPicture = imAccuracy->AddCopyCommand();
     mSavePicture = imAccuracy->AddPngCommand(QStringLiteral("accuracy"));
@@ -139,10 +138,8 @@ TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
             [this] { RunCommand([this] { coStepChange(); }); });
     UseJob(Job);
     UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
-    RegrowAfterLanguageChange(Panel);
     PressOnReturn(btCancel);
     PressOnReturn(btClose);
-    CloseOnEscape(this, btClose);
     ShowIdle("");
     KeepOnScreen(this);
 }
@@ -156,9 +153,7 @@ void TfZRVA::ShowWindow() {
     if (!Parameters) {
         return;
     }
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
     Start(*Parameters, ChosenStep());
 }
 

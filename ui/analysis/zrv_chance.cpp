@@ -119,13 +119,11 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     }
     Panel->setFixedWidth(PictureWidth + 24);
     RetranslateUi();
-    Panel->adjustSize();
-    resize(Panel->size());
+    UseContent(Panel);
 
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVC::btRunClick);
     UseJob(Job);
     UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
-    RegrowAfterLanguageChange(Panel);
     ConnectCommand(btShowRun, &QPushButton::clicked, this, &TfZRVC::btShowRunClick);
     connect(seShowRun, &QSpinBox::valueChanged, this, &TfZRVC::UpdateShowRunCaption);
     for (QLineEdit* Edit : {edRuns, edSeed}) {
@@ -134,7 +132,6 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     for (QPushButton* Button : {btRun, btCancel, btClose, btShowRun}) {
         PressOnReturn(Button);
     }
-    CloseOnEscape(this, btClose);
 
     mCopyPicture = imChance->AddCopyCommand();
     mSavePicture = imChance->AddPngCommand(QStringLiteral("chance"));
@@ -169,9 +166,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
 TfZRVC::~TfZRVC() = default;
 
 void TfZRVC::ShowWindow() {
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {

@@ -61,7 +61,6 @@ TfZRVE::TfZRVE(QWidget* Parent) : TAnalysisWindow("fZRVE", Parent) {
     CreateControls();
     RetranslateUi();
     move(60, 20);
-    CloseOnEscape(this, btClose);
     KeepOnScreen(this);
 }
 
@@ -243,9 +242,7 @@ void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
     seYears->setValue(Opening.Years);
     SettingSliders = false;
     ValuesChanged();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 void TfZRVE::ValuesChanged() {

@@ -141,11 +141,8 @@ TfZRVF::TfZRVF(QWidget* Parent) : TAnalysisWindow("fZRVF", Parent) {
     auto* Whole = new QHBoxLayout(Body);
     Whole->addLayout(Left);
     Whole->addLayout(Right);
-    Body->adjustSize();
-    resize(Body->size());
-    RegrowAfterLanguageChange(Body);
+    UseContent(Body);
     KeepOnScreen(this);
-    CloseOnEscape(this, btClose);
     ApplyRunning(false);
     imFit->DrawPicture([](QPainter&) {});
 }
@@ -225,9 +222,7 @@ void TfZRVF::ShowWindow() {
                     TMessageKind::Information);
         return;
     }
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 TMisfitMeasure TfZRVF::ChosenMeasure() const {

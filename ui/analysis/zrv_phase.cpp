@@ -29,7 +29,6 @@ TfZRVP::TfZRVP(QWidget* Parent) : TAnalysisWindow("fZRVP", Parent) {
     }
     UseJob(Job);
     UseCancelAndClose(nullptr, btClose, nullptr);
-    CloseOnEscape(this, btClose);
     KeepOnScreen(this);
     connect(imPhase, &TPictureFrame::CursorMoved, this, &TfZRVP::ReadCursor);
     connect(imPhase, &TPictureFrame::CursorLeft, this, &TfZRVP::ClearCursor);
@@ -172,9 +171,7 @@ void TfZRVP::CreatePictureCommands() {
 void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                      const std::vector<TKeptRun>& Kept) {
     DrawRun(Parameters, Trajectory, Kept);
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,

@@ -102,14 +102,12 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
     Layout->addWidget(stStatus);
     Layout->addWidget(imSweep);
     RetranslateUi();
-    Panel->adjustSize();
-    resize(Panel->size());
+    UseContent(Panel);
 
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVSW::btRunClick);
     ConnectCommand(btSensitivity, &QPushButton::clicked, this, &TfZRVSW::btSensitivityClick);
     UseJob(Job);
     UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
-    RegrowAfterLanguageChange(Panel);
     ConnectCommand(cbLogPopulation, &QCheckBox::toggled, this, &TfZRVSW::cbLogPopulationClick);
     for (QLineEdit* Edit : {edFrom, edTo, edCount}) {
         connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
@@ -118,7 +116,6 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
     PressOnReturn(btCancel);
     PressOnReturn(btSensitivity);
     PressOnReturn(btClose);
-    CloseOnEscape(this, btClose);
 
     mCopyPicture = imSweep->AddCopyCommand();
     mSavePicture = imSweep->AddPngCommand(QStringLiteral("sweep"));
@@ -137,9 +134,7 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
 TfZRVSW::~TfZRVSW() = default;
 
 void TfZRVSW::ShowWindow() {
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 TSweptInput TfZRVSW::ChosenInput() const {

@@ -48,7 +48,6 @@ TfZRVT::TfZRVT(QWidget* Parent) : TAnalysisWindow("fZRVT", Parent) {
     Layout->addLayout(Buttons);
     resize(720, 600);
     move(120, 60);
-    CloseOnEscape(this, btClose);
     KeepOnScreen(this);
 }
 
@@ -56,9 +55,7 @@ void TfZRVT::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     RunParameters = Parameters;
     Run = Trajectory;
     ShowTable();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 void TfZRVT::RetranslateUi() {

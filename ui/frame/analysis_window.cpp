@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/analysis_window.h"
 
+#include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
@@ -36,6 +37,12 @@ std::optional<TCheckedRun> TAnalysisWindow::ReadInputsWithRun() {
     return Lesson != nullptr ? Lesson->ReadInputsWithRun() : std::nullopt;
 }
 
+void TAnalysisWindow::ShowInFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
 void TAnalysisWindow::UseJob(TBackgroundThread& Job) {
     Computation = &Job;
 }
@@ -47,6 +54,7 @@ void TAnalysisWindow::UseCancelAndClose(QPushButton* Cancel, QPushButton* Close,
         ConnectCommand(Cancel, &QPushButton::clicked, this, &TAnalysisWindow::CancelComputation);
     }
     connect(Close, &QPushButton::clicked, this, &QWidget::close);
+    CloseOnEscape(this, Close);
 }
 
 void TAnalysisWindow::SetStatus(std::function<QString()> Text) {
@@ -73,8 +81,10 @@ void TAnalysisWindow::ShowProgressComplete() {
     pbProgress->setValue(pbProgress->maximum());
 }
 
-void TAnalysisWindow::RegrowAfterLanguageChange(QWidget* Widget) {
+void TAnalysisWindow::UseContent(QWidget* Widget) {
     Content = Widget;
+    Content->adjustSize();
+    resize(Content->size());
 }
 
 void TAnalysisWindow::Cancelled() {

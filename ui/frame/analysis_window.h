@@ -58,10 +58,14 @@ protected:
     std::optional<TModelParameters> ReadInputs();
     std::optional<TCheckedRun> ReadInputsWithRun();
 
+    // Shows the window and brings it to the front, modeless: the caller goes on at once.
+    void ShowInFront();
+
     // The computation Cancel and closing the window stop, joining its thread.
     void UseJob(TBackgroundThread& Job);
     // Cancel stops the computation in progress and the status says CancelledStatus (English,
-    // marked with QT_TR_NOOP in the window's class; null for none); Close closes the window.
+    // marked with QT_TR_NOOP in the window's class; null for none); Close, Return on it and Escape
+    // close the window.
     void UseCancelAndClose(QPushButton* Cancel, QPushButton* Close, const char* CancelledStatus);
 
     // Shows the status line and keeps how it is written, so that a change of language rewrites it.
@@ -78,10 +82,10 @@ protected:
         }
     }
 
-    // The widget the controls are laid out on, whose size the window takes: after a change of
-    // language it keeps the size it had in the language of the opening and grows where the new
-    // texts need more room.
-    void RegrowAfterLanguageChange(QWidget* Content);
+    // The widget the controls are laid out on, whose size the window takes now, as its texts need
+    // it: after a change of language it keeps the size it had in the language of the opening and
+    // grows where the new texts need more room.
+    void UseContent(QWidget* Content);
 
     // Every text of the window that is not a result, in the language in place.
     virtual void RetranslateUi() = 0;
