@@ -89,10 +89,7 @@ TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
         static_cast<int>(SpeciesCount) * tbLargest->verticalHeader()->defaultSectionSize() + 4);
 
     auto* Commands = new QHBoxLayout;
-    lbStep = new QLabel(this);
-    lbStep->setBuddy(coStep);
-    Commands->addWidget(lbStep);
-    Commands->addWidget(coStep);
+    lbStep = AddLabelled(Commands, coStep);
     Commands->addWidget(btCancel);
     Commands->addWidget(pbProgress, 1);
     Commands->addWidget(btClose);

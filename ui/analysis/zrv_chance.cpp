@@ -84,24 +84,14 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     btShowRun->setEnabled(false);
 
     auto* Inputs = new QHBoxLayout;
-    const auto Labelled = [&](QWidget* Field) {
-        auto* Label = new QLabel(this);
-        Label->setBuddy(Field);
-        Inputs->addWidget(Label);
-        Inputs->addWidget(Field);
-        return Label;
-    };
-    lbRuns = Labelled(edRuns);
-    lbSeed = Labelled(edSeed);
+    lbRuns = AddLabelled(Inputs, edRuns);
+    lbSeed = AddLabelled(Inputs, edSeed);
     Inputs->addWidget(btRun);
     Inputs->addWidget(btCancel);
     Inputs->addWidget(pbProgress, 1);
     Inputs->addWidget(btClose);
     auto* Habitat = new QHBoxLayout;
-    lbRunNumber = new QLabel(this);
-    lbRunNumber->setBuddy(seShowRun);
-    Habitat->addWidget(lbRunNumber);
-    Habitat->addWidget(seShowRun);
+    lbRunNumber = AddLabelled(Habitat, seShowRun);
     Habitat->addWidget(btShowRun);
     Habitat->addStretch();
     // The controls sit on one panel, as in the other windows, so a small screen can scroll it.

@@ -68,17 +68,10 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
             [this](const QPoint& Position) { RunCommand([this, Position] { imSweepClicked(Position); }); });
 
     auto* Inputs = new QHBoxLayout;
-    const auto Labelled = [&](QWidget* Field) {
-        auto* Label = new QLabel(this);
-        Label->setBuddy(Field);
-        Inputs->addWidget(Label);
-        Inputs->addWidget(Field);
-        return Label;
-    };
-    lbInput = Labelled(coInput);
-    lbFrom = Labelled(edFrom);
-    lbTo = Labelled(edTo);
-    lbCount = Labelled(edCount);
+    lbInput = AddLabelled(Inputs, coInput);
+    lbFrom = AddLabelled(Inputs, edFrom);
+    lbTo = AddLabelled(Inputs, edTo);
+    lbCount = AddLabelled(Inputs, edCount);
     Inputs->addWidget(rbLinear);
     Inputs->addWidget(rbLogarithmic);
     Inputs->addStretch();

@@ -6,6 +6,7 @@
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -35,6 +36,14 @@ std::optional<TModelParameters> TAnalysisWindow::ReadInputs() {
 
 std::optional<TCheckedRun> TAnalysisWindow::ReadInputsWithRun() {
     return Lesson != nullptr ? Lesson->ReadInputsWithRun() : std::nullopt;
+}
+
+QLabel* TAnalysisWindow::AddLabelled(QBoxLayout* Row, QWidget* Field) {
+    auto* Label = new QLabel(this);
+    Label->setBuddy(Field);
+    Row->addWidget(Label);
+    Row->addWidget(Field);
+    return Label;
 }
 
 void TAnalysisWindow::ShowInFront() {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -57,6 +58,10 @@ protected:
     // after a refusal, which has been shown there with the focus on its field.
     std::optional<TModelParameters> ReadInputs();
     std::optional<TCheckedRun> ReadInputsWithRun();
+
+    // A caption for Field, its buddy (whose mnemonic moves the focus to Field), and Field, both
+    // added to Row; the caption's text is the window's to set.
+    QLabel* AddLabelled(QBoxLayout* Row, QWidget* Field);
 
     // Shows the window and brings it to the front, modeless: the caller goes on at once.
     void ShowInFront();
