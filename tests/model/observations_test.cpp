@@ -57,6 +57,11 @@ const TBadFile BadFiles[] = {
      "Line 4, column 1: 2900.5 is more than 1000 years after the first time, 1900."},
     {"two columns for one species", "t,lynx,LYNX\n0,1,2\n",
      "Line 1, column 3: a second column for \"Lynx\"."},
+    // A quoted name may break across lines: the lines after it keep the editor's numbers.
+    {"after a header name of two lines", "t,\"snowshoe\nhare\"\n0,1\n1,x\n",
+     "Line 4, column 2: \"x\" is not a number."},
+    {"after a count cell of two lines", "t,hare\n0,\"1\n\"\n1,2\n2,x\n",
+     "Line 5, column 2: \"x\" is not a number."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadObservationFile, testing::ValuesIn(BadFiles),
@@ -83,6 +88,19 @@ TEST(ReadObservations, MatchesColumnsByNameThenByOrder) {
     EXPECT_EQ(o.Counts[1][0], 4);
     EXPECT_TRUE(IsMissing(o.Counts[1][1]));
     EXPECT_TRUE(o.Counts[2].empty());
+    EXPECT_EQ(PresentCounts(o), 3U);
+}
+
+TEST(ReadObservations, ACellOfOnlyBlanksIsAMissingCount) {
+    // Spreadsheets write an empty cell between separators as blanks, tabs included.
+    const TObservations o = ReadObservations("t,Hare,Lynx\n0,1, \n1, ,3\n2,\t,4\n", Names);
+    ASSERT_EQ(o.Counts[0].size(), 3U);
+    EXPECT_EQ(o.Counts[0][0], 1);
+    EXPECT_TRUE(IsMissing(o.Counts[0][1]));
+    EXPECT_TRUE(IsMissing(o.Counts[0][2]));
+    EXPECT_TRUE(IsMissing(o.Counts[1][0]));
+    EXPECT_EQ(o.Counts[1][1], 3);
+    EXPECT_EQ(o.Counts[1][2], 4);
     EXPECT_EQ(PresentCounts(o), 3U);
 }
 
