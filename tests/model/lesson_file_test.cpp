@@ -102,6 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"lesson.zorvane\", line 2: \"" + Long.substr(0, 60) +
                      "...\" is not a line of a sample file, which holds [sections], key=value lines and ; "
                      "comments."},
+        // A letter of two bytes across the cut is left out whole, one before it is kept whole.
+        TBadCase{"LongBadLineCutBeforeALetter", "[Sample1]\n" + Long.substr(0, 59) + "\xC3\xA4" + Long + "\n",
+                 "\"lesson.zorvane\", line 2: \"" + Long.substr(0, 59) +
+                     "...\" is not a line of a sample file, which holds [sections], key=value lines and ; "
+                     "comments."},
+        TBadCase{
+            "LongBadLineCutAfterALetter", "[Sample1]\n" + Long.substr(0, 58) + "\xC3\xA4" + Long + "\n",
+            "\"lesson.zorvane\", line 2: \"" + Long.substr(0, 58) +
+                "\xC3\xA4...\" is not a line of a sample file, which holds [sections], key=value lines and ; "
+                "comments."},
+        TBadCase{"LongBadLineCutInALetterOfFour",
+                 "[Sample1]\n" + Long.substr(0, 58) + "\xF0\x9F\xA6\x8A" + Long + "\n",
+                 "\"lesson.zorvane\", line 2: \"" + Long.substr(0, 58) +
+                     "...\" is not a line of a sample file, which holds [sections], key=value lines and ; "
+                     "comments."},
         TBadCase{"UnclosedHeading", "[Sample1\nn0=4\n",
                  "\"lesson.zorvane\", line 1: \"[Sample1\" is not a line of a sample file, which holds "
                  "[sections], "
@@ -299,6 +314,23 @@ TEST_F(LessonFileOnDisk, RefusesWhatCannotBeALesson) {
             EXPECT_TRUE(Lesson.Samples.empty());
         }
     }
+}
+
+// The limit is the largest lesson there may be, not the smallest that is refused.
+TEST_F(LessonFileOnDisk, ALessonOfExactlyTheLimitIsRead) {
+    std::string Text = OneSample;
+    const std::string Comment = ";" + std::string(98, '-') + "\n";
+    while (Text.size() + 2 * Comment.size() <= MaximumLessonFileBytes) {
+        Text += Comment;
+    }
+    Text += ";" + std::string(MaximumLessonFileBytes - Text.size() - 2, '-') + "\n";
+    ASSERT_EQ(Text.size(), 262144u);
+    TLesson Lesson;
+    EXPECT_EQ(ReadLessonFile(Write("full.zorvane", Text), '.', Lesson), std::nullopt);
+    EXPECT_EQ(Lesson.Samples.size(), 1u);
+    const auto Failure = ReadLessonFile(Write("over.zorvane", Text + "\n"), '.', Lesson);
+    ASSERT_TRUE(Failure.has_value());
+    EXPECT_NE(Failure->find("is too large for a lesson file: 257 KB"), std::string::npos) << *Failure;
 }
 
 // A file that keeps growing while it is read is read no further than a lesson can be, and refused.
