@@ -55,6 +55,13 @@ const TBadFile BadFiles[] = {
      "Line 3, column 1: the times must increase, but 1899.5 follows 1900."},
     {"beyond 1000 years", "t,hare\n1900,1\n2900,2\n2900.5,3\n",
      "Line 4, column 1: 2900.5 is more than 1000 years after the first time, 1900."},
+    // What is not text at all is told as such, not by its first cell.
+    {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "Line 2: the file holds binary data, not observations."},
+    {"a control byte after the header", "t,hare\n0,1\n\x01\x02",
+     "Line 3: the file holds binary data, not observations."},
+    {"UTF-16", "\xFF\xFEt\0,\0", "Line 1: the text is UTF-16; save the observations as UTF-8 text."},
+    {"counts all empty", "t,hare,lynx\n1900,,\n1901, , \n1902\n",
+     "The file holds times but no count: every cell of its columns of counts is empty."},
     {"two columns for one species", "t,lynx,LYNX\n0,1,2\n",
      "Line 1, column 3: a second column for \"Lynx\"."},
     // A quoted name may break across lines: the lines after it keep the editor's numbers.
