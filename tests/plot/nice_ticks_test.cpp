@@ -43,6 +43,13 @@ const TRangeCase RangeCases[] = {
     {"twelve decades", 1e-4, 1e8, true, 400, false},
     {"twelve decades, short axis", 1e-4, 1e8, true, 120, false},
     {"ten decades up to 10^262", 1e252, 1e262, true, 400, false},
+    // Numbers that would touch if the gap between them were left out.
+    {"0 to 5 on 140 pixels", 0, 5, false, 140, true},
+    {"0 to 5 on 160 pixels", 0, 5, false, 160, true},
+    {"0 to 0.35 on 200 pixels", 0, 0.35, false, 200, true},
+    {"0 to 25 on 60 pixels, vertical", 0, 25, false, 60, false},
+    {"0.5 to 50", 0.5, 50, true, 400, true},
+    {"0.5 to 50, vertical", 0.5, 50, true, 300, false},
 };
 
 int Extent(const TRangeCase& Case, const QString& Text) {
@@ -177,6 +184,15 @@ TEST(RoundTicks, RangesBeyondADoubleHaveNone) {
     }
 }
 
+// Below three decades a logarithmic axis carries 1, 2 and 5 of each, not only the powers of ten.
+TEST(RoundTicks, ALogarithmicAxisOfTwoDecadesCarriesOneTwoAndFive) {
+    const QFontMetrics Metrics(PlotFont());
+    const TLabelExtent Width = [&](const QString& Text) { return Metrics.horizontalAdvance(Text); };
+    const TAxisTicks Ticks = LogarithmicTicks(0.5, 50, 400, Width, '.');
+    const QStringList Labels(Ticks.Labels.begin(), Ticks.Labels.end());
+    EXPECT_EQ(Labels.join(' ').toStdString(), "0.5 1 2 5 10 20 50");
+}
+
 TEST(RoundTicks, WideningReachesRoundEnds) {
     struct TCase {
         double Low, High, WideLow, WideHigh;
@@ -198,6 +214,17 @@ TEST(RoundTicks, WideningReachesRoundEnds) {
     WidenToDecades(Low, High);
     EXPECT_DOUBLE_EQ(Low, 1);
     EXPECT_DOUBLE_EQ(High, 10);
+    // Values all one power of ten: an axis of a decade, not one of no width.
+    for (const double Value : {100.0, 1.0, 1e-3}) {
+        Low = High = Value;
+        WidenToDecades(Low, High);
+        EXPECT_DOUBLE_EQ(Low, Value);
+        EXPECT_DOUBLE_EQ(High, 10 * Value);
+        Low = High = Value;
+        WidenToRoundStep(Low, High);
+        EXPECT_LT(Low, Value);
+        EXPECT_GT(High, Value);
+    }
 }
 
 } // namespace
