@@ -40,6 +40,7 @@ TfZRVC* fZRVC = nullptr;
 TfZRVA* fZRVA = nullptr;
 TfZRVF* fZRVF = nullptr;
 TfZRVT* fZRVT = nullptr;
+TLessonState* LessonState = nullptr;
 
 namespace {
 
@@ -109,6 +110,8 @@ void ConnectWindows(TApplicationWindows& W) {
                                 }
                                 return TCheckedRun{std::move(Checked->Parameters), std::move(Checked->Run)};
                             });
+    // Whatever command read them, the inputs the check accepted are the lesson's.
+    QObject::connect(Main, &TfZRV::InputsChecked, &Lesson, &TLessonState::NoteCheckedInputs);
     for (TAnalysisWindow* Window :
          {static_cast<TAnalysisWindow*>(W.Sweep.get()), static_cast<TAnalysisWindow*>(W.Accuracy.get()),
           static_cast<TAnalysisWindow*>(W.Chance.get()), static_cast<TAnalysisWindow*>(W.Fit.get())}) {
@@ -207,6 +210,7 @@ void CreateApplicationWindows() {
     fZRVA = Windows->Accuracy.get();
     fZRVF = Windows->Fit.get();
     fZRVT = Windows->Table.get();
+    LessonState = &Windows->Lesson;
     ConnectWindows(*Windows);
 }
 
@@ -240,6 +244,7 @@ void DestroyApplicationWindows() {
     fZRVA = nullptr;
     fZRVF = nullptr;
     fZRVT = nullptr;
+    LessonState = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

@@ -8,6 +8,7 @@
 #include "analysis/zrv_sweep.h"
 #include "app_windows.h"
 #include "frame/language.h"
+#include "frame/lesson_state.h"
 #include "gui_fixture.h"
 #include "windows/zrv_main.h"
 
@@ -116,4 +117,28 @@ TEST_F(AnalysisWindowShell, AfterAChangeOfLanguageTheControlsHaveTheRoomTheirTex
             EXPECT_GE(Panel->height(), Wanted.height()) << Name << " in " << Language;
         }
     }
+}
+
+// Graph and the analysis commands, which read as Start does, leave the inputs they checked in the
+// lesson; a refusal leaves what was checked before.
+TEST_F(AnalysisWindowShell, TheLessonKeepsTheInputsAsLastCheckedByAnyCommand) {
+    ASSERT_NE(LessonState, nullptr);
+    EXPECT_FALSE(LessonState->CheckedInputs());
+    Click(fZRV->btGraph);
+    ASSERT_TRUE(LessonState->CheckedInputs());
+    EXPECT_EQ(LessonState->CheckedInputs()->Years, 20);
+    Type(fZRV->edEndTime, QStringLiteral("12"));
+    fZRV->mAnalysisAccuracy->trigger();
+    ASSERT_TRUE(LessonState->CheckedInputs());
+    EXPECT_EQ(LessonState->CheckedInputs()->Years, 12);
+    fZRVA->close();
+    Type(fZRV->edEndTime, QStringLiteral("0"));
+    Click(fZRV->btGraph);
+    ASSERT_FALSE(Dialogs.Messages.empty()) << "a period of 0 years is refused";
+    EXPECT_EQ(LessonState->CheckedInputs()->Years, 12);
+    Type(fZRV->edEndTime, QStringLiteral("7"));
+    fZRV->mAnalysisSweep->trigger();
+    Click(fZRVSW->btRun);
+    EXPECT_EQ(LessonState->CheckedInputs()->Years, 7);
+    fZRVSW->close();
 }

@@ -26,11 +26,10 @@ TTrajectory RunOf(double Value) {
 
 } // namespace
 
-TEST(LessonState, TheInputsAsLastCheckedAreTheLastOnesAccepted) {
+TEST(LessonState, ItReadsTheInputsThroughTheReadersItIsGiven) {
     TLessonState Lesson;
-    int Checks = 0;
-    QObject::connect(&Lesson, &TLessonState::InputsChecked, [&Checks] { ++Checks; });
     EXPECT_FALSE(Lesson.ReadInputs()) << "no reader given yet";
+    EXPECT_FALSE(Lesson.ReadInputsWithRun());
     std::optional<TModelParameters> Answer = Inputs(0.5);
     Lesson.SetInputsReaders([&Answer] { return Answer; },
                             [&Answer]() -> std::optional<TCheckedRun> {
@@ -40,16 +39,25 @@ TEST(LessonState, TheInputsAsLastCheckedAreTheLastOnesAccepted) {
                                 return TCheckedRun{*Answer, RunOf(Answer->A)};
                             });
     ASSERT_TRUE(Lesson.ReadInputs());
-    EXPECT_EQ(Lesson.CheckedInputs()->A, 0.5);
+    EXPECT_EQ(Lesson.ReadInputs()->A, 0.5);
+    const std::optional<TCheckedRun> Checked = Lesson.ReadInputsWithRun();
+    ASSERT_TRUE(Checked);
+    EXPECT_EQ(Checked->Parameters.A, 0.5);
+    EXPECT_EQ(Checked->Run.N.front(), 0.5);
     Answer.reset();
     EXPECT_FALSE(Lesson.ReadInputs());
     EXPECT_FALSE(Lesson.ReadInputsWithRun());
-    ASSERT_TRUE(Lesson.CheckedInputs()) << "a refusal keeps what was accepted before";
+}
+
+TEST(LessonState, TheInputsAsLastCheckedAreTheLastOnesNoted) {
+    TLessonState Lesson;
+    int Checks = 0;
+    QObject::connect(&Lesson, &TLessonState::InputsChecked, [&Checks] { ++Checks; });
+    EXPECT_FALSE(Lesson.CheckedInputs());
+    Lesson.NoteCheckedInputs(Inputs(0.5));
+    ASSERT_TRUE(Lesson.CheckedInputs());
     EXPECT_EQ(Lesson.CheckedInputs()->A, 0.5);
-    Answer = Inputs(0.25);
-    const std::optional<TCheckedRun> Checked = Lesson.ReadInputsWithRun();
-    ASSERT_TRUE(Checked);
-    EXPECT_EQ(Checked->Run.N.front(), 0.25);
+    Lesson.NoteCheckedInputs(Inputs(0.25));
     EXPECT_EQ(Lesson.CheckedInputs()->A, 0.25);
     EXPECT_EQ(Checks, 2);
 }

@@ -13,24 +13,19 @@ std::optional<TModelParameters> TLessonState::ReadInputs() {
     if (!ParametersReader) {
         return std::nullopt;
     }
-    std::optional<TModelParameters> Read = ParametersReader();
-    if (Read) {
-        Checked = Read;
-        emit InputsChecked();
-    }
-    return Read;
+    return ParametersReader();
 }
 
 std::optional<TCheckedRun> TLessonState::ReadInputsWithRun() {
     if (!RunReader) {
         return std::nullopt;
     }
-    std::optional<TCheckedRun> Read = RunReader();
-    if (Read) {
-        Checked = Read->Parameters;
-        emit InputsChecked();
-    }
-    return Read;
+    return RunReader();
+}
+
+void TLessonState::NoteCheckedInputs(const TModelParameters& Parameters) {
+    Checked = Parameters;
+    emit InputsChecked();
 }
 
 void TLessonState::OpenObservations(TObservations Observations, const QString& Path) {

@@ -29,12 +29,14 @@ public:
     // box with the focus on its field, and gives nothing. Given by the composition root.
     void SetInputsReaders(std::function<std::optional<TModelParameters>()> Parameters,
                           std::function<std::optional<TCheckedRun>()> Run);
-    // The inputs read and checked now; the ones accepted become the inputs as last checked.
+    // The inputs read and checked now.
     std::optional<TModelParameters> ReadInputs();
     // The same with their run, refused as Graph refuses a run that overflows.
     std::optional<TCheckedRun> ReadInputsWithRun();
-    // The inputs the last read accepted; nothing before the first.
+    // The inputs the last check accepted, by whichever command read them; nothing before the first.
     const std::optional<TModelParameters>& CheckedInputs() const { return Checked; }
+    // Told by the composition root of each check that accepted the inputs.
+    void NoteCheckedInputs(const TModelParameters& Parameters);
 
     // The observations open, with the name of their file and where it was read from.
     const std::optional<TObservations>& Observations() const { return Observed; }
