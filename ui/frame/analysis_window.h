@@ -6,10 +6,11 @@
 //
 // How a window uses it:
 //   TfZRVX::TfZRVX(QWidget* Parent) : TAnalysisWindow("fZRVX", Parent) {
-//       ... btCancel = new QPushButton(this); pbProgress = MakeProgressBar(); stStatus = MakeStatusLine();
-//       UseJob(Job);
+//       ... btCancel = new QPushButton(this); MakeProgressBar(); MakeStatusLine(); ... (the controls)
+//       RetranslateUi();
+//       UseContent(Panel);  // the widget the controls are laid out on
+//       UseJob(Job);        // the last member: TProgressJob<TResult> Job{...}
 //       UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
-//       RegrowAfterLanguageChange(Panel);
 //   }
 //   void RetranslateUi() override;  // every text that is not a result
 //   void ShowAgain() override;      // the result shown, written and drawn in the new language
