@@ -56,7 +56,7 @@ template <typename TWork> double SecondsOf(TWork&& Work) {
 
 void BM_ComputeTrajectory(benchmark::State& State) {
     const auto Years = static_cast<std::int32_t>(State.range(0));
-    const std::int32_t Points = Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(Years);
     const std::int64_t Steps = static_cast<std::int64_t>(Points) * SubStepsPerSample;
     const TRates r = RuntimeRates();
     TTrajectory Run;

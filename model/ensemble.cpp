@@ -28,7 +28,7 @@ TEnsembleMember MemberOf(const TModelParameters& p) {
     m.E = p.E;
     m.F = p.F;
     m.G = p.G;
-    m.Points = p.Years * SamplesPerYear;
+    m.Points = RunPoints(p.Years);
     m.Years = p.Years;
     return m;
 }

@@ -126,8 +126,7 @@ bool ContinueTrajectory(TTrajectoryInProgress& s, std::int32_t Samples, TTraject
 
 TTrajectory ComputeRun(const TModelParameters& p) {
     TTrajectory Run;
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
-                      Run);
+    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, RunPoints(p.Years), p.Years, Run);
     return Run;
 }
 

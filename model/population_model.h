@@ -23,6 +23,12 @@ struct TTrajectory {
 constexpr std::int32_t SamplesPerYear = 240;
 constexpr std::int32_t SubStepsPerSample = 1000;
 
+// The samples of a run of Years years after its initial one: the Points ComputeTrajectory is given
+// for a whole run.
+constexpr std::int32_t RunPoints(std::int32_t Years) {
+    return Years * SamplesPerYear;
+}
+
 // Species are indexed 0, 1, 2 for species 1, 2, 3 wherever they are handled alike.
 constexpr std::size_t SpeciesCount = 3;
 
@@ -65,7 +71,7 @@ TTrajectoryInProgress BeginTrajectory(double N0, double P0, double Q0, double a,
 // Appends up to Samples further samples to Trajectory; true when the last sample is there.
 bool ContinueTrajectory(TTrajectoryInProgress& State, std::int32_t Samples, TTrajectory& Trajectory);
 
-// The whole run of a parameter set: Years × SamplesPerYear samples after the initial one.
+// The whole run of a parameter set: RunPoints(Years) samples after the initial one.
 TTrajectory ComputeRun(const TModelParameters& Parameters);
 
 // The largest entry; Values must hold at least one. A NaN entry never wins.

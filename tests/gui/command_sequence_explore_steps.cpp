@@ -77,7 +77,7 @@ void CommandSequence::CheckExploration() {
     }
     if (!fZRVE->RunPending()) {
         EXPECT_EQ(fZRVE->ShownTrajectory().T.size(),
-                  static_cast<std::size_t>(fZRVE->ShownParameters().Years) * SamplesPerYear + 1);
+                  static_cast<std::size_t>(RunPoints(fZRVE->ShownParameters().Years)) + 1);
     }
 }
 

@@ -334,7 +334,7 @@ TEST(EnsembleSamples, RunsStopAtTheLastSampleAskedFor) {
     std::vector<TEnsembleMember> Members = MixedMembers(50, 77);
     for (TEnsembleMember& m : Members) {
         m.Years = 8000000;
-        m.Points = m.Years * SamplesPerYear;
+        m.Points = RunPoints(m.Years);
     }
     const std::vector<std::int32_t> Indices = {4, 1};
     std::vector<std::array<double, SpeciesCount>> Samples;
@@ -501,7 +501,7 @@ std::vector<TEnsembleMember> EndlessMembers(std::size_t Count) {
     std::vector<TEnsembleMember> Members = MixedMembers(Count, 13);
     for (TEnsembleMember& m : Members) {
         m.Years = 8000000;
-        m.Points = m.Years * SamplesPerYear;
+        m.Points = RunPoints(m.Years);
     }
     return Members;
 }

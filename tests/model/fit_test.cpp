@@ -94,7 +94,7 @@ TEST(FitSamples, TheStepOfARunIsTheSameForEveryPeriod) {
     // samples of a short run are therefore those of any longer run, bit for bit.
     const double h = 1.0 / SamplesPerYear;
     for (std::int32_t Years = 1; Years <= 1000; ++Years) {
-        const double Step = static_cast<double>(Years) / static_cast<double>(Years * SamplesPerYear);
+        const double Step = static_cast<double>(Years) / static_cast<double>(RunPoints(Years));
         ASSERT_EQ(Step, h) << Years;
         ASSERT_EQ(Step / SubStepsPerSample, h / SubStepsPerSample) << Years;
     }
