@@ -141,8 +141,9 @@ int main() {
     double SingleTime = 1e300;
     for (int Round = 0; Round < Rounds; ++Round) {
         SingleTime = std::min(SingleTime, Seconds([&] {
-                                  ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
-                                                    RunPoints(SingleYears), SingleYears, Run);
+                                  ComputeTrajectory({p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
+                                                     RunPoints(SingleYears), SingleYears},
+                                                    Run);
                               }));
     }
     const double Single = static_cast<double>(RunPoints(SingleYears)) * SubStepsPerSample / SingleTime;

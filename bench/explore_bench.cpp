@@ -58,8 +58,7 @@ double ComputeAloneMilliseconds(const TModelParameters& p) {
     for (int Round = 0; Round < 3; ++Round) {
         const auto Start = TClock::now();
         TTrajectory Run;
-        ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, RunPoints(p.Years), p.Years,
-                          Run);
+        ComputeTrajectory(MemberOf(p), Run);
         Best = std::min(Best, MillisecondsSince(Start));
     }
     return Best;

@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     {
         TTrajectory Run;
         const auto Begin = std::chrono::steady_clock::now();
-        ComputeTrajectory(Start.N0, Start.P0, Start.Q0, Start.A, Start.B, Start.C, Start.D, 0, 0, 0,
-                          20 * SamplesPerYear, 20, Run);
+        ComputeTrajectory({Start.N0, Start.P0, Start.Q0, Start.A, Start.B, Start.C, Start.D, 0, 0, 0,
+                           20 * SamplesPerYear, 20},
+                          Run);
         const double Single =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Begin).count();
         std::vector<TEnsembleMember> Members(7, MemberOf(Start));

@@ -61,7 +61,7 @@ void BM_ComputeTrajectory(benchmark::State& State) {
     const TRates r = RuntimeRates();
     TTrajectory Run;
     const auto Compute = [&] {
-        ComputeTrajectory(10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, Points, Years, Run);
+        ComputeTrajectory({10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, Points, Years}, Run);
         benchmark::DoNotOptimize(Run.N.back());
     };
     for (auto _ : State) {

@@ -77,8 +77,7 @@ TAccuracyControl Shifted(const TAccuracyControl& Control, std::int64_t Offset, s
 // The program's own step through the pieces of ComputeTrajectory, which give its samples bit for bit.
 TAccuracyOutcome ProgramRun(const TModelParameters& p, TTrajectory& Result, const TAccuracyControl& Control) {
     TTrajectory Run;
-    TTrajectoryInProgress State = BeginTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
-                                                  RunPoints(p.Years), p.Years, Run);
+    TTrajectoryInProgress State = BeginTrajectory(MemberOf(p), Run);
     for (TSimulationValues* Series : {&Run.T, &Run.N, &Run.P, &Run.Q}) {
         Series->reserve(static_cast<std::size_t>(std::max(RunPoints(p.Years), 0)) + 1);
     }
@@ -171,7 +170,7 @@ TAccuracyOutcome ComputeEulerRun(const TModelParameters& p, std::int32_t Steps, 
                 return TAccuracyOutcome::Cancelled;
             }
             for (std::int32_t k = 0; k < PerSample; ++k) {
-                EulerStep(N, P, Q, p.A, p.B, p.C, p.D, p.E, p.F, p.G, dt);
+                EulerStep(N, P, Q, p, dt);
             }
             Append(Run, static_cast<double>(i) * h, N, P, Q);
             if (i % SamplesPerYear == 0) {
@@ -191,7 +190,7 @@ TAccuracyOutcome ComputeEulerRun(const TModelParameters& p, std::int32_t Steps, 
                 N = NextN;
                 P = NextP;
                 Q = NextQ;
-                EulerStep(NextN, NextP, NextQ, p.A, p.B, p.C, p.D, p.E, p.F, p.G, dt);
+                EulerStep(NextN, NextP, NextQ, p, dt);
             }
             if (Within == PerStep) {
                 Append(Run, static_cast<double>(i) * h, NextN, NextP, NextQ);

@@ -102,7 +102,7 @@ bool SampleRuns(const std::vector<TEnsembleMember>& Members, const std::vector<s
             return false;
         }
         const TEnsembleMember& e = Members[m];
-        ComputeTrajectory(e.N0, e.P0, e.Q0, e.A, e.B, e.C, e.D, e.E, e.F, e.G, e.Points, e.Years, Run);
+        ComputeTrajectory(e, Run);
         for (std::size_t k = 0; k < Indices.size(); ++k) {
             const auto i = static_cast<std::size_t>(Indices[k]);
             Samples[m * Indices.size() + k] = {Run.N[i], Run.P[i], Run.Q[i]};

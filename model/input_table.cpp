@@ -43,3 +43,13 @@ double ValueOf(const TModelParameters& Parameters, TInputField Field) {
 double ValueOf(const TEnsembleMember& Member, TInputField Field) {
     return Member.*NumericInputOf(Field).Member;
 }
+
+TEnsembleMember MemberOf(const TModelParameters& Parameters) {
+    TEnsembleMember Member;
+    for (const TNumericInput& Input : NumericInputs) {
+        Member.*Input.Member = Parameters.*Input.Parameter;
+    }
+    Member.Points = RunPoints(Parameters.Years);
+    Member.Years = Parameters.Years;
+    return Member;
+}

@@ -3,8 +3,8 @@
 // them (the sweep, the exploration, the comparison of runs and the tests of each).
 #pragma once
 
-#include "model/ensemble.h"
 #include "model/parameter_input.h"
+#include "model/population_model.h"
 
 #include <array>
 #include <cstddef>

@@ -217,7 +217,7 @@ TEST(AdvanceYear, StepsOneYearOfSamplesOnAComputedRun) {
     Parameters.Years = 5;
     const std::int32_t Points = RunPoints(Parameters.Years);
     TTrajectory Trajectory;
-    ComputeTrajectory(10, 0, 0, 0.1, 0, 0, 0, 0, 0, 0, Points, 5, Trajectory);
+    ComputeTrajectory({10, 0, 0, 0.1, 0, 0, 0, 0, 0, 0, Points, 5}, Trajectory);
     TRunState Run = PlanRun(Parameters, Points, Trajectory);
     int Ticks = 0;
     while (!AdvanceYear(Run).Ended) {

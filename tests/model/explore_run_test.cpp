@@ -39,8 +39,7 @@ TEST(TrajectoryPieces, AnyCutGivesTheSamplesOfOneComputation) {
     for (std::int32_t Piece : {1, 7, 240, 1000, 12000, 12001, 1 << 30}) {
         SCOPED_TRACE(Piece);
         TTrajectory Run;
-        TTrajectoryInProgress State = BeginTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
-                                                      RunPoints(p.Years), p.Years, Run);
+        TTrajectoryInProgress State = BeginTrajectory(MemberOf(p), Run);
         std::int32_t Calls = 0;
         while (!ContinueTrajectory(State, Piece, Run)) {
             ++Calls;

@@ -568,7 +568,7 @@ TEST_P(PlotStrokes, CoverTheSamePixelsAsTheCurveDrawnPointByPoint) {
     const TStrokeCase& c = GetParam();
     TTrajectory Run;
     const std::int32_t Points = RunPoints(c.Years);
-    ComputeTrajectory(c.N0, c.P0, c.Q0, c.a, c.b, c.c, c.d, c.e, c.f, c.g, Points, c.Years, Run);
+    ComputeTrajectory({c.N0, c.P0, c.Q0, c.a, c.b, c.c, c.d, c.e, c.f, c.g, Points, c.Years}, Run);
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
     for (int PenWidth : {CurvePenWidth, AxisPenWidth}) {
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
