@@ -29,7 +29,15 @@ bool IsNumericInput(TInputField Field) {
 }
 
 const TNumericInput& NumericInputOf(TInputField Field) {
-    return NumericInputs[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+    return NumericInputs[NumericInputIndex(Field)];
+}
+
+std::size_t NumericInputIndex(TInputField Field) {
+    return static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0);
+}
+
+const char* InputName(TInputField Field) {
+    return NumericInputOf(Field).Name;
 }
 
 double& ValueOf(TModelParameters& Parameters, TInputField Field) {

@@ -89,7 +89,7 @@ TEST(ModelTranslation, TheWindowsTextsGoThroughTheTranslationGiven) {
     EXPECT_EQ(Read.Name1, "lowest-level species");
 
     TSweepRange Range{0.1, 0.2, 1, false};
-    EXPECT_EQ(CheckSweep(p, TSweptInput::A, Range, Pretend), "Zwischen 2 und 1000 Werte.");
+    EXPECT_EQ(CheckSweep(p, TInputField::A, Range, Pretend), "Zwischen 2 und 1000 Werte.");
 }
 
 TEST(ModelTranslation, PictureSetNamesSwapInTheLanguageGivenAndInEnglish) {

@@ -43,10 +43,11 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     cbInput = new QComboBox(this);
     cbInput->setObjectName(QStringLiteral("cbInput"));
-    for (std::size_t i = 0; i < SweptInputCount; ++i) {
-        cbInput->addItem(QString::fromLatin1(SweptInputName(static_cast<TSweptInput>(i))));
+    // Each item carries its field.
+    for (const TInputField Input : SweptInputs) {
+        cbInput->addItem(QString::fromLatin1(InputName(Input)), static_cast<int>(Input));
     }
-    cbInput->setCurrentIndex(static_cast<int>(TSweptInput::G));
+    cbInput->setCurrentIndex(cbInput->findData(static_cast<int>(TInputField::G)));
     edFrom = NumberEdit(this);
     edTo = NumberEdit(this);
     edCount = NumberEdit(this);
@@ -146,8 +147,8 @@ void TfZRVSW::ShowSweep() {
     activateWindow();
 }
 
-TSweptInput TfZRVSW::ChosenInput() const {
-    return static_cast<TSweptInput>(cbInput->currentIndex());
+TInputField TfZRVSW::ChosenInput() const {
+    return static_cast<TInputField>(cbInput->currentData().toInt());
 }
 
 bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
@@ -176,18 +177,18 @@ void TfZRVSW::btRunClick() {
     StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
 }
 
-void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
+void TfZRVSW::StartSweep(const TModelParameters& Parameters, TInputField Input,
                          const std::vector<double>& Values) {
     Job.Cancel();
     Pending = TSweepPicture{};
     Pending.Values = Values;
-    Pending.InputName = SweptInputName(Input);
+    Pending.InputName = InputName(Input);
     Pending.LogarithmicValues = rbLogarithmic->isChecked();
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
         Pending.Present[k] = TakesPart(Parameters, k);
         Pending.Names[k] = NameOf(Parameters, k);
     }
-    Pending.Current = ValueOf(Parameters, FieldOf(Input));
+    Pending.Current = ValueOf(Parameters, Input);
     Pending.Threshold = CoexistenceThreshold(Parameters, Input);
     Pending.SurvivesAbove = TopPredatorSurvivesAbove(Input);
     PendingParameters = Parameters;
@@ -439,7 +440,7 @@ void TfZRVSW::imSweepClicked(const QPoint& Position) {
     const TSweepAxes Axes = SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View());
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
-        emit InputChosen(FieldOf(ShownInput), LocaleNumberText(Shown.Values[*Index]));
+        emit InputChosen(ShownInput, LocaleNumberText(Shown.Values[*Index]));
         // The marker shows the value the main window now holds.
         Shown.Current = Shown.Values[*Index];
         DrawShown();

@@ -98,10 +98,10 @@ private:
     // The CSV text of the sweep shown, of the values the view shows when zoomed.
     std::optional<std::string> ShownCsv() const;
 
-    TSweptInput ChosenInput() const;
+    TInputField ChosenInput() const;
     // Shows a fault of the boxes and moves the focus to the box it names; false when there is none.
     bool ShowFault(const std::optional<TSweepFault>& Fault);
-    void StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values);
+    void StartSweep(const TModelParameters& Parameters, TInputField Input, const std::vector<double>& Values);
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
     void SweepProgress(std::int64_t Done, std::int64_t Total);
     void SweepFinished(std::vector<TRunSummary> Summaries);
@@ -114,7 +114,7 @@ private:
     void DrawShown();
 
     TSweepPicture Shown;
-    TSweptInput ShownInput = TSweptInput::G;
+    TInputField ShownInput = TInputField::G;
     TModelParameters ShownParameters;
 
     TInputsReader ReadInputs;
@@ -123,7 +123,7 @@ private:
     TShownKind Kind = TShownKind::None, PendingKind = TShownKind::None;
     TTornadoPicture Tornado, PendingTornado;
     TModelParameters PendingParameters;
-    TSweptInput PendingInput = TSweptInput::G;
+    TInputField PendingInput = TInputField::G;
 
     // What the engine hands over: its latest progress, and the summaries of a complete run.
     struct TSweepMail {
