@@ -142,7 +142,7 @@ double SumOfSquares(const std::vector<double>& r) {
 struct TFitContext {
     const TPrepared* Prepared = nullptr;
     TModelParameters Start;
-    std::vector<std::size_t> Inputs; // the fitted inputs
+    std::vector<TInputField> Inputs; // the fitted inputs, in the order of the input table
     std::vector<double> Scales;      // fitted value = scaled value × scale
     TFitEvaluation Evaluation = TFitEvaluation::Batched;
     const std::atomic<bool>* Cancel = nullptr;
@@ -151,7 +151,7 @@ struct TFitContext {
     TModelParameters ParametersAt(const double* x) const {
         TModelParameters p = Start;
         for (std::size_t i = 0; i < Inputs.size(); ++i) {
-            SetFitInputValue(p, Inputs[i], x[i] * Scales[i]);
+            ValueOf(p, Inputs[i]) = x[i] * Scales[i];
         }
         return p;
     }
@@ -392,19 +392,19 @@ TModelParameters GradientEstimate(const TObservations& o, const TModelParameters
     // other species named; the signs turn coefficients into rates.
     struct TTerm {
         std::size_t Other; // the species whose midpoint count multiplies the rate
-        TFitInput Input;
+        TInputField Input;
         double Sign;
     };
     struct TSpeciesModel {
         std::size_t Species;
-        TFitInput Constant;
+        TInputField Constant;
         double ConstantSign;
         std::vector<TTerm> Terms;
     };
     const TSpeciesModel Models[] = {
-        {0, TFitInput::A, 1, {{1, TFitInput::B, -1}}},
-        {1, TFitInput::C, -1, {{0, TFitInput::D, 1}, {2, TFitInput::E, -1}}},
-        {2, TFitInput::F, -1, {{1, TFitInput::G, 1}}},
+        {0, TInputField::A, 1, {{1, TInputField::B, -1}}},
+        {1, TInputField::C, -1, {{0, TInputField::D, 1}, {2, TInputField::E, -1}}},
+        {2, TInputField::F, -1, {{1, TInputField::G, 1}}},
     };
     for (const TSpeciesModel& Model : Models) {
         if (!TakesPart(Start, Model.Species)) {
@@ -446,10 +446,9 @@ TModelParameters GradientEstimate(const TObservations& o, const TModelParameters
             y(static_cast<Eigen::Index>(r)) = Rates[r];
         }
         const Eigen::VectorXd Coefficients = X.colPivHouseholderQr().solve(y);
-        const auto Apply = [&](TFitInput Input, double Value) {
-            const auto i = static_cast<std::size_t>(Input);
-            if (Fitted[i] && std::isfinite(Value) && Value > 0) {
-                SetFitInputValue(Estimate, i, Value);
+        const auto Apply = [&](TInputField Input, double Value) {
+            if (Chooses(Fitted, Input) && std::isfinite(Value) && Value > 0) {
+                ValueOf(Estimate, Input) = Value;
             }
         };
         Apply(Model.Constant, Model.ConstantSign * Coefficients(0));
@@ -458,8 +457,8 @@ TModelParameters GradientEstimate(const TObservations& o, const TModelParameters
         }
     }
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (Fitted[s] && Present(s, 0)) {
-            SetFitInputValue(Estimate, s, o.Counts[s][0]);
+        if (Chooses(Fitted, PopulationInputs[s]) && Present(s, 0)) {
+            ValueOf(Estimate, PopulationInputs[s]) = o.Counts[s][0];
         }
     }
     return Estimate;
@@ -478,37 +477,45 @@ std::string TimeText(const TObservations& o, double Time) {
     return ExactNumberText(o.FirstTime + Time);
 }
 
+// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
+// unknowns, on which its arithmetic depends.
+std::vector<TInputField> InTableOrder(const TFitChoice& Choice) {
+    std::vector<TInputField> Fields;
+    for (const TNumericInput& Input : NumericInputs) {
+        if (Chooses(Choice, Input.Field)) {
+            Fields.push_back(Input.Field);
+        }
+    }
+    return Fields;
+}
+
 } // namespace
 
-const char* FitInputName(std::size_t Input) {
-    static const char* const Names[FitInputCount] = {"N0", "P0", "Q0", "a", "b", "c", "d", "e", "f", "g"};
-    return Names[Input];
+bool Chooses(const TFitChoice& Choice, TInputField Field) {
+    return std::find(Choice.begin(), Choice.end(), Field) != Choice.end();
 }
 
-double FitInputValue(const TModelParameters& p, std::size_t Input) {
-    const double Values[FitInputCount] = {p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G};
-    return Values[Input];
-}
-
-void SetFitInputValue(TModelParameters& p, std::size_t Input, double Value) {
-    double* const Fields[FitInputCount] = {&p.N0, &p.P0, &p.Q0, &p.A, &p.B, &p.C, &p.D, &p.E, &p.F, &p.G};
-    *Fields[Input] = Value;
+const TFittedInput* FittedInputOf(const TFitResult& Result, TInputField Field) {
+    for (const TFittedInput& Input : Result.FittedInputs) {
+        if (Input.Field == Field) {
+            return &Input;
+        }
+    }
+    return nullptr;
 }
 
 TFitChoice DefaultFitChoice(const TObservations& o) {
-    TFitChoice Choice{};
-    const TFitInput Rates[SpeciesCount][3] = {{TFitInput::A, TFitInput::B, TFitInput::B},
-                                              {TFitInput::C, TFitInput::D, TFitInput::D},
-                                              {TFitInput::E, TFitInput::F, TFitInput::G}};
+    const std::vector<TInputField> OfSpecies[SpeciesCount] = {
+        {TInputField::N0, TInputField::A, TInputField::B},
+        {TInputField::P0, TInputField::C, TInputField::D},
+        {TInputField::Q0, TInputField::E, TInputField::F, TInputField::G}};
+    TFitChoice Choice;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         if (o.HasCounts[s]) {
-            Choice[s] = true;
-            for (TFitInput Rate : Rates[s]) {
-                Choice[static_cast<std::size_t>(Rate)] = true;
-            }
+            Choice.insert(Choice.end(), OfSpecies[s].begin(), OfSpecies[s].end());
         }
     }
-    return Choice;
+    return InTableOrder(Choice);
 }
 
 std::int32_t FitYears(const TObservations& o) {
@@ -542,7 +549,7 @@ std::optional<std::string> CheckFit(const TObservations& o, const TModelParamete
                                       "All the observed counts are 0 or missing: there is nothing to fit."));
     }
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (o.HasCounts[s] && !TakesPart(Start, s) && !Fitted[s]) {
+        if (o.HasCounts[s] && !TakesPart(Start, s) && !Chooses(Fitted, PopulationInputs[s])) {
             return Say(ZRV_TRANSLATE_NOOP("Model",
                                           "The observations have counts of %1, but species %2 takes no "
                                           "part in the run: give it an initial population above 0."),
@@ -561,18 +568,16 @@ std::optional<std::string> CheckFit(const TObservations& o, const TModelParamete
             }
         }
     }
-    std::size_t Chosen = 0;
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Fitted[i]) {
-            ++Chosen;
-            if (!(FitInputValue(Start, i) > 0)) {
-                return Say(ZRV_TRANSLATE_NOOP("Model",
-                                              "The fit starts from the main window's values, and %1 is 0 "
-                                              "there: give it a value above 0, or leave it out of the fit."),
-                           {FitInputName(i)});
-            }
+    const std::vector<TInputField> Inputs = InTableOrder(Fitted);
+    for (const TInputField Input : Inputs) {
+        if (!(ValueOf(Start, Input) > 0)) {
+            return Say(ZRV_TRANSLATE_NOOP("Model",
+                                          "The fit starts from the main window's values, and %1 is 0 "
+                                          "there: give it a value above 0, or leave it out of the fit."),
+                       {InputName(Input)});
         }
     }
+    const std::size_t Chosen = Inputs.size();
     if (Chosen == 0) {
         return Say(ZRV_TRANSLATE_NOOP("Model", "Choose at least one input to fit."));
     }
@@ -602,11 +607,9 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     Context.Start = Start;
     Context.Evaluation = Control.Evaluation;
     Context.Cancel = Control.Cancel;
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Fitted[i]) {
-            Context.Inputs.push_back(i);
-            Context.Scales.push_back(FitInputValue(Start, i));
-        }
+    Context.Inputs = InTableOrder(Fitted);
+    for (const TInputField Input : Context.Inputs) {
+        Context.Scales.push_back(ValueOf(Start, Input));
     }
     const std::size_t n = Context.Inputs.size();
     const std::size_t LocalFits = std::max<std::size_t>(1, Control.LocalFits);
@@ -634,7 +637,7 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     const TModelParameters Estimate = GradientEstimate(o, Start, Fitted);
     std::vector<double> EstimateScaled(n);
     for (std::size_t i = 0; i < n; ++i) {
-        EstimateScaled[i] = FitInputValue(Estimate, Context.Inputs[i]) / Context.Scales[i];
+        EstimateScaled[i] = ValueOf(Estimate, Context.Inputs[i]) / Context.Scales[i];
     }
     Starts.push_back(EstimateScaled);
     TStartSequence Sequence;
@@ -772,7 +775,6 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     std::vector<double> x = Best < Fits.size() ? Fits[Best].x : std::vector<double>(n, 1.0);
 
     TFitResult Out;
-    Out.FittedInputs = Fitted;
     Out.Fitted = Context.ParametersAt(x.data());
     Out.Residuals = Prepared.Counts.size();
     Out.StartingPoints = Starts.size();
@@ -843,12 +845,15 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
     }
     const double Variance = Out.MisfitAfter / static_cast<double>(Prepared.Counts.size() - n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t Input = Context.Inputs[i];
+        const TInputField Input = Context.Inputs[i];
         const double c = Covariance[i * n + i];
         const double Error = HaveCovariance && c >= 0 ? Context.Scales[i] * std::sqrt(Variance * c)
                                                       : std::numeric_limits<double>::infinity();
-        Out.StandardErrors[Input] = std::isfinite(Error) ? Error : std::numeric_limits<double>::infinity();
-        Out.PoorlyDetermined[Input] = !(Out.StandardErrors[Input] <= FitInputValue(Out.Fitted, Input));
+        TFittedInput Entry;
+        Entry.Field = Input;
+        Entry.StandardError = std::isfinite(Error) ? Error : std::numeric_limits<double>::infinity();
+        Entry.PoorlyDetermined = !(Entry.StandardError <= ValueOf(Out.Fitted, Input));
+        Out.FittedInputs.push_back(Entry);
     }
     if (!TakesPart(Out.Fitted, 2)) {
         if (Out.Fitted.D > 0) {

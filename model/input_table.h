@@ -28,6 +28,9 @@ constexpr std::size_t NumericInputCount = 10;
 // In the order of the input fields: N0, P0, Q0, then a … g.
 extern const std::array<TNumericInput, NumericInputCount> NumericInputs;
 
+// The initial populations N0, P0, Q0 of species 1, 2, 3.
+constexpr std::array<TInputField, SpeciesCount> PopulationInputs = {TInputField::N0, TInputField::P0,
+                                                                    TInputField::Q0};
 // The seven rates a … g, in the table's order.
 constexpr std::array<TInputField, 7> RateInputs = {TInputField::A, TInputField::B, TInputField::C,
                                                    TInputField::D, TInputField::E, TInputField::F,

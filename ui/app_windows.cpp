@@ -167,11 +167,8 @@ void ConnectWindows(const TApplicationWindows& W) {
     Fit->SetInputsSource([Main] { return Main->CheckedParameters(); });
     // Into the input fields only, nothing starts; each value as the fit window shows it.
     Fit->SetUseValues([Main](const TfZRVF::TInputTexts& Texts) {
-        const TInputField Fields[FitInputCount] = {
-            TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A, TInputField::B,
-            TInputField::C,  TInputField::D,  TInputField::E,  TInputField::F, TInputField::G};
-        for (std::size_t i = 0; i < FitInputCount; ++i) {
-            Main->InputEdit(Fields[i])->setText(Texts[i]);
+        for (std::size_t i = 0; i < NumericInputCount; ++i) {
+            Main->InputEdit(NumericInputs[i].Field)->setText(Texts[i]);
         }
     });
 }

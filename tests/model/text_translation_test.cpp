@@ -160,7 +160,7 @@ TEST(ModelTranslation, RefusalsCarryTheirNumbersAndNamesToWhereTheTranslationPut
     Start.A = 0.5;
     Start.B = 0.02;
     Start.C = 0.9;
-    const TFitChoice Three = {true, false, false, true, true, false, false, false, false, false};
+    const TFitChoice Three = {TInputField::N0, TInputField::A, TInputField::B};
     const auto FitRefusal = [&](const TTranslate& Translate) {
         return CheckFit(Few, Start, Three, TMisfitMeasure::Counts, Translate).value_or("");
     };

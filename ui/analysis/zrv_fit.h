@@ -37,9 +37,9 @@ class TfZRVF : public QWidget {
 public:
     explicit TfZRVF(QWidget* Parent = nullptr);
 
-    // The texts "Use these values" writes, one per input in the order of TFitInput: the fitted ones
-    // as the table shows them, the others as the fit started from them.
-    using TInputTexts = std::array<QString, FitInputCount>;
+    // The texts "Use these values" writes, one per input in the order of the input table
+    // (NumericInputs): the fitted ones as the table shows them, the others as the fit started from them.
+    using TInputTexts = std::array<QString, NumericInputCount>;
 
     // The main window's inputs as Graph reads them (nothing when they are refused, which has then
     // been shown), and what "Use these values" does with the fitted ones.
@@ -51,7 +51,8 @@ public:
     // Reads the main window's inputs and shows the window with the default choice of inputs.
     void ShowFit();
 
-    std::array<QCheckBox*, FitInputCount> cbInputs{};
+    // In the order of the input table.
+    std::array<QCheckBox*, NumericInputCount> cbInputs{};
     QRadioButton* rbLogCounts = nullptr;
     QRadioButton* rbCounts = nullptr;
     QPushButton* btRun = nullptr;
