@@ -5,7 +5,6 @@
 #include "frame/dialogs.h"
 #include "frame/model_texts.h"
 #include "frame/random_source.h"
-#include "frame/wait_cursor.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -63,15 +62,11 @@ void TfZRV::PrepareRun() {
         ShowGraphicsProblem(InitialBelowOneText);
         return;
     }
-    TTrajectory Trajectory;
-    {
-        TWaitCursor Wait;
-        Trajectory = ComputeRun(Parameters);
-    }
-    if (RefuseNonFiniteRun(Trajectory)) {
+    std::optional<TTrajectory> Trajectory = RunOrRefuse(Parameters);
+    if (!Trajectory) {
         return;
     }
-    TRunState Next = PlanRun(Parameters, RunPoints(Parameters.Years), std::move(Trajectory));
+    TRunState Next = PlanRun(Parameters, RunPoints(Parameters.Years), std::move(*Trajectory));
     if (TooManyAnimals(Parameters, Next)) {
         ShowGraphicsProblem(TooManyAnimalsText);
         return;
