@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "population_model.h"
+#include "model/input_table.h"
 #include "text_translation.h"
 
 #include <algorithm>
@@ -133,12 +134,8 @@ TTrajectory ComputeRun(const TModelParameters& p) {
 }
 
 bool SameRunInputs(const TModelParameters& First, const TModelParameters& Second) {
-    const double TModelParameters::*Numbers[] = {
-        &TModelParameters::N0, &TModelParameters::P0, &TModelParameters::Q0, &TModelParameters::A,
-        &TModelParameters::B,  &TModelParameters::C,  &TModelParameters::D,  &TModelParameters::E,
-        &TModelParameters::F,  &TModelParameters::G};
-    for (const auto Number : Numbers) {
-        if (std::memcmp(&(First.*Number), &(Second.*Number), sizeof(double)) != 0) {
+    for (const TNumericInput& Input : NumericInputs) {
+        if (std::memcmp(&(First.*Input.Parameter), &(Second.*Input.Parameter), sizeof(double)) != 0) {
             return false;
         }
     }
