@@ -380,86 +380,109 @@ void AddProblem(ceres::Problem& Problem, ceres::CostFunction* Function, std::vec
     }
 }
 
+// Whether row r holds a count of species s above 0.
+bool Counted(const TObservations& o, std::size_t s, std::size_t r) {
+    return o.HasCounts[s] && !IsMissing(o.Counts[s][r]) && o.Counts[s][r] > 0;
+}
+
+// How the per-capita rate of change of one species is linear in the rates: a constant term and one
+// term for each other species named, whose count multiplies its rate; the signs turn the regression's
+// coefficients into rates.
+struct TRateTerm {
+    std::size_t Other; // the species whose midpoint count multiplies the rate
+    TInputField Input;
+    double Sign;
+};
+struct TGrowthModel {
+    std::size_t Species;
+    TInputField Constant;
+    double ConstantSign;
+    std::vector<TRateTerm> Terms;
+};
+
+// The regression of a species' rate of change on the counts of the others: for each pair of
+// neighbouring rows where every species named is counted, the rate ln(yᵣ₊₁ / yᵣ) / (tᵣ₊₁ − tᵣ) and the
+// row of regressors, 1 and the midpoint count of each other species.
+struct TRegression {
+    std::vector<std::vector<double>> Rows;
+    std::vector<double> Rates;
+};
+
+TRegression RatesOfChange(const TObservations& o, std::size_t Species, const std::vector<TRateTerm>& Terms) {
+    TRegression Regression;
+    for (std::size_t r = 0; r + 1 < o.Times.size(); ++r) {
+        bool Usable = Counted(o, Species, r) && Counted(o, Species, r + 1);
+        std::vector<double> Row = {1};
+        for (const TRateTerm& t : Terms) {
+            Usable = Usable && Counted(o, t.Other, r) && Counted(o, t.Other, r + 1);
+            if (Usable) {
+                Row.push_back((o.Counts[t.Other][r] + o.Counts[t.Other][r + 1]) / 2);
+            }
+        }
+        if (Usable) {
+            Regression.Rows.push_back(Row);
+            Regression.Rates.push_back(std::log(o.Counts[Species][r + 1] / o.Counts[Species][r]) /
+                                       (o.Times[r + 1] - o.Times[r]));
+        }
+    }
+    return Regression;
+}
+
+// The coefficients β of Unknowns regressors that minimise |X·β − y|², by a QR decomposition with
+// column pivoting.
+Eigen::VectorXd LeastSquares(const TRegression& Regression, std::size_t Unknowns) {
+    const std::vector<std::vector<double>>& Rows = Regression.Rows;
+    Eigen::MatrixXd X(static_cast<Eigen::Index>(Rows.size()), static_cast<Eigen::Index>(Unknowns));
+    Eigen::VectorXd y(static_cast<Eigen::Index>(Rows.size()));
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        for (std::size_t u = 0; u < Unknowns; ++u) {
+            X(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(u)) = Rows[r][u];
+        }
+        y(static_cast<Eigen::Index>(r)) = Regression.Rates[r];
+    }
+    return X.colPivHouseholderQr().solve(y);
+}
+
 // Estimates of the rates from the counts' own rates of change: between two rows the logarithm of a
 // population changes by its per-capita rate, which the equations make linear in the rates (for the
 // prey a − b·P, for the mid-level predator d·N − c − e·Q, for the top predator g·P − f). A linear least
 // squares fit of those gives a start near the answer. Inputs it cannot estimate keep Start's value.
 TModelParameters GradientEstimate(const TObservations& o, const TModelParameters& Start,
                                   const TFitChoice& Fitted) {
-    TModelParameters Estimate = Start;
-    const auto Present = [&](std::size_t s, std::size_t r) {
-        return o.HasCounts[s] && !IsMissing(o.Counts[s][r]) && o.Counts[s][r] > 0;
-    };
-    // For species s: the rate of change of ln(count) regressed on a constant and the midpoints of the
-    // other species named; the signs turn coefficients into rates.
-    struct TTerm {
-        std::size_t Other; // the species whose midpoint count multiplies the rate
-        TInputField Input;
-        double Sign;
-    };
-    struct TSpeciesModel {
-        std::size_t Species;
-        TInputField Constant;
-        double ConstantSign;
-        std::vector<TTerm> Terms;
-    };
-    const TSpeciesModel Models[] = {
+    const TGrowthModel Models[] = {
         {0, TInputField::A, 1, {{1, TInputField::B, -1}}},
         {1, TInputField::C, -1, {{0, TInputField::D, 1}, {2, TInputField::E, -1}}},
         {2, TInputField::F, -1, {{1, TInputField::G, 1}}},
     };
-    for (const TSpeciesModel& Model : Models) {
+    TModelParameters Estimate = Start;
+    const auto Apply = [&](TInputField Input, double Value) {
+        if (Chooses(Fitted, Input) && std::isfinite(Value) && Value > 0) {
+            ValueOf(Estimate, Input) = Value;
+        }
+    };
+    for (const TGrowthModel& Model : Models) {
         if (!TakesPart(Start, Model.Species)) {
             continue;
         }
-        std::vector<TTerm> Terms;
-        for (const TTerm& t : Model.Terms) {
+        std::vector<TRateTerm> Terms;
+        for (const TRateTerm& t : Model.Terms) {
             if (TakesPart(Start, t.Other)) {
                 Terms.push_back(t);
             }
         }
-        std::vector<std::vector<double>> Rows;
-        std::vector<double> Rates;
-        for (std::size_t r = 0; r + 1 < o.Times.size(); ++r) {
-            bool Usable = Present(Model.Species, r) && Present(Model.Species, r + 1);
-            std::vector<double> Row = {1};
-            for (const TTerm& t : Terms) {
-                Usable = Usable && Present(t.Other, r) && Present(t.Other, r + 1);
-                if (Usable) {
-                    Row.push_back((o.Counts[t.Other][r] + o.Counts[t.Other][r + 1]) / 2);
-                }
-            }
-            if (Usable) {
-                Rows.push_back(Row);
-                Rates.push_back(std::log(o.Counts[Model.Species][r + 1] / o.Counts[Model.Species][r]) /
-                                (o.Times[r + 1] - o.Times[r]));
-            }
-        }
+        const TRegression Regression = RatesOfChange(o, Model.Species, Terms);
         const std::size_t Unknowns = Terms.size() + 1;
-        if (Rows.size() < Unknowns + 1) {
+        if (Regression.Rows.size() < Unknowns + 1) {
             continue;
         }
-        Eigen::MatrixXd X(static_cast<Eigen::Index>(Rows.size()), static_cast<Eigen::Index>(Unknowns));
-        Eigen::VectorXd y(static_cast<Eigen::Index>(Rows.size()));
-        for (std::size_t r = 0; r < Rows.size(); ++r) {
-            for (std::size_t u = 0; u < Unknowns; ++u) {
-                X(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(u)) = Rows[r][u];
-            }
-            y(static_cast<Eigen::Index>(r)) = Rates[r];
-        }
-        const Eigen::VectorXd Coefficients = X.colPivHouseholderQr().solve(y);
-        const auto Apply = [&](TInputField Input, double Value) {
-            if (Chooses(Fitted, Input) && std::isfinite(Value) && Value > 0) {
-                ValueOf(Estimate, Input) = Value;
-            }
-        };
+        const Eigen::VectorXd Coefficients = LeastSquares(Regression, Unknowns);
         Apply(Model.Constant, Model.ConstantSign * Coefficients(0));
         for (std::size_t t = 0; t < Terms.size(); ++t) {
             Apply(Terms[t].Input, Terms[t].Sign * Coefficients(static_cast<Eigen::Index>(t + 1)));
         }
     }
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (Chooses(Fitted, PopulationInputs[s]) && Present(s, 0)) {
+        if (Chooses(Fitted, PopulationInputs[s]) && Counted(o, s, 0)) {
             ValueOf(Estimate, PopulationInputs[s]) = o.Counts[s][0];
         }
     }
