@@ -61,7 +61,7 @@ void CheckRead(const TObservations& o) {
     }
     Check(Present == PresentCounts(o));
     Check(FitYears(o) >= o.Times.back() && FitYears(o) >= 1);
-    Check(SampleIndexAt(o.Times.back()) <= FitYears(o) * SamplesPerYear);
+    Check(SampleIndexAt(o.Times.back()) <= RunPoints(FitYears(o)));
 }
 
 // What the check lets through can be fitted: two rows, a count above 0, and under the logarithmic
