@@ -32,12 +32,10 @@ public:
 
     // Uniform in (0, 1), never 0 or 1: the logarithms below stay finite.
     double Uniform() {
-        if (Used == 4) {
-            Block = Generator(Counter, Key);
-            ++Counter.v[0];
-            Used = 0;
+        if (Used == BufferSize) {
+            Refill();
         }
-        return (static_cast<double>(Block.v[Used++] >> 11) + 0.5) * 0x1p-53;
+        return Buffer[Used++];
     }
 
     double Normal() {
@@ -121,11 +119,29 @@ private:
         return Excess - k * std::log1p(Excess / Mean) - 0.5 * std::log(x) - 0.9189385332046728 - Series;
     }
 
+    // The next blocks at once, as uniforms in the order they are drawn: the blocks' rounds are
+    // independent of each other, so the processor overlaps them, where one block at a time waits
+    // for each round of its multiplications in turn.
+    void Refill() {
+        for (int j = 0; j < BlocksAtOnce; ++j) {
+            r123::Philox4x64::ctr_type Count = Counter;
+            Count.v[0] += static_cast<std::uint64_t>(j);
+            const r123::Philox4x64::ctr_type Block = Generator(Count, Key);
+            for (int i = 0; i < 4; ++i) {
+                Buffer[4 * j + i] = (static_cast<double>(Block.v[i] >> 11) + 0.5) * 0x1p-53;
+            }
+        }
+        Counter.v[0] += BlocksAtOnce;
+        Used = 0;
+    }
+
+    static constexpr int BlocksAtOnce = 8;
+    static constexpr int BufferSize = 4 * BlocksAtOnce;
     r123::Philox4x64 Generator;
     r123::Philox4x64::key_type Key;
     r123::Philox4x64::ctr_type Counter;
-    r123::Philox4x64::ctr_type Block;
-    int Used = 4;
+    double Buffer[BufferSize];
+    int Used = BufferSize;
 };
 
 enum class TRunEnd { Done, Cancelled, TooManyEvents };
@@ -146,6 +162,8 @@ struct TStopFlags {
 // to sample by one exact draw of that process's distribution instead of one event per birth, which
 // would be billions within a few decades of e^(a·t).
 class TChanceProcess {
+    static constexpr int EventKinds = 7;
+
 public:
     TChanceProcess(const TModelParameters& p, std::uint64_t Seed, std::int32_t Run)
         : a(p.A), b(p.B), c(p.C), d(p.D), e(p.E), f(p.F), g(p.G), Random(Seed, Run) {
@@ -157,33 +175,12 @@ public:
     }
 
     TRunEnd AdvanceTo(double Until, const TStopFlags& Flags) {
-        for (;;) {
-            const double Rates[7] = {
-                FreePrey ? 0 : a * N, b * N * P, d * N * P, c * P, e * P * Q, g * P * Q, f * Q};
-            double Total = 0;
-            for (double Rate : Rates) {
-                Total = Total + Rate;
-            }
-            if (!(Total > 0)) {
-                HavePending = false;
-                break;
-            }
-            if (!HavePending) {
-                Next = t - std::log(Random.Uniform()) / Total;
-                HavePending = true;
-            }
-            if (Next > Until) {
-                break;
-            }
-            t = Next;
-            HavePending = false;
-            Happen(Choose(Rates, Random.Uniform() * Total));
-            ++Events;
-            if (Events > ChanceEventLimit) {
-                return TRunEnd::TooManyEvents;
-            }
-            if ((Events & 4095) == 0 && Flags.Raised()) {
-                return TRunEnd::Cancelled;
+        // Most samples see no event: an event drawn beyond this one waits, and since nothing has
+        // happened its rates are those it was drawn with (in the prey's own growth they do not
+        // depend on the prey), so they need not be added up again.
+        if (!(HavePending && Next > Until)) {
+            if (const TRunEnd End = HappenUntil(Until, Flags); End != TRunEnd::Done) {
+                return End;
             }
         }
         if (FreePrey && N > 0 && Until > FreeSince) {
@@ -193,62 +190,143 @@ public:
         return TRunEnd::Done;
     }
 
+    // Events one after another, each with its moment and the counts after it.
+    static constexpr int BatchSize = 64;
+    struct TBatch {
+        int Count = 0;
+        bool Full = false;
+        double Times[BatchSize];
+        std::array<double, SpeciesCount> After[BatchSize];
+    };
+
+    // The events from now until End, into Batch until it is full, while the mid-level predator
+    // lives: then nothing but events changes the counts, so these are the events AdvanceTo gives
+    // sample by sample, drawn in the same order, and the samples can be read off their moments
+    // afterwards. Deciding sample by sample whether the next event comes first is chance's call,
+    // which the processor guesses wrong about every other time, each time after waiting for the
+    // logarithm and the division that decide it. The batch ends after an event that leaves the prey
+    // on its own, whose samples AdvanceTo then takes one by one.
+    TRunEnd HappenAhead(double End, const TStopFlags& Flags, TBatch& Batch) {
+        Batch.Count = 0;
+        Batch.Full = false;
+        return HappenUntil<true>(End, Flags, &Batch);
+    }
+    bool PreyOnItsOwn() const { return FreePrey; }
+
     std::array<double, SpeciesCount> Counts() const { return {N, P, Q}; }
     const std::array<std::optional<double>, SpeciesCount>& ExtinctionTime() const { return Extinct; }
     std::int64_t EventCount() const { return Events; }
 
 private:
-    // The event whose share of the total rate holds Point; rounding can leave Point at the very
-    // end, which then belongs to the last event that can happen.
-    static int Choose(const double (&Rates)[7], double Point) {
-        double Sum = 0;
-        int Last = 0;
-        for (int k = 0; k < 7; ++k) {
-            if (Rates[k] > 0) {
-                Sum = Sum + Rates[k];
-                Last = k;
-                if (Point < Sum) {
-                    return k;
+    // The events up to Until, and with Ahead into Batch as HappenAhead says. The state is worked on
+    // in locals, which stay in registers where the members would go to memory and back around
+    // every call of the logarithm.
+    template <bool Ahead = false>
+    TRunEnd HappenUntil(double Until, const TStopFlags& Flags, TBatch* Batch = nullptr) {
+        double n = N, p = P, q = Q, Time = t, Pending = Next;
+        bool Waiting = HavePending, Free = FreePrey;
+        std::int64_t Count = Events;
+        TRunEnd End = TRunEnd::Done;
+        for (;;) {
+            // The running sums of the seven rates, added in their order: the last is the total.
+            // Events of rate 0 add nothing, so they neither move a sum nor can be chosen.
+            const double Rates[EventKinds] = {Free ? 0 : a * n, b * n * p, d * n * p, c * p,
+                                              e * p * q,        g * p * q, f * q};
+            double Sums[EventKinds];
+            double Total = 0;
+            for (int k = 0; k < EventKinds; ++k) {
+                Total = Total + Rates[k];
+                Sums[k] = Total;
+            }
+            if (!(Total > 0)) {
+                Waiting = false;
+                break;
+            }
+            if (!Waiting) {
+                Pending = Time - std::log(Random.Uniform()) / Total;
+                Waiting = true;
+            }
+            if (Pending > Until) {
+                break;
+            }
+            Time = Pending;
+            Waiting = false;
+            const double(&Delta)[SpeciesCount] = Change[Choose(Rates, Sums, Random.Uniform() * Total)];
+            n += Delta[0];
+            p += Delta[1];
+            q += Delta[2];
+            // A count that has just reached 0: the species died out now (one at 0 before has no
+            // event).
+            if (n == 0 || p == 0 || q == 0) {
+                const double Counts[SpeciesCount] = {n, p, q};
+                for (std::size_t s = 0; s < SpeciesCount; ++s) {
+                    if (Delta[s] < 0 && Counts[s] == 0) {
+                        Extinct[s] = Time;
+                    }
+                }
+                if (Delta[1] < 0 && p == 0 && !Free) {
+                    Free = true;
+                    FreeSince = Time;
                 }
             }
+            ++Count;
+            if constexpr (Ahead) {
+                Batch->Times[Batch->Count] = Time;
+                Batch->After[Batch->Count] = {n, p, q};
+                ++Batch->Count;
+            }
+            if (Count > ChanceEventLimit) {
+                End = TRunEnd::TooManyEvents;
+                break;
+            }
+            if ((Count & 4095) == 0 && Flags.Raised()) {
+                End = TRunEnd::Cancelled;
+                break;
+            }
+            if constexpr (Ahead) {
+                if (Free) {
+                    break;
+                }
+                if (Batch->Count == BatchSize) {
+                    Batch->Full = true;
+                    break;
+                }
+            }
+        }
+        N = n;
+        P = p;
+        Q = q;
+        t = Time;
+        Next = Pending;
+        HavePending = Waiting;
+        FreePrey = Free;
+        Events = Count;
+        return End;
+    }
+
+    // The event whose share of the total rate holds Point: the first whose running sum passes it,
+    // which is the number of sums at or below it, counted without a branch (the event is chance's,
+    // so a branch on it would be mispredicted every other time). Rounding can leave Point at the
+    // very end, which then belongs to the last event that can happen.
+    static int Choose(const double (&Rates)[EventKinds], const double (&Sums)[EventKinds], double Point) {
+        int Below = 0;
+        for (int k = 0; k < EventKinds; ++k) {
+            Below += Sums[k] <= Point ? 1 : 0;
+        }
+        if (Below < EventKinds) {
+            return Below;
+        }
+        int Last = 0;
+        for (int k = 0; k < EventKinds; ++k) {
+            Last = Rates[k] > 0 ? k : Last;
         }
         return Last;
     }
 
-    void Happen(int Event) {
-        switch (Event) {
-        case 0: // a prey is born
-            N += 1;
-            break;
-        case 1: // a prey is eaten
-            Lose(N, 0);
-            break;
-        case 2: // a mid-level predator is born
-            P += 1;
-            break;
-        case 3: // it dies
-        case 4: // it is eaten
-            Lose(P, 1);
-            if (P == 0 && !FreePrey) {
-                FreePrey = true;
-                FreeSince = t;
-            }
-            break;
-        case 5: // a top predator is born
-            Q += 1;
-            break;
-        default: // it dies
-            Lose(Q, 2);
-            break;
-        }
-    }
-
-    void Lose(double& Count, std::size_t Species) {
-        Count -= 1;
-        if (Count == 0) {
-            Extinct[Species] = t;
-        }
-    }
+    // What each event does to the three counts: a prey born or eaten, a mid-level predator born,
+    // dying or eaten, a top predator born or dying.
+    static constexpr double Change[EventKinds][SpeciesCount] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0}, {0, -1, 0},
+                                                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
 
     // A pure birth process of rate a per animal from Count animals over a time with a·time = Growth
     // ends at Count + a negative binomial number: a Poisson count of a Gamma(Count) mean. Beyond
@@ -280,24 +358,76 @@ private:
     std::array<std::optional<double>, SpeciesCount> Extinct;
 };
 
-// Runs a run sample by sample, handing each sample's index and counts to Sink.
-template <typename TSink>
+// Runs a run to its end, handing Sink sample 0 and the samples Next names (Next(i), the first one
+// kept at or after i, is at least i) with their counts. The samples between are passed over: most
+// of them fall between two events, and telling which events come before a sample that nobody keeps
+// would only cost time.
+template <typename TNext, typename TSink>
 TRunEnd RunSamples(const TModelParameters& p, const TStopFlags& Flags, TChanceProcess& Process,
-                   TSink&& Sink) {
+                   const TNext& Next, TSink&& Sink) {
     const std::int32_t Points = RunPoints(p.Years);
     // The same sample times as ComputeTrajectory's.
     const double h = static_cast<double>(p.Years) / static_cast<double>(Points);
+    const auto TimeOf = [h](std::int32_t i) { return static_cast<double>(i) * h; };
     Sink(0, 0.0, Process.Counts());
-    for (std::int32_t i = 1; i <= Points; ++i) {
-        const double Time = static_cast<double>(i) * h;
-        const TRunEnd End = Process.AdvanceTo(Time, Flags);
+    std::int32_t Kept = Next(1);
+    TChanceProcess::TBatch Batch;
+    // i: the first sample the process has not reached.
+    for (std::int32_t i = 1; i <= Points;) {
+        if (Process.PreyOnItsOwn()) {
+            // Its births are drawn sample by sample.
+            const TRunEnd End = Process.AdvanceTo(TimeOf(i), Flags);
+            if (End != TRunEnd::Done) {
+                return End;
+            }
+            if (Flags.Raised()) {
+                return TRunEnd::Cancelled;
+            }
+            if (i == Kept) {
+                Sink(i, TimeOf(i), Process.Counts());
+                Kept = Next(i + 1);
+            }
+            ++i;
+            continue;
+        }
+        std::array<double, SpeciesCount> Shown = Process.Counts();
+        const TRunEnd End = Process.HappenAhead(TimeOf(Points), Flags, Batch);
+        // A sample shows the events at or before its time, as AdvanceTo(its time) leaves them.
+        for (int k = 0; k < Batch.Count; ++k) {
+            for (; Kept <= Points && TimeOf(Kept) < Batch.Times[k]; Kept = Next(Kept + 1)) {
+                if (Flags.Raised()) {
+                    return TRunEnd::Cancelled;
+                }
+                Sink(Kept, TimeOf(Kept), Shown);
+            }
+            Shown = Batch.After[k];
+        }
         if (End != TRunEnd::Done) {
             return End;
         }
-        if (Flags.Raised()) {
-            return TRunEnd::Cancelled;
+        if (Batch.Full) {
+            continue; // the samples after the last event wait for the next events
         }
-        Sink(i, Time, Process.Counts());
+        if (Process.PreyOnItsOwn()) {
+            // Sample by sample from the one of the last event, the first not before it.
+            const double Moment = Batch.Times[Batch.Count - 1];
+            i = std::clamp(static_cast<std::int32_t>(std::ceil(Moment / h)), 1, Points + 1);
+            while (i > 1 && !(TimeOf(i - 1) < Moment)) {
+                --i;
+            }
+            while (i <= Points && TimeOf(i) < Moment) {
+                ++i;
+            }
+            continue;
+        }
+        // No event comes before the end.
+        for (; Kept <= Points; Kept = Next(Kept + 1)) {
+            if (Flags.Raised()) {
+                return TRunEnd::Cancelled;
+            }
+            Sink(Kept, TimeOf(Kept), Shown);
+        }
+        break;
     }
     return TRunEnd::Done;
 }
@@ -310,8 +440,13 @@ TRunEnd SummarizeRun(const TChanceRequest& Request, std::int32_t Run, const TSto
     Summary.Yearly.reserve(static_cast<std::size_t>(Request.Parameters.Years) + 1);
     Summary.Picture.reserve(static_cast<std::size_t>(Points / Stride) + 1);
     TChanceProcess Process(Request.Parameters, Request.Seed, Run);
+    // The whole years and every Stride-th sample.
+    const auto RoundUp = [](std::int32_t i, std::int32_t Step) { return (i + Step - 1) / Step * Step; };
+    const auto Next = [&](std::int32_t i) {
+        return std::min(RoundUp(i, SamplesPerYear), RoundUp(i, Stride));
+    };
     const TRunEnd End = RunSamples(
-        Request.Parameters, Flags, Process,
+        Request.Parameters, Flags, Process, Next,
         [&](std::int32_t i, double, const std::array<double, SpeciesCount>& Counts) {
             if (i % SamplesPerYear == 0) {
                 Summary.Yearly.push_back(Counts);
@@ -457,14 +592,14 @@ std::optional<TTrajectory> ComputeChanceRun(const TModelParameters& Parameters, 
         Series->reserve(Length);
     }
     TChanceProcess Process(Parameters, Seed, Run);
-    const TRunEnd End =
-        RunSamples(Parameters, TStopFlags{}, Process,
-                   [&](std::int32_t, double Time, const std::array<double, SpeciesCount>& Counts) {
-                       Result.T.push_back(Time);
-                       Result.N.push_back(Counts[0]);
-                       Result.P.push_back(Counts[1]);
-                       Result.Q.push_back(Counts[2]);
-                   });
+    const TRunEnd End = RunSamples(
+        Parameters, TStopFlags{}, Process, [](std::int32_t i) { return i; },
+        [&](std::int32_t, double Time, const std::array<double, SpeciesCount>& Counts) {
+            Result.T.push_back(Time);
+            Result.N.push_back(Counts[0]);
+            Result.P.push_back(Counts[1]);
+            Result.Q.push_back(Counts[2]);
+        });
     if (Events != nullptr) {
         *Events = Process.EventCount();
     }

@@ -113,8 +113,12 @@ std::string LineText(const std::string& Text, int Line) {
     return Content;
 }
 
-// The number of a sample section, or 0 when the heading is no sample's; -1 for a heading of the
-// form of a sample's whose number is outside 1 to MaximumLessonSamples.
+// What SampleNumberOf gives for a heading of a sample's form that no sample has: a number past
+// MaximumLessonSamples, or one the sample file does not write ([Sample0], [Sample01]).
+constexpr std::int32_t BeyondTheLastSample = -1;
+constexpr std::int32_t NotASampleNumber = -2;
+
+// The number of a sample section, or 0 when the heading is no sample's, or one of the two above.
 std::int32_t SampleNumberOf(const std::string& Heading) {
     const std::string Prefix = "sample";
     if (Heading.size() <= Prefix.size()) {
@@ -134,7 +138,7 @@ std::int32_t SampleNumberOf(const std::string& Heading) {
             return n;
         }
     }
-    return -1;
+    return Digits.front() == '0' ? NotASampleNumber : BeyondTheLastSample;
 }
 
 // Every value of sample Number converts as LoadSampleValues will convert it, or the reason.
@@ -162,6 +166,25 @@ std::optional<std::string> CheckSampleValues(const TIniReader& File, std::int32_
                                     "Model", "\"%1\", line %2: the value \"%3\" of \"%4\" in [%5] is not a "
                                              "number."),
                           FileName, File.LineOf(Section, Key), {Value, Key, Section});
+        }
+    }
+    return std::nullopt;
+}
+
+// The first number of sample Number that the file does not give, or nothing. The sample file may
+// leave a key out (it then reads as 0), but a lesson is written whole: a rate left out would make
+// another food chain than the teacher's without a word.
+std::optional<std::string> CheckSampleKeys(const TIniReader& File, std::int32_t Number, int HeadingLine,
+                                           const std::string& FileName, const TTranslate& Translate) {
+    const std::string Section = SampleSectionName(Number);
+    for (std::size_t i = 3; i < InputFieldCount; ++i) {
+        const std::string Key = SampleKeyOf(static_cast<TInputField>(i));
+        if (File.LineOf(Section, Key) == 0) {
+            return AtLine(Translate,
+                          ZRV_TRANSLATE_NOOP("Model",
+                                             "\"%1\", line %2: [%3] gives no value of \"%4\"; every "
+                                             "sample of a lesson gives n0, p0, q0, a to g and time."),
+                          FileName, HeadingLine, {Section, Key});
         }
     }
     return std::nullopt;
@@ -215,24 +238,41 @@ std::optional<std::string> ReadLessonText(const std::string& Text, const std::st
                       FileName, Skipped, {LineText(Text, Skipped)});
     }
     std::vector<bool> Seen(MaximumLessonSamples + 1, false);
+    std::vector<int> HeadingLine(MaximumLessonSamples + 1, 0);
     for (const TIniReader::TSectionLine& Heading : Read.File.SectionLines()) {
         const std::int32_t Number = SampleNumberOf(Heading.Name);
-        if (Number < 0) {
+        if (Number == BeyondTheLastSample) {
             return AtLine(Translate,
                           ZRV_TRANSLATE_NOOP("Model",
                                              "\"%1\", line %2: [%3] is not one of [Sample1] to [Sample10]: "
                                              "a lesson holds at most ten samples."),
                           FileName, Heading.Line, {Heading.Name});
         }
-        if (Number > 0) {
+        if (Number == NotASampleNumber) {
+            return AtLine(Translate,
+                          ZRV_TRANSLATE_NOOP("Model",
+                                             "\"%1\", line %2: [%3] is not one of [Sample1] to [Sample10]: "
+                                             "samples are numbered from 1, without leading zeros."),
+                          FileName, Heading.Line, {Heading.Name});
+        }
+        if (Number > 0 && !Seen[Number]) {
             Seen[Number] = true;
+            HeadingLine[Number] = Heading.Line;
+        }
+    }
+    // Values that do not convert are told first, as they are what a teacher typed wrong.
+    for (std::int32_t n = 1; n <= MaximumLessonSamples; ++n) {
+        if (Seen[n]) {
+            if (auto Failure = CheckSampleValues(Read.File, n, FileName, DecimalSeparator, Translate)) {
+                return Failure;
+            }
         }
     }
     for (std::int32_t n = 1; n <= MaximumLessonSamples; ++n) {
         if (!Seen[n]) {
             continue;
         }
-        if (auto Failure = CheckSampleValues(Read.File, n, FileName, DecimalSeparator, Translate)) {
+        if (auto Failure = CheckSampleKeys(Read.File, n, HeadingLine[n], FileName, Translate)) {
             return Failure;
         }
         const std::string Section = SampleSectionName(n);

@@ -3,6 +3,7 @@
 
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -154,6 +155,28 @@ std::vector<std::size_t> MatchColumns(const TRecord& Header,
     return Species;
 }
 
+// Whether Byte is one that no text holds: a control character other than the blanks.
+bool IsBinaryByte(char Character) {
+    const auto Byte = static_cast<unsigned char>(Character);
+    const bool Blank = Byte == '\t' || Byte == '\n' || Byte == '\r' || Byte == '\f' || Byte == '\v';
+    return (Byte < 0x20 && !Blank) || Byte == 0x7F;
+}
+
+// A picture or a spreadsheet's own file opened by mistake is told as such, not by the first cell
+// that fails; text in UTF-16 (whose NUL bytes would read as binary) by its byte order mark.
+void RefuseWhatIsNoText(const std::string& Text) {
+    if (Text.rfind("\xFF\xFE", 0) == 0 || Text.rfind("\xFE\xFF", 0) == 0) {
+        FailAtLine(ZRV_TRANSLATE_NOOP("Model", "Line %1: the text is UTF-16; save the observations as "
+                                               "UTF-8 text."),
+                   1);
+    }
+    const auto Binary = std::find_if(Text.begin(), Text.end(), IsBinaryByte);
+    if (Binary != Text.end()) {
+        FailAtLine(ZRV_TRANSLATE_NOOP("Model", "Line %1: the file holds binary data, not observations."),
+                   static_cast<std::size_t>(1 + std::count(Text.begin(), Binary, '\n')));
+    }
+}
+
 } // namespace
 
 bool IsMissing(double Value) {
@@ -162,6 +185,7 @@ bool IsMissing(double Value) {
 
 TObservations ReadObservations(const std::string& Text,
                                const std::array<std::string, SpeciesCount>& SpeciesNames) {
+    RefuseWhatIsNoText(Text);
     const std::vector<TRecord> Records = SplitRecords(Text);
     if (Records.empty()) {
         throw TObservationsError(TMessagePieces{
@@ -254,6 +278,13 @@ TObservations ReadObservations(const std::string& Text,
             }
             Result.Counts[Species[c - 1]].back() = Count;
         }
+    }
+    // Nothing to draw or fit: a file of times alone is not one of observations.
+    if (PresentCounts(Result) == 0) {
+        throw TObservationsError(TMessagePieces{
+            {ZRV_TRANSLATE_NOOP(
+                 "Model", "The file holds times but no count: every cell of its columns of counts is empty."),
+             {}}});
     }
     return Result;
 }

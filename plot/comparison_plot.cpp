@@ -2,7 +2,6 @@
 #include "comparison_plot.h"
 
 #include "locale_number_text.h"
-#include "nice_ticks.h"
 #include "plot_colours.h"
 #include "vector_curve.h"
 
@@ -171,29 +170,6 @@ void DrawKeptRunsLegend(QPainter& Painter, const TPlotRect& Rect, const TModelPa
         Painter.drawText(Box.left() + KeptLegendSampleLength + KeptLegendTextGap,
                          Box.top() + (KeptLegendRowHeight - Metrics.height()) / 2 + Metrics.ascent(),
                          Layout.Texts[i]);
-    }
-    Painter.restore();
-}
-
-void DrawRoundValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum) {
-    if (!(ScaleMaximum > 0) || !std::isfinite(ScaleMaximum)) {
-        return;
-    }
-    Painter.save();
-    const QFontMetrics Metrics(PlotFont(), Painter.device());
-    const TAxisTicks Ticks = LinearTicks(
-        0, ScaleMaximum, Rect.Bottom - Rect.Top, [&](const QString&) { return Metrics.height(); },
-        LocaleDecimalSeparator());
-    for (std::size_t i = 0; i < Ticks.Values.size(); ++i) {
-        // 0 sits on the time axis, which says it well enough.
-        if (Ticks.Values[i] == 0) {
-            continue;
-        }
-        const int y = PlotY(Rect, Ticks.Values[i], ScaleMaximum);
-        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
-        const QString& Text = Ticks.Labels[i];
-        TextOut(Painter, Rect.Left - 8 - Metrics.horizontalAdvance(Text), y - Metrics.height() / 2, Text,
-                clBlack);
     }
     Painter.restore();
 }

@@ -54,10 +54,6 @@ QRect KeptLegendEntry(QPainter& Painter, const TPlotRect& Rect, const TModelPara
 void DrawKeptRunsLegend(QPainter& Painter, const TPlotRect& Rect, const TModelParameters& Current,
                         const std::vector<TKeptRun>& Kept, char DecimalSeparator);
 
-// Ticks and round numbers of a vertical population axis from 0 to ScaleMaximum at Rect.Left, the
-// numbers right-aligned against it, for every picture beyond the run's own graph.
-void DrawRoundValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum);
-
 // The curves of a run and the time axis as the graph draws them, on the vertical scale given, with
 // round value ticks.
 void DrawCurvesOnRoundScale(QPainter& Painter, std::int32_t Points, std::int32_t Years, const TPlotRect& Rect,

@@ -23,9 +23,11 @@ int DecadeOf(double Value) {
     return std::isnan(Decade) ? 0 : static_cast<int>(std::clamp(Decade, -400.0, 400.0));
 }
 
-// A range that a double cannot span (a run that overflowed, a view of one) has no round ticks.
+// A range with an end beyond a double (a run that overflowed, a view of one) has no round ticks.
+// A finite one has, even where its width is beyond a double (-1.7e308 to 1.7e308): the ticks are
+// placed by the halves of the values, which never overflow.
 bool IsFiniteRange(double Low, double High) {
-    return std::isfinite(Low) && std::isfinite(High) && std::isfinite(High - Low);
+    return std::isfinite(Low) && std::isfinite(High);
 }
 
 QString Superscript(int Exponent) {
@@ -112,7 +114,10 @@ bool Fits(const TAxisTicks& Ticks, const TPlace& Place, const TLabelExtent& Exte
 // Multiples of a round step inside [Low, High], the finest whose numbers fit.
 TAxisTicks RoundMultiples(double Low, double High, const TPlace& Place, const TLabelExtent& Extent,
                           char DecimalSeparator) {
-    double Step = RoundStepAtLeast((High - Low) / (MaximumTickCount - 1));
+    const double Width = High - Low;
+    double Step =
+        RoundStepAtLeast(std::isfinite(Width) ? Width / (MaximumTickCount - 1)
+                                              : High / (MaximumTickCount - 1) - Low / (MaximumTickCount - 1));
     for (;;) {
         // Near the end of a double's range the next round step is no number.
         if (!std::isfinite(Step)) {
@@ -120,9 +125,15 @@ TAxisTicks RoundMultiples(double Low, double High, const TPlace& Place, const TL
         }
         const double First = std::ceil(Low / Step - StepTolerance),
                      Last = std::floor(High / Step + StepTolerance);
+        // Counted in whole numbers: in a range narrower than a double resolves, First + 1 may be
+        // First, and a step whose ticks are too many to draw is passed over without listing them.
+        if (!(Last - First < 4 * MaximumTickCount)) {
+            Step = RoundStepAtLeast(Step * (1 + 1e-6));
+            continue;
+        }
         std::vector<double> Values;
-        for (double k = First; k <= Last; ++k) {
-            Values.push_back(k * Step);
+        for (int k = 0; k <= static_cast<int>(Last - First); ++k) {
+            Values.push_back((First + k) * Step);
         }
         const TAxisTicks Ticks =
             Candidate(Step, Values, [&](double Value) { return TickLabel(Value, Step, DecimalSeparator); });
@@ -154,7 +165,11 @@ TAxisTicks LinearTicks(double Low, double High, int Length, const TLabelExtent& 
     if (!(High > Low)) {
         return Candidate(0, {Low}, [&](double Value) { return TickLabel(Value, 1, DecimalSeparator); });
     }
-    const TPlace Place = [=](double Value) { return (Value - Low) / (High - Low) * Length; };
+    const bool Wide = !std::isfinite(High - Low);
+    const TPlace Place = [=](double Value) {
+        return Wide ? (Value / 2 - Low / 2) / (High / 2 - Low / 2) * Length
+                    : (Value - Low) / (High - Low) * Length;
+    };
     return RoundMultiples(Low, High, Place, Extent, DecimalSeparator);
 }
 

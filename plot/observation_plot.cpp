@@ -80,9 +80,14 @@ void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObse
 }
 
 QString ObservedTimeCaption(const TObservations& o) {
-    return o.FirstTime == 0 ? QString()
-                            : QCoreApplication::translate("Plot", "years since %1")
-                                  .arg(QString::fromStdString(ExactNumberText(o.FirstTime)));
+    if (o.FirstTime == 0) {
+        return QString();
+    }
+    const QString First = QString::fromStdString(ExactNumberText(o.FirstTime));
+    // Times that start below 0 are no calendar's years: "years since -5" reads as a subtraction.
+    return o.FirstTime < 0
+               ? QCoreApplication::translate("Plot", "time 0 is %1 in the observations").arg(First)
+               : QCoreApplication::translate("Plot", "years since %1").arg(First);
 }
 
 void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObservations& o) {

@@ -35,8 +35,8 @@ void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32
 void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObservations& Observations,
                               const std::function<QPoint(double, double)>& Place);
 
-// "years since 1900" in the language in place when the observations start at a time other than 0;
-// empty otherwise.
+// "years since 1900" in the language in place when the observations start at a time other than 0
+// ("time 0 is -5 in the observations" below 0); empty otherwise.
 QString ObservedTimeCaption(const TObservations& Observations);
 
 // A marker with "observed" and, in brackets, the time caption when there is one: at the left end of

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_axis.h"
 
+#include "locale_number_text.h"
+#include "nice_ticks.h"
 #include "plot_colours.h"
 
 #include "model/number_text.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -115,7 +119,11 @@ double ValueTickStep(double ScaleMaximum) {
 void DrawValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum, int LabelLeft,
                     int HighestRow) {
     // At 0.5 or less the rounded maximum is 0 and no tick has a place.
-    if (!(ScaleMaximum > 0.5) || ScaleMaximum > LargestTickedMaximum) {
+    if (!(ScaleMaximum > 0.5)) {
+        return;
+    }
+    if (ScaleMaximum > LargestTickedMaximum) {
+        DrawRoundValueTicks(Painter, Rect, ScaleMaximum);
         return;
     }
     const auto Step = static_cast<std::int32_t>(ValueTickStep(ScaleMaximum));
@@ -130,6 +138,29 @@ void DrawValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximu
             TextOut(Painter, LabelLeft, y - 8, AxisLabel(i), clBlack);
         }
     }
+}
+
+void DrawRoundValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum) {
+    if (!(ScaleMaximum > 0) || !std::isfinite(ScaleMaximum)) {
+        return;
+    }
+    Painter.save();
+    const QFontMetrics Metrics(PlotFont(), Painter.device());
+    const TAxisTicks Ticks = LinearTicks(
+        0, ScaleMaximum, Rect.Bottom - Rect.Top, [&](const QString&) { return Metrics.height(); },
+        LocaleDecimalSeparator());
+    for (std::size_t i = 0; i < Ticks.Values.size(); ++i) {
+        // 0 sits on the time axis, which says it well enough.
+        if (Ticks.Values[i] == 0) {
+            continue;
+        }
+        const int y = PlotY(Rect, Ticks.Values[i], ScaleMaximum);
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        const QString& Text = Ticks.Labels[i];
+        TextOut(Painter, Rect.Left - 8 - Metrics.horizontalAdvance(Text), y - Metrics.height() / 2, Text,
+                clBlack);
+    }
+    Painter.restore();
 }
 
 QString AxisLabel(double Value) {

@@ -35,10 +35,16 @@ void DrawTimeTicks(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years)
 // The first of 10, 50, 100, 500, 1000, ... of which 20 steps reach ScaleMaximum.
 double ValueTickStep(double ScaleMaximum);
 // Ticks and numbers of a vertical population axis at Rect.Left, the numbers starting at column
-// LabelLeft, and only ticks below row HighestRow. Above 10000, and at 0.5 or less (where the rounded
-// maximum is 0), the axis carries none.
+// LabelLeft, and only ticks below row HighestRow. At 0.5 or less (where the rounded maximum is 0)
+// the axis carries none; above 10000, where the steps of 10, 50, 100, … would give no numbers a
+// place, it carries DrawRoundValueTicks's.
 void DrawValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum, int LabelLeft,
                     int HighestRow);
+
+// Ticks and round numbers of a vertical population axis from 0 to ScaleMaximum at Rect.Left, the
+// numbers right-aligned against it, for every picture beyond the run's own graph and for that one
+// above 10000.
+void DrawRoundValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximum);
 
 // Value rounded to a whole number, with two blanks in front for every digit it is shorter than six.
 QString AxisLabel(double Value);

@@ -40,8 +40,8 @@ LESSON
 printf 'Year,Voles\n0,80\n' >"$lessons/counts.zorvane"
 # Two samples: the chooser opens at start with them, the first one marked.
 {
-    printf '[Sample1]\nCaption=Few voles\nSpecies1=vole\nn0=12\ntime=9\n'
-    printf '[Sample2]\nCaption=Many voles\nSpecies1=vole\nn0=900\ntime=9\n'
+    printf '[Sample1]\nCaption=Few voles\nSpecies1=vole\nn0=12\np0=0\nq0=0\na=0\nb=0\nc=0\nd=0\ne=0\nf=0\ng=0\ntime=9\n'
+    printf '[Sample2]\nCaption=Many voles\nSpecies1=vole\nn0=900\np0=0\nq0=0\na=0\nb=0\nc=0\nd=0\ne=0\nf=0\ng=0\ntime=9\n'
 } >"$lessons/two.zorvane"
 
 failures=0

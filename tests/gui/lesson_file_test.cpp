@@ -23,6 +23,9 @@ const char* const ShippedStandIn =
     "Species1=mouse\nSpecies2=snake\nSpecies3=falcon\n"
     "n0=100\np0=20\nq0=5\na=1\nb=0.05\nc=0.5\nd=0.01\ne=0.1\nf=0.2\ng=0.02\ntime=30\n";
 
+// The numbers every sample of a lesson gives, after n0.
+const char* const OtherNumbers = "p0=0\nq0=0\na=1\nb=0\nc=0\nd=0\ne=0\nf=0\ng=0\ntime=10\n";
+
 QStringList InputTexts() {
     QStringList Texts;
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
@@ -195,9 +198,10 @@ TEST_F(LessonFiles, SeveralSamplesThroughTheChooser) {
 // in the button's tip; the buttons of the samples the lesson does not have are hidden.
 TEST_F(LessonFiles, ALongCaptionIsCutToItsColumn) {
     const QString Long = QStringLiteral("Voles, adders and kestrels ").repeated(8).trimmed();
-    WriteFile(
-        QStringLiteral("long.zorvane"),
-        ("[Sample1]\nCaption=" + Long + "\nComment=Look at year 12.\n[Sample2]\nCaption=Short\n").toUtf8());
+    WriteFile(QStringLiteral("long.zorvane"),
+              ("[Sample1]\nCaption=" + Long + "\nComment=Look at year 12.\nn0=4\n" + OtherNumbers +
+               "[Sample2]\nCaption=Short\nn0=5\n" + OtherNumbers)
+                  .toUtf8());
     InChooser([&] { Open(WorkDir.filePath(QStringLiteral("long.zorvane"))); },
               [&] {
                   QRadioButton* First = fZRVS->rbSample1;
@@ -220,8 +224,8 @@ TEST_F(LessonFiles, MarkupInCaptionsAndCommentsIsShownAsText) {
     const QString Comment =
         QStringLiteral("<img src=\"x.png\"> <a href=\"http://example.org\">look</a> at year 5");
     WriteFile(QStringLiteral("markup.zorvane"),
-              QStringLiteral("[Sample1]\nCaption=%1\nComment=%2\nn0=4\n[Sample2]\nCaption=Plain\nn0=5\n")
-                  .arg(Caption, Comment)
+              QStringLiteral("[Sample1]\nCaption=%1\nComment=%2\nn0=4\n%3[Sample2]\nCaption=Plain\nn0=5\n%3")
+                  .arg(Caption, Comment, QLatin1String(OtherNumbers))
                   .toUtf8());
     InChooser([&] { Open(WorkDir.filePath(QStringLiteral("markup.zorvane"))); },
               [&] {

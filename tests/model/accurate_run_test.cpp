@@ -237,6 +237,22 @@ TEST(AccurateRun, StopsWhereTheSolutionLeavesTheRangeOfADouble) {
     }
 }
 
+// A million mice feed the snakes into spikes that the adaptive method crosses in many short steps
+// per sample: a run like that completes, and is not taken for one leaving the range of a double.
+TEST(AccurateRun, CompletesARunThatNeedsManyStepsPerSample) {
+    TModelParameters p = SampleParameters(7);
+    p.N0 = 1e6;
+    TTrajectory Run;
+    ASSERT_EQ(ComputeAccurateRun(p, Run), TAccuracyOutcome::Complete);
+    ASSERT_EQ(Run.T.size(), static_cast<std::size_t>(RunPoints(p.Years)) + 1);
+    EXPECT_EQ(Run.T, ComputeRun(p).T);
+    for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
+        for (double Value : *Series) {
+            ASSERT_TRUE(std::isfinite(Value) && Value >= 0) << Value;
+        }
+    }
+}
+
 TEST(AccurateRun, ReportsItsProgressAndStopsWhenCancelled) {
     const TModelParameters p = ChainInputs(20);
     std::vector<std::int64_t> Done;

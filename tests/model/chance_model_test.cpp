@@ -313,6 +313,54 @@ TEST(ChanceModel, SameSeedSameRunsOnAnyNumberOfThreads) {
     EXPECT_EQ(Repeated, 0U);
 }
 
+// A seed names the same runs in every version of the program: a class that notes seed 1 sees its
+// runs again after an update, and the page's engine can be held to them. These are the runs as the
+// engine gave them when one event was decided sample by sample: events, and the counts at year 20
+// of sample 7; of the same chain with two snakes, the counts at year 30 and when the snakes died
+// out, so that the prey's own growth, drawn at once, is held to its numbers too.
+TEST(ChanceModel, ASeedGivesTheRunsItAlwaysGave) {
+    struct TKnown {
+        std::int64_t Events;
+        std::array<double, SpeciesCount> Counts;
+        double SnakesGone; // -1: never; NaN: not asked
+    };
+    const double NotAsked = std::nan("");
+    const TKnown Chain[] = {{8191, {74, 27, 0}, NotAsked}, {8590, {16, 42, 0}, NotAsked},
+                            {8661, {69, 15, 0}, NotAsked}, {14770, {278, 60, 1}, NotAsked},
+                            {7124, {33, 72, 0}, NotAsked}, {8403, {51, 91, 0}, NotAsked}};
+    const TKnown FewSnakes[] = {{6047, {182, 115, 0}, -1},
+                                {5167, {4, 27, 0}, -1},
+                                {3004, {0, 0, 0}, 18.286707985750414},
+                                {127, {9854599126, 0, 0}, 0.88973793727923789},
+                                {148, {10195664582, 0, 0}, 1.0009449272930424},
+                                {3656, {42667173, 0, 0}, 7.3976182804232815}};
+    TModelParameters Two = ChainInputs(30);
+    Two.P0 = 2;
+    const struct {
+        TModelParameters Parameters;
+        std::uint64_t Seed;
+        std::int32_t Stride, Year;
+        const TKnown* Runs;
+    } Cases[] = {{ChainInputs(50), 1, 12, 20, Chain}, {Two, 3, 240, 30, FewSnakes}};
+    for (const auto& Case : Cases) {
+        TChanceRequest Request;
+        Request.Parameters = Case.Parameters;
+        Request.Seed = Case.Seed;
+        Request.Runs = 6;
+        Request.PictureStride = Case.Stride;
+        std::vector<TChanceRunSummary> Runs;
+        ASSERT_EQ(ComputeChanceRuns(Request, Runs), TChanceOutcome::Complete);
+        for (std::size_t r = 0; r < Runs.size(); ++r) {
+            SCOPED_TRACE(testing::Message() << "seed " << Case.Seed << ", run " << r);
+            EXPECT_EQ(Runs[r].Events, Case.Runs[r].Events);
+            EXPECT_EQ(Runs[r].Yearly[static_cast<std::size_t>(Case.Year)], Case.Runs[r].Counts);
+            if (!std::isnan(Case.Runs[r].SnakesGone)) {
+                EXPECT_EQ(Runs[r].ExtinctionTime[1].value_or(-1), Case.Runs[r].SnakesGone);
+            }
+        }
+    }
+}
+
 // Each start is the whole animals nearest to the input, a half going to the even one, so that 0.5
 // animals is none and the species takes no part.
 TEST(ChanceModel, TheStartRoundsHalvesToEven) {

@@ -37,9 +37,13 @@ TEST(LessonFile, ReadsOneSampleWithItsCaptionAndComment) {
     EXPECT_EQ(Lesson.ObservationsPath, "");
 }
 
+// Every number of a sample, which a lesson must give.
+const std::string Numbers =
+    "n0=1\np0=2\nq0=3\na=0.6\nb=0.015\nc=0.4\nd=0.004\ne=0.02\nf=0.8\ng=0.02\ntime=50\n";
+
 TEST(LessonFile, SamplesComeInTheOrderOfTheirNumbersAndAnUnnamedOneGetsItsNumber) {
-    const std::string Text =
-        "[Sample3]\nCaption=third\nn0=3\n[SAMPLE1]\nn0=1\n[Other]\nx=y\n[Sample10]\nn0=10\n";
+    const std::string Text = "[Sample3]\nCaption=third\n" + Numbers + "[SAMPLE1]\n" + Numbers +
+                             "[Other]\nx=y\n[Sample10]\n" + Numbers;
     TLesson Lesson;
     ASSERT_EQ(ReadLessonText(Text, "l", "", '.', Lesson), std::nullopt);
     ASSERT_EQ(Lesson.Samples.size(), 3u);
@@ -102,6 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"lesson.zorvane\", line 2: \"" + Long.substr(0, 60) +
                      "...\" is not a line of a sample file, which holds [sections], key=value lines and ; "
                      "comments."},
+        // A letter of two bytes across the cut is left out whole, one before it is kept whole.
+        TBadCase{"LongBadLineCutBeforeALetter", "[Sample1]\n" + Long.substr(0, 59) + "\xC3\xA4" + Long + "\n",
+                 "\"lesson.zorvane\", line 2: \"" + Long.substr(0, 59) +
+                     "...\" is not a line of a sample file, which holds [sections], key=value lines and ; "
+                     "comments."},
+        TBadCase{
+            "LongBadLineCutAfterALetter", "[Sample1]\n" + Long.substr(0, 58) + "\xC3\xA4" + Long + "\n",
+            "\"lesson.zorvane\", line 2: \"" + Long.substr(0, 58) +
+                "\xC3\xA4...\" is not a line of a sample file, which holds [sections], key=value lines and ; "
+                "comments."},
+        TBadCase{"LongBadLineCutInALetterOfFour",
+                 "[Sample1]\n" + Long.substr(0, 58) + "\xF0\x9F\xA6\x8A" + Long + "\n",
+                 "\"lesson.zorvane\", line 2: \"" + Long.substr(0, 58) +
+                     "...\" is not a line of a sample file, which holds [sections], key=value lines and ; "
+                     "comments."},
         TBadCase{"UnclosedHeading", "[Sample1\nn0=4\n",
                  "\"lesson.zorvane\", line 1: \"[Sample1\" is not a line of a sample file, which holds "
                  "[sections], "
@@ -114,10 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
             "EleventhSample", "[Sample1]\nn0=1\n[Sample10]\nn0=1\n[Sample11]\nn0=1\n",
             "\"lesson.zorvane\", line 5: [Sample11] is not one of [Sample1] to [Sample10]: a lesson holds at "
             "most ten samples."},
-        TBadCase{
-            "SampleZero", "[Sample0]\n",
-            "\"lesson.zorvane\", line 1: [Sample0] is not one of [Sample1] to [Sample10]: a lesson holds at "
-            "most ten samples."},
+        TBadCase{"SampleZero", "[Sample0]\n",
+                 "\"lesson.zorvane\", line 1: [Sample0] is not one of [Sample1] to [Sample10]: samples are "
+                 "numbered from 1, without leading zeros."},
+        TBadCase{"LeadingZero", "[Sample1]\n" + Numbers + "[Sample03]\n" + Numbers,
+                 "\"lesson.zorvane\", line 13: [Sample03] is not one of [Sample1] to [Sample10]: samples are "
+                 "numbered from 1, without leading zeros."},
+        // A number left out would read as 0: g = 0 starves the top predator without a word.
+        TBadCase{"KeyLeftOut",
+                 "[Sample1]\n" + Numbers + "\n[Sample2]\nCaption=No g\n" +
+                     Numbers.substr(0, Numbers.find("g=")) + "time=50\n",
+                 "\"lesson.zorvane\", line 14: [Sample2] gives no value of \"g\"; every sample of a lesson "
+                 "gives n0, p0, q0, a to g and time."},
+        TBadCase{"OnlyNames", "[Sample1]\nSpecies1=vole\n",
+                 "\"lesson.zorvane\", line 1: [Sample1] gives no value of \"n0\"; every sample of a lesson "
+                 "gives n0, p0, q0, a to g and time."},
+        TBadCase{"TimeLeftOut", "[Sample4]\n" + Numbers.substr(0, Numbers.find("time=")),
+                 "\"lesson.zorvane\", line 1: [Sample4] gives no value of \"time\"; every sample of a "
+                 "lesson gives n0, p0, q0, a to g and time."},
         TBadCase{"RateNotANumber", "[Sample1]\nn0=4\n\n[Sample2]\nSpecies1=vole\nb=fast\n",
                  "\"lesson.zorvane\", line 6: the value \"fast\" of \"b\" in [Sample2] is not a number."},
         TBadCase{"FirstNumberNotANumber", "[Sample1]\nSpecies1=vole\nn0=many\n",
@@ -168,20 +201,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LessonFile, TextWithAByteOrderMarkAndUtf8NamesIsText) {
     TLesson Lesson;
-    ASSERT_EQ(
-        ReadLessonText("\xEF\xBB\xBF[Sample1]\nSpecies1=Spitzmaus \xC3\xA4\nn0=4\n", "l", "", '.', Lesson),
-        std::nullopt);
+    ASSERT_EQ(ReadLessonText("\xEF\xBB\xBF[Sample1]\nSpecies1=Spitzmaus \xC3\xA4\n" + Numbers, "l", "", '.',
+                             Lesson),
+              std::nullopt);
     EXPECT_EQ(Lesson.File.ReadString("Sample1", "Species1", ""), "Spitzmaus \xC3\xA4");
     // The edges of UTF-8, up to the last character at the file's very end, are text.
     const std::string Edges =
         "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
-    ASSERT_EQ(ReadLessonText("[Sample1]\nn0=4\nSpecies1=" + Edges, "l", "", '.', Lesson), std::nullopt);
+    ASSERT_EQ(ReadLessonText("[Sample1]\n" + Numbers + "Species1=" + Edges, "l", "", '.', Lesson),
+              std::nullopt);
     EXPECT_EQ(Lesson.File.ReadString("Sample1", "Species1", ""), Edges);
 }
 
 TEST(LessonFile, ACommaReadsWhereTheLocaleWritesOne) {
     TLesson Lesson;
-    EXPECT_EQ(ReadLessonText("[Sample1]\na=0,5\nb=0.25\n", "l", "", ',', Lesson), std::nullopt);
+    std::string Text = "[Sample1]\n" + Numbers;
+    Text.replace(Text.find("a=0.6"), 5, "a=0,5");
+    EXPECT_EQ(ReadLessonText(Text, "l", "", ',', Lesson), std::nullopt);
+    EXPECT_EQ(Lesson.File.ReadString("Sample1", "a", ""), "0,5");
 }
 
 TEST(LessonInputTexts, StoreNumbersWithAPointAndAnEmptyNumberAsZero) {
@@ -299,6 +336,23 @@ TEST_F(LessonFileOnDisk, RefusesWhatCannotBeALesson) {
             EXPECT_TRUE(Lesson.Samples.empty());
         }
     }
+}
+
+// The limit is the largest lesson there may be, not the smallest that is refused.
+TEST_F(LessonFileOnDisk, ALessonOfExactlyTheLimitIsRead) {
+    std::string Text = OneSample;
+    const std::string Comment = ";" + std::string(98, '-') + "\n";
+    while (Text.size() + 2 * Comment.size() <= MaximumLessonFileBytes) {
+        Text += Comment;
+    }
+    Text += ";" + std::string(MaximumLessonFileBytes - Text.size() - 2, '-') + "\n";
+    ASSERT_EQ(Text.size(), 262144u);
+    TLesson Lesson;
+    EXPECT_EQ(ReadLessonFile(Write("full.zorvane", Text), '.', Lesson), std::nullopt);
+    EXPECT_EQ(Lesson.Samples.size(), 1u);
+    const auto Failure = ReadLessonFile(Write("over.zorvane", Text + "\n"), '.', Lesson);
+    ASSERT_TRUE(Failure.has_value());
+    EXPECT_NE(Failure->find("is too large for a lesson file: 257 KB"), std::string::npos) << *Failure;
 }
 
 // A file that keeps growing while it is read is read no further than a lesson can be, and refused.

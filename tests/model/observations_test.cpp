@@ -55,8 +55,20 @@ const TBadFile BadFiles[] = {
      "Line 3, column 1: the times must increase, but 1899.5 follows 1900."},
     {"beyond 1000 years", "t,hare\n1900,1\n2900,2\n2900.5,3\n",
      "Line 4, column 1: 2900.5 is more than 1000 years after the first time, 1900."},
+    // What is not text at all is told as such, not by its first cell.
+    {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "Line 2: the file holds binary data, not observations."},
+    {"a control byte after the header", "t,hare\n0,1\n\x01\x02",
+     "Line 3: the file holds binary data, not observations."},
+    {"UTF-16", "\xFF\xFEt\0,\0", "Line 1: the text is UTF-16; save the observations as UTF-8 text."},
+    {"counts all empty", "t,hare,lynx\n1900,,\n1901, , \n1902\n",
+     "The file holds times but no count: every cell of its columns of counts is empty."},
     {"two columns for one species", "t,lynx,LYNX\n0,1,2\n",
      "Line 1, column 3: a second column for \"Lynx\"."},
+    // A quoted name may break across lines: the lines after it keep the editor's numbers.
+    {"after a header name of two lines", "t,\"snowshoe\nhare\"\n0,1\n1,x\n",
+     "Line 4, column 2: \"x\" is not a number."},
+    {"after a count cell of two lines", "t,hare\n0,\"1\n\"\n1,2\n2,x\n",
+     "Line 5, column 2: \"x\" is not a number."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadObservationFile, testing::ValuesIn(BadFiles),
@@ -83,6 +95,19 @@ TEST(ReadObservations, MatchesColumnsByNameThenByOrder) {
     EXPECT_EQ(o.Counts[1][0], 4);
     EXPECT_TRUE(IsMissing(o.Counts[1][1]));
     EXPECT_TRUE(o.Counts[2].empty());
+    EXPECT_EQ(PresentCounts(o), 3U);
+}
+
+TEST(ReadObservations, ACellOfOnlyBlanksIsAMissingCount) {
+    // Spreadsheets write an empty cell between separators as blanks, tabs included.
+    const TObservations o = ReadObservations("t,Hare,Lynx\n0,1, \n1, ,3\n2,\t,4\n", Names);
+    ASSERT_EQ(o.Counts[0].size(), 3U);
+    EXPECT_EQ(o.Counts[0][0], 1);
+    EXPECT_TRUE(IsMissing(o.Counts[0][1]));
+    EXPECT_TRUE(IsMissing(o.Counts[0][2]));
+    EXPECT_TRUE(IsMissing(o.Counts[1][0]));
+    EXPECT_EQ(o.Counts[1][1], 3);
+    EXPECT_EQ(o.Counts[1][2], 4);
     EXPECT_EQ(PresentCounts(o), 3U);
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,45 @@ TEST(RunTable, TabSeparatedSelectionAndCsvOfOneRowAYear) {
     EXPECT_EQ(Csv.substr(0, Csv.find('\n')),
               "Year,mouse (animals),mouse,snake (animals),snake,falcon (animals),falcon");
     EXPECT_NE(Csv.find("\n4," + Table.Rows[4][1] + "," + Table.Rows[4][2] + ","), std::string::npos);
+}
+
+// The cells of one CSV line as a spreadsheet splits them: "," between cells, quotes around a cell
+// that holds one, "" a quote inside them.
+std::vector<std::string> CsvCells(const std::string& Line) {
+    std::vector<std::string> Cells(1);
+    bool Quoted = false;
+    for (std::size_t i = 0; i < Line.size(); ++i) {
+        if (Quoted && Line[i] == '"' && i + 1 < Line.size() && Line[i + 1] == '"') {
+            Cells.back() += '"';
+            ++i;
+        } else if (Line[i] == '"') {
+            Quoted = !Quoted;
+        } else if (Line[i] == ',' && !Quoted) {
+            Cells.emplace_back();
+        } else {
+            Cells.back() += Line[i];
+        }
+    }
+    return Cells;
+}
+
+// Names come from users: one with a comma or a quote keeps its header cell, and one that begins as
+// a formula reaches the spreadsheet as text, behind an apostrophe.
+TEST(RunTable, TheCsvHeaderKeepsEveryNameInItsCellAndRunsNoFormula) {
+    TModelParameters p = ChainInputs(2);
+    p.Name1 = "mouse, field";
+    p.Name2 = "=HYPERLINK(\"x\")";
+    p.Name3 = "-falcon";
+    const std::string Csv = RunTableAsCsv(p, ComputeRun(p));
+    const std::vector<std::string> Header = CsvCells(Csv.substr(0, Csv.find('\n')));
+    EXPECT_EQ(Header, (std::vector<std::string>{"Year", "mouse, field (animals)", "mouse, field",
+                                                "'=HYPERLINK(\"x\") (animals)", "'=HYPERLINK(\"x\")",
+                                                "'-falcon (animals)", "'-falcon"}));
+    for (const char* Start : {"+", "@", "\t"}) {
+        p.Name1 = std::string(Start) + "mouse";
+        const std::string Text = RunTableAsCsv(p, ComputeRun(p));
+        EXPECT_EQ(CsvCells(Text.substr(0, Text.find('\n')))[2], "'" + p.Name1) << Start;
+    }
 }
 
 } // namespace

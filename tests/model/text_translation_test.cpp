@@ -224,7 +224,8 @@ TEST(ModelTranslation, RefusalsCarryTheirNumbersAndNamesToWhereTheTranslationPut
         EXPECT_STREQ(Failure.what(), Cases[0].English.c_str());
     }
     // A lesson's sample without a caption is named in the language too.
-    ASSERT_FALSE(ReadLessonText("[Sample3]\nn0=5\n", "l.zorvane", "", '.', Lesson, Reordered));
+    ASSERT_FALSE(ReadLessonText("[Sample3]\nn0=5\np0=0\nq0=0\na=1\nb=0\nc=0\nd=0\ne=0\nf=0\ng=0\ntime=5\n",
+                                "l.zorvane", "", '.', Lesson, Reordered));
     ASSERT_EQ(Lesson.Samples.size(), 1u);
     EXPECT_EQ(Lesson.Samples[0].Caption, "Beispiel Nr. 3");
 }

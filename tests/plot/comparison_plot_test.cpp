@@ -4,6 +4,7 @@
 #include "phase_test_runs.h"
 #include "plot/comparison_plot.h"
 #include "plot/nice_ticks.h"
+#include "plot/observation_plot.h"
 #include "plot/phase_plot.h"
 #include "plot/plot_colours.h"
 
@@ -375,6 +376,20 @@ TEST(ComparisonPhasePlane, TheAxesReachOverTheKeptOrbits) {
     EXPECT_GT(Compared.XMaximum, Alone.XMaximum);
     EXPECT_GE(Compared.XMaximum, SeriesMaximum(LargerRun.N));
     EXPECT_GE(Compared.YMaximum, SeriesMaximum(LargerRun.P));
+}
+
+// The legend says where the observations' times start: as years since a calendar year, but not
+// as "years since -5" for times that start below 0.
+TEST(ObservedTimeCaption, SaysWhereTheTimesStart) {
+    TObservations Observed;
+    const std::pair<double, const char*> Cases[] = {{0, ""},
+                                                    {1900, "years since 1900"},
+                                                    {2.5, "years since 2.5"},
+                                                    {-5, "time 0 is -5 in the observations"}};
+    for (const auto& [First, Caption] : Cases) {
+        Observed.FirstTime = First;
+        EXPECT_EQ(ObservedTimeCaption(Observed).toStdString(), Caption) << First;
+    }
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -43,6 +45,21 @@ const TRangeCase RangeCases[] = {
     {"twelve decades", 1e-4, 1e8, true, 400, false},
     {"twelve decades, short axis", 1e-4, 1e8, true, 120, false},
     {"ten decades up to 10^262", 1e252, 1e262, true, 400, false},
+    // Numbers that would touch if the gap between them were left out.
+    {"0 to 5 on 140 pixels", 0, 5, false, 140, true},
+    {"0 to 5 on 160 pixels", 0, 5, false, 160, true},
+    {"0 to 0.35 on 200 pixels", 0, 0.35, false, 200, true},
+    {"0 to 25 on 60 pixels, vertical", 0, 25, false, 60, false},
+    {"0.5 to 50", 0.5, 50, true, 400, true},
+    {"0.5 to 50, vertical", 0.5, 50, true, 300, false},
+    // Every finite range, up to the largest double.
+    {"falcons of 1.3e17", 0, 1.3e17, false, 500, false},
+    {"a scale of 1e308", 0, 1e308, false, 500, false},
+    {"a scale of 1.5e308", 0, 1.5e308, false, 500, false},
+    {"up to the largest double", 0, std::numeric_limits<double>::max(), false, 500, false},
+    {"across the whole range of a double", -1.7e308, 1.7e308, false, 700, true},
+    {"decades up to 1e308", 1, 1e308, true, 500, false},
+    {"tiny numbers", 0, 3e-30, false, 400, false},
 };
 
 int Extent(const TRangeCase& Case, const QString& Text) {
@@ -59,7 +76,7 @@ TAxisTicks TicksOf(const TRangeCase& Case) {
 double Place(const TRangeCase& Case, double Value) {
     return Case.Logarithmic ? (std::log10(Value) - std::log10(Case.Low)) /
                                   (std::log10(Case.High) - std::log10(Case.Low)) * Case.Length
-                            : (Value - Case.Low) / (Case.High - Case.Low) * Case.Length;
+                            : (Value / 2 - Case.Low / 2) / (Case.High / 2 - Case.Low / 2) * Case.Length;
 }
 
 bool IsRoundStep(double Step) {
@@ -125,7 +142,7 @@ TEST_P(RoundTicks, NumbersKeepApartAndCoverTheRange) {
 TEST_P(RoundTicks, NumbersCarryNoExponentOfE) {
     for (const QString& Label : TicksOf(GetParam()).Labels) {
         EXPECT_FALSE(Label.contains(QLatin1Char('e'))) << Label.toStdString();
-        EXPECT_LE(Label.size(), 9) << Label.toStdString();
+        EXPECT_LE(Label.size() - Label.startsWith(QLatin1Char('-')), 9) << Label.toStdString();
     }
 }
 
@@ -158,14 +175,13 @@ TEST(RoundTicks, ReadAsAPlotterWritesThem) {
     EXPECT_EQ(LogarithmicTickLabel(2e4, '.'), QString::fromUtf8("2\u00b710\u2074"));
 }
 
-// A run that overflowed gives ranges no double spans: no ticks, and no conversion that overflows
-// (the sanitizer build catches one).
+// A run that overflowed gives ranges with an end beyond a double: no ticks, and no conversion that
+// overflows (the sanitizer build catches one).
 TEST(RoundTicks, RangesBeyondADoubleHaveNone) {
     constexpr double Infinite = std::numeric_limits<double>::infinity();
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     const TLabelExtent Width = [](const QString& Text) { return 8 * static_cast<int>(Text.size()); };
-    const std::pair<double, double> Ranges[] = {
-        {0, Infinite}, {-Infinite, 1}, {-1.7e308, 1.7e308}, {NaN, 1}, {0, NaN}};
+    const std::pair<double, double> Ranges[] = {{0, Infinite}, {-Infinite, 1}, {NaN, 1}, {0, NaN}};
     for (const auto& [Low, High] : Ranges) {
         EXPECT_TRUE(LinearTicks(Low, High, 400, Width, '.').Values.empty()) << Low << " .. " << High;
         EXPECT_TRUE(LogarithmicTicks(Low, High, 400, Width, '.').Values.empty()) << Low << " .. " << High;
@@ -175,6 +191,41 @@ TEST(RoundTicks, RangesBeyondADoubleHaveNone) {
     for (const double Value : LinearTicks(0, 1.7e308, 40, Width, '.').Values) {
         EXPECT_TRUE(std::isfinite(Value));
     }
+}
+
+// A view zoomed in further than a double resolves still ends: a tick or two, never the same twice.
+TEST(RoundTicks, ARangeNarrowerThanADoubleResolvesHasFewTicks) {
+    const TLabelExtent Height = [](const QString&) { return 16; };
+    for (const double High : {1e17 + 32, std::nextafter(1e17, 2e17), 1e17 + 1e3}) {
+        const TAxisTicks Ticks = LinearTicks(1e17, High, 400, Height, '.');
+        ASSERT_FALSE(Ticks.Values.empty()) << High;
+        EXPECT_TRUE(std::is_sorted(Ticks.Values.begin(), Ticks.Values.end(), std::less_equal<>()) &&
+                    std::adjacent_find(Ticks.Values.begin(), Ticks.Values.end()) == Ticks.Values.end())
+            << High;
+    }
+}
+
+// Large numbers as powers of ten, the populations of N0 = 10^12 and of observations of 10^308.
+TEST(RoundTicks, LargeNumbersAreWrittenAsPowersOfTen) {
+    const QFontMetrics Metrics(PlotFont());
+    const TLabelExtent Height = [&](const QString&) { return Metrics.height(); };
+    const TAxisTicks Falcons = LinearTicks(0, 1.3e17, 500, Height, '.');
+    const QStringList Labels(Falcons.Labels.begin(), Falcons.Labels.end());
+    EXPECT_EQ(Labels.join(' ').toStdString(),
+              "0 2\u00b710\u00b9\u2076 4\u00b710\u00b9\u2076 6\u00b710\u00b9\u2076 "
+              "8\u00b710\u00b9\u2076 10\u00b9\u2077 1.2\u00b710\u00b9\u2077");
+    EXPECT_EQ(LinearTicks(0, 1e308, 500, Height, '.').Labels.back(),
+              QString::fromUtf8("10\u00b3\u2070\u2078"));
+    EXPECT_EQ(LinearTicks(0, 1e308, 500, Height, ',').Labels[1], QString::fromUtf8("10\u00b3\u2070\u2077"));
+}
+
+// Below three decades a logarithmic axis carries 1, 2 and 5 of each, not only the powers of ten.
+TEST(RoundTicks, ALogarithmicAxisOfTwoDecadesCarriesOneTwoAndFive) {
+    const QFontMetrics Metrics(PlotFont());
+    const TLabelExtent Width = [&](const QString& Text) { return Metrics.horizontalAdvance(Text); };
+    const TAxisTicks Ticks = LogarithmicTicks(0.5, 50, 400, Width, '.');
+    const QStringList Labels(Ticks.Labels.begin(), Ticks.Labels.end());
+    EXPECT_EQ(Labels.join(' ').toStdString(), "0.5 1 2 5 10 20 50");
 }
 
 TEST(RoundTicks, WideningReachesRoundEnds) {
@@ -198,6 +249,17 @@ TEST(RoundTicks, WideningReachesRoundEnds) {
     WidenToDecades(Low, High);
     EXPECT_DOUBLE_EQ(Low, 1);
     EXPECT_DOUBLE_EQ(High, 10);
+    // Values all one power of ten: an axis of a decade, not one of no width.
+    for (const double Value : {100.0, 1.0, 1e-3}) {
+        Low = High = Value;
+        WidenToDecades(Low, High);
+        EXPECT_DOUBLE_EQ(Low, Value);
+        EXPECT_DOUBLE_EQ(High, 10 * Value);
+        Low = High = Value;
+        WidenToRoundStep(Low, High);
+        EXPECT_LT(Low, Value);
+        EXPECT_GT(High, Value);
+    }
 }
 
 } // namespace

@@ -454,7 +454,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TValueTickCase{200, EveryTwentyFifthRow()}, TValueTickCase{201, {436, 311, 187, 62}},
         TValueTickCase{1000, EveryTwentyFifthRow()}, TValueTickCase{10000, EveryTwentyFifthRow()},
-        TValueTickCase{10001, {}},
+        // Beyond 10000 the steps of 10, 50, 100, … would give no number a place: round ticks do,
+        // up to the largest populations a double holds.
+        TValueTickCase{10001, {460, 360, 260, 160, 60}},
+        TValueTickCase{1.3e17, {483, 406, 329, 252, 175, 98}},
+        TValueTickCase{1e308, {510, 460, 410, 360, 310, 260, 210, 160, 110, 60}},
         TValueTickCase{150, {527, 493, 460, 427, 393, 360, 327, 293, 260, 227, 193, 160, 127, 93, 60}},
         // Row 41 is the highest drawn, row 40 is left out.
         TValueTickCase{
@@ -479,6 +483,26 @@ TEST(PlotSteps, ValueTickNumbersStandLeftOfTheirTicks) {
     // The padded numbers reach into the ticks; they are compared up to the ticks' left end.
     ExpectTextAt(Image, 20, 535 - 8, AxisLabel(500), clBlack, Left - 5);
     ExpectTextAt(Image, 20, 60 - 8, AxisLabel(10000), clBlack, Left - 5);
+}
+
+// Populations beyond 10000 get round numbers right-aligned against their ticks, large ones written
+// as powers of ten: falcons of 1.3·10¹⁷ (N0 = 10¹²) and counts of 10³⁰⁸.
+TEST(PlotSteps, LargePopulationsGetRoundNumbersInPowersOfTen) {
+    const QFontMetrics Metrics(PlotFont());
+    const struct {
+        double ScaleMaximum;
+        int Row;
+        QString Text;
+    } Cases[] = {{1.3e17, 175, QString::fromUtf8("10\u00b9\u2077")},
+                 {1.3e17, 98, QString::fromUtf8("1.2\u00b710\u00b9\u2077")},
+                 {1e308, 60, QString::fromUtf8("10\u00b3\u2070\u2078")},
+                 {10001, 260, QStringLiteral("6000")}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Text.toStdString());
+        const QImage Image = DrawCurvesAndTicksOf(ScaleOnly(5, Case.ScaleMaximum), 5);
+        ExpectTextAt(Image, Left - 8 - Metrics.horizontalAdvance(Case.Text), Case.Row - Metrics.height() / 2,
+                     Case.Text, clBlack, Left - 5);
+    }
 }
 
 TEST(PlotSteps, AxisLabelPadsWithTwoBlanksPerMissingDigit) {
