@@ -502,6 +502,26 @@
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Die Populationen wachsen über das hinaus, was das Programm berechnen kann. Wähle einen kürzeren Zeitraum oder kleinere Raten.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] gives no value of &quot;%4&quot;; every sample of a lesson gives n0, p0, q0, a to g and time.</source>
+        <translation>„%1“, Zeile %2: [%3] gibt keinen Wert für „%4“ an; jedes Beispiel einer Lektion gibt n0, p0, q0, a bis g und time an.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] is not one of [Sample1] to [Sample10]: samples are numbered from 1, without leading zeros.</source>
+        <translation>„%1“, Zeile %2: [%3] ist keiner von [Sample1] bis [Sample10]: Die Beispiele werden ab 1 gezählt, ohne führende Nullen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the text is UTF-16; save the observations as UTF-8 text.</source>
+        <translation>Zeile %1: Der Text ist UTF-16; speichere die Beobachtungen als UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file holds binary data, not observations.</source>
+        <translation>Zeile %1: Die Datei enthält Binärdaten, keine Beobachtungen.</translation>
+    </message>
+    <message>
+        <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
+        <translation>Die Datei enthält Zeiten, aber keinen Zählwert: Jede Zelle ihrer Spalten mit Zählwerten ist leer.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -711,6 +731,10 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>observed (%1)</source>
         <translation>beobachtet (%1)</translation>
+    </message>
+    <message>
+        <source>time 0 is %1 in the observations</source>
+        <translation>Zeit 0 ist %1 in den Beobachtungen</translation>
     </message>
 </context>
 <context>

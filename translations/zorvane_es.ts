@@ -502,6 +502,26 @@
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Las poblaciones crecen más allá de lo que el programa puede calcular. Elige un periodo más corto o tasas más pequeñas.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] gives no value of &quot;%4&quot;; every sample of a lesson gives n0, p0, q0, a to g and time.</source>
+        <translation>«%1», línea %2: [%3] no da ningún valor de «%4»; cada ejemplo de una lección da n0, p0, q0, a hasta g y time.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] is not one of [Sample1] to [Sample10]: samples are numbered from 1, without leading zeros.</source>
+        <translation>«%1», línea %2: [%3] no es ninguna de [Sample1] a [Sample10]: los ejemplos se numeran desde 1, sin ceros a la izquierda.</translation>
+    </message>
+    <message>
+        <source>Line %1: the text is UTF-16; save the observations as UTF-8 text.</source>
+        <translation>Línea %1: el texto está en UTF-16; guarda las observaciones como texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file holds binary data, not observations.</source>
+        <translation>Línea %1: el archivo contiene datos binarios, no observaciones.</translation>
+    </message>
+    <message>
+        <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
+        <translation>El archivo contiene tiempos pero ningún recuento: todas las celdas de sus columnas de recuentos están vacías.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -711,6 +731,10 @@ No se ha impreso nada.</translation>
     <message>
         <source>observed (%1)</source>
         <translation>observado (%1)</translation>
+    </message>
+    <message>
+        <source>time 0 is %1 in the observations</source>
+        <translation>el tiempo 0 es %1 en las observaciones</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,26 @@
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Les populations dépassent ce que le programme peut calculer. Choisis une durée plus courte ou des taux plus petits.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] gives no value of &quot;%4&quot;; every sample of a lesson gives n0, p0, q0, a to g and time.</source>
+        <translation>« %1 », ligne %2 : [%3] ne donne pas de valeur de « %4 » ; chaque exemple d&apos;une leçon donne n0, p0, q0, a à g et time.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] is not one of [Sample1] to [Sample10]: samples are numbered from 1, without leading zeros.</source>
+        <translation>« %1 », ligne %2 : [%3] n&apos;est pas l&apos;une de [Sample1] à [Sample10] : les exemples sont numérotés à partir de 1, sans zéro en tête.</translation>
+    </message>
+    <message>
+        <source>Line %1: the text is UTF-16; save the observations as UTF-8 text.</source>
+        <translation>Ligne %1 : le texte est en UTF-16 ; enregistre les observations en texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file holds binary data, not observations.</source>
+        <translation>Ligne %1 : le fichier contient des données binaires, pas des observations.</translation>
+    </message>
+    <message>
+        <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
+        <translation>Le fichier contient des temps mais aucun effectif : toutes les cellules de ses colonnes d&apos;effectifs sont vides.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -711,6 +731,10 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>observed (%1)</source>
         <translation>observé (%1)</translation>
+    </message>
+    <message>
+        <source>time 0 is %1 in the observations</source>
+        <translation>le temps 0 est %1 dans les observations</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,26 @@
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>As populações crescem para além do que o programa consegue calcular. Escolhe um período mais curto ou taxas mais pequenas.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] gives no value of &quot;%4&quot;; every sample of a lesson gives n0, p0, q0, a to g and time.</source>
+        <translation>«%1», linha %2: [%3] não dá nenhum valor de «%4»; cada exemplo de uma lição dá n0, p0, q0, a até g e time.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: [%3] is not one of [Sample1] to [Sample10]: samples are numbered from 1, without leading zeros.</source>
+        <translation>«%1», linha %2: [%3] não é nenhuma de [Sample1] a [Sample10]: os exemplos são numerados a partir de 1, sem zeros à esquerda.</translation>
+    </message>
+    <message>
+        <source>Line %1: the text is UTF-16; save the observations as UTF-8 text.</source>
+        <translation>Linha %1: o texto está em UTF-16; guarda as observações como texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file holds binary data, not observations.</source>
+        <translation>Linha %1: o ficheiro contém dados binários, não observações.</translation>
+    </message>
+    <message>
+        <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
+        <translation>O ficheiro contém tempos mas nenhuma contagem: todas as células das suas colunas de contagens estão vazias.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -711,6 +731,10 @@ Nada foi impresso.</translation>
     <message>
         <source>observed (%1)</source>
         <translation>observado (%1)</translation>
+    </message>
+    <message>
+        <source>time 0 is %1 in the observations</source>
+        <translation>o tempo 0 é %1 nas observações</translation>
     </message>
 </context>
 <context>
