@@ -95,7 +95,7 @@ double PlainEventsPerSecond(const TModelParameters& p, std::int32_t Runs) {
         std::mt19937 Generator(1);
         const auto Uniform = [&Generator] { return (static_cast<double>(Generator()) + 0.5) * 0x1p-32; };
         Events = 0;
-        const std::int32_t Points = p.Years * SamplesPerYear;
+        const std::int32_t Points = RunPoints(p.Years);
         const double h = static_cast<double>(p.Years) / static_cast<double>(Points);
         std::vector<std::array<double, SpeciesCount>> Yearly, Picture;
         for (std::int32_t r = 0; r < Runs; ++r) {

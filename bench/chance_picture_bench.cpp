@@ -29,7 +29,7 @@ TChancePicture ChanceRuns(std::int32_t Runs) {
     Request.Parameters = p;
     Request.Runs = Runs;
     Request.Seed = 1;
-    Request.PictureStride = std::max<std::int32_t>(1, p.Years * SamplesPerYear / 900);
+    Request.PictureStride = std::max<std::int32_t>(1, RunPoints(p.Years) / 900);
     TChancePicture Picture;
     Picture.Parameters = p;
     Picture.Deterministic = ComputeRun(p);

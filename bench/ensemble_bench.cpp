@@ -141,11 +141,12 @@ int main() {
     double SingleTime = 1e300;
     for (int Round = 0; Round < Rounds; ++Round) {
         SingleTime = std::min(SingleTime, Seconds([&] {
-                                  ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
-                                                    SingleYears * SamplesPerYear, SingleYears, Run);
+                                  ComputeTrajectory({p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
+                                                     RunPoints(SingleYears), SingleYears},
+                                                    Run);
                               }));
     }
-    const double Single = static_cast<double>(SingleYears) * SamplesPerYear * SubStepsPerSample / SingleTime;
+    const double Single = static_cast<double>(RunPoints(SingleYears)) * SubStepsPerSample / SingleTime;
 
     // Work sized on one thread, two batches per thread of runs long enough for the time a thread gets,
     // grown until a round takes it: a machine that runs faster later still gives each thread 0.2 s.

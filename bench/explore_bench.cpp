@@ -59,8 +59,7 @@ double ComputeAloneMilliseconds(const TModelParameters& p) {
     for (int Round = 0; Round < 3; ++Round) {
         const auto Start = TClock::now();
         TTrajectory Run;
-        ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear,
-                          p.Years, Run);
+        ComputeTrajectory(MemberOf(p), Run);
         Best = std::min(Best, MillisecondsSince(Start));
     }
     return Best;

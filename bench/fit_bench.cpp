@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     {
         TTrajectory Run;
         const auto Begin = std::chrono::steady_clock::now();
-        ComputeTrajectory(Start.N0, Start.P0, Start.Q0, Start.A, Start.B, Start.C, Start.D, 0, 0, 0,
-                          20 * SamplesPerYear, 20, Run);
+        ComputeTrajectory({Start.N0, Start.P0, Start.Q0, Start.A, Start.B, Start.C, Start.D, 0, 0, 0,
+                           20 * SamplesPerYear, 20},
+                          Run);
         const double Single =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Begin).count();
         std::vector<TEnsembleMember> Members(7, MemberOf(Start));
@@ -90,19 +91,17 @@ int main(int argc, char** argv) {
     std::printf("one at a time: %.3f s, %lld runs of the model through ComputeTrajectory\n", SingleSeconds,
                 static_cast<long long>(Single.ModelRuns));
     std::printf("speed-up: %.1f×; same fitted values: %s\n", SingleSeconds / BatchedSeconds,
-                FitInputValue(Batched.Fitted, 3) == FitInputValue(Single.Fitted, 3) ? "yes" : "no");
+                Batched.Fitted.A == Single.Fitted.A ? "yes" : "no");
 
     std::printf("\n%zu starting points, %zu local fits, %s; misfit (sum of squared log differences) "
                 "%.4f before, %.4f after, over %zu counts\n",
                 Batched.StartingPoints, Batched.LocalFitsRun,
                 Batched.Converged ? "converged" : "NOT converged", Batched.MisfitBefore, Batched.MisfitAfter,
                 Batched.Residuals);
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Batched.FittedInputs[i]) {
-            std::printf("  %-3s = %10.5f ± %.5f%s\n", FitInputName(i), FitInputValue(Batched.Fitted, i),
-                        Batched.StandardErrors[i],
-                        Batched.PoorlyDetermined[i] ? "  (poorly determined)" : "");
-        }
+    for (const TFittedInput& Input : Batched.FittedInputs) {
+        std::printf("  %-3s = %10.5f ± %.5f%s\n", InputName(Input.Field),
+                    ValueOf(Batched.Fitted, Input.Field), Input.StandardError,
+                    Input.PoorlyDetermined ? "  (poorly determined)" : "");
     }
     if (Batched.PreyEquilibrium && Batched.PredatorEquilibrium) {
         std::printf("  equilibrium N* = c/d = %.3f, P* = a/b = %.3f\n", *Batched.PreyEquilibrium,

@@ -56,12 +56,12 @@ template <typename TWork> double SecondsOf(TWork&& Work) {
 
 void BM_ComputeTrajectory(benchmark::State& State) {
     const auto Years = static_cast<std::int32_t>(State.range(0));
-    const std::int32_t Points = Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(Years);
     const std::int64_t Steps = static_cast<std::int64_t>(Points) * SubStepsPerSample;
     const TRates r = RuntimeRates();
     TTrajectory Run;
     const auto Compute = [&] {
-        ComputeTrajectory(10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, Points, Years, Run);
+        ComputeTrajectory({10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, Points, Years}, Run);
         benchmark::DoNotOptimize(Run.N.back());
     };
     for (auto _ : State) {

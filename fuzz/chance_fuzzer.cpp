@@ -61,7 +61,7 @@ bool SameBits(double l, double r) {
 // Every invariant of one run that its inputs alone decide.
 void CheckRun(const TModelParameters& p, std::int32_t Stride, const TChanceRunSummary& Run) {
     const std::array<double, SpeciesCount> Start = ChanceStart(p);
-    const std::int32_t Points = p.Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(p.Years);
     Check(Run.Yearly.size() == static_cast<std::size_t>(p.Years) + 1);
     Check(Run.Picture.size() == static_cast<std::size_t>(Points / Stride) + 1);
     Check(Run.Events >= 0 && Run.Events <= ChanceEventLimit);
@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* Data, std::size_t Siz
         std::int64_t Events = -1;
         const std::optional<TTrajectory> Alone = ComputeChanceRun(p, Seed, k, &Events);
         Check(Alone.has_value() && Events == Kept.Events);
-        Check(Alone->N.size() == static_cast<std::size_t>(p.Years) * SamplesPerYear + 1);
+        Check(Alone->N.size() == static_cast<std::size_t>(RunPoints(p.Years)) + 1);
         for (std::size_t y = 0; y < Kept.Yearly.size(); ++y) {
             const std::size_t i = y * SamplesPerYear;
             Check(SameBits(Alone->N[i], Kept.Yearly[y][0]) && SameBits(Alone->P[i], Kept.Yearly[y][1]) &&

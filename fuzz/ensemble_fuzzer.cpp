@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* Data, std::size_t Siz
     for (std::size_t i = 0; i < Members.size(); ++i) {
         const TEnsembleMember& m = Members[i];
         TTrajectory Run;
-        ComputeTrajectory(m.N0, m.P0, m.Q0, m.A, m.B, m.C, m.D, m.E, m.F, m.G, m.Points, m.Years, Run);
+        ComputeTrajectory(m, Run);
         const TRunSummary Expected = SummarizeTrajectory(Run);
         for (std::size_t k = 0; k < SpeciesCount; ++k) {
             const TSpeciesSummary& e = Expected.Species[k];

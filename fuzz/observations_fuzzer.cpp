@@ -61,7 +61,7 @@ void CheckRead(const TObservations& o) {
     }
     Check(Present == PresentCounts(o));
     Check(FitYears(o) >= o.Times.back() && FitYears(o) >= 1);
-    Check(SampleIndexAt(o.Times.back()) <= FitYears(o) * SamplesPerYear);
+    Check(SampleIndexAt(o.Times.back()) <= RunPoints(FitYears(o)));
 }
 
 // What the check lets through can be fitted: two rows, a count above 0, and under the logarithmic
@@ -82,12 +82,14 @@ void CheckAccepted(const TObservations& o, TMisfitMeasure Measure) {
 void CheckFitResult(const TModelParameters& Start, const TFitChoice& Fitted, const TFitResult& Result) {
     Check(std::isfinite(Result.MisfitBefore) && std::isfinite(Result.MisfitAfter));
     Check(Result.MisfitAfter <= Result.MisfitBefore * (1 + 1e-12));
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        const double Value = FitInputValue(Result.Fitted, i);
-        if (Fitted[i]) {
-            Check(Value > 0 && std::isfinite(Value) && !std::isnan(Result.StandardErrors[i]));
+    for (const TNumericInput& Input : NumericInputs) {
+        const double Value = ValueOf(Result.Fitted, Input.Field);
+        const TFittedInput* const Entry = FittedInputOf(Result, Input.Field);
+        Check((Entry != nullptr) == Chooses(Fitted, Input.Field));
+        if (Entry != nullptr) {
+            Check(Value > 0 && std::isfinite(Value) && !std::isnan(Entry->StandardError));
         } else {
-            Check(Value == FitInputValue(Start, i));
+            Check(Value == ValueOf(Start, Input.Field));
         }
     }
     for (const TFitResult::TResidual& Residual : Result.ResidualValues) {
@@ -117,8 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* Data, std::size_t Siz
     Start.Years = FitYears(o);
     TFitChoice Fitted = DefaultFitChoice(o);
     if (Choice & 2) {
-        Fitted.fill(false);
-        Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
+        Fitted = {TInputField::A};
     }
     if (const std::optional<std::string> Refusal = CheckFit(o, Start, Fitted, Measure)) {
         Check(!Refusal->empty());

@@ -80,7 +80,7 @@ bool SameExcept(const TEnsembleMember& Member, const TEnsembleMember& Base, TInp
     return Member.Points == Base.Points && Member.Years == Base.Years;
 }
 
-void CheckRange(const TModelParameters& p, TSweptInput Input, const TSweepTexts& Texts, char Separator) {
+void CheckRange(const TModelParameters& p, TInputField Input, const TSweepTexts& Texts, char Separator) {
     TSweepRange Range;
     if (const std::optional<TSweepFault> Fault = ReadSweepRange(p, Input, Texts, Separator, Range)) {
         Require(Fault->Focus == TSweepBox::From || Fault->Focus == TSweepBox::To ||
@@ -98,12 +98,11 @@ void CheckRange(const TModelParameters& p, TSweptInput Input, const TSweepTexts&
         Require(i == 0 || Values[i - 1] <= v);
     }
     const TEnsembleMember Base = MemberOf(p);
-    const TInputField Swept = FieldOf(Input);
     const std::vector<TEnsembleMember> Members = SweepMembers(p, Input, Values);
     Require(Members.size() == Values.size());
     for (std::size_t i = 0; i < Members.size(); ++i) {
-        Require(ValueOf(Members[i], Swept) == Values[i]);
-        Require(SameExcept(Members[i], Base, Swept));
+        Require(ValueOf(Members[i], Input) == Values[i]);
+        Require(SameExcept(Members[i], Base, Input));
     }
 }
 
@@ -118,7 +117,7 @@ void CheckSensitivityMembers(const TModelParameters& p, const std::string& Text,
     Require(Members.size() == 15);
     Require(SameExcept(Members[0], Base, TInputField::EndTime));
     for (std::size_t r = 0; r < 7; ++r) {
-        const TInputField Field = FieldOf(static_cast<TSweptInput>(r));
+        const TInputField Field = RateInputs[r];
         const double Rate = ValueOf(Base, Field);
         const double Lowered = ValueOf(Members[1 + 2 * r], Field);
         const double Raised = ValueOf(Members[2 + 2 * r], Field);
@@ -142,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* Data, std::size_t Siz
     }
     const char Separator = (Data[0] & 1) != 0 ? ',' : '.';
     const bool Logarithmic = (Data[0] & 2) != 0;
-    const auto Input = static_cast<TSweptInput>(Data[1] % SweptInputCount);
+    const TInputField Input = SweptInputs[Data[1] % SweptInputs.size()];
     std::vector<std::string> Lines(1);
     for (std::size_t i = 3; i < Size; ++i) {
         if (Data[i] == '\n') {

@@ -30,13 +30,9 @@ struct TFoodChain {
     }
 };
 
-std::int32_t PointsOf(const TModelParameters& p) {
-    return p.Years * SamplesPerYear;
-}
-
 // The sample times exactly as ComputeTrajectory computes them.
 double SampleSpacing(const TModelParameters& p) {
-    return static_cast<double>(p.Years) / static_cast<double>(PointsOf(p));
+    return static_cast<double>(p.Years) / static_cast<double>(RunPoints(p.Years));
 }
 
 void Append(TTrajectory& Run, double t, double N, double P, double Q) {
@@ -48,7 +44,7 @@ void Append(TTrajectory& Run, double t, double N, double P, double Q) {
 
 TTrajectory Started(const TModelParameters& p) {
     TTrajectory Run;
-    const std::size_t Length = static_cast<std::size_t>(std::max(PointsOf(p), 0)) + 1;
+    const std::size_t Length = static_cast<std::size_t>(std::max(RunPoints(p.Years), 0)) + 1;
     for (TSimulationValues* Series : {&Run.T, &Run.N, &Run.P, &Run.Q}) {
         Series->reserve(Length);
     }
@@ -81,18 +77,17 @@ TAccuracyControl Shifted(const TAccuracyControl& Control, std::int64_t Offset, s
 // The program's own step through the pieces of ComputeTrajectory, which give its samples bit for bit.
 TAccuracyOutcome ProgramRun(const TModelParameters& p, TTrajectory& Result, const TAccuracyControl& Control) {
     TTrajectory Run;
-    TTrajectoryInProgress State =
-        BeginTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, PointsOf(p), p.Years, Run);
+    TTrajectoryInProgress State = BeginTrajectory(MemberOf(p), Run);
     for (TSimulationValues* Series : {&Run.T, &Run.N, &Run.P, &Run.Q}) {
-        Series->reserve(static_cast<std::size_t>(std::max(PointsOf(p), 0)) + 1);
+        Series->reserve(static_cast<std::size_t>(std::max(RunPoints(p.Years), 0)) + 1);
     }
     while (!ContinueTrajectory(State, SamplesPerYear, Run)) {
         if (Cancelled(Control)) {
             return TAccuracyOutcome::Cancelled;
         }
-        Report(Control, State.NextSample - 1, PointsOf(p));
+        Report(Control, State.NextSample - 1, RunPoints(p.Years));
     }
-    Report(Control, PointsOf(p), PointsOf(p));
+    Report(Control, RunPoints(p.Years), RunPoints(p.Years));
     Result = std::move(Run);
     return TAccuracyOutcome::Complete;
 }
@@ -115,7 +110,7 @@ std::int32_t StepsPerYear(TEulerStep Step) {
 
 TAccuracyOutcome ComputeAccurateRun(const TModelParameters& p, TTrajectory& Result,
                                     const TAccuracyControl& Control) {
-    const std::int32_t Points = PointsOf(p);
+    const std::int32_t Points = RunPoints(p.Years);
     const double h = SampleSpacing(p);
     TTrajectory Run = Started(p);
     const TFoodChain System{p.A, p.B, p.C, p.D, p.E, p.F, p.G};
@@ -162,7 +157,7 @@ TAccuracyOutcome ComputeEulerRun(const TModelParameters& p, std::int32_t Steps, 
     if (Steps == SamplesPerYear * SubStepsPerSample) {
         return ProgramRun(p, Result, Control);
     }
-    const std::int32_t Points = PointsOf(p);
+    const std::int32_t Points = RunPoints(p.Years);
     const double h = SampleSpacing(p);
     TTrajectory Run = Started(p);
     double N = p.N0, P = p.P0, Q = p.Q0;
@@ -175,7 +170,7 @@ TAccuracyOutcome ComputeEulerRun(const TModelParameters& p, std::int32_t Steps, 
                 return TAccuracyOutcome::Cancelled;
             }
             for (std::int32_t k = 0; k < PerSample; ++k) {
-                EulerStep(N, P, Q, p.A, p.B, p.C, p.D, p.E, p.F, p.G, dt);
+                EulerStep(N, P, Q, p, dt);
             }
             Append(Run, static_cast<double>(i) * h, N, P, Q);
             if (i % SamplesPerYear == 0) {
@@ -195,7 +190,7 @@ TAccuracyOutcome ComputeEulerRun(const TModelParameters& p, std::int32_t Steps, 
                 N = NextN;
                 P = NextP;
                 Q = NextQ;
-                EulerStep(NextN, NextP, NextQ, p.A, p.B, p.C, p.D, p.E, p.F, p.G, dt);
+                EulerStep(NextN, NextP, NextQ, p, dt);
             }
             if (Within == PerStep) {
                 Append(Run, static_cast<double>(i) * h, NextN, NextP, NextQ);
@@ -248,7 +243,7 @@ TRunDifference CompareRuns(const TTrajectory& Euler, const TTrajectory& Accurate
 
 TAccuracyOutcome ComputeAccuracy(const TModelParameters& p, TEulerStep Step, TAccuracyResult& Result,
                                  const TAccuracyControl& Control, const TTrajectory* Accurate) {
-    const std::int64_t Points = PointsOf(p);
+    const std::int64_t Points = RunPoints(p.Years);
     const std::int64_t Total = Accurate ? Points : 2 * Points;
     TAccuracyResult Computed;
     Computed.Step = Step;

@@ -365,7 +365,7 @@ private:
 template <typename TNext, typename TSink>
 TRunEnd RunSamples(const TModelParameters& p, const TStopFlags& Flags, TChanceProcess& Process,
                    const TNext& Next, TSink&& Sink) {
-    const std::int32_t Points = p.Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(p.Years);
     // The same sample times as ComputeTrajectory's.
     const double h = static_cast<double>(p.Years) / static_cast<double>(Points);
     const auto TimeOf = [h](std::int32_t i) { return static_cast<double>(i) * h; };
@@ -435,7 +435,7 @@ TRunEnd RunSamples(const TModelParameters& p, const TStopFlags& Flags, TChancePr
 TRunEnd SummarizeRun(const TChanceRequest& Request, std::int32_t Run, const TStopFlags& Flags,
                      TChanceRunSummary& Summary) {
     const std::int32_t Stride = std::max<std::int32_t>(Request.PictureStride, 1);
-    const std::int32_t Points = Request.Parameters.Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(Request.Parameters.Years);
     Summary = TChanceRunSummary();
     Summary.Yearly.reserve(static_cast<std::size_t>(Request.Parameters.Years) + 1);
     Summary.Picture.reserve(static_cast<std::size_t>(Points / Stride) + 1);
@@ -587,7 +587,7 @@ TChanceOutcome ComputeChanceRuns(const TChanceRequest& Request, std::vector<TCha
 std::optional<TTrajectory> ComputeChanceRun(const TModelParameters& Parameters, std::uint64_t Seed,
                                             std::int32_t Run, std::int64_t* Events) {
     TTrajectory Result;
-    const std::size_t Length = static_cast<std::size_t>(Parameters.Years) * SamplesPerYear + 1;
+    const std::size_t Length = static_cast<std::size_t>(RunPoints(Parameters.Years)) + 1;
     for (TSimulationValues* Series : {&Result.T, &Result.N, &Result.P, &Result.Q}) {
         Series->reserve(Length);
     }

@@ -16,23 +16,6 @@
 #include <string>
 #include <thread>
 
-TEnsembleMember MemberOf(const TModelParameters& p) {
-    TEnsembleMember m;
-    m.N0 = p.N0;
-    m.P0 = p.P0;
-    m.Q0 = p.Q0;
-    m.A = p.A;
-    m.B = p.B;
-    m.C = p.C;
-    m.D = p.D;
-    m.E = p.E;
-    m.F = p.F;
-    m.G = p.G;
-    m.Points = p.Years * SamplesPerYear;
-    m.Years = p.Years;
-    return m;
-}
-
 TRunSummary SummarizeTrajectory(const TTrajectory& Trajectory) {
     TRunSummary Result;
     const auto Points = static_cast<std::int32_t>(Trajectory.N.size()) - 1;

@@ -14,14 +14,7 @@
 #include <thread>
 #include <vector>
 
-// One run: initial populations, rates and how many samples after the initial one.
-struct TEnsembleMember {
-    double N0 = 0, P0 = 0, Q0 = 0, A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
-    std::int32_t Points = 0, Years = 0;
-};
-
-// The member of a whole run, as ComputeRun computes it.
-TEnsembleMember MemberOf(const TModelParameters& Parameters);
+// The members are TEnsembleMember (model/population_model.h), MemberOf(Parameters) for a whole run.
 
 // Over the samples of one species. A NaN sample makes the late minimum and maximum NaN: a run that
 // left the range of a double should not look like a finite one.

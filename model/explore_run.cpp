@@ -127,8 +127,7 @@ bool ComputeRunInPieces(const TModelParameters& p, std::int32_t SamplesPerPiece,
                         std::chrono::steady_clock::duration ReportInterval, const TRunProgress& Progress,
                         const std::atomic<bool>& Cancel) {
     TTrajectory Run;
-    TTrajectoryInProgress State = BeginTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
-                                                  p.Years * SamplesPerYear, p.Years, Run);
+    TTrajectoryInProgress State = BeginTrajectory(MemberOf(p), Run);
     Run.T.reserve(static_cast<std::size_t>(State.Points) + 1);
     Run.N.reserve(Run.T.capacity());
     Run.P.reserve(Run.T.capacity());

@@ -102,7 +102,7 @@ bool SampleRuns(const std::vector<TEnsembleMember>& Members, const std::vector<s
             return false;
         }
         const TEnsembleMember& e = Members[m];
-        ComputeTrajectory(e.N0, e.P0, e.Q0, e.A, e.B, e.C, e.D, e.E, e.F, e.G, e.Points, e.Years, Run);
+        ComputeTrajectory(e, Run);
         for (std::size_t k = 0; k < Indices.size(); ++k) {
             const auto i = static_cast<std::size_t>(Indices[k]);
             Samples[m * Indices.size() + k] = {Run.N[i], Run.P[i], Run.Q[i]};
@@ -142,7 +142,7 @@ double SumOfSquares(const std::vector<double>& r) {
 struct TFitContext {
     const TPrepared* Prepared = nullptr;
     TModelParameters Start;
-    std::vector<std::size_t> Inputs; // the fitted inputs
+    std::vector<TInputField> Inputs; // the fitted inputs, in the order of the input table
     std::vector<double> Scales;      // fitted value = scaled value × scale
     TFitEvaluation Evaluation = TFitEvaluation::Batched;
     const std::atomic<bool>* Cancel = nullptr;
@@ -151,7 +151,7 @@ struct TFitContext {
     TModelParameters ParametersAt(const double* x) const {
         TModelParameters p = Start;
         for (std::size_t i = 0; i < Inputs.size(); ++i) {
-            SetFitInputValue(p, Inputs[i], x[i] * Scales[i]);
+            ValueOf(p, Inputs[i]) = x[i] * Scales[i];
         }
         return p;
     }
@@ -169,7 +169,8 @@ struct TFitContext {
 // time the same runs are computed one after another.
 class TSharedBatches {
 public:
-    TSharedBatches(TFitContext& Context, std::size_t Participants) : Context(Context), Active(Participants) {}
+    TSharedBatches(TFitContext& FitContext, std::size_t Participants)
+        : Context(FitContext), Active(Participants) {}
 
     bool Sample(const std::vector<TEnsembleMember>& Members, TSamples& Samples) {
         std::unique_lock<std::mutex> Lock(Mutex);
@@ -237,7 +238,7 @@ private:
 // for its Jacobian, it is already there. One at a time, the steps are run only when asked for.
 class TObservationCost : public ceres::CostFunction {
 public:
-    TObservationCost(TFitContext& Context, TSharedBatches& Batches) : Context(Context), Batches(&Batches) {
+    TObservationCost(TFitContext& FitContext, TSharedBatches& Round) : Context(FitContext), Batches(&Round) {
         set_num_residuals(static_cast<int>(Context.Prepared->Counts.size()));
         mutable_parameter_block_sizes()->push_back(static_cast<std::int32_t>(Context.Inputs.size()));
     }
@@ -331,9 +332,10 @@ private:
 // Stops a local fit when the fit is cancelled, and counts its iterations for the progress report.
 class TFitIterations : public ceres::IterationCallback {
 public:
-    // Step says whether the fit goes on in this round.
-    TFitIterations(const std::atomic<bool>* Cancel, std::function<bool(const ceres::IterationSummary&)> Step)
-        : Cancel(Cancel), Step(std::move(Step)) {}
+    // GoOn says whether the fit goes on in this round.
+    TFitIterations(const std::atomic<bool>* CancelFlag,
+                   std::function<bool(const ceres::IterationSummary&)> GoOn)
+        : Cancel(CancelFlag), Step(std::move(GoOn)) {}
     ceres::CallbackReturnType operator()(const ceres::IterationSummary& Summary) override {
         if (Cancel != nullptr && Cancel->load()) {
             return ceres::SOLVER_ABORT;
@@ -378,88 +380,110 @@ void AddProblem(ceres::Problem& Problem, ceres::CostFunction* Function, std::vec
     }
 }
 
+// Whether row r holds a count of species s above 0.
+bool Counted(const TObservations& o, std::size_t s, std::size_t r) {
+    return o.HasCounts[s] && !IsMissing(o.Counts[s][r]) && o.Counts[s][r] > 0;
+}
+
+// How the per-capita rate of change of one species is linear in the rates: a constant term and one
+// term for each other species named, whose count multiplies its rate; the signs turn the regression's
+// coefficients into rates.
+struct TRateTerm {
+    std::size_t Other; // the species whose midpoint count multiplies the rate
+    TInputField Input;
+    double Sign;
+};
+struct TGrowthModel {
+    std::size_t Species;
+    TInputField Constant;
+    double ConstantSign;
+    std::vector<TRateTerm> Terms;
+};
+
+// The regression of a species' rate of change on the counts of the others: for each pair of
+// neighbouring rows where every species named is counted, the rate ln(yᵣ₊₁ / yᵣ) / (tᵣ₊₁ − tᵣ) and the
+// row of regressors, 1 and the midpoint count of each other species.
+struct TRegression {
+    std::vector<std::vector<double>> Rows;
+    std::vector<double> Rates;
+};
+
+TRegression RatesOfChange(const TObservations& o, std::size_t Species, const std::vector<TRateTerm>& Terms) {
+    TRegression Regression;
+    for (std::size_t r = 0; r + 1 < o.Times.size(); ++r) {
+        bool Usable = Counted(o, Species, r) && Counted(o, Species, r + 1);
+        std::vector<double> Row = {1};
+        for (const TRateTerm& t : Terms) {
+            Usable = Usable && Counted(o, t.Other, r) && Counted(o, t.Other, r + 1);
+            if (Usable) {
+                Row.push_back((o.Counts[t.Other][r] + o.Counts[t.Other][r + 1]) / 2);
+            }
+        }
+        if (Usable) {
+            Regression.Rows.push_back(Row);
+            Regression.Rates.push_back(std::log(o.Counts[Species][r + 1] / o.Counts[Species][r]) /
+                                       (o.Times[r + 1] - o.Times[r]));
+        }
+    }
+    return Regression;
+}
+
+// The coefficients β of Unknowns regressors that minimise |X·β − y|², by a QR decomposition with
+// column pivoting.
+Eigen::VectorXd LeastSquares(const TRegression& Regression, std::size_t Unknowns) {
+    const std::vector<std::vector<double>>& Rows = Regression.Rows;
+    Eigen::MatrixXd X(static_cast<Eigen::Index>(Rows.size()), static_cast<Eigen::Index>(Unknowns));
+    Eigen::VectorXd y(static_cast<Eigen::Index>(Rows.size()));
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        for (std::size_t u = 0; u < Unknowns; ++u) {
+            X(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(u)) = Rows[r][u];
+        }
+        y(static_cast<Eigen::Index>(r)) = Regression.Rates[r];
+    }
+    return X.colPivHouseholderQr().solve(y);
+}
+
 // Estimates of the rates from the counts' own rates of change: between two rows the logarithm of a
 // population changes by its per-capita rate, which the equations make linear in the rates (for the
 // prey a − b·P, for the mid-level predator d·N − c − e·Q, for the top predator g·P − f). A linear least
 // squares fit of those gives a start near the answer. Inputs it cannot estimate keep Start's value.
 TModelParameters GradientEstimate(const TObservations& o, const TModelParameters& Start,
                                   const TFitChoice& Fitted) {
+    const TGrowthModel Models[] = {
+        {0, TInputField::A, 1, {{1, TInputField::B, -1}}},
+        {1, TInputField::C, -1, {{0, TInputField::D, 1}, {2, TInputField::E, -1}}},
+        {2, TInputField::F, -1, {{1, TInputField::G, 1}}},
+    };
     TModelParameters Estimate = Start;
-    const auto Present = [&](std::size_t s, std::size_t r) {
-        return o.HasCounts[s] && !IsMissing(o.Counts[s][r]) && o.Counts[s][r] > 0;
+    const auto Apply = [&](TInputField Input, double Value) {
+        if (Chooses(Fitted, Input) && std::isfinite(Value) && Value > 0) {
+            ValueOf(Estimate, Input) = Value;
+        }
     };
-    // For species s: the rate of change of ln(count) regressed on a constant and the midpoints of the
-    // other species named; the signs turn coefficients into rates.
-    struct TTerm {
-        std::size_t Other; // the species whose midpoint count multiplies the rate
-        TFitInput Input;
-        double Sign;
-    };
-    struct TSpeciesModel {
-        std::size_t Species;
-        TFitInput Constant;
-        double ConstantSign;
-        std::vector<TTerm> Terms;
-    };
-    const TSpeciesModel Models[] = {
-        {0, TFitInput::A, 1, {{1, TFitInput::B, -1}}},
-        {1, TFitInput::C, -1, {{0, TFitInput::D, 1}, {2, TFitInput::E, -1}}},
-        {2, TFitInput::F, -1, {{1, TFitInput::G, 1}}},
-    };
-    for (const TSpeciesModel& Model : Models) {
+    for (const TGrowthModel& Model : Models) {
         if (!TakesPart(Start, Model.Species)) {
             continue;
         }
-        std::vector<TTerm> Terms;
-        for (const TTerm& t : Model.Terms) {
+        std::vector<TRateTerm> Terms;
+        for (const TRateTerm& t : Model.Terms) {
             if (TakesPart(Start, t.Other)) {
                 Terms.push_back(t);
             }
         }
-        std::vector<std::vector<double>> Rows;
-        std::vector<double> Rates;
-        for (std::size_t r = 0; r + 1 < o.Times.size(); ++r) {
-            bool Usable = Present(Model.Species, r) && Present(Model.Species, r + 1);
-            std::vector<double> Row = {1};
-            for (const TTerm& t : Terms) {
-                Usable = Usable && Present(t.Other, r) && Present(t.Other, r + 1);
-                if (Usable) {
-                    Row.push_back((o.Counts[t.Other][r] + o.Counts[t.Other][r + 1]) / 2);
-                }
-            }
-            if (Usable) {
-                Rows.push_back(Row);
-                Rates.push_back(std::log(o.Counts[Model.Species][r + 1] / o.Counts[Model.Species][r]) /
-                                (o.Times[r + 1] - o.Times[r]));
-            }
-        }
+        const TRegression Regression = RatesOfChange(o, Model.Species, Terms);
         const std::size_t Unknowns = Terms.size() + 1;
-        if (Rows.size() < Unknowns + 1) {
+        if (Regression.Rows.size() < Unknowns + 1) {
             continue;
         }
-        Eigen::MatrixXd X(static_cast<Eigen::Index>(Rows.size()), static_cast<Eigen::Index>(Unknowns));
-        Eigen::VectorXd y(static_cast<Eigen::Index>(Rows.size()));
-        for (std::size_t r = 0; r < Rows.size(); ++r) {
-            for (std::size_t u = 0; u < Unknowns; ++u) {
-                X(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(u)) = Rows[r][u];
-            }
-            y(static_cast<Eigen::Index>(r)) = Rates[r];
-        }
-        const Eigen::VectorXd Coefficients = X.colPivHouseholderQr().solve(y);
-        const auto Apply = [&](TFitInput Input, double Value) {
-            const auto i = static_cast<std::size_t>(Input);
-            if (Fitted[i] && std::isfinite(Value) && Value > 0) {
-                SetFitInputValue(Estimate, i, Value);
-            }
-        };
+        const Eigen::VectorXd Coefficients = LeastSquares(Regression, Unknowns);
         Apply(Model.Constant, Model.ConstantSign * Coefficients(0));
         for (std::size_t t = 0; t < Terms.size(); ++t) {
             Apply(Terms[t].Input, Terms[t].Sign * Coefficients(static_cast<Eigen::Index>(t + 1)));
         }
     }
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (Fitted[s] && Present(s, 0)) {
-            SetFitInputValue(Estimate, s, o.Counts[s][0]);
+        if (Chooses(Fitted, PopulationInputs[s]) && Counted(o, s, 0)) {
+            ValueOf(Estimate, PopulationInputs[s]) = o.Counts[s][0];
         }
     }
     return Estimate;
@@ -478,37 +502,45 @@ std::string TimeText(const TObservations& o, double Time) {
     return ExactNumberText(o.FirstTime + Time);
 }
 
+// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
+// unknowns, on which its arithmetic depends.
+std::vector<TInputField> InTableOrder(const TFitChoice& Choice) {
+    std::vector<TInputField> Fields;
+    for (const TNumericInput& Input : NumericInputs) {
+        if (Chooses(Choice, Input.Field)) {
+            Fields.push_back(Input.Field);
+        }
+    }
+    return Fields;
+}
+
 } // namespace
 
-const char* FitInputName(std::size_t Input) {
-    static const char* const Names[FitInputCount] = {"N0", "P0", "Q0", "a", "b", "c", "d", "e", "f", "g"};
-    return Names[Input];
+bool Chooses(const TFitChoice& Choice, TInputField Field) {
+    return std::find(Choice.begin(), Choice.end(), Field) != Choice.end();
 }
 
-double FitInputValue(const TModelParameters& p, std::size_t Input) {
-    const double Values[FitInputCount] = {p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G};
-    return Values[Input];
-}
-
-void SetFitInputValue(TModelParameters& p, std::size_t Input, double Value) {
-    double* const Fields[FitInputCount] = {&p.N0, &p.P0, &p.Q0, &p.A, &p.B, &p.C, &p.D, &p.E, &p.F, &p.G};
-    *Fields[Input] = Value;
+const TFittedInput* FittedInputOf(const TFitResult& Result, TInputField Field) {
+    for (const TFittedInput& Input : Result.FittedInputs) {
+        if (Input.Field == Field) {
+            return &Input;
+        }
+    }
+    return nullptr;
 }
 
 TFitChoice DefaultFitChoice(const TObservations& o) {
-    TFitChoice Choice{};
-    const TFitInput Rates[SpeciesCount][3] = {{TFitInput::A, TFitInput::B, TFitInput::B},
-                                              {TFitInput::C, TFitInput::D, TFitInput::D},
-                                              {TFitInput::E, TFitInput::F, TFitInput::G}};
+    const std::vector<TInputField> OfSpecies[SpeciesCount] = {
+        {TInputField::N0, TInputField::A, TInputField::B},
+        {TInputField::P0, TInputField::C, TInputField::D},
+        {TInputField::Q0, TInputField::E, TInputField::F, TInputField::G}};
+    TFitChoice Choice;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         if (o.HasCounts[s]) {
-            Choice[s] = true;
-            for (TFitInput Rate : Rates[s]) {
-                Choice[static_cast<std::size_t>(Rate)] = true;
-            }
+            Choice.insert(Choice.end(), OfSpecies[s].begin(), OfSpecies[s].end());
         }
     }
-    return Choice;
+    return InTableOrder(Choice);
 }
 
 std::int32_t FitYears(const TObservations& o) {
@@ -542,7 +574,7 @@ std::optional<std::string> CheckFit(const TObservations& o, const TModelParamete
                                       "All the observed counts are 0 or missing: there is nothing to fit."));
     }
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (o.HasCounts[s] && !TakesPart(Start, s) && !Fitted[s]) {
+        if (o.HasCounts[s] && !TakesPart(Start, s) && !Chooses(Fitted, PopulationInputs[s])) {
             return Say(ZRV_TRANSLATE_NOOP("Model",
                                           "The observations have counts of %1, but species %2 takes no "
                                           "part in the run: give it an initial population above 0."),
@@ -561,18 +593,16 @@ std::optional<std::string> CheckFit(const TObservations& o, const TModelParamete
             }
         }
     }
-    std::size_t Chosen = 0;
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Fitted[i]) {
-            ++Chosen;
-            if (!(FitInputValue(Start, i) > 0)) {
-                return Say(ZRV_TRANSLATE_NOOP("Model",
-                                              "The fit starts from the main window's values, and %1 is 0 "
-                                              "there: give it a value above 0, or leave it out of the fit."),
-                           {FitInputName(i)});
-            }
+    const std::vector<TInputField> Inputs = InTableOrder(Fitted);
+    for (const TInputField Input : Inputs) {
+        if (!(ValueOf(Start, Input) > 0)) {
+            return Say(ZRV_TRANSLATE_NOOP("Model",
+                                          "The fit starts from the main window's values, and %1 is 0 "
+                                          "there: give it a value above 0, or leave it out of the fit."),
+                       {InputName(Input)});
         }
     }
+    const std::size_t Chosen = Inputs.size();
     if (Chosen == 0) {
         return Say(ZRV_TRANSLATE_NOOP("Model", "Choose at least one input to fit."));
     }
@@ -594,30 +624,29 @@ double Misfit(const TObservations& o, const TModelParameters& Parameters, TMisfi
     return ResidualsOf(p, Samples, 0, r.data()) ? SumOfSquares(r) : NaN;
 }
 
-TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Start, const TFitChoice& Fitted,
-                            TMisfitMeasure Measure, TFitResult& Result, const TFitControl& Control) {
-    const TPrepared Prepared = Prepare(o, Measure);
-    TFitContext Context;
-    Context.Prepared = &Prepared;
-    Context.Start = Start;
-    Context.Evaluation = Control.Evaluation;
-    Context.Cancel = Control.Cancel;
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Fitted[i]) {
-            Context.Inputs.push_back(i);
-            Context.Scales.push_back(FitInputValue(Start, i));
-        }
-    }
-    const std::size_t n = Context.Inputs.size();
-    const std::size_t LocalFits = std::max<std::size_t>(1, Control.LocalFits);
+namespace {
 
-    std::mutex ProgressMutex;
-    std::int64_t Done = 0;
-    const std::int64_t Total =
-        static_cast<std::int64_t>(LocalFits) * FirstIterations +
-        static_cast<std::int64_t>(ContinuedFits) * (MaximumIterations - FirstIterations) + 1;
-    const auto Report = [&](std::int64_t Steps) {
-        std::lock_guard<std::mutex> Lock(ProgressMutex);
+// The progress of a fit towards a total that counts every step its rounds may take, reported from the
+// threads of the local fits one at a time.
+class TFitProgress {
+public:
+    TFitProgress(const TFitControl& FitControl, std::size_t LocalFitCount)
+        : Control(FitControl),
+          Total(static_cast<std::int64_t>(LocalFitCount) * FirstIterations +
+                static_cast<std::int64_t>(ContinuedFits) * (MaximumIterations - FirstIterations) + 1) {}
+
+    void Report(std::int64_t Steps) {
+        std::lock_guard<std::mutex> Lock(Mutex);
+        Add(Steps);
+    }
+    // The steps of the rounds a fit did not need are done as well.
+    void Finish() {
+        std::lock_guard<std::mutex> Lock(Mutex);
+        Add(Total - Done);
+    }
+
+private:
+    void Add(std::int64_t Steps) {
         if (Steps <= 0) {
             return;
         }
@@ -625,16 +654,25 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
         if (Control.Progress) {
             Control.Progress(Done, Total);
         }
-    };
+    }
 
-    // The starting points: the given values, the estimate from the counts' rates of change, and
-    // spread around both; all of them computed in one batch, the best taken further.
+    const TFitControl& Control;
+    const std::int64_t Total;
+    std::mutex Mutex;
+    std::int64_t Done = 0;
+};
+
+// The starting points, scaled: the given values (all 1), the estimate from the counts' rates of
+// change, and SpreadStarts more spread around each of the two in turn.
+std::vector<std::vector<double>> StartingPoints(const TObservations& o, const TFitChoice& Fitted,
+                                                const TFitContext& Context) {
+    const std::size_t n = Context.Inputs.size();
     std::vector<std::vector<double>> Starts;
     Starts.push_back(std::vector<double>(n, 1.0));
-    const TModelParameters Estimate = GradientEstimate(o, Start, Fitted);
+    const TModelParameters Estimate = GradientEstimate(o, Context.Start, Fitted);
     std::vector<double> EstimateScaled(n);
     for (std::size_t i = 0; i < n; ++i) {
-        EstimateScaled[i] = FitInputValue(Estimate, Context.Inputs[i]) / Context.Scales[i];
+        EstimateScaled[i] = ValueOf(Estimate, Context.Inputs[i]) / Context.Scales[i];
     }
     Starts.push_back(EstimateScaled);
     TStartSequence Sequence;
@@ -645,223 +683,316 @@ TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Star
         }
         Starts.push_back(x);
     }
-    std::vector<TEnsembleMember> StartMembers;
-    for (const std::vector<double>& x : Starts) {
-        StartMembers.push_back(MemberFor(Context.ParametersAt(x.data()), Prepared.Years));
+    return Starts;
+}
+
+// The misfit, the sum of squared residuals, at each of Points, their runs computed in one batch;
+// infinite where a run left the range of a double. False when the fit was cancelled.
+bool MisfitsAt(TFitContext& Context, const std::vector<std::vector<double>>& Points,
+               std::vector<double>& Misfits) {
+    std::vector<TEnsembleMember> Members;
+    for (const std::vector<double>& x : Points) {
+        Members.push_back(MemberFor(Context.ParametersAt(x.data()), Context.Prepared->Years));
     }
-    TSamples StartSamples;
-    if (!Context.Sample(StartMembers, StartSamples)) {
-        return TFitOutcome::Cancelled;
+    TSamples Samples;
+    if (!Context.Sample(Members, Samples)) {
+        return false;
     }
-    Report(1);
-    std::vector<double> StartMisfit(Starts.size(), std::numeric_limits<double>::infinity());
-    std::vector<double> r(Prepared.Counts.size());
-    for (std::size_t k = 0; k < Starts.size(); ++k) {
-        if (ResidualsOf(Prepared, StartSamples, k, r.data())) {
-            StartMisfit[k] = SumOfSquares(r);
+    Misfits.assign(Points.size(), std::numeric_limits<double>::infinity());
+    std::vector<double> Residuals(Context.Prepared->Counts.size());
+    for (std::size_t k = 0; k < Points.size(); ++k) {
+        if (ResidualsOf(*Context.Prepared, Samples, k, Residuals.data())) {
+            Misfits[k] = SumOfSquares(Residuals);
         }
     }
-    std::vector<std::size_t> Order(Starts.size());
+    return true;
+}
+
+// The Count points of least misfit among those with a finite one, the least first; of equal misfits
+// the earlier point.
+std::vector<std::size_t> BestStarts(const std::vector<double>& Misfits, std::size_t Count) {
+    std::vector<std::size_t> Order(Misfits.size());
     std::iota(Order.begin(), Order.end(), std::size_t{0});
     std::stable_sort(Order.begin(), Order.end(),
-                     [&](std::size_t l, std::size_t r) { return StartMisfit[l] < StartMisfit[r]; });
+                     [&](std::size_t Left, std::size_t Right) { return Misfits[Left] < Misfits[Right]; });
     std::vector<std::size_t> Chosen;
     for (std::size_t k : Order) {
-        if (Chosen.size() < LocalFits && std::isfinite(StartMisfit[k])) {
+        if (Chosen.size() < Count && std::isfinite(Misfits[k])) {
             Chosen.push_back(k);
         }
     }
+    return Chosen;
+}
 
-    // The local fits side by side, each with its own problem and cost function: first a few steps
-    // from every chosen start, then the best of them to the end.
+// One round of a local fit: at most Iterations steps of the trust region method from Fit.x, fewer when
+// its function has asked for Budget batches of runs, which it shares with the other fits of the round.
+void RunLocalFit(TFitContext& Context, TLocalFit& Fit, int Iterations, std::int64_t Budget,
+                 TSharedBatches& Batches, TFitProgress& Progress) {
+    if (!Fit.Function) {
+        Fit.Function = std::make_unique<TObservationCost>(Context, Batches);
+    }
+    Fit.Function->ShareBatches(Batches);
+    // The starting point and its Jacobian first, so that the solver finds them computed: a first
+    // evaluation that fails (a cancelled fit) ends the fit here, and the solver, which reports such a
+    // failure on standard error from every thread at once, is not asked.
+    {
+        const std::size_t m = Context.Prepared->Counts.size();
+        std::vector<double> Residuals(m), Jacobian(m * Context.Inputs.size());
+        const double* Point[] = {Fit.x.data()};
+        double* Jacobians[] = {Jacobian.data()};
+        if (!Fit.Function->Evaluate(Point, Residuals.data(), Jacobians)) {
+            Fit.Usable = false;
+            Fit.Failed = true;
+            Progress.Report(Iterations);
+            Batches.Leave();
+            return;
+        }
+    }
+    ceres::Problem::Options ProblemOptions;
+    ProblemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+    ceres::Problem Problem(ProblemOptions);
+    AddProblem(Problem, Fit.Function.get(), Fit.x);
+    int StepsTaken = 0;
+    TFitIterations Callback(Context.Cancel, [&](const ceres::IterationSummary& Step) {
+        // Ceres calls once for the starting point (iteration 0) before its iterations: only these are
+        // steps, so that the progress never passes its total.
+        if (Step.iteration > 0) {
+            ++StepsTaken;
+            Progress.Report(1);
+        }
+        Fit.Radius = Step.trust_region_radius;
+        return Fit.Function->Requests() < Budget;
+    });
+    ceres::Solver::Options Options = SolverOptions();
+    Options.max_num_iterations = Iterations;
+    if (Fit.Radius > 0) {
+        Options.initial_trust_region_radius = Fit.Radius;
+    }
+    Options.callbacks.push_back(&Callback);
+    ceres::Solver::Summary Summary;
+    ceres::Solve(Options, &Problem, &Summary);
+    Progress.Report(Iterations - std::min(StepsTaken, Iterations));
+    Fit.Usable = Summary.IsSolutionUsable() && std::isfinite(Summary.final_cost);
+    Fit.Converged = Summary.termination_type == ceres::CONVERGENCE;
+    Fit.Failed = Summary.termination_type == ceres::FAILURE;
+    Fit.Cost = Summary.final_cost;
+    Batches.Leave();
+}
+
+// A round of the local fits Which side by side, each on a thread of its own (the first on this one),
+// their runs computed in shared batches.
+void RunSideBySide(TFitContext& Context, std::vector<TLocalFit>& Fits, const std::vector<std::size_t>& Which,
+                   int Iterations, std::int64_t Budget, TFitProgress& Progress) {
+    TSharedBatches Batches(Context, Which.size());
+    std::vector<std::thread> Threads;
+    for (std::size_t w = 1; w < Which.size(); ++w) {
+        Threads.emplace_back(RunLocalFit, std::ref(Context), std::ref(Fits[Which[w]]), Iterations, Budget,
+                             std::ref(Batches), std::ref(Progress));
+    }
+    if (!Which.empty()) {
+        RunLocalFit(Context, Fits[Which.front()], Iterations, Budget, Batches, Progress);
+    }
+    for (std::thread& t : Threads) {
+        t.join();
+    }
+}
+
+// The local fits from the chosen starting points, each with its own problem and cost function: first a
+// few steps from every one, then the best of them to the end, unless it has converged or failed.
+std::vector<TLocalFit> LocalFits(TFitContext& Context, const std::vector<std::vector<double>>& Starts,
+                                 const std::vector<std::size_t>& Chosen, TFitProgress& Progress) {
     std::vector<TLocalFit> Fits(Chosen.size());
     for (std::size_t f = 0; f < Fits.size(); ++f) {
         Fits[f].x = Starts[Chosen[f]];
     }
-    const auto RunLocalFit = [&](std::size_t f, int Iterations, std::int64_t Budget,
-                                 TSharedBatches& Batches) {
-        TLocalFit& Fit = Fits[f];
-        if (!Fit.Function) {
-            Fit.Function = std::make_unique<TObservationCost>(Context, Batches);
-        }
-        Fit.Function->ShareBatches(Batches);
-        // The starting point and its Jacobian first, so that the solver finds them computed: a
-        // first evaluation that fails (a cancelled fit) ends the fit here, and the solver, which
-        // reports such a failure on standard error from every thread at once, is not asked.
-        {
-            std::vector<double> r(Prepared.Counts.size()), J(Prepared.Counts.size() * n);
-            const double* Point[] = {Fit.x.data()};
-            double* Jacobians[] = {J.data()};
-            if (!Fit.Function->Evaluate(Point, r.data(), Jacobians)) {
-                Fit.Usable = false;
-                Fit.Failed = true;
-                Report(Iterations);
-                Batches.Leave();
-                return;
-            }
-        }
-        ceres::Problem::Options ProblemOptions;
-        ProblemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-        ceres::Problem Problem(ProblemOptions);
-        AddProblem(Problem, Fit.Function.get(), Fit.x);
-        int Done = 0;
-        TFitIterations Callback(Control.Cancel, [&](const ceres::IterationSummary& Step) {
-            // Ceres calls once for the starting point (iteration 0) before its iterations: only
-            // these are steps, so that the progress never passes its total.
-            if (Step.iteration > 0) {
-                ++Done;
-                Report(1);
-            }
-            Fit.Radius = Step.trust_region_radius;
-            return Fit.Function->Requests() < Budget;
-        });
-        ceres::Solver::Options Options = SolverOptions();
-        Options.max_num_iterations = Iterations;
-        if (Fit.Radius > 0) {
-            Options.initial_trust_region_radius = Fit.Radius;
-        }
-        Options.callbacks.push_back(&Callback);
-        ceres::Solver::Summary Summary;
-        ceres::Solve(Options, &Problem, &Summary);
-        Report(Iterations - std::min(Done, Iterations));
-        Fit.Usable = Summary.IsSolutionUsable() && std::isfinite(Summary.final_cost);
-        Fit.Converged = Summary.termination_type == ceres::CONVERGENCE;
-        Fit.Failed = Summary.termination_type == ceres::FAILURE;
-        Fit.Cost = Summary.final_cost;
-        Batches.Leave();
-    };
-    const auto RunSideBySide = [&](const std::vector<std::size_t>& Which, int Iterations,
-                                   std::int64_t Budget) {
-        TSharedBatches Batches(Context, Which.size());
-        std::vector<std::thread> Threads;
-        for (std::size_t w = 1; w < Which.size(); ++w) {
-            Threads.emplace_back(RunLocalFit, Which[w], Iterations, Budget, std::ref(Batches));
-        }
-        if (!Which.empty()) {
-            RunLocalFit(Which.front(), Iterations, Budget, Batches);
-        }
-        for (std::thread& t : Threads) {
-            t.join();
-        }
-    };
     std::vector<std::size_t> All(Fits.size());
     std::iota(All.begin(), All.end(), std::size_t{0});
-    RunSideBySide(All, FirstIterations, FirstBatches);
-    std::stable_sort(All.begin(), All.end(), [&](std::size_t l, std::size_t r) {
-        return (Fits[l].Usable ? Fits[l].Cost : std::numeric_limits<double>::infinity()) <
-               (Fits[r].Usable ? Fits[r].Cost : std::numeric_limits<double>::infinity());
-    });
+    RunSideBySide(Context, Fits, All, FirstIterations, FirstBatches, Progress);
+    const auto CostOf = [&](std::size_t f) {
+        return Fits[f].Usable ? Fits[f].Cost : std::numeric_limits<double>::infinity();
+    };
+    std::stable_sort(All.begin(), All.end(),
+                     [&](std::size_t Left, std::size_t Right) { return CostOf(Left) < CostOf(Right); });
     std::vector<std::size_t> Continued;
     for (std::size_t w = 0; w < std::min(ContinuedFits, All.size()); ++w) {
-        if (Fits[All[w]].Usable && !Fits[All[w]].Converged && !Fits[All[w]].Failed) {
+        const TLocalFit& Fit = Fits[All[w]];
+        if (Fit.Usable && !Fit.Converged && !Fit.Failed) {
             Continued.push_back(All[w]);
         }
     }
-    RunSideBySide(Continued, MaximumIterations - FirstIterations, std::numeric_limits<std::int64_t>::max());
-    if (Control.Cancel != nullptr && Control.Cancel->load()) {
-        return TFitOutcome::Cancelled;
-    }
+    RunSideBySide(Context, Fits, Continued, MaximumIterations - FirstIterations,
+                  std::numeric_limits<std::int64_t>::max(), Progress);
+    return Fits;
+}
 
-    // The best local fit; ties go to the earlier (better) start.
+// The usable local fit of least cost; of equal costs the one from the better start. Fits.size() when
+// none is usable.
+std::size_t BestFit(const std::vector<TLocalFit>& Fits) {
     std::size_t Best = Fits.size();
     for (std::size_t f = 0; f < Fits.size(); ++f) {
         if (Fits[f].Usable && (Best == Fits.size() || Fits[f].Cost < Fits[Best].Cost)) {
             Best = f;
         }
     }
-    std::vector<double> x = Best < Fits.size() ? Fits[Best].x : std::vector<double>(n, 1.0);
+    return Best;
+}
 
-    TFitResult Out;
-    Out.FittedInputs = Fitted;
-    Out.Fitted = Context.ParametersAt(x.data());
-    Out.Residuals = Prepared.Counts.size();
-    Out.StartingPoints = Starts.size();
-    Out.LocalFitsRun = Fits.size();
-    Out.Converged = Best < Fits.size() && Fits[Best].Converged;
+// The residuals and the Jacobian (one row per count) at the optimum.
+struct TAtOptimum {
+    std::vector<double> Residuals, Jacobian;
+    bool Complete = false; // false when a run left the range of a double or the fit was cancelled
+};
 
-    // The misfit after and the residuals from the best fit's own function: it has usually computed the
-    // optimum and its Jacobian already, which the covariance then uses as well.
+// At x, through Function, the best fit's own, which has usually computed both already; through a
+// function of its own when there is none.
+TAtOptimum EvaluateAt(TFitContext& Context, TObservationCost* Function, const std::vector<double>& x) {
     TSharedBatches Batches(Context, 1);
     std::unique_ptr<TObservationCost> Fresh;
-    TObservationCost* Function = Best < Fits.size() ? Fits[Best].Function.get() : nullptr;
     if (Function == nullptr) {
         Fresh = std::make_unique<TObservationCost>(Context, Batches);
         Function = Fresh.get();
     }
     Function->ShareBatches(Batches);
-    std::vector<double> After(Prepared.Counts.size()), Jacobian(Prepared.Counts.size() * n);
-    {
-        const double* Point[] = {x.data()};
-        double* Jacobians[] = {Jacobian.data()};
-        const bool Complete = Function->Evaluate(Point, After.data(), Jacobians);
-        if (Control.Cancel != nullptr && Control.Cancel->load()) {
-            return TFitOutcome::Cancelled;
-        }
-        Out.MisfitAfter = Complete ? SumOfSquares(After) : NaN;
+    const std::size_t m = Context.Prepared->Counts.size();
+    TAtOptimum At;
+    At.Residuals.resize(m);
+    At.Jacobian.resize(m * Context.Inputs.size());
+    const double* Point[] = {x.data()};
+    double* Jacobians[] = {At.Jacobian.data()};
+    At.Complete = Function->Evaluate(Point, At.Residuals.data(), Jacobians);
+    return At;
+}
+
+// (JᵀJ)⁻¹ for the Jacobian J of Rows residuals by Columns inputs (row-major): the covariance of the
+// scaled inputs up to the variance of the residuals; nothing when a column's length is not finite. The
+// columns are brought to one length first and the inverse taken through the singular values: an input
+// the counts hardly tell then gets a large error of its own instead of making every error unknown, as a
+// rank test of JᵀJ as it stands (Ceres' covariance estimator) would.
+std::optional<std::vector<double>> InverseNormalMatrix(const std::vector<double>& Jacobian, std::size_t Rows,
+                                                       std::size_t Columns) {
+    const auto n = static_cast<Eigen::Index>(Columns);
+    const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> J(
+        Jacobian.data(), static_cast<Eigen::Index>(Rows), n);
+    const Eigen::VectorXd Lengths = J.colwise().norm().transpose();
+    if (!Lengths.allFinite()) {
+        return std::nullopt;
     }
-    Out.MisfitBefore = std::isfinite(StartMisfit[0]) ? StartMisfit[0] : NaN;
-    for (std::size_t j = 0; j < Prepared.Counts.size(); ++j) {
-        Out.ResidualValues.push_back({Prepared.Counts[j].Time, Prepared.Counts[j].Species, After[j]});
+    Eigen::MatrixXd Scaled = J;
+    for (Eigen::Index Column = 0; Column < n; ++Column) {
+        Scaled.col(Column) /= Lengths(Column) > 0 ? Lengths(Column) : 1.0;
+    }
+    // Scaled = U·S·Vᵀ, so (ScaledᵀScaled)⁻¹ = V·S⁻²·Vᵀ, and the lengths undo the scaling.
+    const Eigen::JacobiSVD<Eigen::MatrixXd> Svd(Scaled, Eigen::ComputeThinV);
+    const Eigen::VectorXd& Singular = Svd.singularValues();
+    const Eigen::MatrixXd& V = Svd.matrixV();
+    std::vector<double> Inverse(Columns * Columns);
+    for (Eigen::Index i = 0; i < n; ++i) {
+        for (Eigen::Index j = 0; j < n; ++j) {
+            double Sum = 0;
+            for (Eigen::Index k = 0; k < n; ++k) {
+                const double Product = V(i, k) * V(j, k);
+                // A direction the counts do not tell at all: no error in it is finite.
+                Sum += Singular(k) > 0 ? Product / (Singular(k) * Singular(k))
+                                       : (Product == 0 ? 0 : std::numeric_limits<double>::infinity());
+            }
+            Inverse[static_cast<std::size_t>(i) * Columns + static_cast<std::size_t>(j)] =
+                Sum / (Lengths(i) * Lengths(j));
+        }
+    }
+    return Inverse;
+}
+
+// The standard error of each fitted input, √(σ² · (JᵀJ)⁻¹ᵢᵢ) in its own units, with σ² the misfit over
+// the degrees of freedom; infinite where there is no inverse or it gives no finite number.
+std::vector<TFittedInput> StandardErrors(const TFitContext& Context,
+                                         const std::optional<std::vector<double>>& Inverse,
+                                         double MisfitAfter, const TModelParameters& Fitted) {
+    const std::size_t n = Context.Inputs.size();
+    const double Variance = MisfitAfter / static_cast<double>(Context.Prepared->Counts.size() - n);
+    std::vector<TFittedInput> Inputs;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double Diagonal = Inverse ? (*Inverse)[i * n + i] : std::numeric_limits<double>::infinity();
+        const double Error = Inverse && Diagonal >= 0 ? Context.Scales[i] * std::sqrt(Variance * Diagonal)
+                                                      : std::numeric_limits<double>::infinity();
+        TFittedInput Entry;
+        Entry.Field = Context.Inputs[i];
+        Entry.StandardError = std::isfinite(Error) ? Error : std::numeric_limits<double>::infinity();
+        Entry.PoorlyDetermined = !(Entry.StandardError <= ValueOf(Fitted, Entry.Field));
+        Inputs.push_back(Entry);
+    }
+    return Inputs;
+}
+
+// N* = c/d and P* = a/b, where species 3 takes no part.
+void SetEquilibria(TFitResult& Result) {
+    const TModelParameters& p = Result.Fitted;
+    if (!TakesPart(p, 2)) {
+        if (p.D > 0) {
+            Result.PreyEquilibrium = p.C / p.D;
+        }
+        if (p.B > 0) {
+            Result.PredatorEquilibrium = p.A / p.B;
+        }
+    }
+}
+
+} // namespace
+
+TFitOutcome FitObservations(const TObservations& o, const TModelParameters& Start, const TFitChoice& Fitted,
+                            TMisfitMeasure Measure, TFitResult& Result, const TFitControl& Control) {
+    const TPrepared Prepared = Prepare(o, Measure);
+    TFitContext Context;
+    Context.Prepared = &Prepared;
+    Context.Start = Start;
+    Context.Evaluation = Control.Evaluation;
+    Context.Cancel = Control.Cancel;
+    Context.Inputs = InTableOrder(Fitted);
+    for (const TInputField Input : Context.Inputs) {
+        Context.Scales.push_back(ValueOf(Start, Input));
+    }
+    const auto CancelSet = [&Control] { return Control.Cancel != nullptr && Control.Cancel->load(); };
+    const std::size_t LocalFitCount = std::max<std::size_t>(1, Control.LocalFits);
+    TFitProgress Progress(Control, LocalFitCount);
+
+    const std::vector<std::vector<double>> Starts = StartingPoints(o, Fitted, Context);
+    std::vector<double> StartMisfits;
+    if (!MisfitsAt(Context, Starts, StartMisfits)) {
+        return TFitOutcome::Cancelled;
+    }
+    Progress.Report(1);
+    const std::vector<TLocalFit> Fits =
+        LocalFits(Context, Starts, BestStarts(StartMisfits, LocalFitCount), Progress);
+    if (CancelSet()) {
+        return TFitOutcome::Cancelled;
+    }
+    const std::size_t Best = BestFit(Fits);
+    const bool Found = Best < Fits.size();
+    const std::vector<double> x = Found ? Fits[Best].x : std::vector<double>(Context.Inputs.size(), 1.0);
+    const TAtOptimum At = EvaluateAt(Context, Found ? Fits[Best].Function.get() : nullptr, x);
+    if (CancelSet()) {
+        return TFitOutcome::Cancelled;
     }
 
-    // Standard errors: the covariance of the inputs from the Jacobian at the optimum, (JᵀJ)⁻¹, times the
-    // variance of the residuals (the misfit over the degrees of freedom). Its columns are brought to
-    // one length first and the inverse taken through the singular values: an input the counts hardly
-    // tell then gets a large error of its own instead of making every error unknown, as a rank test
-    // of JᵀJ as it stands (Ceres' covariance estimator) would.
-    std::vector<double> Covariance(n * n, std::numeric_limits<double>::infinity());
-    bool HaveCovariance = false;
-    if (std::isfinite(Out.MisfitAfter)) {
-        const Eigen::Index Rows = static_cast<Eigen::Index>(Prepared.Counts.size());
-        const Eigen::Index Columns = static_cast<Eigen::Index>(n);
-        const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> J(
-            Jacobian.data(), Rows, Columns);
-        const Eigen::VectorXd Lengths = J.colwise().norm().transpose();
-        if (Lengths.allFinite()) {
-            Eigen::MatrixXd Scaled = J;
-            for (Eigen::Index c = 0; c < Columns; ++c) {
-                Scaled.col(c) /= Lengths(c) > 0 ? Lengths(c) : 1.0;
-            }
-            const Eigen::JacobiSVD<Eigen::MatrixXd> Svd(Scaled, Eigen::ComputeThinV);
-            const Eigen::VectorXd& Singular = Svd.singularValues();
-            const Eigen::MatrixXd& V = Svd.matrixV();
-            for (Eigen::Index r = 0; r < Columns; ++r) {
-                for (Eigen::Index c = 0; c < Columns; ++c) {
-                    double Sum = 0;
-                    for (Eigen::Index k = 0; k < Columns; ++k) {
-                        const double Product = V(r, k) * V(c, k);
-                        // A direction the counts do not tell at all: no error in it is finite.
-                        Sum += Singular(k) > 0 ? Product / (Singular(k) * Singular(k))
-                                               : (Product == 0 ? 0 : std::numeric_limits<double>::infinity());
-                    }
-                    Covariance[static_cast<std::size_t>(r) * n + static_cast<std::size_t>(c)] =
-                        Sum / (Lengths(r) * Lengths(c));
-                }
-            }
-            HaveCovariance = true;
-        }
+    TFitResult Out;
+    Out.Fitted = Context.ParametersAt(x.data());
+    Out.Residuals = Prepared.Counts.size();
+    Out.StartingPoints = Starts.size();
+    Out.LocalFitsRun = Fits.size();
+    Out.Converged = Found && Fits[Best].Converged;
+    Out.MisfitBefore = std::isfinite(StartMisfits[0]) ? StartMisfits[0] : NaN;
+    Out.MisfitAfter = At.Complete ? SumOfSquares(At.Residuals) : NaN;
+    for (std::size_t j = 0; j < Prepared.Counts.size(); ++j) {
+        Out.ResidualValues.push_back({Prepared.Counts[j].Time, Prepared.Counts[j].Species, At.Residuals[j]});
     }
-    const double Variance = Out.MisfitAfter / static_cast<double>(Prepared.Counts.size() - n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t Input = Context.Inputs[i];
-        const double c = Covariance[i * n + i];
-        const double Error = HaveCovariance && c >= 0 ? Context.Scales[i] * std::sqrt(Variance * c)
-                                                      : std::numeric_limits<double>::infinity();
-        Out.StandardErrors[Input] = std::isfinite(Error) ? Error : std::numeric_limits<double>::infinity();
-        Out.PoorlyDetermined[Input] = !(Out.StandardErrors[Input] <= FitInputValue(Out.Fitted, Input));
-    }
-    if (!TakesPart(Out.Fitted, 2)) {
-        if (Out.Fitted.D > 0) {
-            Out.PreyEquilibrium = Out.Fitted.C / Out.Fitted.D;
-        }
-        if (Out.Fitted.B > 0) {
-            Out.PredatorEquilibrium = Out.Fitted.A / Out.Fitted.B;
-        }
-    }
+    const std::optional<std::vector<double>> Inverse =
+        std::isfinite(Out.MisfitAfter)
+            ? InverseNormalMatrix(At.Jacobian, Prepared.Counts.size(), Context.Inputs.size())
+            : std::nullopt;
+    Out.FittedInputs = StandardErrors(Context, Inverse, Out.MisfitAfter, Out.Fitted);
+    SetEquilibria(Out);
     Out.ModelRuns = Context.Runs.load();
     Out.ModelBatches = Context.Batches.load();
     Result = std::move(Out);
-    // The rounds a converged fit did not need are done as well.
-    Report(Total - Done);
+    Progress.Finish();
     return TFitOutcome::Complete;
 }

@@ -4,10 +4,10 @@
 // optimum. Every evaluation of the model is bit for bit the run Graph draws for those inputs.
 #pragma once
 
+#include "model/input_table.h"
 #include "model/observations.h"
 #include "model/population_model.h"
 
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -16,15 +16,11 @@
 #include <string>
 #include <vector>
 
-// The inputs a fit may change, in the order of the main window's fields.
-enum class TFitInput { N0, P0, Q0, A, B, C, D, E, F, G };
-constexpr std::size_t FitInputCount = 10;
-using TFitChoice = std::array<bool, FitInputCount>;
-
-// "N0", "a", ...: the input's name as the main window and the CSV export write it.
-const char* FitInputName(std::size_t Input);
-double FitInputValue(const TModelParameters& Parameters, std::size_t Input);
-void SetFitInputValue(TModelParameters& Parameters, std::size_t Input, double Value);
+// The inputs a fit changes, numeric input fields in any order: each counts once, and the fit takes
+// them in the order of the input table.
+using TFitChoice = std::vector<TInputField>;
+// Whether Choice holds Field.
+bool Chooses(const TFitChoice& Choice, TInputField Field);
 
 enum class TMisfitMeasure {
     LogCounts, // the sum of squared differences of the logarithms of the counts
@@ -32,7 +28,8 @@ enum class TMisfitMeasure {
 };
 
 // The inputs fitted unless the user chooses otherwise: the rates and initial populations of the
-// species the observations have counts for (a, b for species 1; c, d for 2; e, f, g for 3).
+// species the observations have counts for (a, b for species 1; c, d for 2; e, f, g for 3), in the
+// order of the input table.
 TFitChoice DefaultFitChoice(const TObservations& Observations);
 
 // The period of the runs a fit evaluates: the whole years that cover the observations.
@@ -62,14 +59,18 @@ struct TFitControl {
     std::size_t LocalFits = 6;
 };
 
+struct TFittedInput {
+    TInputField Field = TInputField::A;
+    double StandardError = 0;      // infinite when the counts do not determine it
+    bool PoorlyDetermined = false; // a standard error larger than the value
+};
+
 struct TFitResult {
-    TModelParameters Fitted;                            // Start with the fitted inputs replaced
-    TFitChoice FittedInputs{};                          // which inputs were fitted
-    std::array<double, FitInputCount> StandardErrors{}; // of the fitted inputs; infinite when not determined
+    TModelParameters Fitted;                // Start with the fitted inputs replaced
+    std::vector<TFittedInput> FittedInputs; // in the order of the input table
     double MisfitBefore = 0, MisfitAfter = 0;
-    std::size_t Residuals = 0;                          // counts the misfit sums over
-    bool Converged = false;                             // the best local fit met its tolerances
-    std::array<bool, FitInputCount> PoorlyDetermined{}; // a standard error larger than the value
+    std::size_t Residuals = 0; // counts the misfit sums over
+    bool Converged = false;    // the best local fit met its tolerances
     // N* = c/d and P* = a/b, when species 3 takes no part.
     std::optional<double> PreyEquilibrium, PredatorEquilibrium;
     std::int64_t ModelRuns = 0;    // runs of the model the fit computed
@@ -83,6 +84,9 @@ struct TFitResult {
     };
     std::vector<TResidual> ResidualValues;
 };
+
+// The entry of Field among Result's fitted inputs, or nullptr when it was not fitted.
+const TFittedInput* FittedInputOf(const TFitResult& Result, TInputField Field);
 
 enum class TFitOutcome { Complete, Cancelled };
 

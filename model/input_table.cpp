@@ -29,7 +29,15 @@ bool IsNumericInput(TInputField Field) {
 }
 
 const TNumericInput& NumericInputOf(TInputField Field) {
-    return NumericInputs[static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0)];
+    return NumericInputs[NumericInputIndex(Field)];
+}
+
+std::size_t NumericInputIndex(TInputField Field) {
+    return static_cast<std::size_t>(Field) - static_cast<std::size_t>(TInputField::N0);
+}
+
+const char* InputName(TInputField Field) {
+    return NumericInputOf(Field).Name;
 }
 
 double& ValueOf(TModelParameters& Parameters, TInputField Field) {
@@ -42,4 +50,14 @@ double ValueOf(const TModelParameters& Parameters, TInputField Field) {
 
 double ValueOf(const TEnsembleMember& Member, TInputField Field) {
     return Member.*NumericInputOf(Field).Member;
+}
+
+TEnsembleMember MemberOf(const TModelParameters& Parameters) {
+    TEnsembleMember Member;
+    for (const TNumericInput& Input : NumericInputs) {
+        Member.*Input.Member = Parameters.*Input.Parameter;
+    }
+    Member.Points = RunPoints(Parameters.Years);
+    Member.Years = Parameters.Years;
+    return Member;
 }

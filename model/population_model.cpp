@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "population_model.h"
+#include "model/input_table.h"
 #include "text_translation.h"
 
 #include <algorithm>
@@ -53,13 +54,15 @@ bool AllFinite(const TSimulationValues& Values) {
 
 } // namespace
 
-void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f,
-               double g, double dt) {
-    Step(N, P, Q, a, b, c, d, e, f, g, dt);
+void EulerStep(double& N, double& P, double& Q, const TModelParameters& r, double dt) {
+    Step(N, P, Q, r.A, r.B, r.C, r.D, r.E, r.F, r.G, dt);
 }
 
-void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e,
-                       double f, double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory) {
+void ComputeTrajectory(const TEnsembleMember& Run, TTrajectory& Trajectory) {
+    // The run's numbers as locals, so that the loop below passes them in registers as before.
+    const double N0 = Run.N0, P0 = Run.P0, Q0 = Run.Q0;
+    const double a = Run.A, b = Run.B, c = Run.C, d = Run.D, e = Run.E, f = Run.F, g = Run.G;
+    const std::int32_t Points = Run.Points, Years = Run.Years;
     TTrajectory Result;
     const std::size_t Length = Points > 0 ? static_cast<std::size_t>(Points) + 1 : 1;
     for (TSimulationValues* Series : {&Result.T, &Result.N, &Result.P, &Result.Q}) {
@@ -85,29 +88,27 @@ void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, doub
     Trajectory = std::move(Result);
 }
 
-TTrajectoryInProgress BeginTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d,
-                                      double e, double f, double g, std::int32_t Points, std::int32_t Years,
-                                      TTrajectory& Trajectory) {
+TTrajectoryInProgress BeginTrajectory(const TEnsembleMember& Run, TTrajectory& Trajectory) {
     Trajectory = TTrajectory();
     Trajectory.T.push_back(0);
-    Trajectory.N.push_back(N0);
-    Trajectory.P.push_back(P0);
-    Trajectory.Q.push_back(Q0);
+    Trajectory.N.push_back(Run.N0);
+    Trajectory.P.push_back(Run.P0);
+    Trajectory.Q.push_back(Run.Q0);
     TTrajectoryInProgress State;
-    State.N = N0;
-    State.P = P0;
-    State.Q = Q0;
-    State.a = a;
-    State.b = b;
-    State.c = c;
-    State.d = d;
-    State.e = e;
-    State.f = f;
-    State.g = g;
+    State.N = Run.N0;
+    State.P = Run.P0;
+    State.Q = Run.Q0;
+    State.a = Run.A;
+    State.b = Run.B;
+    State.c = Run.C;
+    State.d = Run.D;
+    State.e = Run.E;
+    State.f = Run.F;
+    State.g = Run.G;
     // The same expressions as ComputeTrajectory, so the step length is the same double.
-    State.h = static_cast<double>(Years) / static_cast<double>(Points);
+    State.h = static_cast<double>(Run.Years) / static_cast<double>(Run.Points);
     State.dt = State.h / SubStepsPerSample;
-    State.Points = Points;
+    State.Points = Run.Points;
     return State;
 }
 
@@ -128,18 +129,13 @@ bool ContinueTrajectory(TTrajectoryInProgress& s, std::int32_t Samples, TTraject
 
 TTrajectory ComputeRun(const TModelParameters& p) {
     TTrajectory Run;
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
-                      Run);
+    ComputeTrajectory(MemberOf(p), Run);
     return Run;
 }
 
 bool SameRunInputs(const TModelParameters& First, const TModelParameters& Second) {
-    const double TModelParameters::*Numbers[] = {
-        &TModelParameters::N0, &TModelParameters::P0, &TModelParameters::Q0, &TModelParameters::A,
-        &TModelParameters::B,  &TModelParameters::C,  &TModelParameters::D,  &TModelParameters::E,
-        &TModelParameters::F,  &TModelParameters::G};
-    for (const auto Number : Numbers) {
-        if (std::memcmp(&(First.*Number), &(Second.*Number), sizeof(double)) != 0) {
+    for (const TNumericInput& Input : NumericInputs) {
+        if (std::memcmp(&(First.*Input.Parameter), &(Second.*Input.Parameter), sizeof(double)) != 0) {
             return false;
         }
     }

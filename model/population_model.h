@@ -23,6 +23,12 @@ struct TTrajectory {
 constexpr std::int32_t SamplesPerYear = 240;
 constexpr std::int32_t SubStepsPerSample = 1000;
 
+// The samples of a run of Years years after its initial one: the Points ComputeTrajectory is given
+// for a whole run.
+constexpr std::int32_t RunPoints(std::int32_t Years) {
+    return Years * SamplesPerYear;
+}
+
 // Species are indexed 0, 1, 2 for species 1, 2, 3 wherever they are handled alike.
 constexpr std::size_t SpeciesCount = 3;
 
@@ -38,13 +44,23 @@ constexpr bool TakesPart(double InitialPopulation) {
 }
 bool TakesPart(const TModelParameters& Parameters, std::size_t Species);
 
-// One explicit Euler step; all three increments come from the state at the start of the step.
-void EulerStep(double& N, double& P, double& Q, double a, double b, double c, double d, double e, double f,
-               double g, double dt);
+// One run: initial populations, rates and how many samples after the initial one over how many years.
+// What ComputeTrajectory computes, and one member of an ensemble (model/ensemble.h).
+struct TEnsembleMember {
+    double N0 = 0, P0 = 0, Q0 = 0, A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
+    std::int32_t Points = 0, Years = 0;
+};
 
-// Fills Trajectory afresh with Points + 1 samples, SubStepsPerSample Euler steps apart.
-void ComputeTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e,
-                       double f, double g, std::int32_t Points, std::int32_t Years, TTrajectory& Trajectory);
+// The member of a whole run of Parameters, as ComputeRun computes it; each number taken through the
+// input table (model/input_table.cpp).
+TEnsembleMember MemberOf(const TModelParameters& Parameters);
+
+// One explicit Euler step with the rates A … G of Rates; all three increments come from the state at
+// the start of the step.
+void EulerStep(double& N, double& P, double& Q, const TModelParameters& Rates, double dt);
+
+// Fills Trajectory afresh with Run.Points + 1 samples, SubStepsPerSample Euler steps apart.
+void ComputeTrajectory(const TEnsembleMember& Run, TTrajectory& Trajectory);
 
 // A trajectory computed in pieces, for a computation that shows its run as it goes: the state after
 // the last sample and what ComputeTrajectory would compute from it. Each piece continues this state,
@@ -58,14 +74,12 @@ struct TTrajectoryInProgress {
 };
 
 // Fills Trajectory afresh with the initial sample alone and returns the state ComputeTrajectory
-// would start from with the same arguments.
-TTrajectoryInProgress BeginTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d,
-                                      double e, double f, double g, std::int32_t Points, std::int32_t Years,
-                                      TTrajectory& Trajectory);
+// would start from with the same run.
+TTrajectoryInProgress BeginTrajectory(const TEnsembleMember& Run, TTrajectory& Trajectory);
 // Appends up to Samples further samples to Trajectory; true when the last sample is there.
 bool ContinueTrajectory(TTrajectoryInProgress& State, std::int32_t Samples, TTrajectory& Trajectory);
 
-// The whole run of a parameter set: Years × SamplesPerYear samples after the initial one.
+// The whole run of a parameter set: RunPoints(Years) samples after the initial one.
 TTrajectory ComputeRun(const TModelParameters& Parameters);
 
 // True when both sets give the same run bit for bit: every number the run reads has the same bits

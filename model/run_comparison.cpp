@@ -110,6 +110,6 @@ std::size_t LastShownSample(const TTrajectory& Run, std::int32_t Years) {
         return 0;
     }
     // Every run has SamplesPerYear samples a year, so sample k lies at the same time in each.
-    const std::size_t PeriodEnd = Years > 0 ? static_cast<std::size_t>(Years) * SamplesPerYear : 0;
+    const std::size_t PeriodEnd = Years > 0 ? static_cast<std::size_t>(RunPoints(Years)) : 0;
     return std::min(Run.T.size() - 1, PeriodEnd);
 }

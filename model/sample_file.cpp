@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sample_file.h"
 
+#include "model/input_table.h"
 #include "number_text.h"
 
 namespace {
@@ -11,10 +12,10 @@ struct TNameKey {
     std::string TModelParameters::*Name;
 };
 
+// The numbers' keys; each number is its field's entry in the input table.
 struct TRealKey {
     const char* Key;
     TInputField Field;
-    double TModelParameters::*Value;
 };
 
 const TNameKey NameKeys[] = {
@@ -24,11 +25,9 @@ const TNameKey NameKeys[] = {
 };
 
 const TRealKey RealKeys[] = {
-    {"n0", TInputField::N0, &TModelParameters::N0}, {"p0", TInputField::P0, &TModelParameters::P0},
-    {"q0", TInputField::Q0, &TModelParameters::Q0}, {"a", TInputField::A, &TModelParameters::A},
-    {"b", TInputField::B, &TModelParameters::B},    {"c", TInputField::C, &TModelParameters::C},
-    {"d", TInputField::D, &TModelParameters::D},    {"e", TInputField::E, &TModelParameters::E},
-    {"f", TInputField::F, &TModelParameters::F},    {"g", TInputField::G, &TModelParameters::G},
+    {"n0", TInputField::N0}, {"p0", TInputField::P0}, {"q0", TInputField::Q0}, {"a", TInputField::A},
+    {"b", TInputField::B},   {"c", TInputField::C},   {"d", TInputField::D},   {"e", TInputField::E},
+    {"f", TInputField::F},   {"g", TInputField::G},
 };
 
 } // namespace
@@ -63,9 +62,10 @@ void LoadSampleValues(const TIniReader& File, std::int32_t Number, char DecimalS
         Show(Name.Field, Parameters.*Name.Name);
     }
     for (const TRealKey& Real : RealKeys) {
-        Parameters.*Real.Value = ParseReal(File.ReadString(Section, Real.Key, "0"), DecimalSeparator);
+        double& Value = ValueOf(Parameters, Real.Field);
+        Value = ParseReal(File.ReadString(Section, Real.Key, "0"), DecimalSeparator);
         // The edit shows the stored number, not the file's text: "0.50" becomes "0.5".
-        Show(Real.Field, FormatGeneral(Parameters.*Real.Value, DecimalSeparator));
+        Show(Real.Field, FormatGeneral(Value, DecimalSeparator));
     }
     Parameters.Years = ParseInteger32(File.ReadString(Section, "time", "0"));
     Show(TInputField::EndTime, std::to_string(Parameters.Years));

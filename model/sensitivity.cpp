@@ -30,11 +30,10 @@ std::optional<TSweepFault> ReadSensitivityPercent(const std::string& Text, char 
 
 std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Parameters, double Percent) {
     std::vector<TEnsembleMember> Members{MemberOf(Parameters)};
-    for (std::size_t r = 0; r < 7; ++r) {
-        const auto Rate = static_cast<TSweptInput>(r);
+    for (const TInputField Rate : RateInputs) {
         for (double Factor : {1 - Percent / 100, 1 + Percent / 100}) {
             TModelParameters p = Parameters;
-            ValueOf(p, FieldOf(Rate)) = ValueOf(Parameters, FieldOf(Rate)) * Factor;
+            ValueOf(p, Rate) = ValueOf(Parameters, Rate) * Factor;
             Members.push_back(MemberOf(p));
         }
     }
@@ -50,9 +49,9 @@ TSensitivity SensitivityOf(double Percent, const std::vector<TRunSummary>& Summa
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
         const double Base = Summaries[0].Species[k].Mean;
         Result.BaseMean[k] = Base;
-        for (std::size_t r = 0; r < 7; ++r) {
+        for (std::size_t r = 0; r < RateInputs.size(); ++r) {
             TSensitivityBar Bar;
-            Bar.Rate = static_cast<TSweptInput>(r);
+            Bar.Rate = RateInputs[r];
             Bar.Lowered = Summaries[1 + 2 * r].Species[k].Mean - Base;
             Bar.Raised = Summaries[2 + 2 * r].Species[k].Mean - Base;
             Result.Bars[k].push_back(Bar);

@@ -22,7 +22,7 @@ std::vector<TEnsembleMember> SensitivityMembers(const TModelParameters& Paramete
 // One bar of a tornado chart: how much a species' mean population over the period changes when the
 // rate is lowered and when it is raised.
 struct TSensitivityBar {
-    TSweptInput Rate = TSweptInput::A;
+    TInputField Rate = TInputField::A;
     double Lowered = 0, Raised = 0;
 };
 struct TSensitivity {

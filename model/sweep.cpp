@@ -7,31 +7,9 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-// The choices in their order: the rates first, then the initial populations.
-constexpr TInputField SweptFields[SweptInputCount] = {
-    TInputField::A, TInputField::B, TInputField::C,  TInputField::D,  TInputField::E,
-    TInputField::F, TInputField::G, TInputField::N0, TInputField::P0, TInputField::Q0,
-};
-
-bool IsPopulation(TSweptInput Input) {
-    return NumericInputOf(FieldOf(Input)).Population;
-}
-
-} // namespace
-
-const char* SweptInputName(TSweptInput Input) {
-    return NumericInputOf(FieldOf(Input)).Name;
-}
-
-TInputField FieldOf(TSweptInput Input) {
-    return SweptFields[static_cast<std::size_t>(Input)];
-}
-
-std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
+std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TInputField Input,
                                       const TSweepRange& Range, const TTranslate& Translate) {
-    const std::string Name = SweptInputName(Input);
+    const std::string Name = InputName(Input);
     if (!std::isfinite(Range.From) || !std::isfinite(Range.To)) {
         return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "The range of %1 must have finite ends.")),
                       {Name});
@@ -51,9 +29,9 @@ std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSwept
     if (Range.Logarithmic && !(Range.From > 0)) {
         return Translate(ZRV_TRANSLATE_NOOP("Model", "Logarithmic steps need a range above 0."));
     }
-    if (IsPopulation(Input)) {
+    if (NumericInputOf(Input).Population) {
         // The model of an absent species was reduced: its rates are gone, so its population cannot return.
-        if (!TakesPart(ValueOf(Parameters, FieldOf(Input)))) {
+        if (!TakesPart(ValueOf(Parameters, Input))) {
             return FillIn(
                 Translate(ZRV_TRANSLATE_NOOP(
                     "Model",
@@ -76,7 +54,7 @@ std::string NotANumberText(TSweepBox Box, const std::string& Text, const TTransl
                   {Translate(Names[static_cast<std::size_t>(Box)]), Text});
 }
 
-std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
+std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TInputField Input,
                                           const TSweepTexts& Texts, char DecimalSeparator, TSweepRange& Range,
                                           const TTranslate& Translate) {
     const std::pair<const std::string*, TSweepBox> Boxes[] = {
@@ -120,35 +98,35 @@ std::vector<double> SweepValues(const TSweepRange& Range) {
     return Values;
 }
 
-std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TSweptInput Input,
+std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TInputField Input,
                                           const std::vector<double>& Values) {
     std::vector<TEnsembleMember> Members;
     Members.reserve(Values.size());
     TModelParameters p = Parameters;
     for (double Value : Values) {
-        ValueOf(p, FieldOf(Input)) = Value;
+        ValueOf(p, Input) = Value;
         Members.push_back(MemberOf(p));
     }
     return Members;
 }
 
-std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInput Input) {
+std::optional<double> CoexistenceThreshold(const TModelParameters& p, TInputField Input) {
     if (!(TakesPart(p.N0) && TakesPart(p.P0) && TakesPart(p.Q0))) {
         return std::nullopt;
     }
     // a·g = b·f solved for the swept rate, the others as they are.
     double Numerator = 0, Denominator = 0;
     switch (Input) {
-    case TSweptInput::A:
+    case TInputField::A:
         Numerator = p.B * p.F, Denominator = p.G;
         break;
-    case TSweptInput::B:
+    case TInputField::B:
         Numerator = p.A * p.G, Denominator = p.F;
         break;
-    case TSweptInput::F:
+    case TInputField::F:
         Numerator = p.A * p.G, Denominator = p.B;
         break;
-    case TSweptInput::G:
+    case TInputField::G:
         Numerator = p.B * p.F, Denominator = p.A;
         break;
     default:
@@ -161,8 +139,8 @@ std::optional<double> CoexistenceThreshold(const TModelParameters& p, TSweptInpu
     return Value;
 }
 
-bool TopPredatorSurvivesAbove(TSweptInput Input) {
-    return Input == TSweptInput::A || Input == TSweptInput::G;
+bool TopPredatorSurvivesAbove(TInputField Input) {
+    return Input == TInputField::A || Input == TInputField::G;
 }
 
 std::size_t RunsBeyondRealisticSize(const std::vector<TRunSummary>& Summaries,

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-enum class TSweptInput { A, B, C, D, E, F, G, N0, P0, Q0 };
-constexpr std::size_t SweptInputCount = 10;
-
-// "a" … "g", "N0", "P0", "Q0": the input table's names.
-const char* SweptInputName(TSweptInput Input);
-TInputField FieldOf(TSweptInput Input);
+// The inputs a sweep may step, in the order the sweep window offers them: the rates first, then the
+// initial populations. Input below is always one of them.
+constexpr std::array<TInputField, 10> SweptInputs = {
+    TInputField::A, TInputField::B, TInputField::C,  TInputField::D,  TInputField::E,
+    TInputField::F, TInputField::G, TInputField::N0, TInputField::P0, TInputField::Q0,
+};
 
 constexpr std::int32_t MinimumSweepCount = 2;
 constexpr std::int32_t MaximumSweepCount = 1000;
@@ -31,7 +31,7 @@ struct TSweepRange {
 
 // Why the range cannot be swept, in the language of Translate, or nothing when it can; Parameters
 // are the checked inputs. The readers below write their faults in that language too.
-std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TSweptInput Input,
+std::optional<std::string> CheckSweep(const TModelParameters& Parameters, TInputField Input,
                                       const TSweepRange& Range, const TTranslate& Translate = KeepEnglish);
 
 // The sweep window's boxes and what a fault names of them: the message and the box to go to, as the
@@ -51,7 +51,7 @@ std::string NotANumberText(TSweepBox Box, const std::string& Text, const TTransl
 // Reads the range's texts into Range (From, To as reals, the count as a whole number) and checks it
 // with CheckSweep. A text that is not a number is the fault of its box, the first of From, To and
 // Count; a count out of bounds sends the user to Count, any other fault to From.
-std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TSweptInput Input,
+std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TInputField Input,
                                           const TSweepTexts& Texts, char DecimalSeparator, TSweepRange& Range,
                                           const TTranslate& Translate = KeepEnglish);
 
@@ -59,14 +59,14 @@ std::optional<TSweepFault> ReadSweepRange(const TModelParameters& Parameters, TS
 std::vector<double> SweepValues(const TSweepRange& Range);
 
 // The members of the sweep: Parameters with Input set to each value in turn.
-std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TSweptInput Input,
+std::vector<TEnsembleMember> SweepMembers(const TModelParameters& Parameters, TInputField Input,
                                           const std::vector<double>& Values);
 
 // In a three-species run, the value of a, b, f or g at which a·g = b·f, where the top predator's
 // fate turns; nothing for the other inputs, for a reduced model or where no such value exists.
-std::optional<double> CoexistenceThreshold(const TModelParameters& Parameters, TSweptInput Input);
+std::optional<double> CoexistenceThreshold(const TModelParameters& Parameters, TInputField Input);
 // The top predator survives above the threshold when a or g is swept, below it for b or f.
-bool TopPredatorSurvivesAbove(TSweptInput Input);
+bool TopPredatorSurvivesAbove(TInputField Input);
 
 // A population above this has left any habitat there is: the runs show the equations, not animals.
 constexpr double RealisticPopulationLimit = 1e12;

@@ -112,7 +112,7 @@ void DrawChanceRuns(QPainter& Painter, const TPlotRect& Rect, const TChancePictu
     if (!Picture.Runs || Picture.Parameters.Years <= 0) {
         return;
     }
-    const std::int32_t Points = Picture.Parameters.Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(Picture.Parameters.Years);
     const double h = static_cast<double>(Picture.Parameters.Years) / static_cast<double>(Points);
     const double Width = Rect.Right - Rect.Left, Height = Rect.Bottom - Rect.Top;
     const qreal Ratio = Painter.device() != nullptr ? Painter.device()->devicePixelRatioF() : 1;
@@ -201,7 +201,7 @@ void DrawChanceRunsInView(QPainter& Painter, const TViewMapping& Map, const TCha
         return;
     }
     const TPlotRect& Rect = Map.Rect;
-    const std::int32_t Points = Picture.Parameters.Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(Picture.Parameters.Years);
     const double h = static_cast<double>(Picture.Parameters.Years) / static_cast<double>(Points);
     const qreal Ratio = Painter.device() != nullptr ? Painter.device()->devicePixelRatioF() : 1;
     TRunLayer Layer(Rect, Ratio);
@@ -312,7 +312,7 @@ void DrawChance(QPainter& Painter, QSize Size, const TChancePicture& Picture) {
     DrawChanceRuns(Painter, Runs, Picture, Maximum);
     const TTrajectory& d = Picture.Deterministic;
     if (!d.T.empty()) {
-        DrawCurvesOnRoundScale(Painter, p.Years * SamplesPerYear, p.Years, Runs, d, Maximum);
+        DrawCurvesOnRoundScale(Painter, RunPoints(p.Years), p.Years, Runs, d, Maximum);
     }
     DrawFractions(Painter, ChanceFractionRect(Size), Picture);
 }
@@ -332,7 +332,7 @@ void DrawChanceInView(QPainter& Painter, QSize Size, const TChancePicture& Pictu
         Painter.setRenderHint(QPainter::Antialiasing, false);
         Painter.setClipRect(
             QRect(Runs.Left, Runs.Top, Runs.Right - Runs.Left + 1, Runs.Bottom - Runs.Top + 1));
-        const std::size_t Last = static_cast<std::size_t>(std::max(0, p.Years)) * SamplesPerYear;
+        const std::size_t Last = static_cast<std::size_t>(RunPoints(std::max(0, p.Years)));
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(d, Species);
             if (!Series.empty() && Series.front() != 0) {

@@ -197,7 +197,7 @@ void DrawRunPlotOnRoundScale(QPainter& Painter, const QSize& Size, const TPlotRe
     ClearPlot(Painter, Size.width(), Size.height());
     DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
                       Parameters.Name2, Parameters.Name3);
-    DrawCurvesOnRoundScale(Painter, Parameters.Years * SamplesPerYear, Parameters.Years, Rect, Trajectory,
+    DrawCurvesOnRoundScale(Painter, RunPoints(Parameters.Years), Parameters.Years, Rect, Trajectory,
                            ScaleMaximumOf(Trajectory.N, Trajectory.P, Trajectory.Q));
 }
 
@@ -222,6 +222,6 @@ void DrawComparisonPlot(QPainter& Painter, const QSize& Size, const TPlotRect& R
     DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
                       Parameters.Name2, Parameters.Name3);
     DrawKeptCurves(Painter, Rect, Years, ScaleMaximum, Kept);
-    DrawCurvesOnRoundScale(Painter, Years * SamplesPerYear, Years, Rect, Trajectory, ScaleMaximum);
+    DrawCurvesOnRoundScale(Painter, RunPoints(Years), Years, Rect, Trajectory, ScaleMaximum);
     DrawKeptRunsLegend(Painter, Rect, Parameters, Kept, DecimalSeparator);
 }

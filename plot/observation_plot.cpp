@@ -116,8 +116,7 @@ void DrawRunPlotWithObservations(QPainter& Painter, const QSize& Size, const TPl
     ClearPlot(Painter, Size.width(), Size.height());
     DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, p.Name1, p.Name2, p.Name3);
     DrawKeptCurves(Painter, Rect, p.Years, Scale, Kept);
-    DrawCurvesAndTicksOnScale(Painter, p.Years * SamplesPerYear, p.Years, Rect, Run.T, Run.N, Run.P, Run.Q,
-                              Scale);
+    DrawCurvesAndTicksOnScale(Painter, RunPoints(p.Years), p.Years, Rect, Run.T, Run.N, Run.P, Run.Q, Scale);
     DrawObservationMarkers(Painter, Rect, p.Years, Scale, o);
     DrawKeptRunsLegend(Painter, Rect, p, Kept, DecimalSeparator);
     DrawObservationLegend(Painter, Rect, o);

@@ -119,6 +119,6 @@ void DrawRunPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
     ClearPlot(Painter, Size.width(), Size.height());
     DrawAxesAndLegend(Painter, Rect.Left, Rect.Right, Rect.Top, Rect.Bottom, Parameters.Name1,
                       Parameters.Name2, Parameters.Name3);
-    DrawCurvesAndTicks(Painter, Parameters.Years * SamplesPerYear, Parameters.Years, Rect.Left, Rect.Right,
+    DrawCurvesAndTicks(Painter, RunPoints(Parameters.Years), Parameters.Years, Rect.Left, Rect.Right,
                        Rect.Top, Rect.Bottom, Trajectory.T, Trajectory.N, Trajectory.P, Trajectory.Q);
 }

@@ -401,7 +401,7 @@ void DrawTornadoOn(QPainter& Painter, QSize Size, const TTornadoPicture& Picture
         const std::vector<TSensitivityBar>& Bars = Picture.Sensitivity.Bars[k];
         for (std::size_t i = 0; i < Bars.size(); ++i) {
             const int Top = TornadoRowTop(Panel, i);
-            TextOut(Painter, Panel.Rect.Left - 24, Top + 4, QString::fromLatin1(SweptInputName(Bars[i].Rate)),
+            TextOut(Painter, Panel.Rect.Left - 24, Top + 4, QString::fromLatin1(InputName(Bars[i].Rate)),
                     clBlack);
             // Zoomed, a bar ends at the panel's edges.
             Painter.save();

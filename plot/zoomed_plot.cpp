@@ -131,7 +131,7 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
         }
     }
     if (!Run.T.empty()) {
-        const std::size_t Last = static_cast<std::size_t>(std::max(0, Parameters.Years)) * SamplesPerYear;
+        const std::size_t Last = static_cast<std::size_t>(RunPoints(std::max(0, Parameters.Years)));
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Run, Species);
             if (!Series.empty() && Series.front() != 0) {

@@ -183,8 +183,8 @@ void CommandSequence::FitWindow() {
         const bool Converts = BadFields.empty();
         if (!WasRunning && Draw(2) == 0) {
             // One of the inputs chosen, for a fit that often ends within the step's while.
-            const std::size_t Kept = Draw(FitInputCount);
-            for (std::size_t i = 0; i < FitInputCount; ++i) {
+            const std::size_t Kept = Draw(NumericInputCount);
+            for (std::size_t i = 0; i < NumericInputCount; ++i) {
                 fZRVF->cbInputs[i]->setChecked(i == Kept);
             }
         }
@@ -252,13 +252,13 @@ void CommandSequence::UseTheFittedValues() {
     // The ten numbers of the model take the fit's values, each fitted one to the precision of its
     // standard error, the others as the fit started from them; the names and the period stay.
     const char Separator = LocaleDecimalSeparator();
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        const auto Field = static_cast<std::size_t>(TInputField::N0) + i;
-        const double Value = FitInputValue(Fit.Fitted, i);
+    for (const TNumericInput& Input : NumericInputs) {
+        const auto Field = static_cast<std::size_t>(Input.Field);
+        const double Value = ValueOf(Fit.Fitted, Input.Field);
         std::string Written = ExactNumberText(Value);
         std::replace(Written.begin(), Written.end(), '.', Separator);
-        if (Fit.FittedInputs[i]) {
-            Written = RoundToError(Value, Fit.StandardErrors[i], Separator).Value;
+        if (const TFittedInput* const Fitted = FittedInputOf(Fit, Input.Field)) {
+            Written = RoundToError(Value, Fitted->StandardError, Separator).Value;
         }
         ExpectedInputs[static_cast<int>(Field)] = QString::fromStdString(Written);
         BadFields.erase(Field);

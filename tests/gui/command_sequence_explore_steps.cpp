@@ -78,7 +78,7 @@ void CommandSequence::CheckExploration() {
     }
     if (!TWindowProbe::RunPending(fZRVE)) {
         EXPECT_EQ(TWindowProbe::ShownTrajectory(fZRVE).T.size(),
-                  static_cast<std::size_t>(TWindowProbe::ShownParameters(fZRVE).Years) * SamplesPerYear + 1);
+                  static_cast<std::size_t>(RunPoints(TWindowProbe::ShownParameters(fZRVE).Years)) + 1);
     }
 }
 

@@ -23,7 +23,7 @@ void CommandSequence::Graph() {
     EXPECT_TRUE(fZRVG->isVisible());
     EXPECT_FALSE(fZRVG->stTitle->text().isEmpty());
     EXPECT_EQ(fZRVG->ShownTrajectory().N.size(),
-              static_cast<std::size_t>(fZRVG->ShownParameters().Years) * SamplesPerYear + 1);
+              static_cast<std::size_t>(RunPoints(fZRVG->ShownParameters().Years)) + 1);
 }
 
 void CommandSequence::FileCommand(QAction* Command, TFileKind Kind, const std::string& What) {
@@ -232,7 +232,7 @@ void CommandSequence::CheckKeptRuns() {
     for (std::size_t i = 0; i < Kept.size(); ++i) {
         EXPECT_TRUE(SameFields(Kept[i].Parameters, ExpectedKept[i])) << "kept run " << i;
         EXPECT_EQ(Kept[i].Trajectory.N.size(),
-                  static_cast<std::size_t>(Kept[i].Parameters.Years) * SamplesPerYear + 1);
+                  static_cast<std::size_t>(RunPoints(Kept[i].Parameters.Years)) + 1);
         if (i > 0) {
             EXPECT_GT(Kept[i].Number, Kept[i - 1].Number);
         }

@@ -163,11 +163,10 @@ void CommandSequence::ClickOnTheSweep() {
     if (!Index) {
         return;
     }
-    for (std::size_t i = 0; i < SweptInputCount; ++i) {
-        const auto Input = static_cast<TSweptInput>(i);
-        if (Shown.InputName == SweptInputName(Input)) {
-            ExpectedInputs[static_cast<int>(FieldOf(Input))] = LocaleNumberText(Shown.Values[*Index]);
-            BadFields.erase(static_cast<std::size_t>(FieldOf(Input)));
+    for (const TInputField Input : SweptInputs) {
+        if (Shown.InputName == InputName(Input)) {
+            ExpectedInputs[static_cast<int>(Input)] = LocaleNumberText(Shown.Values[*Index]);
+            BadFields.erase(static_cast<std::size_t>(Input));
         }
     }
     ++StepCounts["a click on a swept value"];

@@ -224,9 +224,9 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     fZRVG->mFitObservations->trigger();
     ASSERT_TRUE(fZRVF->isVisible());
     // The rates and initial populations of the two counted species, nothing of the third.
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
         const bool Expected = i == 0 || i == 1 || (i >= 3 && i <= 6);
-        EXPECT_EQ(fZRVF->cbInputs[i]->isChecked(), Expected) << FitInputName(i);
+        EXPECT_EQ(fZRVF->cbInputs[i]->isChecked(), Expected) << NumericInputs[i].Name;
     }
     EXPECT_FALSE(fZRVF->btUse->isEnabled());
     Click(fZRVF->btRun);
@@ -241,20 +241,20 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     EXPECT_FALSE(fZRVF->imFit->Picture().isNull());
 
     // Each fitted value to the decimal place of its standard error's second digit.
-    const TInputField Fields[FitInputCount] = {
-        TInputField::N0, TInputField::P0, TInputField::Q0, TInputField::A, TInputField::B,
-        TInputField::C,  TInputField::D,  TInputField::E,  TInputField::F, TInputField::G};
-    std::vector<std::pair<std::size_t, QString>> Shown;
+    std::vector<std::pair<TInputField, QString>> Shown;
     for (int Row = 0; Row < fZRVF->tbResult->rowCount(); ++Row) {
         const std::string Name = fZRVF->tbResult->item(Row, 0)->text().toStdString();
         std::size_t i = 0;
-        while (i < FitInputCount && Name != FitInputName(i)) {
+        while (i < NumericInputCount && Name != NumericInputs[i].Name) {
             ++i;
         }
-        ASSERT_LT(i, FitInputCount) << Name;
+        ASSERT_LT(i, NumericInputCount) << Name;
         SCOPED_TRACE(Name);
-        const TValueWithError Rounded = RoundToError(FitInputValue(r.Fitted, i), r.StandardErrors[i], '.');
-        ASSERT_TRUE(std::isfinite(r.StandardErrors[i]));
+        const TInputField Field = NumericInputs[i].Field;
+        const TFittedInput* const Fitted = FittedInputOf(r, Field);
+        ASSERT_NE(Fitted, nullptr);
+        const TValueWithError Rounded = RoundToError(ValueOf(r.Fitted, Field), Fitted->StandardError, '.');
+        ASSERT_TRUE(std::isfinite(Fitted->StandardError));
         EXPECT_EQ(fZRVF->tbResult->item(Row, 2)->text().toStdString(), Rounded.Value);
         EXPECT_EQ(fZRVF->tbResult->item(Row, 3)->text().toStdString(), Rounded.Error);
         // Two significant digits of the error, never all that the fit computed.
@@ -262,7 +262,7 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
         const QString Digits =
             QString(Error).remove(QLatin1Char('.')).remove(QRegularExpression(QStringLiteral("^0+|0+$")));
         EXPECT_LE(Digits.size(), 2) << Error.toStdString();
-        Shown.emplace_back(i, fZRVF->tbResult->item(Row, 2)->text());
+        Shown.emplace_back(Field, fZRVF->tbResult->item(Row, 2)->text());
     }
     ASSERT_EQ(Shown.size(), 6U);
     EXPECT_TRUE(fZRVF->btUse->toolTip().contains(QStringLiteral("as the table shows them")));
@@ -271,14 +271,13 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     Click(fZRVF->btUse);
     // Nothing starts, the fitted inputs read exactly as the table shows them, the others stay.
     EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
-    for (const auto& [i, Text] : Shown) {
-        SCOPED_TRACE(FitInputName(i));
-        EXPECT_EQ(fZRV->InputEdit(Fields[i])->text(), Text);
-        EXPECT_EQ(FitInputValue(fZRV->CurrentParameters(), i), ParseReal(Text.toStdString(), '.'));
+    for (const auto& [Field, Text] : Shown) {
+        SCOPED_TRACE(InputName(Field));
+        EXPECT_EQ(fZRV->InputEdit(Field)->text(), Text);
+        EXPECT_EQ(ValueOf(fZRV->CurrentParameters(), Field), ParseReal(Text.toStdString(), '.'));
     }
-    for (const TFitInput Kept : {TFitInput::Q0, TFitInput::E, TFitInput::F, TFitInput::G}) {
-        const auto i = static_cast<std::size_t>(Kept);
-        EXPECT_EQ(FitInputValue(fZRV->CurrentParameters(), i), FitInputValue(Before, i)) << FitInputName(i);
+    for (const TInputField Kept : {TInputField::Q0, TInputField::E, TInputField::F, TInputField::G}) {
+        EXPECT_EQ(ValueOf(fZRV->CurrentParameters(), Kept), ValueOf(Before, Kept)) << InputName(Kept);
     }
 }
 
@@ -287,8 +286,8 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
 TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
     OpenPelts();
     fZRVG->mFitObservations->trigger();
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        fZRVF->cbInputs[i]->setChecked(i == static_cast<std::size_t>(TFitInput::A));
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        fZRVF->cbInputs[i]->setChecked(i == NumericInputIndex(TInputField::A));
     }
     Click(fZRVF->btRun);
     WaitForFit();

@@ -49,7 +49,7 @@ QStringList WithPopulations(const QString& N0, const QString& P0, const QString&
 
 // The picture of a run drawn by the three steps on a bitmap of its own.
 QImage PlotOf(const TModelParameters& Run) {
-    const std::int32_t Points = Run.Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(Run.Years);
     const TTrajectory Trajectory = ComputeRun(Run);
     QImage Image(1140, 600, QImage::Format_RGB32);
     QPainter Painter(&Image);

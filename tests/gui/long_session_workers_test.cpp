@@ -307,8 +307,8 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
     fZRV->mAnalysisOpenObservations->trigger();
     fZRV->mAnalysisFit->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVF));
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        fZRVF->cbInputs[i]->setChecked(i == static_cast<std::size_t>(TFitInput::A));
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        fZRVF->cbInputs[i]->setChecked(i == NumericInputIndex(TInputField::A));
     }
     // Every Run reads the inputs as Graph does, which warns that the third species is left out.
     if (!fZRV->mSettingsNoWarnings->isChecked()) {

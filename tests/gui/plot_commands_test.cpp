@@ -28,8 +28,7 @@ QImage SamplePicture() {
 TTrajectory SampleRun(TModelParameters& p) {
     p = {"mouse", "snake", "", 100, 20, 0, 1, 0.05, 0.5, 0.01, 0, 0, 0, 5};
     TTrajectory Run;
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, p.Years * SamplesPerYear, p.Years,
-                      Run);
+    ComputeTrajectory(MemberOf(p), Run);
     return Run;
 }
 

@@ -122,6 +122,19 @@ const TState States[] = {
     {123.456, 7.89, 0.123, {1.7, 0.33, 0.29, 0.0071, 0.9, 0.44, 0.4}},
 };
 
+// The rates a … g in a parameter set, as EulerStep takes them.
+TModelParameters RatesOf(const std::array<double, 7>& r) {
+    TModelParameters p;
+    p.A = r[0];
+    p.B = r[1];
+    p.C = r[2];
+    p.D = r[3];
+    p.E = r[4];
+    p.F = r[5];
+    p.G = r[6];
+    return p;
+}
+
 // Each equation, with the rates it does not name set to 0 (the reduced models leave those out),
 // must give exactly the populations that EulerStep gives. SpeciesNames are the text's names of
 // species 1, 2 (and 3), in that order. Returns the rates the equations name.
@@ -150,8 +163,7 @@ std::set<QChar> ExpectEquationsMatchEulerStep(const QString& Text, const QString
                 Values[SpeciesNames[i]] = Populations[i];
             }
             const double Before = Populations[Species], dt = 1e-3;
-            EulerStep(Populations[0], Populations[1], Populations[2], Used[0], Used[1], Used[2], Used[3],
-                      Used[4], Used[5], Used[6], dt);
+            EulerStep(Populations[0], Populations[1], Populations[2], RatesOf(Used), dt);
             EXPECT_EQ(Populations[Species], Before + Evaluate(Equation.RightSide, Values) * dt)
                 << Equation.Line.toStdString();
         }
@@ -198,7 +210,7 @@ TEST(ShippedHelpTexts, TwoSpeciesFactsHoldInTheModel) {
     EXPECT_TRUE(Text.contains("u* = c/d"));
     EXPECT_TRUE(Text.contains("v* = a/b"));
     double N = c / d, P = a / b, Q = 0;
-    EulerStep(N, P, Q, a, b, c, d, 0, 0, 0, 1.0 / 240000);
+    EulerStep(N, P, Q, RatesOf({a, b, c, d, 0, 0, 0}), 1.0 / 240000);
     EXPECT_NEAR(N, c / d, 1e-12);
     EXPECT_NEAR(P, a / b, 1e-12);
 
@@ -209,7 +221,7 @@ TEST(ShippedHelpTexts, TwoSpeciesFactsHoldInTheModel) {
     N = 40, P = 10, Q = 0;
     const double Before = CycleInvariant(N, P, a, b, c, d);
     for (int i = 0; i < SubStepsPerSample; ++i) {
-        EulerStep(N, P, Q, a, b, c, d, 0, 0, 0, 1.0 / 240000);
+        EulerStep(N, P, Q, RatesOf({a, b, c, d, 0, 0, 0}), 1.0 / 240000);
     }
     EXPECT_GT(CycleInvariant(N, P, a, b, c, d), Before);
 
@@ -221,7 +233,7 @@ TEST(ShippedHelpTexts, TwoSpeciesFactsHoldInTheModel) {
         QRegularExpression("100 years changes V by about ([0-9.]+) %").match(Flat(Text));
     ASSERT_TRUE(Figure.hasMatch());
     TTrajectory Run;
-    ComputeTrajectory(40, 10, 0, a, b, c, d, 0, 0, 0, 100 * SamplesPerYear, 100, Run);
+    ComputeTrajectory({40, 10, 0, a, b, c, d, 0, 0, 0, 100 * SamplesPerYear, 100}, Run);
     const std::optional<double> Drift = InvariantDriftPercent(Run, a, b, c, d);
     ASSERT_TRUE(Drift.has_value());
     const QString Stated = Figure.captured(1);

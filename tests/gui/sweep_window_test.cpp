@@ -254,7 +254,7 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
     p.G = 0.02 * 1.1;
     const double Raised = SummarizeTrajectory(ComputeRun(p)).Species[0].Mean - Base;
     for (const TSensitivityBar& Bar : s.Bars[0]) {
-        if (Bar.Rate == TSweptInput::G) {
+        if (Bar.Rate == TInputField::G) {
             EXPECT_EQ(Bar.Raised, Raised);
         }
     }

@@ -151,7 +151,7 @@ TEST(EulerRun, StepsTheModelsEulerStepAndDrawsStraightLinesBetweenStepsFartherAp
     const std::size_t PerStep = SamplesPerYear / 24;
     for (std::size_t Step = 1; Step * PerStep < Coarse.T.size(); ++Step) {
         const double BeforeN = N, BeforeP = P;
-        EulerStep(N, P, Q, p.A, p.B, p.C, p.D, p.E, p.F, p.G, 1.0 / SamplesPerYear * PerStep);
+        EulerStep(N, P, Q, p, 1.0 / SamplesPerYear * PerStep);
         const std::size_t k = Step * PerStep;
         ASSERT_EQ(Coarse.N[k], N);
         ASSERT_EQ(Coarse.P[k], P);
@@ -165,7 +165,7 @@ TEST(EulerRun, StepsTheModelsEulerStepAndDrawsStraightLinesBetweenStepsFartherAp
     N = p.N0, P = p.P0, Q = p.Q0;
     for (std::size_t k = 1; k < Fine.T.size(); ++k) {
         for (int Sub = 0; Sub < 10; ++Sub) {
-            EulerStep(N, P, Q, p.A, p.B, p.C, p.D, p.E, p.F, p.G, (1.0 / SamplesPerYear) / 10);
+            EulerStep(N, P, Q, p, (1.0 / SamplesPerYear) / 10);
         }
         ASSERT_EQ(Fine.N[k], N);
         ASSERT_EQ(Fine.Q[k], Q);
@@ -244,7 +244,7 @@ TEST(AccurateRun, CompletesARunThatNeedsManyStepsPerSample) {
     p.N0 = 1e6;
     TTrajectory Run;
     ASSERT_EQ(ComputeAccurateRun(p, Run), TAccuracyOutcome::Complete);
-    ASSERT_EQ(Run.T.size(), static_cast<std::size_t>(p.Years) * SamplesPerYear + 1);
+    ASSERT_EQ(Run.T.size(), static_cast<std::size_t>(RunPoints(p.Years)) + 1);
     EXPECT_EQ(Run.T, ComputeRun(p).T);
     for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
         for (double Value : *Series) {

@@ -215,9 +215,9 @@ TEST(AdvanceYear, StepsOneYearOfSamplesOnAComputedRun) {
     Parameters.N0 = 10;
     Parameters.A = 0.1;
     Parameters.Years = 5;
-    const std::int32_t Points = Parameters.Years * SamplesPerYear;
+    const std::int32_t Points = RunPoints(Parameters.Years);
     TTrajectory Trajectory;
-    ComputeTrajectory(10, 0, 0, 0.1, 0, 0, 0, 0, 0, 0, Points, 5, Trajectory);
+    ComputeTrajectory({10, 0, 0, 0.1, 0, 0, 0, 0, 0, 0, Points, 5}, Trajectory);
     TRunState Run = PlanRun(Parameters, Points, Trajectory);
     int Ticks = 0;
     while (!AdvanceYear(Run).Ended) {

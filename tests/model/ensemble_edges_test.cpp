@@ -64,8 +64,7 @@ TEST(EnsembleEdges, ATopPredatorThatOneStepWouldDriveBelowZeroStaysAtZero) {
     const std::vector<TEnsembleMember> Members = BatchWith(Starving);
     const std::vector<TRunSummary> Summaries = Computed(Members);
     TTrajectory Reference;
-    ComputeTrajectory(Starving.N0, Starving.P0, Starving.Q0, Starving.A, Starving.B, Starving.C, Starving.D,
-                      Starving.E, Starving.F, Starving.G, Starving.Points, Starving.Years, Reference);
+    ComputeTrajectory(Starving, Reference);
     ASSERT_EQ(Reference.Q[1], 0.0);
     for (std::size_t i = 0; i < Members.size(); i += 2) {
         const TSpeciesSummary& Falcons = Summaries[i].Species[2];

@@ -40,7 +40,7 @@ double InitialPopulationOf(const TEnsembleMember& m, std::size_t Species) {
 
 TRunSummary ReferenceSummary(const TEnsembleMember& m) {
     TTrajectory Run;
-    ComputeTrajectory(m.N0, m.P0, m.Q0, m.A, m.B, m.C, m.D, m.E, m.F, m.G, m.Points, m.Years, Run);
+    ComputeTrajectory(m, Run);
     return SummarizeTrajectory(Run);
 }
 
@@ -119,7 +119,7 @@ std::vector<TEnsembleMember> MixedMembers(std::size_t Count, std::uint32_t Seed)
 std::vector<std::array<double, SpeciesCount>> ReferenceSamples(const TEnsembleMember& m,
                                                                const std::vector<std::int32_t>& Indices) {
     TTrajectory Run;
-    ComputeTrajectory(m.N0, m.P0, m.Q0, m.A, m.B, m.C, m.D, m.E, m.F, m.G, m.Points, m.Years, Run);
+    ComputeTrajectory(m, Run);
     std::vector<std::array<double, SpeciesCount>> Result;
     for (const std::int32_t i : Indices) {
         const auto At = static_cast<std::size_t>(i);
@@ -334,7 +334,7 @@ TEST(EnsembleSamples, RunsStopAtTheLastSampleAskedFor) {
     std::vector<TEnsembleMember> Members = MixedMembers(50, 77);
     for (TEnsembleMember& m : Members) {
         m.Years = 8000000;
-        m.Points = m.Years * SamplesPerYear;
+        m.Points = RunPoints(m.Years);
     }
     const std::vector<std::int32_t> Indices = {4, 1};
     std::vector<std::array<double, SpeciesCount>> Samples;
@@ -342,8 +342,7 @@ TEST(EnsembleSamples, RunsStopAtTheLastSampleAskedFor) {
     for (std::size_t i = 0; i < Members.size(); ++i) {
         const TEnsembleMember& m = Members[i];
         TTrajectory Run;
-        TTrajectoryInProgress State =
-            BeginTrajectory(m.N0, m.P0, m.Q0, m.A, m.B, m.C, m.D, m.E, m.F, m.G, m.Points, m.Years, Run);
+        TTrajectoryInProgress State = BeginTrajectory(m, Run);
         ContinueTrajectory(State, 4, Run);
         for (std::size_t k = 0; k < Indices.size(); ++k) {
             const auto At = static_cast<std::size_t>(Indices[k]);
@@ -501,7 +500,7 @@ std::vector<TEnsembleMember> EndlessMembers(std::size_t Count) {
     std::vector<TEnsembleMember> Members = MixedMembers(Count, 13);
     for (TEnsembleMember& m : Members) {
         m.Years = 8000000;
-        m.Points = m.Years * SamplesPerYear;
+        m.Points = RunPoints(m.Years);
     }
     return Members;
 }

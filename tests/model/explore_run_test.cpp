@@ -39,13 +39,12 @@ TEST(TrajectoryPieces, AnyCutGivesTheSamplesOfOneComputation) {
     for (std::int32_t Piece : {1, 7, 240, 1000, 12000, 12001, 1 << 30}) {
         SCOPED_TRACE(Piece);
         TTrajectory Run;
-        TTrajectoryInProgress State = BeginTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G,
-                                                      p.Years * SamplesPerYear, p.Years, Run);
+        TTrajectoryInProgress State = BeginTrajectory(MemberOf(p), Run);
         std::int32_t Calls = 0;
         while (!ContinueTrajectory(State, Piece, Run)) {
             ++Calls;
         }
-        EXPECT_EQ(Calls, (p.Years * SamplesPerYear + Piece - 1) / Piece - 1);
+        EXPECT_EQ(Calls, (RunPoints(p.Years) + Piece - 1) / Piece - 1);
         ExpectSameSamples(Run, Expected);
         // A finished trajectory stays as it is.
         EXPECT_TRUE(ContinueTrajectory(State, Piece, Run));
@@ -68,7 +67,7 @@ TEST(TrajectoryPieces, ReportedPiecesJoinIntoTheWholeRun) {
             Cancel);
         EXPECT_TRUE(Finished);
         EXPECT_EQ(CompleteReports, 1);
-        EXPECT_EQ(Reports, (p.Years * SamplesPerYear + 99) / 100);
+        EXPECT_EQ(Reports, (RunPoints(p.Years) + 99) / 100);
         ExpectSameSamples(Joined, Whole(p));
     }
 }

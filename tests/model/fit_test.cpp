@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -67,17 +68,27 @@ std::vector<double> YearsUpTo(double Last, double Step = 1) {
     return Times;
 }
 
-// Truth with every fitted input multiplied by the next of Factors.
+// Truth with every fitted input multiplied by the next of Factors, in the order of the input table.
 TModelParameters Moved(const TModelParameters& Truth, const TFitChoice& Fitted,
                        const std::vector<double>& Factors) {
     TModelParameters p = Truth;
     std::size_t k = 0;
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Fitted[i]) {
-            SetFitInputValue(p, i, FitInputValue(Truth, i) * Factors[k++ % Factors.size()]);
+    for (const TNumericInput& Input : NumericInputs) {
+        if (Chooses(Fitted, Input.Field)) {
+            ValueOf(p, Input.Field) = ValueOf(Truth, Input.Field) * Factors[k++ % Factors.size()];
         }
     }
     return p;
+}
+
+// The result's entry of a fitted input; a failure, and an entry that fails every comparison, when
+// the result has none.
+TFittedInput EntryOf(const TFitResult& Result, TInputField Input) {
+    if (const TFittedInput* Entry = FittedInputOf(Result, Input)) {
+        return *Entry;
+    }
+    ADD_FAILURE() << InputName(Input) << " is not among the fitted inputs";
+    return {Input, NAN, true};
 }
 
 TFitResult Fit(const TObservations& o, const TModelParameters& Start, const TFitChoice& Fitted,
@@ -94,7 +105,7 @@ TEST(FitSamples, TheStepOfARunIsTheSameForEveryPeriod) {
     // samples of a short run are therefore those of any longer run, bit for bit.
     const double h = 1.0 / SamplesPerYear;
     for (std::int32_t Years = 1; Years <= 1000; ++Years) {
-        const double Step = static_cast<double>(Years) / static_cast<double>(Years * SamplesPerYear);
+        const double Step = static_cast<double>(Years) / static_cast<double>(RunPoints(Years));
         ASSERT_EQ(Step, h) << Years;
         ASSERT_EQ(Step / SubStepsPerSample, h / SubStepsPerSample) << Years;
     }
@@ -110,8 +121,7 @@ TEST(FitSamples, AFitEvaluatesTheRunGraphDrawsForAnyPeriod) {
     const TObservations o = Observe(Truth, Times, {0, 1, 2});
     EXPECT_EQ(FitYears(o), 18);
     EXPECT_EQ(Misfit(o, Truth, TMisfitMeasure::Counts), 0);
-    TFitChoice Rates{};
-    Rates[static_cast<std::size_t>(TFitInput::A)] = true;
+    const TFitChoice Rates = {TInputField::A};
     TFitResult Result = Fit(o, Truth, Rates, TMisfitMeasure::Counts);
     EXPECT_EQ(Result.MisfitBefore, 0);
     EXPECT_EQ(Result.Fitted.A, Truth.A);
@@ -137,13 +147,10 @@ TEST(FitRecovery, TwoSpeciesWithoutNoiseExactly) {
     EXPECT_TRUE(Result.Converged);
     EXPECT_LT(Result.MisfitAfter, 1e-16);
     EXPECT_GT(Result.MisfitBefore, 1);
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Fitted[i]) {
-            EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i),
-                        1e-7 * FitInputValue(Truth, i))
-                << FitInputName(i);
-            EXPECT_FALSE(Result.PoorlyDetermined[i]) << FitInputName(i);
-        }
+    for (const TInputField Input : Fitted) {
+        EXPECT_NEAR(ValueOf(Result.Fitted, Input), ValueOf(Truth, Input), 1e-7 * ValueOf(Truth, Input))
+            << InputName(Input);
+        EXPECT_FALSE(EntryOf(Result, Input).PoorlyDetermined) << InputName(Input);
     }
     ASSERT_TRUE(Result.PreyEquilibrium && Result.PredatorEquilibrium);
     EXPECT_EQ(*Result.PreyEquilibrium, Result.Fitted.C / Result.Fitted.D);
@@ -158,13 +165,14 @@ TEST(FitRecovery, ThreeSpeciesWithMissingCellsExactly) {
     const TObservations o =
         Observe(Truth, YearsUpTo(30), {0, 1, 2}, 0, {{3, 0}, {4, 1}, {10, 2}, {11, 2}, {20, 0}, {0, 2}});
     TFitChoice Fitted = DefaultFitChoice(o);
-    EXPECT_EQ(std::count(Fitted.begin(), Fitted.end(), true), 10);
+    EXPECT_EQ(Fitted.size(), 10U);
     const TFitResult Result = Fit(o, Moved(Truth, Fitted, {1.1, 0.9, 1.05, 0.95}), Fitted);
     EXPECT_EQ(Result.Residuals, 93U - 6U);
     EXPECT_LT(Result.MisfitAfter, 1e-14);
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i), 1e-5 * FitInputValue(Truth, i))
-            << FitInputName(i);
+    for (const TNumericInput& Input : NumericInputs) {
+        EXPECT_NEAR(ValueOf(Result.Fitted, Input.Field), ValueOf(Truth, Input.Field),
+                    1e-5 * ValueOf(Truth, Input.Field))
+            << Input.Name;
     }
     EXPECT_FALSE(Result.PreyEquilibrium);
 }
@@ -180,13 +188,11 @@ TEST(FitRecovery, WithNoiseWithinTheStandardErrors) {
         EXPECT_GT(Result.MisfitAfter, 0);
         // The misfit of the truth itself is the noise; the fit can only do better.
         EXPECT_LE(Result.MisfitAfter, Misfit(o, Truth, TMisfitMeasure::LogCounts));
-        for (std::size_t i = 0; i < FitInputCount; ++i) {
-            if (Fitted[i]) {
-                const double Error = Result.StandardErrors[i];
-                EXPECT_GT(Error, 0) << FitInputName(i);
-                EXPECT_LT(std::abs(FitInputValue(Result.Fitted, i) - FitInputValue(Truth, i)), 3 * Error)
-                    << FitInputName(i) << (ThreeSpecies ? " of three species" : " of two species");
-            }
+        for (const TInputField Input : Fitted) {
+            const double Error = EntryOf(Result, Input).StandardError;
+            EXPECT_GT(Error, 0) << InputName(Input);
+            EXPECT_LT(std::abs(ValueOf(Result.Fitted, Input) - ValueOf(Truth, Input)), 3 * Error)
+                << InputName(Input) << (ThreeSpecies ? " of three species" : " of two species");
         }
     }
 }
@@ -197,12 +203,9 @@ TEST(FitRecovery, AStartFarFromTheAnswer) {
     const TFitChoice Fitted = DefaultFitChoice(o);
     const TFitResult Result = Fit(o, Moved(Truth, Fitted, {3, 0.35, 2.5, 0.4, 0.3, 3}), Fitted);
     EXPECT_LT(Result.MisfitAfter, 1e-12);
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Fitted[i]) {
-            EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i),
-                        1e-6 * FitInputValue(Truth, i))
-                << FitInputName(i);
-        }
+    for (const TInputField Input : Fitted) {
+        EXPECT_NEAR(ValueOf(Result.Fitted, Input), ValueOf(Truth, Input), 1e-6 * ValueOf(Truth, Input))
+            << InputName(Input);
     }
 }
 
@@ -225,9 +228,7 @@ TEST(FitSamples, APopulationDrivenToZeroHasAFiniteMisfit) {
 TEST(FitRecovery, TheMisfitOfCountsAndTheKeptInputs) {
     const TModelParameters Truth = TwoSpecies();
     const TObservations o = Observe(Truth, YearsUpTo(20), {0, 1});
-    TFitChoice Fitted{};
-    Fitted[static_cast<std::size_t>(TFitInput::B)] = true;
-    Fitted[static_cast<std::size_t>(TFitInput::D)] = true;
+    const TFitChoice Fitted = {TInputField::B, TInputField::D};
     TModelParameters Start = Truth;
     Start.B = 0.02;
     Start.D = 0.03;
@@ -238,7 +239,7 @@ TEST(FitRecovery, TheMisfitOfCountsAndTheKeptInputs) {
     EXPECT_EQ(Result.Fitted.A, Truth.A);
     EXPECT_EQ(Result.Fitted.N0, Truth.N0);
     EXPECT_EQ(Result.Fitted.Years, Truth.Years);
-    EXPECT_EQ(Result.StandardErrors[static_cast<std::size_t>(TFitInput::A)], 0);
+    EXPECT_EQ(FittedInputOf(Result, TInputField::A), nullptr);
 }
 
 TEST(FitRecovery, AnInputTheCountsHardlyTellIsPoorlyDetermined) {
@@ -247,17 +248,13 @@ TEST(FitRecovery, AnInputTheCountsHardlyTellIsPoorlyDetermined) {
     TModelParameters Truth = TwoSpecies();
     Truth.P0 = 1e-4;
     const TObservations o = Observe(Truth, YearsUpTo(3), {0}, 0.05);
-    TFitChoice Fitted{};
-    Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
-    Fitted[static_cast<std::size_t>(TFitInput::C)] = true;
-    const TFitResult Result = Fit(o, Truth, Fitted);
-    EXPECT_TRUE(Result.PoorlyDetermined[static_cast<std::size_t>(TFitInput::C)]);
-    EXPECT_GT(Result.StandardErrors[static_cast<std::size_t>(TFitInput::C)], Result.Fitted.C);
+    const TFitResult Result = Fit(o, Truth, {TInputField::A, TInputField::C});
+    EXPECT_TRUE(EntryOf(Result, TInputField::C).PoorlyDetermined);
+    EXPECT_GT(EntryOf(Result, TInputField::C).StandardError, Result.Fitted.C);
     // The prey's growth alone, with the same counts, is well determined.
-    Fitted[static_cast<std::size_t>(TFitInput::C)] = false;
-    const TFitResult Alone = Fit(o, Truth, Fitted);
-    EXPECT_FALSE(Alone.PoorlyDetermined[static_cast<std::size_t>(TFitInput::A)]);
-    EXPECT_LT(Alone.StandardErrors[static_cast<std::size_t>(TFitInput::A)], 0.1 * Alone.Fitted.A);
+    const TFitResult Alone = Fit(o, Truth, {TInputField::A});
+    EXPECT_FALSE(EntryOf(Alone, TInputField::A).PoorlyDetermined);
+    EXPECT_LT(EntryOf(Alone, TInputField::A).StandardError, 0.1 * Alone.Fitted.A);
 }
 
 TEST(FitRecovery, CountsBelowOneAreFittedAsExactlyAsLargeOnes) {
@@ -271,12 +268,9 @@ TEST(FitRecovery, CountsBelowOneAreFittedAsExactlyAsLargeOnes) {
     const TFitChoice Fitted = DefaultFitChoice(o);
     const TFitResult Result = Fit(o, Moved(Truth, Fitted, {1.2, 0.85, 1.1}), Fitted);
     EXPECT_LT(Result.MisfitAfter, 1e-16);
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        if (Fitted[i]) {
-            EXPECT_NEAR(FitInputValue(Result.Fitted, i), FitInputValue(Truth, i),
-                        1e-7 * FitInputValue(Truth, i))
-                << FitInputName(i);
-        }
+    for (const TInputField Input : Fitted) {
+        EXPECT_NEAR(ValueOf(Result.Fitted, Input), ValueOf(Truth, Input), 1e-7 * ValueOf(Truth, Input))
+            << InputName(Input);
     }
 }
 
@@ -295,8 +289,7 @@ TEST(FitRecovery, AFittedInputStaysAboveZero) {
         o.Times.push_back(Year);
         o.Counts[0].push_back(100 * std::exp(-0.2 * Year));
     }
-    TFitChoice Fitted{};
-    Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
+    const TFitChoice Fitted = {TInputField::A};
     const TFitResult Result = Fit(o, Start, Fitted);
     EXPECT_GT(Result.Fitted.A, 0);
     EXPECT_LT(Result.Fitted.A, 1e-3);
@@ -309,8 +302,7 @@ TEST(FitRecovery, TheStandardErrorOfOneInputComesFromItsResidualsAndTheirSlopes)
     const TModelParameters Truth = TwoSpecies();
     const std::vector<double> Times = YearsUpTo(20, 0.5);
     const TObservations o = Observe(Truth, Times, {0, 1}, 0.05);
-    TFitChoice Fitted{};
-    Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
+    const TFitChoice Fitted = {TInputField::A};
     const TFitResult Result = Fit(o, Truth, Fitted);
     const double a = Result.Fitted.A, h = 1e-5 * a;
     TModelParameters Up = Result.Fitted, Down = Result.Fitted;
@@ -329,7 +321,7 @@ TEST(FitRecovery, TheStandardErrorOfOneInputComesFromItsResidualsAndTheirSlopes)
     ASSERT_EQ(Result.Residuals, 2 * Times.size());
     const double Expected =
         std::sqrt(Result.MisfitAfter / static_cast<double>(Result.Residuals - 1)) / std::sqrt(Slopes);
-    EXPECT_NEAR(Result.StandardErrors[static_cast<std::size_t>(TFitInput::A)], Expected, 1e-3 * Expected);
+    EXPECT_NEAR(EntryOf(Result, TInputField::A).StandardError, Expected, 1e-3 * Expected);
 }
 
 TEST(FitRecovery, AnInputIsPoorlyDeterminedExactlyWhenItsErrorPassesItsValue) {
@@ -339,15 +331,13 @@ TEST(FitRecovery, AnInputIsPoorlyDeterminedExactlyWhenItsErrorPassesItsValue) {
         TModelParameters Truth = TwoSpecies();
         Truth.P0 = Predators;
         const TObservations o = Observe(Truth, YearsUpTo(3), {0}, 0.05);
-        TFitChoice Fitted{};
-        Fitted[static_cast<std::size_t>(TFitInput::A)] = true;
-        Fitted[static_cast<std::size_t>(TFitInput::C)] = true;
+        const TFitChoice Fitted = {TInputField::A, TInputField::C};
         const TFitResult Result = Fit(o, Truth, Fitted);
-        for (const TFitInput Input : {TFitInput::A, TFitInput::C}) {
-            const auto i = static_cast<std::size_t>(Input);
-            EXPECT_EQ(Result.PoorlyDetermined[i], Result.StandardErrors[i] > FitInputValue(Result.Fitted, i))
-                << FitInputName(i) << " beside " << Predators << ": " << FitInputValue(Result.Fitted, i)
-                << " ± " << Result.StandardErrors[i];
+        for (const TInputField Input : Fitted) {
+            const TFittedInput Entry = EntryOf(Result, Input);
+            EXPECT_EQ(Entry.PoorlyDetermined, Entry.StandardError > ValueOf(Result.Fitted, Input))
+                << InputName(Input) << " beside " << Predators << ": " << ValueOf(Result.Fitted, Input)
+                << " ± " << Entry.StandardError;
         }
     }
 }
@@ -384,17 +374,15 @@ TEST(CheckFit, RefusesWhatCannotBeFitted) {
         {"a counted species left out",
          [](TObservations&, TModelParameters& p, TFitChoice& f) {
              p.P0 = 0;
-             f[1] = false;
+             f.erase(std::find(f.begin(), f.end(), TInputField::P0));
          },
          TMisfitMeasure::LogCounts,
          "The observations have counts of lynx, but species 2 takes no part in the run: give it an initial "
          "population above 0."},
-        {"nothing chosen", [](TObservations&, TModelParameters&, TFitChoice& f) { f.fill(false); },
+        {"nothing chosen", [](TObservations&, TModelParameters&, TFitChoice& f) { f.clear(); },
          TMisfitMeasure::LogCounts, "Choose at least one input to fit."},
         {"a fitted input at 0",
-         [](TObservations&, TModelParameters&, TFitChoice& f) {
-             f[static_cast<std::size_t>(TFitInput::E)] = true;
-         },
+         [](TObservations&, TModelParameters&, TFitChoice& f) { f.push_back(TInputField::E); },
          TMisfitMeasure::LogCounts,
          "The fit starts from the main window's values, and e is 0 there: give it a value above 0, or leave "
          "it out "

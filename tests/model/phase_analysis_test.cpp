@@ -70,11 +70,11 @@ TEST(AnalyseRun, PredictionsHoldInTheComputedRuns) {
     TModelParameters p = Chain(100, 20, 5);
     p.F = 0.5; // a·g < b·f
     TTrajectory Run;
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, 200 * 240, 200, Run);
+    ComputeTrajectory({p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, 200 * 240, 200}, Run);
     EXPECT_LT(Run.Q.back(), 1e-3 * p.Q0);
 
     p.F = 0.3; // a·g > b·f: g·ln N + b·ln Q grows at the rate a·g − b·f
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, 100 * 240, 100, Run);
+    ComputeTrajectory({p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, 100 * 240, 100}, Run);
     const double Start = p.G * std::log(Run.N.front()) + p.B * std::log(Run.Q.front());
     const double End = p.G * std::log(Run.N.back()) + p.B * std::log(Run.Q.back());
     EXPECT_NEAR((End - Start) / 100, p.A * p.G - p.B * p.F, 1e-4);

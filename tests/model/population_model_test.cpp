@@ -13,10 +13,23 @@ struct TRates {
 };
 constexpr TRates ExampleRates{1, 0.1, 0.5, 0.02, 0.1, 0.3, 0.05};
 
+// The rates as EulerStep takes them: in a parameter set.
+TModelParameters WithRates(const TRates& r) {
+    TModelParameters p;
+    p.A = r.a;
+    p.B = r.b;
+    p.C = r.c;
+    p.D = r.d;
+    p.E = r.e;
+    p.F = r.f;
+    p.G = r.g;
+    return p;
+}
+
 TEST(EulerStep, SmallStepMovesEachSpeciesByItsIncrement) {
     double N = 10, P = 5, Q = 2;
     const TRates r = ExampleRates;
-    EulerStep(N, P, Q, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 0.01);
+    EulerStep(N, P, Q, WithRates(r), 0.01);
     // dN = 0.05, dP = -0.025, dQ = -0.001
     EXPECT_DOUBLE_EQ(N, 10.05);
     EXPECT_DOUBLE_EQ(P, 4.975);
@@ -26,7 +39,7 @@ TEST(EulerStep, SmallStepMovesEachSpeciesByItsIncrement) {
 TEST(EulerStep, UpdateIsSimultaneousAndClampsAtZero) {
     double N = 1, P = 30, Q = 2;
     const TRates r = ExampleRates;
-    EulerStep(N, P, Q, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 1);
+    EulerStep(N, P, Q, WithRates(r), 1);
     EXPECT_EQ(N, 0.0);        // 1 - 2 clamped
     EXPECT_DOUBLE_EQ(P, 9.6); // uses the old N = 1, not the clamped 0 (which would give 9.0)
     EXPECT_DOUBLE_EQ(Q, 4.4);
@@ -53,7 +66,7 @@ TEST(EulerStep, EachSpeciesIsClampedAtZeroOnItsOwn) {
         SCOPED_TRACE(Cases[i].Title);
         const TRates& r = Cases[i].Rates;
         double N = Cases[i].N, P = Cases[i].P, Q = Cases[i].Q;
-        EulerStep(N, P, Q, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 1);
+        EulerStep(N, P, Q, WithRates(r), 1);
         EXPECT_EQ(N, Expected[i][0]);
         EXPECT_EQ(P, Expected[i][1]);
         EXPECT_EQ(Q, Expected[i][2]);
@@ -67,7 +80,7 @@ TEST(ComputeTrajectory, PopulationsNeverGoBelowZeroWithHugeDeathRates) {
     for (const TRates r :
          {TRates{1, 0.1, 5e5, 0.02, 0.1, 0.3, 0.05}, TRates{1, 0.1, 0.5, 0.02, 0.1, 5e5, 0.05}}) {
         TTrajectory Run;
-        ComputeTrajectory(10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 5 * SamplesPerYear, 5, Run);
+        ComputeTrajectory({10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 5 * SamplesPerYear, 5}, Run);
         const TSimulationValues& Killed = r.c > 1 ? Run.P : Run.Q;
         EXPECT_EQ(Killed[1], 0.0);
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {
@@ -80,18 +93,18 @@ TEST(ComputeTrajectory, PopulationsNeverGoBelowZeroWithHugeDeathRates) {
 
 TEST(EulerStep, ExactZeroAndNaNAreNotClamped) {
     double N = 0, P = 3, Q = 0;
-    EulerStep(N, P, Q, 1, 1, 1, 1, 1, 1, 1, 0.1);
+    EulerStep(N, P, Q, WithRates({1, 1, 1, 1, 1, 1, 1}), 0.1);
     EXPECT_EQ(N, 0.0);
     EXPECT_FALSE(std::signbit(N));
     double n = std::numeric_limits<double>::quiet_NaN(), p = 1, q = 1;
-    EulerStep(n, p, q, 1, 1, 1, 1, 1, 1, 1, 0.1);
+    EulerStep(n, p, q, WithRates({1, 1, 1, 1, 1, 1, 1}), 0.1);
     EXPECT_TRUE(std::isnan(n));
 }
 
 TEST(ComputeTrajectory, FiveYearsHaveExactWholeYearTimes) {
     TTrajectory Run;
     const TRates r = ExampleRates;
-    ComputeTrajectory(10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 5 * SamplesPerYear, 5, Run);
+    ComputeTrajectory({10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 5 * SamplesPerYear, 5}, Run);
     ASSERT_EQ(Run.T.size(), 1201u);
     ASSERT_EQ(Run.N.size(), 1201u);
     ASSERT_EQ(Run.P.size(), 1201u);
@@ -108,12 +121,12 @@ TEST(ComputeTrajectory, FiveYearsHaveExactWholeYearTimes) {
 TEST(ComputeTrajectory, SampleIsStateAfterThousandSteps) {
     TTrajectory Run;
     const TRates r = ExampleRates;
-    ComputeTrajectory(10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 2 * 240, 2, Run);
+    ComputeTrajectory({10, 5, 2, r.a, r.b, r.c, r.d, r.e, r.f, r.g, 2 * 240, 2}, Run);
     double N = 10, P = 5, Q = 2;
     const double dt = (2.0 / 480.0) / 1000;
     for (int i = 1; i <= 480; ++i) {
         for (int k = 0; k < 1000; ++k) {
-            EulerStep(N, P, Q, r.a, r.b, r.c, r.d, r.e, r.f, r.g, dt);
+            EulerStep(N, P, Q, WithRates(r), dt);
         }
         ASSERT_EQ(Run.N[i], N) << "sample " << i;
         ASSERT_EQ(Run.P[i], P) << "sample " << i;
@@ -124,7 +137,7 @@ TEST(ComputeTrajectory, SampleIsStateAfterThousandSteps) {
 TEST(ComputeTrajectory, NoPointsLeavesTheInitialEntryAlone) {
     TTrajectory Run;
     Run.T = {1, 2, 3};
-    ComputeTrajectory(3, 4, 5, 1, 1, 1, 1, 1, 1, 1, 0, 0, Run);
+    ComputeTrajectory({3, 4, 5, 1, 1, 1, 1, 1, 1, 1, 0, 0}, Run);
     EXPECT_EQ(Run.T, TSimulationValues{0});
     EXPECT_EQ(Run.N, TSimulationValues{3});
     EXPECT_EQ(Run.P, TSimulationValues{4});
@@ -133,7 +146,7 @@ TEST(ComputeTrajectory, NoPointsLeavesTheInitialEntryAlone) {
 
 TEST(ComputeTrajectory, AbsentSpeciesStaysZero) {
     TTrajectory Run;
-    ComputeTrajectory(10, 0, 3, 1, 0, 0, 0, 0, 0.2, 0, 5 * 240, 5, Run);
+    ComputeTrajectory({10, 0, 3, 1, 0, 0, 0, 0, 0.2, 0, 5 * 240, 5}, Run);
     for (double P : Run.P) {
         ASSERT_EQ(P, 0.0);
     }
@@ -141,7 +154,7 @@ TEST(ComputeTrajectory, AbsentSpeciesStaysZero) {
 
 TEST(ComputeTrajectory, LonePreyGrowsExponentially) {
     TTrajectory Run;
-    ComputeTrajectory(2, 0, 0, 0.3, 0, 0, 0, 0, 0, 0, 10 * 240, 10, Run);
+    ComputeTrajectory({2, 0, 0, 0.3, 0, 0, 0, 0, 0, 0, 10 * 240, 10}, Run);
     // Each step multiplies by 1 + a dt, which stays within a relative 1e-5 of e^(a t) at this step length.
     const double dt = (10.0 / 2400.0) / 1000;
     EXPECT_NEAR(Run.N.back() / (2 * std::pow(1 + 0.3 * dt, 2400000.0)), 1.0, 1e-9);
@@ -157,7 +170,7 @@ TEST(SeriesMaximum, TakesTheLargestEntry) {
 
 TEST(HasNonFiniteValue, FindsOverflow) {
     TTrajectory Run;
-    ComputeTrajectory(10, 5, 2, 1, 0.1, 0.5, 0.02, 0.1, 0.3, 0.05, 240, 1, Run);
+    ComputeTrajectory({10, 5, 2, 1, 0.1, 0.5, 0.02, 0.1, 0.3, 0.05, 240, 1}, Run);
     EXPECT_FALSE(HasNonFiniteValue(Run));
     Run.Q[17] = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(HasNonFiniteValue(Run));

@@ -45,7 +45,7 @@ TEST(RunAsCsv, RowsReadBackBitIdentical) {
     p.G = 0.02;
     p.Years = 5;
     TTrajectory Run;
-    ComputeTrajectory(p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, 1200, 5, Run);
+    ComputeTrajectory({p.N0, p.P0, p.Q0, p.A, p.B, p.C, p.D, p.E, p.F, p.G, 1200, 5}, Run);
     std::stringstream Csv(RunAsCsv(p, Run));
     std::string Line;
     std::vector<std::string> Comments;

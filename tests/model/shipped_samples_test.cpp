@@ -50,8 +50,7 @@ TRun RunSample(std::int32_t Number) {
     if (const TReduction* Reduction = ReductionFor(P)) {
         ApplyReduction(*Reduction, P);
     }
-    ComputeTrajectory(P.N0, P.P0, P.Q0, P.A, P.B, P.C, P.D, P.E, P.F, P.G, P.Years * SamplesPerYear, P.Years,
-                      Run.Trajectory);
+    ComputeTrajectory(MemberOf(P), Run.Trajectory);
     Run.Series = {&Run.Trajectory.N, &Run.Trajectory.P, &Run.Trajectory.Q};
     Run.Initial = {P.N0, P.P0, P.Q0};
     return Run;

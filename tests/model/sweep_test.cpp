@@ -40,24 +40,24 @@ TEST(Sweep, RefusesRangesThatCannotBeSwept) {
     TModelParameters Reduced = Chain();
     Reduced.Q0 = 0;
     struct TCase {
-        TSweptInput Input;
+        TInputField Input;
         TSweepRange Range;
         bool Reduce;
         const char* Expected; // a part of the message; nullptr: accepted
     } const Cases[] = {
-        {TSweptInput::G, {0.01, 0.03, 101, false}, false, nullptr},
-        {TSweptInput::G, {0.03, 0.01, 101, false}, false, "smaller"},
-        {TSweptInput::G, {0.01, 0.01, 101, false}, false, "smaller"},
-        {TSweptInput::G, {0.01, 0.03, 1, false}, false, "between 2 and 1000"},
-        {TSweptInput::G, {0.01, 0.03, 1001, false}, false, "between 2 and 1000"},
-        {TSweptInput::G, {0.01, 0.03, 1000, true}, false, nullptr},
-        {TSweptInput::G, {0, 0.03, 10, true}, false, "Logarithmic"},
-        {TSweptInput::A, {-1, 1, 10, false}, false, "negative"},
-        {TSweptInput::A, {0, INFINITY, 10, false}, false, "finite"},
-        {TSweptInput::A, {NAN, 1, 10, false}, false, "finite"},
-        {TSweptInput::N0, {0, 100, 10, false}, false, "above 0"},
-        {TSweptInput::N0, {1, 100, 10, false}, false, nullptr},
-        {TSweptInput::Q0, {1, 10, 10, false}, true, "takes no part"},
+        {TInputField::G, {0.01, 0.03, 101, false}, false, nullptr},
+        {TInputField::G, {0.03, 0.01, 101, false}, false, "smaller"},
+        {TInputField::G, {0.01, 0.01, 101, false}, false, "smaller"},
+        {TInputField::G, {0.01, 0.03, 1, false}, false, "between 2 and 1000"},
+        {TInputField::G, {0.01, 0.03, 1001, false}, false, "between 2 and 1000"},
+        {TInputField::G, {0.01, 0.03, 1000, true}, false, nullptr},
+        {TInputField::G, {0, 0.03, 10, true}, false, "Logarithmic"},
+        {TInputField::A, {-1, 1, 10, false}, false, "negative"},
+        {TInputField::A, {0, INFINITY, 10, false}, false, "finite"},
+        {TInputField::A, {NAN, 1, 10, false}, false, "finite"},
+        {TInputField::N0, {0, 100, 10, false}, false, "above 0"},
+        {TInputField::N0, {1, 100, 10, false}, false, nullptr},
+        {TInputField::Q0, {1, 10, 10, false}, true, "takes no part"},
     };
     for (const TCase& c : Cases) {
         const auto Message = CheckSweep(c.Reduce ? Reduced : Chain(), c.Input, c.Range);
@@ -71,7 +71,7 @@ TEST(Sweep, RefusesRangesThatCannotBeSwept) {
 }
 
 TEST(Sweep, MembersChangeOnlyTheSweptInput) {
-    const std::vector<TEnsembleMember> Members = SweepMembers(Chain(), TSweptInput::E, {0.1, 0.2});
+    const std::vector<TEnsembleMember> Members = SweepMembers(Chain(), TInputField::E, {0.1, 0.2});
     ASSERT_EQ(Members.size(), 2u);
     EXPECT_EQ(Members[1].E, 0.2);
     EXPECT_EQ(Members[1].G, 0.016);
@@ -81,22 +81,22 @@ TEST(Sweep, MembersChangeOnlyTheSweptInput) {
 
 TEST(Sweep, ThresholdSolvesAgEqualsBfForTheSweptRate) {
     const TModelParameters p = Chain();
-    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TSweptInput::G), 0.1 * 0.3 / 1);
-    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TSweptInput::A), 0.1 * 0.3 / 0.016);
-    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TSweptInput::B), 1 * 0.016 / 0.3);
-    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TSweptInput::F), 1 * 0.016 / 0.1);
-    EXPECT_FALSE(CoexistenceThreshold(p, TSweptInput::C));
-    EXPECT_FALSE(CoexistenceThreshold(p, TSweptInput::N0));
+    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TInputField::G), 0.1 * 0.3 / 1);
+    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TInputField::A), 0.1 * 0.3 / 0.016);
+    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TInputField::B), 1 * 0.016 / 0.3);
+    EXPECT_DOUBLE_EQ(*CoexistenceThreshold(p, TInputField::F), 1 * 0.016 / 0.1);
+    EXPECT_FALSE(CoexistenceThreshold(p, TInputField::C));
+    EXPECT_FALSE(CoexistenceThreshold(p, TInputField::N0));
     TModelParameters Two = p;
     Two.Q0 = 0;
-    EXPECT_FALSE(CoexistenceThreshold(Two, TSweptInput::G));
+    EXPECT_FALSE(CoexistenceThreshold(Two, TInputField::G));
     TModelParameters NoGrowth = p;
     NoGrowth.A = 0;
-    EXPECT_FALSE(CoexistenceThreshold(NoGrowth, TSweptInput::G));
-    EXPECT_TRUE(TopPredatorSurvivesAbove(TSweptInput::G));
-    EXPECT_TRUE(TopPredatorSurvivesAbove(TSweptInput::A));
-    EXPECT_FALSE(TopPredatorSurvivesAbove(TSweptInput::B));
-    EXPECT_FALSE(TopPredatorSurvivesAbove(TSweptInput::F));
+    EXPECT_FALSE(CoexistenceThreshold(NoGrowth, TInputField::G));
+    EXPECT_TRUE(TopPredatorSurvivesAbove(TInputField::G));
+    EXPECT_TRUE(TopPredatorSurvivesAbove(TInputField::A));
+    EXPECT_FALSE(TopPredatorSurvivesAbove(TInputField::B));
+    EXPECT_FALSE(TopPredatorSurvivesAbove(TInputField::F));
 }
 
 // The threshold as the runs show it: with g well above it the falcons keep a population, well below it they
@@ -104,9 +104,9 @@ TEST(Sweep, ThresholdSolvesAgEqualsBfForTheSweptRate) {
 TEST(Sweep, RunsOnEitherSideOfTheThresholdAgreeWithIt) {
     TModelParameters p = Chain();
     p.Years = 200;
-    const double Threshold = *CoexistenceThreshold(p, TSweptInput::G);
+    const double Threshold = *CoexistenceThreshold(p, TInputField::G);
     std::vector<TRunSummary> Summaries;
-    ASSERT_EQ(ComputeEnsemble(SweepMembers(p, TSweptInput::G, {Threshold * 0.5, Threshold * 2}), Summaries),
+    ASSERT_EQ(ComputeEnsemble(SweepMembers(p, TInputField::G, {Threshold * 0.5, Threshold * 2}), Summaries),
               TEnsembleOutcome::Complete);
     EXPECT_LT(Summaries[0].Species[2].LateMaximum, 1e-3);
     EXPECT_GT(Summaries[1].Species[2].LateMaximum, 1);
@@ -292,8 +292,8 @@ TEST(Sensitivity, EachRateLoweredAndRaisedAndTheBarsSortedBySize) {
     const TSensitivity s = SensitivityOf(10, Summaries);
     EXPECT_EQ(s.BaseMean[0], 50);
     ASSERT_EQ(s.Bars[0].size(), 7u);
-    const TSweptInput Order[] = {TSweptInput::G, TSweptInput::F, TSweptInput::E, TSweptInput::D,
-                                 TSweptInput::C, TSweptInput::B, TSweptInput::A};
+    const TInputField Order[] = {TInputField::G, TInputField::F, TInputField::E, TInputField::D,
+                                 TInputField::C, TInputField::B, TInputField::A};
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(s.Bars[0][i].Rate, Order[i]) << i;
     }
@@ -319,16 +319,16 @@ TEST(Sensitivity, BarsWithAChangeThatIsNotANumberGoLast) {
             Summaries[2 + 2 * r].Species[0].Mean = 50 + static_cast<double>(r);
         }
         Summaries[Case.Summary].Species[0].Mean = NAN;
-        const auto Rate = static_cast<TSweptInput>((Case.Summary - 1) / 2);
+        const auto Rate = RateInputs[(Case.Summary - 1) / 2];
         const TSensitivity Sensitivity = SensitivityOf(10, Summaries);
         const std::vector<TSensitivityBar>& Bars = Sensitivity.Bars[0];
         ASSERT_EQ(Bars.size(), 7u);
         EXPECT_EQ(Bars.back().Rate, Rate);
         // The rest from the largest down: g, f, e, d, c, b, a without the overflowed rate.
-        std::vector<TSweptInput> Rest;
+        std::vector<TInputField> Rest;
         for (std::size_t r = 7; r-- > 0;) {
-            if (static_cast<TSweptInput>(r) != Rate) {
-                Rest.push_back(static_cast<TSweptInput>(r));
+            if (RateInputs[r] != Rate) {
+                Rest.push_back(RateInputs[r]);
             }
         }
         for (std::size_t i = 0; i < Rest.size(); ++i) {
@@ -363,13 +363,13 @@ TEST(SweepTexts, AFaultNamesItsMessageAndItsBox) {
         SCOPED_TRACE(c.Message);
         TSweepRange Range;
         const std::optional<TSweepFault> Fault =
-            ReadSweepRange(Chain(), TSweptInput::G, {c.From, c.To, c.Count, c.Logarithmic}, '.', Range);
+            ReadSweepRange(Chain(), TInputField::G, {c.From, c.To, c.Count, c.Logarithmic}, '.', Range);
         ASSERT_TRUE(Fault);
         EXPECT_EQ(Fault->Message, c.Message);
         EXPECT_EQ(Fault->Focus, c.Focus);
     }
     TSweepRange Range;
-    EXPECT_FALSE(ReadSweepRange(Chain(), TSweptInput::G, {"0,01", "0,03", "26", true}, ',', Range));
+    EXPECT_FALSE(ReadSweepRange(Chain(), TInputField::G, {"0,01", "0,03", "26", true}, ',', Range));
     EXPECT_EQ(Range.From, 0.01);
     EXPECT_EQ(Range.To, 0.03);
     EXPECT_EQ(Range.Count, 26);

@@ -89,7 +89,7 @@ TEST(ModelTranslation, TheWindowsTextsGoThroughTheTranslationGiven) {
     EXPECT_EQ(Read.Name1, "lowest-level species");
 
     TSweepRange Range{0.1, 0.2, 1, false};
-    EXPECT_EQ(CheckSweep(p, TSweptInput::A, Range, Pretend), "Zwischen 2 und 1000 Werte.");
+    EXPECT_EQ(CheckSweep(p, TInputField::A, Range, Pretend), "Zwischen 2 und 1000 Werte.");
 }
 
 TEST(ModelTranslation, PictureSetNamesSwapInTheLanguageGivenAndInEnglish) {
@@ -160,7 +160,7 @@ TEST(ModelTranslation, RefusalsCarryTheirNumbersAndNamesToWhereTheTranslationPut
     Start.A = 0.5;
     Start.B = 0.02;
     Start.C = 0.9;
-    const TFitChoice Three = {true, false, false, true, true, false, false, false, false, false};
+    const TFitChoice Three = {TInputField::N0, TInputField::A, TInputField::B};
     const auto FitRefusal = [&](const TTranslate& Translate) {
         return CheckFit(Few, Start, Three, TMisfitMeasure::Counts, Translate).value_or("");
     };

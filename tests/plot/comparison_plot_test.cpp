@@ -190,10 +190,10 @@ TEST(ComparisonPlot, TheScaleCoversEveryRunShownAsFarAsThePeriod) {
     // peak; its second half, beyond the period, peaks higher still and counts for nothing.
     TKeptRun Longer{1, ChainInputs(20, 0.02), {}};
     Longer.Parameters.Years = 2 * Current.Years;
-    const std::size_t Samples = 2 * static_cast<std::size_t>(Current.Years) * SamplesPerYear + 1;
+    const std::size_t Samples = static_cast<std::size_t>(RunPoints(2 * Current.Years)) + 1;
     for (std::size_t i = 0; i < Samples; ++i) {
         Longer.Trajectory.T.push_back(static_cast<double>(i) / SamplesPerYear);
-        const bool Shown = i <= static_cast<std::size_t>(Current.Years) * SamplesPerYear;
+        const bool Shown = i <= static_cast<std::size_t>(RunPoints(Current.Years));
         // A year-long plateau at the peak, so the dashes surely cross it.
         const bool Peak = i >= Samples / 4 && i < Samples / 4 + SamplesPerYear;
         Longer.Trajectory.N.push_back(Peak ? 2 * RunMaximum : (Shown ? 10 : 100 * RunMaximum));

@@ -591,8 +591,8 @@ class PlotStrokes : public ::testing::TestWithParam<TStrokeCase> {};
 TEST_P(PlotStrokes, CoverTheSamePixelsAsTheCurveDrawnPointByPoint) {
     const TStrokeCase& c = GetParam();
     TTrajectory Run;
-    const std::int32_t Points = c.Years * SamplesPerYear;
-    ComputeTrajectory(c.N0, c.P0, c.Q0, c.a, c.b, c.c, c.d, c.e, c.f, c.g, Points, c.Years, Run);
+    const std::int32_t Points = RunPoints(c.Years);
+    ComputeTrajectory({c.N0, c.P0, c.Q0, c.a, c.b, c.c, c.d, c.e, c.f, c.g, Points, c.Years}, Run);
     const double Maximum = ScaleMaximumOf(Run.N, Run.P, Run.Q);
     for (int PenWidth : {CurvePenWidth, AxisPenWidth}) {
         for (const TSimulationValues* Series : {&Run.N, &Run.P, &Run.Q}) {

@@ -259,8 +259,8 @@ TEST(TornadoPlot, BarsReachTheirChangesFromTheZeroLine) {
     TTornadoPicture p;
     p.Present = {true, false, true};
     p.Names = {"mice", "", "falcons"};
-    p.Sensitivity.Bars[0] = {{TSweptInput::G, -40, 20}, {TSweptInput::A, 10, -5}};
-    p.Sensitivity.Bars[2] = {{TSweptInput::F, 3, -1}};
+    p.Sensitivity.Bars[0] = {{TInputField::G, -40, 20}, {TInputField::A, 10, -5}};
+    p.Sensitivity.Bars[2] = {{TInputField::F, 3, -1}};
     QImage Image(Width, Height, QImage::Format_RGB32);
     {
         QPainter Painter(&Image);
@@ -348,8 +348,8 @@ TEST(TornadoPlot, AZoomedPanelShowsItsPartOfTheBarAxis) {
     TTornadoPicture p;
     p.Present = {true, false, true};
     p.Names = {"mice", "", "falcons"};
-    p.Sensitivity.Bars[0] = {{TSweptInput::G, -40, 20}};
-    p.Sensitivity.Bars[2] = {{TSweptInput::F, 3, -1}};
+    p.Sensitivity.Bars[0] = {{TInputField::G, -40, 20}};
+    p.Sensitivity.Bars[2] = {{TInputField::F, 3, -1}};
     const QSize Size(Width, Height);
     const auto Panels = TornadoPanelsInView(Size, p, {TPictureView{}, TPictureView{0.5, 1, 0, 1}});
     EXPECT_EQ(TornadoX(Panels[0], 0), TornadoX(TornadoPanels(Size, p)[0], 0));

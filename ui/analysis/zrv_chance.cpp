@@ -213,7 +213,7 @@ void TfZRVC::StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64
     PendingRuns.Seed = Seed;
     PendingRuns.Runs = Runs;
     PendingRuns.PictureStride =
-        std::max<std::int32_t>(1, Inputs.Parameters.Years * SamplesPerYear / PictureColumns);
+        std::max<std::int32_t>(1, RunPoints(Inputs.Parameters.Years) / PictureColumns);
     Pending = TChancePicture();
     Pending.Parameters = Inputs.Parameters;
     Pending.Deterministic = Inputs.Run;

@@ -53,8 +53,8 @@ TfZRVF::TfZRVF(QWidget* Parent) : TAnalysisWindow("fZRVF", Parent) {
     gbInputs = new QGroupBox(this);
     QGroupBox* const Inputs = gbInputs;
     auto* InputGrid = new QGridLayout(Inputs);
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        cbInputs[i] = new QCheckBox(QString::fromLatin1(FitInputName(i)), Inputs);
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        cbInputs[i] = new QCheckBox(QString::fromLatin1(NumericInputs[i].Name), Inputs);
         // Populations in the first column, the rates in two more.
         const int Row = i < SpeciesCount ? static_cast<int>(i) : static_cast<int>(i - SpeciesCount) % 4;
         const int Column = i < SpeciesCount ? 0 : 1 + static_cast<int>(i - SpeciesCount) / 4;
@@ -151,8 +151,8 @@ void TfZRVF::RetranslateUi() {
     setWindowTitle(tr("Fit to observations"));
     stObservations->setText(ObservationsText());
     gbInputs->setTitle(tr("Inputs to fit"));
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        cbInputs[i]->setAccessibleName(tr("Fit %1").arg(QString::fromLatin1(FitInputName(i))));
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        cbInputs[i]->setAccessibleName(tr("Fit %1").arg(QString::fromLatin1(NumericInputs[i].Name)));
     }
     gbMeasure->setTitle(tr("Misfit"));
     rbLogCounts->setText(tr("Squared differences of the logarithms of the counts"));
@@ -209,8 +209,8 @@ void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QS
         return;
     }
     const TFitChoice Choice = DefaultFitChoice(*Observations);
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        cbInputs[i]->setChecked(Choice[i]);
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        cbInputs[i]->setChecked(Chooses(Choice, NumericInputs[i].Field));
     }
 }
 
@@ -248,9 +248,11 @@ void TfZRVF::btRunClick() {
     if (!Inputs) {
         return; // the main window has said why
     }
-    TFitChoice Choice{};
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        Choice[i] = cbInputs[i]->isChecked();
+    TFitChoice Choice;
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        if (cbInputs[i]->isChecked()) {
+            Choice.push_back(NumericInputs[i].Field);
+        }
     }
     const TMisfitMeasure Measure = ChosenMeasure();
     if (const auto Refusal = CheckFit(*Observations, *Inputs, Choice, Measure, ModelTranslation())) {
@@ -306,29 +308,29 @@ void TfZRVF::ShowResult() {
     const TFitResult& r = *Fitted;
     tbResult->setRowCount(0);
     QStringList Notes;
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        // The fit's inputs are the main window's from N0 to g, in their order.
-        const auto Field = static_cast<TInputField>(static_cast<std::size_t>(TInputField::N0) + i);
-        if (!r.FittedInputs[i]) {
-            ShownValues[i] = {Field, FitInputValue(Start, i), TChosenValue::TWriting::Exact};
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        const TInputField Field = NumericInputs[i].Field;
+        const TFittedInput* const Fit = FittedInputOf(r, Field);
+        if (Fit == nullptr) {
+            ShownValues[i] = {Field, ValueOf(Start, Field), TChosenValue::TWriting::Exact};
             continue;
         }
         const int Row = tbResult->rowCount();
         tbResult->insertRow(Row);
         const TValueWithError Rounded =
-            RoundToError(FitInputValue(r.Fitted, i), r.StandardErrors[i], LocaleDecimalSeparator());
-        ShownValues[i] = {Field, FitInputValue(r.Fitted, i), TChosenValue::TWriting::RoundedToError,
-                          r.StandardErrors[i]};
+            RoundToError(ValueOf(r.Fitted, Field), Fit->StandardError, LocaleDecimalSeparator());
+        ShownValues[i] = {Field, ValueOf(r.Fitted, Field), TChosenValue::TWriting::RoundedToError,
+                          Fit->StandardError};
         const QString Error =
-            Rounded.Error.empty() ? Number(r.StandardErrors[i]) : QString::fromStdString(Rounded.Error);
-        const QString Cells[] = {QString::fromLatin1(FitInputName(i)), Short(FitInputValue(Start, i)),
+            Rounded.Error.empty() ? Number(Fit->StandardError) : QString::fromStdString(Rounded.Error);
+        const QString Cells[] = {QString::fromLatin1(NumericInputs[i].Name), Short(ValueOf(Start, Field)),
                                  ChosenValueText(ShownValues[i]), Error};
         for (int c = 0; c < 4; ++c) {
             tbResult->setItem(Row, c, new QTableWidgetItem(Cells[c]));
         }
-        if (r.PoorlyDetermined[i]) {
+        if (Fit->PoorlyDetermined) {
             Notes << tr("%1 is poorly determined: its standard error is larger than its value.")
-                         .arg(QString::fromLatin1(FitInputName(i)));
+                         .arg(QString::fromLatin1(NumericInputs[i].Name));
         }
     }
     const QString MeasureName = FittedMeasure == TMisfitMeasure::LogCounts

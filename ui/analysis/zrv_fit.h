@@ -36,7 +36,8 @@ public:
     // Reads the main window's inputs and shows the window with the default choice of inputs.
     void ShowWindow();
 
-    std::array<QCheckBox*, FitInputCount> cbInputs{};
+    // In the order of the input table.
+    std::array<QCheckBox*, NumericInputCount> cbInputs{};
     QRadioButton* rbLogCounts = nullptr;
     QRadioButton* rbCounts = nullptr;
     QPushButton* btRun = nullptr;
@@ -54,8 +55,8 @@ public:
     QAction* mResetResidualZoom = nullptr;
 
 signals:
-    // "Use these values", once for each input in the order of TFitInput: the fitted ones as the
-    // table shows them, the others as the fit started from them.
+    // "Use these values", once for each input in the order of the input table (NumericInputs): the
+    // fitted ones as the table shows them, the others as the fit started from them.
     void InputChosen(const TChosenValue& Chosen);
 
 private:
@@ -79,7 +80,7 @@ private:
     void ApplyRunning(bool Running);
 
     // What the table shows of the last fit, for Use these values.
-    std::array<TChosenValue, FitInputCount> ShownValues;
+    std::array<TChosenValue, NumericInputCount> ShownValues;
     std::optional<TObservations> Observations;
     QString ObservationsFile;
     // The inputs the fit started from, and its result with the run it implies and the observations

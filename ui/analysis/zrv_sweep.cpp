@@ -39,10 +39,11 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
 
     coInput = new QComboBox(this);
     coInput->setObjectName(QStringLiteral("coInput"));
-    for (std::size_t i = 0; i < SweptInputCount; ++i) {
-        coInput->addItem(QString::fromLatin1(SweptInputName(static_cast<TSweptInput>(i))));
+    // Each item carries its field.
+    for (const TInputField Input : SweptInputs) {
+        coInput->addItem(QString::fromLatin1(InputName(Input)), static_cast<int>(Input));
     }
-    coInput->setCurrentIndex(static_cast<int>(TSweptInput::G));
+    coInput->setCurrentIndex(coInput->findData(static_cast<int>(TInputField::G)));
     edFrom = NumberEdit(this);
     edTo = NumberEdit(this);
     edCount = NumberEdit(this);
@@ -130,8 +131,8 @@ void TfZRVSW::ShowWindow() {
     ShowInFront();
 }
 
-TSweptInput TfZRVSW::ChosenInput() const {
-    return static_cast<TSweptInput>(coInput->currentIndex());
+TInputField TfZRVSW::ChosenInput() const {
+    return static_cast<TInputField>(coInput->currentData().toInt());
 }
 
 bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
@@ -160,18 +161,18 @@ void TfZRVSW::btRunClick() {
     StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
 }
 
-void TfZRVSW::StartSweep(const TModelParameters& Parameters, TSweptInput Input,
+void TfZRVSW::StartSweep(const TModelParameters& Parameters, TInputField Input,
                          const std::vector<double>& Values) {
     Job.Cancel();
     Pending = TSweepPicture{};
     Pending.Values = Values;
-    Pending.InputName = SweptInputName(Input);
+    Pending.InputName = InputName(Input);
     Pending.LogarithmicValues = rbLogarithmic->isChecked();
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
         Pending.Present[k] = TakesPart(Parameters, k);
         Pending.Names[k] = NameOf(Parameters, k);
     }
-    Pending.Current = ValueOf(Parameters, FieldOf(Input));
+    Pending.Current = ValueOf(Parameters, Input);
     Pending.Threshold = CoexistenceThreshold(Parameters, Input);
     Pending.SurvivesAbove = TopPredatorSurvivesAbove(Input);
     PendingParameters = Parameters;
@@ -370,7 +371,7 @@ void TfZRVSW::imSweepClicked(const QPoint& Position) {
     const TSweepAxes Axes = SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View());
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
-        emit InputChosen({FieldOf(ShownInput), Shown.Values[*Index], TChosenValue::TWriting::General});
+        emit InputChosen({ShownInput, Shown.Values[*Index], TChosenValue::TWriting::General});
         // The marker shows the value the main window now holds.
         Shown.Current = Shown.Values[*Index];
         DrawShown();

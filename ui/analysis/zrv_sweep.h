@@ -84,16 +84,16 @@ private:
     // The CSV text of the sweep shown, of the values the view shows when zoomed.
     std::optional<std::string> ShownCsv() const;
 
-    TSweptInput ChosenInput() const;
+    TInputField ChosenInput() const;
     // Shows a fault of the boxes and moves the focus to the box it names; false when there is none.
     bool ShowFault(const std::optional<TSweepFault>& Fault);
-    void StartSweep(const TModelParameters& Parameters, TSweptInput Input, const std::vector<double>& Values);
+    void StartSweep(const TModelParameters& Parameters, TInputField Input, const std::vector<double>& Values);
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
     void SweepFinished(std::vector<TRunSummary> Summaries);
     void DrawShown();
 
     TSweepPicture Shown;
-    TSweptInput ShownInput = TSweptInput::G;
+    TInputField ShownInput = TInputField::G;
     TModelParameters ShownParameters;
 
     // What the running sweep or sensitivity run will show once its result arrives.
@@ -101,7 +101,7 @@ private:
     TShownKind Kind = TShownKind::None, PendingKind = TShownKind::None;
     TTornadoPicture Tornado, PendingTornado;
     TModelParameters PendingParameters;
-    TSweptInput PendingInput = TSweptInput::G;
+    TInputField PendingInput = TInputField::G;
 
     // What the engine hands over at its end: the summaries of a complete run.
     struct TSweepResult {

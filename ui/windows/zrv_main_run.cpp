@@ -66,7 +66,7 @@ void TfZRV::PrepareRun() {
     if (!Trajectory) {
         return;
     }
-    TRunState Next = PlanRun(Parameters, Parameters.Years * SamplesPerYear, std::move(*Trajectory));
+    TRunState Next = PlanRun(Parameters, RunPoints(Parameters.Years), std::move(*Trajectory));
     if (TooManyAnimals(Parameters, Next)) {
         ShowGraphicsProblem(TooManyAnimalsText);
         return;
@@ -77,7 +77,7 @@ void TfZRV::PrepareRun() {
 }
 
 bool TfZRV::PlayRun(const TModelParameters& Played, TTrajectory Run) {
-    TRunState Next = PlanRun(Played, Played.Years * SamplesPerYear, std::move(Run));
+    TRunState Next = PlanRun(Played, RunPoints(Played.Years), std::move(Run));
     if (TooManyAnimals(Played, Next)) {
         ShowGraphicsProblem(TooManyAnimalsText);
         return false;
