@@ -1801,7 +1801,7 @@ Los datos no cambian.</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation>&amp;Desde</translation>
+        <translation>D&amp;esde</translation>
     </message>
     <message>
         <source>&amp;To</source>

@@ -1343,7 +1343,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>&amp;Time period</source>
-        <translation>&amp;Durée</translation>
+        <translation>D&amp;urée</translation>
     </message>
     <message>
         <source>Time period in years</source>

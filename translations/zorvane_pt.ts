@@ -1801,7 +1801,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation>&amp;De</translation>
+        <translation>D&amp;e</translation>
     </message>
     <message>
         <source>&amp;To</source>
