@@ -1611,7 +1611,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>Das Euler-Verfahren hat die Bahn verschoben: V = d·N − c·ln N + b·P − a·ln P hat sich vom ersten bis zum letzten Wert um %1% geändert.</translation>
+        <translation>Das Euler-Verfahren hat die Bahn verschoben: V = d·N − c·ln N + b·P − a·ln P hat sich vom ersten bis zum letzten Wert um %1 % geändert.</translation>
     </message>
     <message>
         <source>Comparing the run with an accurate solution...</source>

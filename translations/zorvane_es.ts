@@ -1611,7 +1611,7 @@ Los datos no cambian.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>El método de Euler ha desplazado la órbita: V = d·N − c·ln N + b·P − a·ln P ha cambiado un %1% del primer punto al último.</translation>
+        <translation>El método de Euler ha desplazado la órbita: V = d·N − c·ln N + b·P − a·ln P ha cambiado un %1 % del primer punto al último.</translation>
     </message>
     <message>
         <source>Comparing the run with an accurate solution...</source>

@@ -1611,7 +1611,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>La méthode d&apos;Euler a déplacé l&apos;orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1% entre le premier et le dernier point.</translation>
+        <translation>La méthode d&apos;Euler a déplacé l&apos;orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1 % entre le premier et le dernier point.</translation>
     </message>
     <message>
         <source>Comparing the run with an accurate solution...</source>

@@ -1611,7 +1611,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>O método de Euler deslocou a órbita: V = d·N − c·ln N + b·P − a·ln P variou %1% do primeiro ponto ao último.</translation>
+        <translation>O método de Euler deslocou a órbita: V = d·N − c·ln N + b·P − a·ln P variou %1 % do primeiro ponto ao último.</translation>
     </message>
     <message>
         <source>Comparing the run with an accurate solution...</source>
