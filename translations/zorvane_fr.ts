@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>Choose at least one input to fit.</source>
-        <translation>Choisis au moins une donnée à ajuster.</translation>
+        <translation>Choisis au moins une entrée à ajuster.</translation>
     </message>
     <message>
         <source>%1 inputs cannot be fitted to %2 counts: choose fewer inputs.</source>
-        <translation>%1 données ne peuvent pas être ajustées à %2 effectifs : choisis moins de données.</translation>
+        <translation>%1 entrées ne peuvent pas être ajustées à %2 effectifs : choisis moins d&apos;entrées.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a whole number.</source>
@@ -1398,7 +1398,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Inputs to fit</source>
-        <translation>Données à ajuster</translation>
+        <translation>Entrées à ajuster</translation>
     </message>
     <message>
         <source>Fit %1</source>
@@ -1438,7 +1438,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation>Donnée</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1537,7 +1537,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Kept %1.</source>
-        <translation>Conservée : %1.</translation>
+        <translation>Gardée : %1.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file of observations.</source>
