@@ -1016,7 +1016,7 @@ Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>Graphics problem</source>
-        <translation>Problem mit der Grafik</translation>
+        <translation>Problem mit der Darstellung</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
