@@ -1549,7 +1549,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
-        <translation>%1 é grande demais para um ficheiro de observações: contém mais de %2 MB.</translation>
+        <translation>%1 é demasiado grande para um ficheiro de observações: contém mais de %2 MB.</translation>
     </message>
     <message>
         <source>Open observations</source>
