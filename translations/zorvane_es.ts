@@ -1828,7 +1828,7 @@ Los datos no cambian.</translation>
     </message>
     <message>
         <source>Copies the selected cells as tab-separated text (Ctrl+C)</source>
-        <translation>Copia las celdas seleccionadas como texto separado por tabuladores (Ctrl+C)</translation>
+        <translation>Copia las celdas seleccionadas como texto separado por tabuladores (Control+C)</translation>
     </message>
     <message>
         <source>&amp;Export as CSV...</source>
