@@ -121,6 +121,31 @@ std::optional<TCyclePeriod> MeasurePeriod(const TModelParameters& Parameters, co
     return TCyclePeriod{(Passes.back().Time - Passes.front().Time) / FullCycles, FullCycles};
 }
 
+int SignificantDigitsOf(double Value) {
+    const std::string Text = ExactNumberText(Value);
+    std::string Digits;
+    for (const char c : Text) {
+        if (c == 'e' || c == 'E') {
+            break;
+        }
+        if (c >= '0' && c <= '9') {
+            Digits += c;
+        }
+    }
+    const std::size_t First = Digits.find_first_not_of('0');
+    if (First == std::string::npos) {
+        return 1;
+    }
+    const std::size_t Last = Digits.find_last_not_of('0');
+    return static_cast<int>(Last - First + 1);
+}
+
+std::string EquilibriumText(double Numerator, double Denominator, char DecimalSeparator) {
+    const int Digits = std::clamp(std::min(SignificantDigitsOf(Numerator), SignificantDigitsOf(Denominator)),
+                                  EquilibriumLeastDigits, EquilibriumMostDigits);
+    return SignificantText(Numerator / Denominator, Digits, DecimalSeparator);
+}
+
 std::string PlainNumber(double Value, char DecimalSeparator) {
     char Buffer[64];
     std::snprintf(Buffer, sizeof Buffer, "%.6g", Value);
@@ -134,11 +159,13 @@ std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajecto
     // Rates near the smallest doubles put the equilibrium beyond any number worth showing.
     const auto Finite = [](const std::optional<double>& Value) { return !Value || std::isfinite(*Value); };
     if (Finite(Readout.NStar) && Finite(Readout.PStar)) {
+        const std::string PStar =
+            Readout.PStar ? EquilibriumText(Parameters.A, Parameters.B, DecimalSeparator) : "";
         if (Readout.NStar && Readout.PStar) {
-            Line += " (N* = " + PlainNumber(*Readout.NStar, DecimalSeparator) +
-                    ", P* = " + PlainNumber(*Readout.PStar, DecimalSeparator) + ")";
+            Line += " (N* = " + EquilibriumText(Parameters.C, Parameters.D, DecimalSeparator) +
+                    ", P* = " + PStar + ")";
         } else if (Readout.PStar) {
-            Line += " (P* = " + PlainNumber(*Readout.PStar, DecimalSeparator) + ")";
+            Line += " (P* = " + PStar + ")";
         }
     }
     if (const std::optional<TCyclePeriod> Period = MeasurePeriod(Parameters, Run)) {

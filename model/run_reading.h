@@ -47,9 +47,21 @@ std::optional<TCyclePeriod> MeasurePeriod(const TModelParameters& Parameters, co
 // from 0.0001 up to a million ("0.00075", "10.4167", "100").
 std::string PlainNumber(double Value, char DecimalSeparator);
 
-// The phase plane's readout line: what the equations predict, the equilibrium's numbers and, for
-// a run that cycles, its period; ends with a full stop. Written in the language of Translate, as
-// are the cursor's readings.
+// The significant digits of Value as its shortest exact text writes it, zeros at either end not
+// counted: 0.0237 has 3, 0.540 (read back as 0.54) 2, 1200 2; at least 1.
+int SignificantDigitsOf(double Value);
+
+// An equilibrium such as N* = c/d shown to the precision its inputs have: as many significant
+// digits as the less precise of the two (a fitted 0.796 and 0.0237 give 33.6, not 33.5865), yet at
+// least EquilibriumLeastDigits, since a rate typed as 0.5 is exact rather than known to one digit,
+// and at most EquilibriumMostDigits. Computed from the values alone, so every window that shows the
+// equilibrium of the same inputs writes it the same way.
+constexpr int EquilibriumLeastDigits = 3, EquilibriumMostDigits = 6;
+std::string EquilibriumText(double Numerator, double Denominator, char DecimalSeparator);
+
+// The phase plane's readout line: what the equations predict, the equilibrium's numbers
+// (EquilibriumText) and, for a run that cycles, its period; ends with a full stop. Written in the
+// language of Translate, as are the cursor's readings.
 std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajectory& Run,
                              char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 

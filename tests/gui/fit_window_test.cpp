@@ -4,6 +4,7 @@
 #include "frame/language.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
+#include "model/run_reading.h"
 #include "windows/zrv_graph.h"
 
 #include <QDir>
@@ -279,6 +280,35 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
         const auto i = static_cast<std::size_t>(Kept);
         EXPECT_EQ(FitInputValue(fZRV->CurrentParameters(), i), FitInputValue(Before, i)) << FitInputName(i);
     }
+}
+
+// The fit window writes the equilibrium of the values as it shows them, to the precision they have;
+// "Use these values", Graph and the phase plane then show the same numbers.
+TEST_F(FitWindow, TheFitAndThePhasePlaneAfterUseTheseValuesShowOneEquilibrium) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    Click(fZRVF->btRun);
+    WaitForFit();
+    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    const QRegularExpressionMatch InFit =
+        QRegularExpression(QStringLiteral("N\\* = c/d = ([0-9.]+), P\\* = a/b = ([0-9.]+)\\."))
+            .match(fZRVF->meNotes->toPlainText());
+    ASSERT_TRUE(InFit.hasMatch()) << fZRVF->meNotes->toPlainText().toStdString();
+
+    Click(fZRVF->btUse);
+    Click(fZRV->btGraph);
+    fZRVG->mPhasePlane->trigger();
+    const QRegularExpressionMatch InPhase =
+        QRegularExpression(QStringLiteral("\\(N\\* = ([0-9.]+), P\\* = ([0-9.]+)\\)"))
+            .match(fZRVP->stReadout->text());
+    ASSERT_TRUE(InPhase.hasMatch()) << fZRVP->stReadout->text().toStdString();
+    EXPECT_EQ(InFit.captured(1), InPhase.captured(1));
+    EXPECT_EQ(InFit.captured(2), InPhase.captured(2));
+    // No more digits than the values written have.
+    const TModelParameters& p = fZRV->CurrentParameters();
+    EXPECT_EQ(InFit.captured(1).toStdString(), EquilibriumText(p.C, p.D, '.'));
+    EXPECT_EQ(InFit.captured(2).toStdString(), EquilibriumText(p.A, p.B, '.'));
+    EXPECT_LE(InFit.captured(1).remove(QLatin1Char('.')).size(), 4);
 }
 
 // A Run started and cancelled after a fit, with other inputs and the other measure, changes nothing of

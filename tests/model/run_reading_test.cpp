@@ -110,6 +110,31 @@ TEST(MeasurePeriod, ClaimsNoPeriodForARunThatDoesNotReturnOrShowsTooFewCycles) {
     EXPECT_FALSE(MeasurePeriod(SnakesDie.Parameters, SnakesDie.Trajectory));
 }
 
+TEST(EquilibriumText, HasThePrecisionOfItsInputsAndAtLeastThreeDigits) {
+    const struct {
+        double Numerator, Denominator;
+        char Separator;
+        const char* Text;
+    } Cases[] = {
+        {0.796, 0.0237, '.', "33.6"}, // three digits each, not 33.5865
+        {0.540, 0.0272, ',', "19,9"}, // 0.540 reads back as 0.54: three digits all the same
+        {0.5, 0.02, '.', "25"},       // typed rates: exact, shown whole
+        {0.9, 0.03, '.', "30"},
+        {0.6, 0.0005, '.', "1200"}, // plain digits, no exponent
+        {1, 3, '.', "0.333"},
+        {0.54321, 0.0271234, '.', "20.027"}, // five digits against six
+        {1.0 / 3, 3.0 / 7, '.', "0.777778"}, // a computed rate has all its digits: at most six shown
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(EquilibriumText(Case.Numerator, Case.Denominator, Case.Separator), Case.Text)
+            << Case.Numerator << " / " << Case.Denominator;
+    }
+    EXPECT_EQ(SignificantDigitsOf(0.0237), 3);
+    EXPECT_EQ(SignificantDigitsOf(0.540), 2);
+    EXPECT_EQ(SignificantDigitsOf(1200), 2);
+    EXPECT_EQ(SignificantDigitsOf(0), 1);
+}
+
 // A two-species run written by hand: the mid-level species a triangle wave that rises through a/b
 // at whole multiples of Period, sampled every Step years, and the prey growing by Drift of its
 // first value per cycle. Linear interpolation places a pass on a straight piece exactly.

@@ -85,6 +85,8 @@ private:
     void btUseClick();
     void TakeMail(TFitMail&& Mail);
     void ShowResult();
+    // The fitted run's inputs with the values as the table shows them, as "Use these values" writes them.
+    TModelParameters ShownInputs() const;
     // The view of From, zoomed or panned, carries its period over to the other picture, so that
     // both show the same years; then From is drawn anew.
     void FollowPeriod(TPictureFrame* From, TPictureFrame* Other);
