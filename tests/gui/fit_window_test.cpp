@@ -236,7 +236,8 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     const TFitResult& r = *fZRVF->LastFit();
     EXPECT_EQ(fZRVF->tbResult->rowCount(), 6);
     EXPECT_LT(r.MisfitAfter, r.MisfitBefore);
-    EXPECT_TRUE(fZRVF->meNotes->toPlainText().contains(QStringLiteral("Equilibrium: N* = c/d")));
+    EXPECT_TRUE(
+        fZRVF->meNotes->toPlainText().contains(QStringLiteral("equilibrium N* = c/d, P* = a/b (N* = ")));
     EXPECT_EQ(fZRVF->pbProgress->value(), 1000);
     EXPECT_FALSE(fZRVF->imFit->Picture().isNull());
 
@@ -282,28 +283,34 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     }
 }
 
-// The fit window writes the equilibrium of the values as it shows them, to the precision they have;
-// "Use these values", Graph and the phase plane then show the same numbers.
-TEST_F(FitWindow, TheFitAndThePhasePlaneAfterUseTheseValuesShowOneEquilibrium) {
+// The fit window writes what the phase plane says of the values as it shows them: the equilibrium to
+// the precision they have and the period of their run; "Use these values", Graph and the phase
+// plane then show the same numbers.
+TEST_F(FitWindow, TheFitAndThePhasePlaneAfterUseTheseValuesShowOneEquilibriumAndOnePeriod) {
     OpenPelts();
     fZRVG->mFitObservations->trigger();
     Click(fZRVF->btRun);
     WaitForFit();
     ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const QRegularExpressionMatch InFit =
-        QRegularExpression(QStringLiteral("N\\* = c/d = ([0-9.]+), P\\* = a/b = ([0-9.]+)\\."))
-            .match(fZRVF->meNotes->toPlainText());
+    const QRegularExpression Numbers(QStringLiteral(
+        "\\(N\\* = ([0-9.]+), P\\* = ([0-9.]+)\\); one cycle takes ([0-9.]+) years \\(measured "));
+    const QRegularExpressionMatch InFit = Numbers.match(fZRVF->meNotes->toPlainText());
     ASSERT_TRUE(InFit.hasMatch()) << fZRVF->meNotes->toPlainText().toStdString();
+    // The ten years fitted hold less than a cycle: the fit window continues their orbit.
+    EXPECT_TRUE(fZRVF->meNotes->toPlainText().contains(
+        QStringLiteral("(measured on the model's orbit continued beyond the 10 years shown).")));
 
     Click(fZRVF->btUse);
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
-    const QRegularExpressionMatch InPhase =
-        QRegularExpression(QStringLiteral("\\(N\\* = ([0-9.]+), P\\* = ([0-9.]+)\\)"))
-            .match(fZRVP->stReadout->text());
+    const QRegularExpressionMatch InPhase = Numbers.match(fZRVP->stReadout->text());
     ASSERT_TRUE(InPhase.hasMatch()) << fZRVP->stReadout->text().toStdString();
-    EXPECT_EQ(InFit.captured(1), InPhase.captured(1));
-    EXPECT_EQ(InFit.captured(2), InPhase.captured(2));
+    // Twenty years in the main window: the run shows the cycle whose end the fit's orbit reached.
+    EXPECT_TRUE(fZRVP->stReadout->text().endsWith(
+        QStringLiteral("(measured over the one full cycle the run shows).")));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(InFit.captured(i), InPhase.captured(i)) << i;
+    }
     // No more digits than the values written have.
     const TModelParameters& p = fZRV->CurrentParameters();
     EXPECT_EQ(InFit.captured(1).toStdString(), EquilibriumText(p.C, p.D, '.'));

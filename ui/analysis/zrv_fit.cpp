@@ -377,14 +377,11 @@ void TfZRVF::ShowResult() {
                  .arg(MeasureName)
                  .arg(r.Residuals)
                  .arg(Short(r.MisfitBefore), Short(r.MisfitAfter));
-    if (r.PreyEquilibrium && r.PredatorEquilibrium) {
-        // Of the values as shown, which "Use these values" writes: the phase plane then shows the same.
-        const TModelParameters Shown = ShownInputs();
-        const char Separator = LocaleDecimalSeparator();
-        Lines << tr("Equilibrium: N* = c/d = %1, P* = a/b = %2.")
-                     .arg(QString::fromStdString(EquilibriumText(Shown.C, Shown.D, Separator)),
-                          QString::fromStdString(EquilibriumText(Shown.A, Shown.B, Separator)));
-    }
+    // What the phase plane says of the values as shown, which "Use these values" writes: the
+    // equilibrium to their precision and the period of their run, with how it was measured.
+    const TModelParameters Shown = ShownInputs();
+    Lines << QString::fromStdString(
+        PhaseReadoutLine(Shown, ComputeRun(Shown), LocaleDecimalSeparator(), ModelTranslation()));
     if (!r.Converged) {
         Notes << tr("The fit did not converge: the values are the best it found.");
     }

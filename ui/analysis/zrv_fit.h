@@ -72,6 +72,9 @@ public:
     // For the tests: whether a fit computes, and the last complete fit.
     bool FitRunning() const { return Job.Busy(); }
     const std::optional<TFitResult>& LastFit() const { return Fitted; }
+    // The fitted run's inputs with the values as the table shows them, as "Use these values" writes
+    // them, over the years of the observations.
+    TModelParameters ShownInputs() const;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -85,8 +88,6 @@ private:
     void btUseClick();
     void TakeMail(TFitMail&& Mail);
     void ShowResult();
-    // The fitted run's inputs with the values as the table shows them, as "Use these values" writes them.
-    TModelParameters ShownInputs() const;
     // The view of From, zoomed or panned, carries its period over to the other picture, so that
     // both show the same years; then From is drawn anew.
     void FollowPeriod(TPictureFrame* From, TPictureFrame* Other);
