@@ -5,8 +5,10 @@
 #include "gui_fixture.h"
 #include "model/number_text.h"
 #include "model/run_reading.h"
+#include "plot/phase_plot.h"
 #include "windows/zrv_graph.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <atomic>
 #include <charconv>
@@ -117,6 +120,45 @@ TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     EXPECT_GT(Grey, 100);
     fZRVG->mCloseObservations->trigger();
     EXPECT_EQ(fZRVP->ShownPicture(), Before);
+}
+
+// The lynx counted in 1904 (59.4) lie above every lynx of the fitted run: the phase plane's whole
+// view still shows every count, and zooming out shows more than the whole.
+TEST_F(FitWindow, ThePhasePlaneShowsEveryObservationAndZoomsOutBeyondTheRun) {
+    FillInputs({QStringLiteral("Hare"), QStringLiteral("Lynx"), QStringLiteral("wolf"),
+                QStringLiteral("34.6"), QStringLiteral("5.84"), QStringLiteral("0"), QStringLiteral("0.540"),
+                QStringLiteral("0.0272"), QStringLiteral("0.796"), QStringLiteral("0.0237"),
+                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("20")});
+    OpenPelts();
+    fZRVG->mPhasePlane->trigger();
+    const TModelParameters& p = fZRV->CurrentParameters();
+    const TTrajectory Run = ComputeRun(p);
+    ASSERT_LT(SeriesMaximum(Run.P), 50);
+    const TObservations& Counted = *fZRVG->ShownObservations();
+    const TPhasePanel Panel = PhasePanels(p, Run, 1140, 560, {}, &Counted).front();
+    EXPECT_GE(Panel.YMaximum, 59.4);
+    const QImage Shown = fZRVP->ShownPicture().scaled(1140, 560);
+    for (std::size_t r = 0; r < Counted.Times.size(); ++r) {
+        const QPoint Centre = PhasePixel(Panel, Counted.Counts[0][r], Counted.Counts[1][r]);
+        EXPECT_TRUE(Panel.Plot.contains(Centre)) << r;
+        EXPECT_EQ(Shown.pixelColor(Centre), QColor(128, 128, 128)) << "row " << r;
+    }
+
+    // One notch of the wheel out, over the panel: its axes reach beyond the whole ranges.
+    TPictureFrame* Frame = fZRVP->imPhase;
+    const QPointF Middle = QRectF(Panel.Plot).center();
+    QWheelEvent Wheel(Middle, Frame->mapToGlobal(Middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Frame, &Wheel);
+    const TPictureView Out = Frame->View(0);
+    EXPECT_NEAR(Out.Right - Out.Left, 1.25, 1e-12);
+    EXPECT_NEAR(Out.Top - Out.Bottom, 1.25, 1e-12);
+    EXPECT_GE(Out.Left, 0);
+    EXPECT_GE(Out.Bottom, 0);
+    EXPECT_GT(Out.Top, 1);
+    EXPECT_NE(fZRVP->ShownPicture().scaled(1140, 560), Shown);
+    fZRVP->mResetZoom->trigger();
+    EXPECT_EQ(fZRVP->ShownPicture().scaled(1140, 560), Shown);
 }
 
 TEST_F(FitWindow, ABadFileIsReportedWithItsLineAndChangesNothing) {

@@ -85,7 +85,7 @@ void TPictureFrame::mouseMoveEvent(QMouseEvent* Event) {
         const QRect& Area = Areas[DragArea];
         const QPointF Moved = Position - DragFrom;
         // The picture follows the mouse: dragging right shows earlier times.
-        SetView(DragArea, Panned(DragView, -Moved.x() / Area.width(), Moved.y() / Area.height()));
+        SetView(DragArea, Panned(DragView, -Moved.x() / Area.width(), Moved.y() / Area.height(), ZoomReach));
     } else if (Drag == TDrag::Band && Band) {
         Band->setGeometry(QRect(DragFrom.toPoint(), Position.toPoint()).normalized());
     }
@@ -129,7 +129,7 @@ void TPictureFrame::mouseReleaseEvent(QMouseEvent* Event) {
             if (std::abs(To.x() - DragFrom.x()) >= ClickSlack &&
                 std::abs(To.y() - DragFrom.y()) >= ClickSlack) {
                 const QPointF A = AreaFraction(DragArea, DragFrom), B = AreaFraction(DragArea, To);
-                SetView(DragArea, ZoomedTo(Views[DragArea], A.x(), A.y(), B.x(), B.y()));
+                SetView(DragArea, ZoomedTo(Views[DragArea], A.x(), A.y(), B.x(), B.y(), ZoomReach));
             }
         } else if (ClickPending) {
             emit Clicked(To.toPoint());
@@ -148,8 +148,8 @@ void TPictureFrame::wheelEvent(QWheelEvent* Event) {
     }
     KeyArea = *Area;
     const QPointF At = AreaFraction(*Area, Event->position());
-    SetView(*Area,
-            ZoomedAbout(Views[*Area], std::pow(ZoomStep, Event->angleDelta().y() / 120.0), At.x(), At.y()));
+    SetView(*Area, ZoomedAbout(Views[*Area], std::pow(ZoomStep, Event->angleDelta().y() / 120.0), At.x(),
+                               At.y(), ZoomReach));
     Event->accept();
 }
 
@@ -162,22 +162,22 @@ void TPictureFrame::keyPressEvent(QKeyEvent* Event) {
     switch (Event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        SetView(KeyArea, ZoomedAbout(Shown, ZoomStep, 0.5, 0.5));
+        SetView(KeyArea, ZoomedAbout(Shown, ZoomStep, 0.5, 0.5, ZoomReach));
         break;
     case Qt::Key_Minus:
-        SetView(KeyArea, ZoomedAbout(Shown, 1 / ZoomStep, 0.5, 0.5));
+        SetView(KeyArea, ZoomedAbout(Shown, 1 / ZoomStep, 0.5, 0.5, ZoomReach));
         break;
     case Qt::Key_Left:
-        SetView(KeyArea, Panned(Shown, -PanStep, 0));
+        SetView(KeyArea, Panned(Shown, -PanStep, 0, ZoomReach));
         break;
     case Qt::Key_Right:
-        SetView(KeyArea, Panned(Shown, PanStep, 0));
+        SetView(KeyArea, Panned(Shown, PanStep, 0, ZoomReach));
         break;
     case Qt::Key_Up:
-        SetView(KeyArea, Panned(Shown, 0, PanStep));
+        SetView(KeyArea, Panned(Shown, 0, PanStep, ZoomReach));
         break;
     case Qt::Key_Down:
-        SetView(KeyArea, Panned(Shown, 0, -PanStep));
+        SetView(KeyArea, Panned(Shown, 0, -PanStep, ZoomReach));
         break;
     case Qt::Key_Home:
         ResetView();

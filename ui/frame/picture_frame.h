@@ -102,6 +102,9 @@ public:
     void SetView(std::size_t Area, const TPictureView& View);
     // Whether every area shows the whole picture.
     bool ViewIsWhole() const;
+    // How far out the areas zoom and pan: to Reach times their whole ranges, from 0 (1, the whole
+    // picture, unless set).
+    void SetZoomReach(double Reach) { ZoomReach = Reach; }
 
 signals:
     // The cursor over the picture, in its logical pixels; and the cursor gone from it.
@@ -145,6 +148,7 @@ private:
     std::vector<QRect> Areas;
     std::vector<TPictureView> Views{TPictureView{}};
     bool VerticalZoom = true;
+    double ZoomReach = 1;
     // The area the keys act on.
     std::size_t KeyArea = 0;
     enum class TDrag { None, Pan, Band } Drag = TDrag::None;
