@@ -73,6 +73,9 @@ public:
     // For the tests: whether a fit computes, and the last complete fit.
     bool FitRunning() const { return Job.Busy(); }
     const std::optional<TFitResult>& LastFit() const { return Fitted; }
+    // The fitted run's inputs with the values as the table shows them, as "Use these values" writes
+    // them, over the years of the observations.
+    TModelParameters ShownInputs() const;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
