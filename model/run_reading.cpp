@@ -61,8 +61,13 @@ bool AddContinuedPasses(const TModelParameters& p, const TTrajectory& Run, doubl
     TTrajectory Piece;
     double N = Run.N.back(), P = Run.P.back(), Q = Run.Q.empty() ? 0 : Run.Q.back(), Start = Run.T.back();
     for (std::int32_t Done = 0; Done < ContinuedYearsLimit && Passes.size() < Needed; Done += PieceYears) {
-        ComputeTrajectory(N, P, Q, p.A, p.B, p.C, p.D, p.E, p.F, p.G, PieceYears * SamplesPerYear, PieceYears,
-                          Piece);
+        TEnsembleMember Continued = MemberOf(p);
+        Continued.N0 = N;
+        Continued.P0 = P;
+        Continued.Q0 = Q;
+        Continued.Points = RunPoints(PieceYears);
+        Continued.Years = PieceYears;
+        ComputeTrajectory(Continued, Piece);
         for (std::size_t k = 0; k < Piece.T.size(); ++k) {
             if (!BothLive(Piece.N[k], Piece.P[k])) {
                 return false;

@@ -522,6 +522,14 @@
         <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
         <translation>Die Datei enthält Zeiten, aber keinen Zählwert: Jede Zelle ihrer Spalten mit Zählwerten ist leer.</translation>
     </message>
+    <message>
+        <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
+        <translation>; ein Zyklus dauert %1 Jahre (gemessen über den einen vollen Zyklus, den der Lauf zeigt)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
+        <translation>; ein Zyklus dauert %1 Jahre (gemessen an der Bahn des Modells, über die gezeigten %2 Jahre hinaus fortgesetzt)</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -1519,10 +1527,6 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
         <translation>Abweichung (%1, %2 Zählwerte): %3 vorher, %4 nachher.</translation>
-    </message>
-    <message>
-        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
-        <translation>Gleichgewicht: N* = c/d = %1, P* = a/b = %2.</translation>
     </message>
     <message>
         <source>The fit did not converge: the values are the best it found.</source>

@@ -522,6 +522,14 @@
         <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
         <translation>El archivo contiene tiempos pero ningún recuento: todas las celdas de sus columnas de recuentos están vacías.</translation>
     </message>
+    <message>
+        <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
+        <translation>; un ciclo dura %1 años (medido sobre el único ciclo completo que muestra la simulación)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
+        <translation>; un ciclo dura %1 años (medido sobre la órbita del modelo prolongada más allá de los %2 años mostrados)</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -1519,10 +1527,6 @@ Los datos no cambian.</translation>
     <message>
         <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
         <translation>Desajuste (%1, %2 recuentos): %3 antes, %4 después.</translation>
-    </message>
-    <message>
-        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
-        <translation>Equilibrio: N* = c/d = %1, P* = a/b = %2.</translation>
     </message>
     <message>
         <source>The fit did not converge: the values are the best it found.</source>

@@ -522,6 +522,14 @@
         <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
         <translation>Le fichier contient des temps mais aucun effectif : toutes les cellules de ses colonnes d&apos;effectifs sont vides.</translation>
     </message>
+    <message>
+        <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
+        <translation> ; un cycle dure %1 ans (mesuré sur le seul cycle complet que montre la simulation)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
+        <translation> ; un cycle dure %1 ans (mesuré sur l&apos;orbite du modèle prolongée au-delà des %2 ans montrés)</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -1519,10 +1527,6 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
         <translation>Somme des carrés des écarts (%1, %2 effectifs) : %3 avant, %4 après.</translation>
-    </message>
-    <message>
-        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
-        <translation>Équilibre : N* = c/d = %1, P* = a/b = %2.</translation>
     </message>
     <message>
         <source>The fit did not converge: the values are the best it found.</source>

@@ -522,6 +522,14 @@
         <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
         <translation>O ficheiro contém tempos mas nenhuma contagem: todas as células das suas colunas de contagens estão vazias.</translation>
     </message>
+    <message>
+        <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
+        <translation>; um ciclo dura %1 anos (medido no único ciclo completo que a simulação mostra)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
+        <translation>; um ciclo dura %1 anos (medido na órbita do modelo prolongada para além dos %2 anos mostrados)</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -1519,10 +1527,6 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
         <translation>Desajuste (%1, %2 contagens): %3 antes, %4 depois.</translation>
-    </message>
-    <message>
-        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
-        <translation>Equilíbrio: N* = c/d = %1, P* = a/b = %2.</translation>
     </message>
     <message>
         <source>The fit did not converge: the values are the best it found.</source>

@@ -41,11 +41,14 @@ TEST_P(HareLynxLesson, TheFitAndThePhasePlaneShowOneEquilibriumOnePeriodAndEvery
     StartWindows();
     SwitchLanguage(QString::fromLatin1(GetParam().Language));
     const QString Comma = QString(QLocale().decimalPoint());
-    const auto Typed = [&Comma](const char* Number) { return QString::fromLatin1(Number).replace(".", Comma); };
+    const auto Typed = [&Comma](const char* Number) {
+        return QString::fromLatin1(Number).replace(".", Comma);
+    };
     FillInputs({QStringLiteral("Hare"), QStringLiteral("Lynx"), QStringLiteral("wolf"), Typed("30"),
                 Typed("4"), Typed("0"), Typed("0.5"), Typed("0.02"), Typed("0.9"), Typed("0.03"), Typed("0"),
                 Typed("0"), Typed("0"), Typed("20")});
-    Dialogs.OpenAnswers.push_back(QDir(QStringLiteral(ZRV_DATA_DIR)).filePath(QStringLiteral("hare_lynx.csv")));
+    Dialogs.OpenAnswers.push_back(
+        QDir(QStringLiteral(ZRV_DATA_DIR)).filePath(QStringLiteral("hare_lynx.csv")));
     fZRV->mAnalysisOpenObservations->trigger();
     ASSERT_TRUE(fZRVG->ShownObservations().has_value());
     fZRVG->mFitObservations->trigger();

@@ -401,8 +401,9 @@ void TfZRVF::ShowResult() {
 
 TModelParameters TfZRVF::ShownInputs() const {
     TModelParameters Shown = FittedRun;
-    for (std::size_t i = 0; i < FitInputCount; ++i) {
-        SetFitInputValue(Shown, i, ParseReal(ShownTexts[i].toStdString(), LocaleDecimalSeparator()));
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        ValueOf(Shown, NumericInputs[i].Field) =
+            ParseReal(ShownTexts[i].toStdString(), LocaleDecimalSeparator());
     }
     return Shown;
 }
