@@ -4,8 +4,8 @@
 
 #include "frame/dialogs.h"
 #include "frame/model_texts.h"
-#include "frame/random_source.h"
 #include "frame/wait_cursor.h"
+#include "model/random_source.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,0 +1,696 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main view: the inputs, the status row, the habitat and the commands. Each handler reads its
+// controls, calls the model and shows what the model gives; the model decides everything else.
+import Data from 'virtual:page-data';
+import { loadModel, type TModel, type TParameters, type TLessonSample, type TYearDisplay } from './model';
+import {
+    currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, modelTr, setLanguage,
+    translatedDataFile, tr,
+} from './texts';
+import { inputBox, showMessage } from './dialogs';
+import { cellOf, placePicture, type TCell } from './habitat_geometry';
+import { drawGraph } from './graph';
+import { lessonLink, lessonTextOf } from './lesson_link';
+import { runDigest } from './run_hash';
+
+// The input fields in the model's reading order, with the desktop's edit names.
+const FieldNames = ['edName1', 'edName2', 'edName3', 'edN0', 'edP0', 'edQ0', 'edA', 'edB', 'edC', 'edD', 'edE',
+    'edF', 'edG', 'edEndTime'];
+// What a screen reader says for each input, as the desktop names them.
+const FieldSpoken = ['Species 1 name', 'Species 1 initial population', 'Species 2 name',
+    'Species 2 initial population', 'Species 3 name', 'Species 3 initial population'];
+const SpokenOf: Record<string, string> = {
+    edName1: 'Species 1 name', edN0: 'Species 1 initial population', edName2: 'Species 2 name',
+    edP0: 'Species 2 initial population', edName3: 'Species 3 name', edQ0: 'Species 3 initial population',
+    edA: 'Rate a, species 1 natural growth rate', edB: 'Rate b, species 1 predation death rate',
+    edC: 'Rate c, species 2 natural death rate', edD: 'Rate d, species 2 predation growth rate',
+    edE: 'Rate e, species 2 predation death rate', edF: 'Rate f, species 3 natural death rate',
+    edG: 'Rate g, species 3 predation growth rate', edEndTime: 'Time period in years',
+    edSimT: 'Year', edSimN: 'Population of species 1', edSimND: 'Change of species 1',
+    edSimP: 'Population of species 2', edSimPD: 'Change of species 2', edSimQ: 'Population of species 3',
+    edSimQD: 'Change of species 3',
+};
+void FieldSpoken;
+const RateRows: [string, string, string][] = [
+    ['edA', 'Label20', 'Label21'], ['edB', 'Label22', 'Label23'], ['edC', 'Label24', 'Label25'],
+    ['edD', 'Label26', 'Label27'], ['edE', 'Label28', 'Label29'], ['edF', 'Label30', 'Label31'],
+    ['edG', 'Label32', 'Label33'],
+];
+const StatusGroups: [string, string, string, string, string][] = [
+    ['Label1', 'Label16', 'edSimN', 'Label17', 'edSimND'],
+    ['Label4', 'Label18', 'edSimP', 'Label19', 'edSimPD'],
+    ['Label5', 'Label13', 'edSimQ', 'Label15', 'edSimQD'],
+];
+const PictureNames = [['mouse', 'snake', 'falcon'], ['worm', 'robin', 'kestrel']];
+const PictureDesigns = [['imgSpecies1', 'imgSpecies2', 'imgSpecies3'], ['imgSpecies1b', 'imgSpecies2b', 'imgSpecies3b']];
+const SvgNs = 'http://www.w3.org/2000/svg';
+
+type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
+
+const Separator = decimalSeparatorFor(navigator.language);
+let Model: TModel;
+let Control: TRunControl = 'Ready';
+let Run: ReturnType<TModel['HabitatRun']['prototype']['constructor']> | null = null;
+let Timer: number | undefined;
+let TimeInterval = 1000;
+let Alternate = false;
+let NoWarnings = false;
+let Busy = false;
+let Pictures: SVGImageElement[][] = [[], [], []];
+let Cells: TCell[] = [];
+let LastAnnounced = 0;
+
+const $ = <T extends HTMLElement = HTMLElement>(Id: string): T => document.getElementById(Id) as T;
+const Field = (Index: number): HTMLInputElement => $<HTMLInputElement>(FieldNames[Index]);
+const spoken = (Name: string): string => tr('TfZRV', SpokenOf[Name]);
+
+function make<K extends keyof HTMLElementTagNameMap>(Tag: K, Attributes: Record<string, string> = {},
+    Text = ''): HTMLElementTagNameMap[K] {
+    const Element = document.createElement(Tag);
+    for (const [Name, Value] of Object.entries(Attributes)) Element.setAttribute(Name, Value);
+    if (Text) Element.textContent = Text;
+    return Element;
+}
+
+function inputTexts(): string[] {
+    return FieldNames.map((_Name, i) => Field(i).value);
+}
+
+// ---- the page's controls, built once; their words are set by applyTexts ------------------------
+
+type TMenuItem = { id: string; design?: string; text?: string; check?: () => boolean; run: () => unknown };
+
+function menuItems(): Record<string, TMenuItem[]> {
+    return {
+        mFile: [
+            { id: 'mFileNew', design: 'mFileNew', run: fileNew },
+            { id: 'mFileSample', design: 'mFileSample', run: fileSample },
+            { id: 'mFileOpenLesson', design: 'mFileOpenLesson', run: () => $('lessonFile').click() },
+            { id: 'mFileSaveLesson', design: 'mFileSaveLesson', run: saveLesson },
+            { id: 'mFileCopyLink', text: 'Copy link to this lesson', run: copyLessonLink },
+        ],
+        mSettings: [
+            { id: 'mSettingsTime', design: 'mSettingsTime', run: settingsTime },
+            { id: 'mSettingsPics', design: 'mSettingsPics', check: () => Alternate, run: settingsPictures },
+            { id: 'mSettingsNoWarnings', design: 'mSettingsNoWarnings', check: () => NoWarnings,
+                run: () => { NoWarnings = !NoWarnings; } },
+        ],
+        mHelp: [
+            { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('zrv.txt', [['u0', 'u\u2080'], ['v0', 'v\u2080']]) },
+            { id: 'mHelpLV3', design: 'mHelpLV3',
+                run: () => showHelp('lv3.txt', [['x0', 'x\u2080'], ['y0', 'y\u2080'], ['z0', 'z\u2080']]) },
+            { id: 'mHelpHelp', design: 'mHelpHelp', run: () => showHelp('help.txt', []) },
+            { id: 'mHelpAbout', design: 'mHelpAbout', run: showAbout },
+        ],
+    };
+}
+
+function closeMenus(Except?: HTMLElement): void {
+    for (const Button of document.querySelectorAll<HTMLButtonElement>('.menu > button')) {
+        if (Button === Except) continue;
+        Button.setAttribute('aria-expanded', 'false');
+        (Button.nextElementSibling as HTMLElement).hidden = true;
+    }
+}
+
+function buildMenus(): void {
+    const Bar = $('menubar');
+    const Nav = make('nav', { id: 'menus' });
+    for (const [Menu, Items] of Object.entries(menuItems())) {
+        const Wrapper = make('div', { class: 'menu' });
+        const Opener = make('button', { type: 'button', id: Menu, 'aria-expanded': 'false', 'aria-controls': Menu + 'Items' });
+        const List = make('div', { id: Menu + 'Items', class: 'menu-items', role: 'group' });
+        List.hidden = true;
+        Opener.addEventListener('click', () => {
+            const Open = Opener.getAttribute('aria-expanded') !== 'true';
+            closeMenus(Opener);
+            Opener.setAttribute('aria-expanded', String(Open));
+            List.hidden = !Open;
+            if (Open) (List.querySelector('button, select') as HTMLElement | null)?.focus();
+        });
+        for (const Item of Items) {
+            const Button = make('button', { type: 'button', id: Item.id });
+            if (Item.check) Button.setAttribute('aria-pressed', 'false');
+            Button.addEventListener('click', () => {
+                closeMenus();
+                void command(async () => {
+                    await Item.run();
+                    if (Item.check) Button.setAttribute('aria-pressed', String(Item.check()));
+                });
+            });
+            List.append(Button);
+        }
+        if (Menu === 'mSettings') {
+            const Label = make('label', { id: 'languageLabel', for: 'language' });
+            const Choice = make('select', { id: 'language' });
+            for (const Code of Data.languages) Choice.append(make('option', { value: Code, lang: Code }, languageName(Code)));
+            Choice.addEventListener('change', () => {
+                setLanguage(Choice.value);
+                applyTexts();
+            });
+            const Row = make('div', { class: 'menu-row' });
+            Row.append(Label, Choice);
+            List.append(Row);
+        }
+        List.addEventListener('keydown', (Event) => {
+            if (Event.key === 'Escape') {
+                closeMenus();
+                Opener.focus();
+            }
+        });
+        Wrapper.append(Opener, List);
+        Nav.append(Wrapper);
+    }
+    Bar.append(Nav);
+    document.addEventListener('click', (Event) => {
+        if (!(Event.target as HTMLElement).closest('.menu')) closeMenus();
+    });
+}
+
+function buildStatus(): void {
+    const Status = $('status');
+    const Year = make('div', { class: 'status-group' });
+    Year.append(make('label', { id: 'Label12', for: 'edSimT' }), make('output', { id: 'edSimT', class: 'status-field' }));
+    Status.append(Year);
+    for (const [Heading, PopulationLabel, Population, ChangeLabel, Change] of StatusGroups) {
+        const Group = make('div', { class: 'status-group' });
+        Group.append(make('span', { id: Heading, class: 'status-heading' }),
+            make('label', { id: PopulationLabel, for: Population }), make('output', { id: Population, class: 'status-field' }),
+            make('label', { id: ChangeLabel, for: Change }), make('output', { id: Change, class: 'status-field change' }));
+        Status.append(Group);
+    }
+}
+
+function buildInputs(): void {
+    const Form = $('inputs');
+    const Species = make('fieldset', { class: 'species' });
+    Species.append(make('legend', { id: 'Label6', class: 'heading' }));
+    for (let s = 0; s < 3; ++s) {
+        const Row = make('div', { class: 'species-row' });
+        Row.append(make('input', { id: FieldNames[s], type: 'text', autocomplete: 'off', spellcheck: 'false' }),
+            make('input', { id: FieldNames[3 + s], type: 'text', inputmode: 'decimal', autocomplete: 'off' }));
+        Species.append(Row);
+    }
+    const Rates = make('fieldset', { class: 'rates' });
+    Rates.append(make('legend', { id: 'Label8', class: 'heading' }));
+    for (const [Edit, Caption, Unit] of RateRows) {
+        const Row = make('div', { class: 'rate-row' });
+        Row.append(make('label', { id: Caption, for: Edit }), make('input', { id: Edit, type: 'text', inputmode: 'decimal', autocomplete: 'off', 'aria-describedby': Unit }),
+            make('span', { id: Unit, class: 'unit' }));
+        Rates.append(Row);
+    }
+    const Period = make('div', { class: 'period' });
+    Period.append(make('label', { id: 'Label14', for: 'edEndTime', class: 'heading' }),
+        make('input', { id: 'edEndTime', type: 'text', inputmode: 'numeric', autocomplete: 'off' }));
+    const Buttons = make('div', { class: 'run-buttons' });
+    Buttons.append(make('button', { type: 'button', id: 'btStart' }), make('button', { type: 'button', id: 'btPause' }),
+        make('button', { type: 'button', id: 'btGraph' }));
+    Form.append(Species, Rates, Period, Buttons);
+    Form.addEventListener('submit', (Event) => Event.preventDefault());
+    $('btStart').addEventListener('click', () => void command(startClick));
+    $('btPause').addEventListener('click', () => void command(pauseClick));
+    $('btGraph').addEventListener('click', () => void command(graphClick));
+    for (const Input of Form.querySelectorAll('input')) {
+        Input.addEventListener('keydown', (Event) => {
+            if (Event.key === 'Enter') {
+                Event.preventDefault();
+                void command(startClick);
+            }
+        });
+    }
+    document.addEventListener('keydown', (Event) => {
+        if (document.querySelector('dialog[open]')) return;
+        const Keys: Record<string, () => unknown> = { F5: startClick, F6: pauseClick };
+        if (Keys[Event.key]) {
+            Event.preventDefault();
+            const Button = $<HTMLButtonElement>(Event.key === 'F5' ? 'btStart' : 'btPause');
+            if (!Button.disabled) void command(Keys[Event.key]);
+        } else if (Event.ctrlKey && Event.key.toLowerCase() === 'g') {
+            Event.preventDefault();
+            void command(graphClick);
+        }
+    });
+}
+
+// Every text of the page in the language in place.
+function applyTexts(): void {
+    document.documentElement.lang = currentLanguage();
+    $<HTMLSelectElement>('language').value = currentLanguage();
+    document.title = 'Zorvane';
+    for (const [Menu, Items] of Object.entries(menuItems())) {
+        $(Menu).textContent = designText('main', Menu, 'title');
+        for (const Item of Items) $(Item.id).textContent = Item.design ? designText('main', Item.design) : Item.text ?? '';
+    }
+    $('languageLabel').textContent = tr('TfZRV', '&Language').replace(/&(&?)/g, '$1');
+    for (const Id of ['Label12', 'Label6', 'Label8', 'Label14', ...StatusGroups.flat().filter((Id) => Id.startsWith('Label')),
+        ...RateRows.flatMap(([, Caption, Unit]) => [Caption, Unit])]) {
+        $(Id).textContent = designText('main', Id);
+    }
+    for (const Name of [...FieldNames, ...Object.keys(SpokenOf).filter((Id) => Id.startsWith('edSim'))]) {
+        const Element = $(Name);
+        Element.setAttribute('aria-label', spoken(Name));
+        const Tip = designText('main', Name, 'toolTip');
+        if (Tip) Element.title = Tip;
+    }
+    $('statusHeading').textContent = tr('TfZRV', 'Year');
+    $('habitatHeading').textContent = tr('TfZRV', 'Habitat');
+    $('habitat').setAttribute('aria-label', tr('TfZRV', 'Habitat') + ': ' + tr('TfZRV', 'The animals of the year shown'));
+    $('btGraph').textContent = designText('main', 'btGraph');
+    $('messageOk').textContent = 'OK';
+    applyRunControl(Control);
+    if (!$('graph').hidden && LastGraph) showGraph(LastGraph);
+}
+
+// ---- the run control -------------------------------------------------------------------------
+
+const Looks: Record<TRunControl, [string, boolean, string, boolean, boolean]> = {
+    Ready: ['Start', true, 'Pause', false, false],
+    Running: ['Stop', true, 'Pause', true, true],
+    Paused: ['Stop', true, 'Resume', true, false],
+    Ended: ['Start', false, 'Pause', false, false],
+};
+
+function applyRunControl(State: TRunControl): void {
+    const [StartCaption, StartEnabled, PauseCaption, PauseEnabled, TimerOn] = Looks[State];
+    const WasRunning = Timer !== undefined;
+    Control = State;
+    const Start = $<HTMLButtonElement>('btStart');
+    const Pause = $<HTMLButtonElement>('btPause');
+    Start.textContent = tr('TfZRV', StartCaption);
+    Start.disabled = !StartEnabled;
+    Pause.textContent = tr('TfZRV', PauseCaption);
+    Pause.disabled = !PauseEnabled;
+    document.body.dataset.run = State;
+    if (!TimerOn) {
+        window.clearTimeout(Timer);
+        Timer = undefined;
+        if (WasRunning) announce(true);
+    } else if (Timer === undefined) {
+        schedule(10);
+    }
+}
+
+function schedule(Delay: number): void {
+    Timer = window.setTimeout(() => {
+        Timer = undefined;
+        tick();
+    }, Delay);
+}
+
+async function command(Handler: () => unknown): Promise<void> {
+    // One command at a time, as a desktop window's modal boxes allow.
+    if (Busy) return;
+    Busy = true;
+    try {
+        await Handler();
+    } catch (Failure) {
+        await showMessage(tr('TZrvApplication', 'Error'), String((Failure as Error).message ?? Failure), 'error');
+    } finally {
+        Busy = false;
+    }
+}
+
+// Reads, checks and reduces the inputs for every command that computes a run: the accepted
+// parameters, or null once the refusal has been shown and the focus moved.
+async function readParameters(): Promise<TParameters | null> {
+    const Check = Model.checkInputs(inputTexts(), Separator, modelTr);
+    if (Check.refusal) {
+        const Refusal = Check.refusal;
+        const Caption = Refusal.kind === 'NotANumber' ? tr('TZrvApplication', 'Error') : tr('TfZRV', 'Invalid parameters');
+        if (Refusal.focus >= 0) Field(Refusal.focus).focus();
+        await showMessage(Caption, Refusal.message, 'error');
+        if (Refusal.focus >= 0) Field(Refusal.focus).focus();
+        return null;
+    }
+    if (Check.reduction) {
+        if (!NoWarnings) await showMessage(Check.reduction.caption, Check.reduction.text, 'warning');
+        for (const Cleared of Check.reduction.cleared) Field(Cleared).value = '';
+    }
+    return Check.parameters;
+}
+
+async function refuseNonFinite(): Promise<void> {
+    await showMessage(tr('TfZRV', 'Invalid parameters'), tr('TfZRV', 'The populations grow beyond what the program can compute. '
+        + 'Choose a shorter time period or smaller rates.'), 'error');
+}
+
+async function startClick(): Promise<void> {
+    if (Control !== 'Ready') {
+        applyRunControl('Ended');
+        return;
+    }
+    const Parameters = await readParameters();
+    if (!Parameters) return;
+    const Next = new Model.HabitatRun();
+    const Refusal = Next.prepare(Parameters);
+    if (Refusal === 'nonFinite') {
+        await refuseNonFinite();
+        return;
+    }
+    if (Refusal) {
+        const Text = Model.modelTexts()[Refusal];
+        await showMessage(tr('TfZRV', 'Graphics problem'), modelTr(Text) + '!', 'error');
+        return;
+    }
+    Run = Next;
+    replacePictures(Next.pictureCounts());
+    applyRunControl('Running');
+}
+
+function pauseClick(): void {
+    if (Control === 'Running' || Control === 'Paused') applyRunControl(Control === 'Running' ? 'Paused' : 'Running');
+}
+
+// ---- the habitat -----------------------------------------------------------------------------
+
+function takeCells(): void {
+    const Design = Data.designs.main;
+    Cells = PictureDesigns[Alternate ? 1 : 0].map((Name) => {
+        const [, , Width, Height] = Design[Name].geometry ?? [0, 0, 40, 25];
+        return cellOf(Width, Height);
+    });
+}
+
+function replacePictures(Counts: number[]): void {
+    const Habitat = $('habitat') as unknown as SVGSVGElement;
+    Habitat.replaceChildren();
+    const Set = Alternate ? 1 : 0;
+    Pictures = Counts.map((Count, Species) => {
+        const [, , Width, Height] = Data.designs.main[PictureDesigns[Set][Species]].geometry ?? [0, 0, 40, 25];
+        const Href = Data.pictures[PictureNames[Set][Species]];
+        const List: SVGImageElement[] = [];
+        for (let i = 0; i < Count; ++i) {
+            const Picture = document.createElementNS(SvgNs, 'image');
+            Picture.setAttribute('href', Href);
+            Picture.setAttribute('width', String(Width));
+            Picture.setAttribute('height', String(Height));
+            Picture.setAttribute('visibility', 'hidden');
+            Habitat.append(Picture);
+            List.push(Picture);
+        }
+        return List;
+    });
+}
+
+function hidePictures(): void {
+    for (const List of Pictures) for (const Picture of List) Picture.setAttribute('visibility', 'hidden');
+}
+
+function showPictures(Species: number, Before: number, Target: number): void {
+    const List = Pictures[Species];
+    const From = Math.min(Before, List.length);
+    const To = Math.min(Target, List.length);
+    for (let j = From; j < To; ++j) {
+        const Place = placePicture(Cells[Species], Model.random);
+        List[j].setAttribute('x', String(Place.X));
+        List[j].setAttribute('y', String(Place.Y));
+        List[j].setAttribute('visibility', 'visible');
+        // Shown last means drawn on top, as a newly shown picture is on the desktop.
+    }
+    for (let j = From; j > To; --j) List[j - 1].setAttribute('visibility', 'hidden');
+}
+
+const ChangeColours = ['', 'lime', 'red'];
+
+function showYear(Year: TYearDisplay): void {
+    const Populations = ['edSimN', 'edSimP', 'edSimQ'];
+    const Changes = ['edSimND', 'edSimPD', 'edSimQD'];
+    Year.species.forEach((Species, s) => { $(Populations[s]).textContent = Species.populationText; });
+    if (!Year.firstTick) {
+        $('edSimT').textContent = Year.timeText;
+        Year.species.forEach((Species, s) => {
+            const Change = $(Changes[s]);
+            Change.textContent = Species.changeText;
+            if (Species.changeColour !== 3) Change.dataset.colour = ChangeColours[Species.changeColour];
+        });
+    }
+    Year.species.forEach((Species, s) => showPictures(s, Species.shownBefore, Species.target));
+}
+
+function tick(): void {
+    if (!Run) return;
+    const Year = Run.advance();
+    if (Year.ended) {
+        applyRunControl('Ended');
+        return;
+    }
+    showYear(Year);
+    announce(false);
+    schedule(Year.firstTick ? TimeInterval : TimeInterval);
+}
+
+// The year's populations for a screen reader, at most every three seconds while a run goes on, and
+// once more when it stops.
+function announce(Now: boolean): void {
+    const Time = performance.now();
+    if (!Now && Time - LastAnnounced < 3000) return;
+    LastAnnounced = Time;
+    const Names = [Field(0).value, Field(1).value, Field(2).value];
+    const Parts = [tr('TfZRV', 'Year') + ' ' + $('edSimT').textContent];
+    ['edSimN', 'edSimP', 'edSimQ'].forEach((Id, s) => {
+        if (Names[s].trim() !== '' || $(Id).textContent !== '') Parts.push((Names[s] || spoken(Id)) + ' ' + $(Id).textContent);
+    });
+    $('announcer').textContent = Parts.join(', ');
+}
+
+// ---- File ------------------------------------------------------------------------------------
+
+function fileNew(): void {
+    applyRunControl('Ready');
+    for (const Id of ['edSimT', 'edSimN', 'edSimP', 'edSimQ', 'edSimND', 'edSimPD', 'edSimQD']) {
+        $(Id).textContent = '';
+        delete $(Id).dataset.colour;
+    }
+    hidePictures();
+}
+
+function showTexts(Texts: string[]): void {
+    Texts.forEach((Text, i) => { Field(i).value = Text; });
+}
+
+async function loadSample(Number: number): Promise<void> {
+    const Loaded = Model.loadSample(Data.data.en['samples.ini'], translatedDataFile('samples.ini'), Number, Separator, modelTr);
+    // The keys before a value that does not convert are shown, as the desktop's loader shows them.
+    Loaded.texts.forEach((Text, i) => { if (Text !== '') Field(i).value = Text; });
+    if (Loaded.error) await showMessage(tr('TZrvApplication', 'Error'), Loaded.error, 'error');
+}
+
+// The sample chooser: the shipped samples (Offered empty) or a lesson's; the position chosen, from 1.
+function chooseSample(Offered: TLessonSample[]): Promise<number | null> {
+    const Box = $<HTMLDialogElement>('samples');
+    const Choices = $('sampleChoices');
+    Choices.querySelectorAll('label').forEach((Label) => Label.remove());
+    const Shipped = Offered.length === 0;
+    $('samplesHeading').textContent = Shipped ? designText('samples', 'Label1')
+        : tr('TfZRVS', 'Please, select one of the samples of this lesson:');
+    $('sampleLegend').textContent = $('samplesHeading').textContent;
+    const Count = Shipped ? 10 : Offered.length;
+    for (let n = 1; n <= Count; ++n) {
+        const Label = make('label', { class: 'sample-choice' });
+        const Radio = make('input', { type: 'radio', name: 'sample', value: String(n), id: 'rbSample' + n });
+        if (n === 1) Radio.checked = true;
+        Label.append(Radio, document.createTextNode(Shipped ? designText('samples', 'rbSample' + n).trim() : Offered[n - 1].caption));
+        Choices.append(Label);
+    }
+    const showComment = (): void => {
+        const Chosen = Number((Choices.querySelector('input:checked') as HTMLInputElement | null)?.value ?? 0);
+        $('sampleComment').textContent = Shipped || !Chosen ? '' : Offered[Chosen - 1].comment;
+    };
+    Choices.onchange = showComment;
+    showComment();
+    $('sampleSelect').textContent = designText('samples', 'btSelect');
+    $('sampleCancel').textContent = designText('samples', 'btCancel');
+    let Result: number | null = null;
+    return new Promise((Resolve) => {
+        Box.addEventListener('close', () => Resolve(Result), { once: true });
+        $('sampleSelect').onclick = () => {
+            Result = Number((Choices.querySelector('input:checked') as HTMLInputElement).value);
+            Box.close();
+        };
+        $('sampleCancel').onclick = () => Box.close();
+        Box.showModal();
+        (Choices.querySelector('input:checked') as HTMLInputElement).focus();
+    });
+}
+
+async function fileSample(): Promise<void> {
+    const Chosen = await chooseSample([]);
+    if (Chosen === null) return;
+    fileNew();
+    await loadSample(Chosen);
+}
+
+async function openLessonText(Text: string, FileName: string): Promise<void> {
+    const Lesson = Model.readLesson(Text, FileName, Separator, modelTr);
+    if (Lesson.error !== undefined) {
+        await showMessage(tr('TfZRV', 'Lesson not opened'), Lesson.error + tr('TfZRV', '\nThe inputs are unchanged.'), 'error');
+        return;
+    }
+    let Chosen = 1;
+    if (Lesson.samples.length > 1) {
+        const Answer = await chooseSample(Lesson.samples);
+        if (Answer === null) return;
+        Chosen = Answer;
+    }
+    fileNew();
+    showTexts(Lesson.samples[Chosen - 1].texts);
+}
+
+// The lesson of the inputs as they stand, with the caption and comment asked for as Save asks;
+// null when an input does not convert (said, focus moved) or the user cancelled.
+async function lessonOfInputs(): Promise<string | null> {
+    const Stored = Model.lessonText(inputTexts(), Separator, '', '', modelTr);
+    if (Stored.failure) {
+        const Edit = Field(Stored.failure.field);
+        Edit.focus();
+        await showMessage(tr('TfZRV', 'File not saved'), tr('TfZRV', '%1: %2.\nNothing has been saved.')
+            .replace('%1', Edit.getAttribute('aria-label') ?? '').replace('%2', Stored.failure.message), 'error');
+        Edit.focus();
+        return null;
+    }
+    const Names = [0, 1, 2].map((i) => Field(i).value.trim()).filter((Name) => Name !== '');
+    const Title = tr('TfZRV', 'Save inputs as');
+    const Caption = await inputBox(Title, tr('TfZRV', 'Caption of the lesson, shown in the sample chooser:'), Names.join(', '));
+    if (Caption === null) return null;
+    const Comment = await inputBox(Title, tr('TfZRV', 'Comment, shown under the caption in the sample chooser:'), '');
+    if (Comment === null) return null;
+    return Model.lessonText(inputTexts(), Separator, Caption, Comment, modelTr).text ?? null;
+}
+
+async function saveLesson(): Promise<void> {
+    const Text = await lessonOfInputs();
+    if (Text === null) return;
+    const Address = URL.createObjectURL(new Blob([Text], { type: 'application/x-zorvane-lesson' }));
+    const Link = make('a', { href: Address, download: 'lesson.' + Model.modelTexts().lessonExtension });
+    document.body.append(Link);
+    Link.click();
+    Link.remove();
+    window.setTimeout(() => URL.revokeObjectURL(Address), 1000);
+}
+
+async function copyLessonLink(): Promise<void> {
+    const Text = await lessonOfInputs();
+    if (Text === null) return;
+    const Link = lessonLink(location.href, Text);
+    try {
+        await navigator.clipboard.writeText(Link);
+    } catch {
+        // Without the clipboard the box below still shows the link to copy by hand.
+    }
+    await inputBox('Copy link to this lesson', 'The link opens this lesson (it is also on the clipboard):', Link);
+}
+
+// ---- Settings and Help -----------------------------------------------------------------------
+
+async function settingsTime(): Promise<void> {
+    const Text = await inputBox(tr('TfZRV', 'Simulation time interval'), tr('TfZRV', 'Simulation time in sec for 1 year real time'),
+        Model.intervalText(TimeInterval, Separator));
+    if (Text === null || Text === '') return;
+    const Interval = Model.intervalFromText(Text, Separator, modelTr);
+    if (Interval.refusal) {
+        await showMessage(Interval.refusal.kind === 'NotANumber' ? tr('TZrvApplication', 'Error') : tr('TfZRV', 'Invalid parameters'),
+            Interval.refusal.message, 'error');
+        return;
+    }
+    TimeInterval = Interval.milliseconds ?? TimeInterval;
+}
+
+function settingsPictures(): void {
+    Alternate = !Alternate;
+    takeCells();
+    for (let s = 0; s < 3; ++s) {
+        const Swapped = Model.nameForPictureSet(s, Field(s).value, Alternate, modelTr);
+        if (Swapped !== Field(s).value) Field(s).value = Swapped;
+    }
+}
+
+async function showHelp(Name: string, Replacements: [string, string][]): Promise<void> {
+    let Text = dataFile(Name).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n').replace(/\n$/, '');
+    for (const [Pattern, Replacement] of Replacements) Text = Text.replace(Pattern, Replacement);
+    const Box = $<HTMLDialogElement>('help');
+    $('helpCaption').textContent = designText('help', 'TfZRVH', 'windowTitle');
+    $('helpText').textContent = Text;
+    $('helpClose').textContent = designText('help', 'btClose');
+    $('helpClose').onclick = () => Box.close();
+    Box.showModal();
+    $('helpText').scrollTop = 0;
+    $('helpText').focus();
+    await new Promise((Resolve) => Box.addEventListener('close', Resolve, { once: true }));
+}
+
+async function showAbout(): Promise<void> {
+    const Translated = translatedDataFile('about.txt');
+    const Text = Translated ? Translated.replace(/\r\n?/g, '\n').replace(/\n$/, '')
+        : 'Biology simulation:\n3-species predator-prey model (Lotka\u2013Volterra extension).\n\n'
+          + 'Version 1.0, by the Zorvane developers, December 2026';
+    await showMessage(tr('TfZRV', 'About "Zorvane"'), Text, 'information');
+}
+
+// ---- Graph -----------------------------------------------------------------------------------
+
+let LastGraph: TParameters | null = null;
+
+async function graphClick(): Promise<void> {
+    const Parameters = await readParameters();
+    if (!Parameters) return;
+    if (!showGraph(Parameters)) await refuseNonFinite();
+}
+
+function showGraph(Parameters: TParameters): boolean {
+    const Graph = Model.graph(Parameters, Separator, modelTr);
+    if (Graph.nonFinite) return false;
+    LastGraph = Parameters;
+    const Panel = $('graph');
+    drawGraph(Panel, Parameters, Graph, {
+        heading: designText('graph', 'TfZRVG', 'windowTitle'),
+        close: designText('graph', 'btClose'),
+        years: tr('Plot', '[Years]'),
+    });
+    Panel.hidden = false;
+    $('graphClose').addEventListener('click', () => {
+        Panel.hidden = true;
+        $('btGraph').focus();
+    });
+    Panel.scrollIntoView({ block: 'nearest' });
+    $('graphHeading').focus();
+    return true;
+}
+
+// ---- start -----------------------------------------------------------------------------------
+
+async function openFragment(): Promise<void> {
+    const Text = lessonTextOf(decodeURIComponent(location.hash));
+    if (Text !== null) await command(() => openLessonText(Text, 'lesson link'));
+}
+
+async function start(): Promise<void> {
+    Model = await loadModel();
+    setLanguage(languageFor(navigator.languages));
+    buildMenus();
+    buildStatus();
+    buildInputs();
+    takeCells();
+    applyTexts();
+    await loadSample(7);
+    $('lessonFile').addEventListener('change', () => {
+        const Input = $<HTMLInputElement>('lessonFile');
+        const File = Input.files?.[0];
+        Input.value = '';
+        if (File) void File.text().then((Text) => command(() => openLessonText(Text, File.name)));
+    });
+    window.addEventListener('hashchange', () => void openFragment());
+    Field(3).focus();
+    document.body.dataset.ready = 'true';
+    await openFragment();
+}
+
+// For the tests and the benchmark, which compare the page's numbers with the desktop's.
+Object.assign(window, {
+    zorvane: {
+        get model() { return Model; },
+        runDigest,
+        sampleFile: () => Data.data.en['samples.ini'],
+    },
+});
+
+void start();
