@@ -70,9 +70,14 @@ TModelParameters RandomInput(std::mt19937& Generator) {
         p.G = Uniform(0.005, 0.05);
         p.Years = std::uniform_int_distribution<std::int32_t>(5, 8)(Generator);
         switch (std::uniform_int_distribution<int>(0, 7)(Generator)) {
-        case 0: p.Q0 = 0; break;
-        case 1: p.P0 = 0; break;
-        default: break;
+        case 0:
+            p.Q0 = 0;
+            break;
+        case 1:
+            p.P0 = 0;
+            break;
+        default:
+            break;
         }
         if (CheckParameters(p)) {
             continue;
@@ -95,8 +100,9 @@ int main(int Count, char** Arguments) {
     for (std::int32_t n = 1; n <= 10; ++n) {
         TParameterTexts Texts;
         TModelParameters Loaded;
-        LoadSampleValues(File, n, '.', Loaded,
-                         [&Texts](TInputField Field, const std::string& Text) { TextOf(Texts, Field) = Text; });
+        LoadSampleValues(File, n, '.', Loaded, [&Texts](TInputField Field, const std::string& Text) {
+            TextOf(Texts, Field) = Text;
+        });
         TModelParameters p;
         ReadParameterTexts(Texts, '.', p);
         if (const auto Failure = CheckParameters(p)) {
