@@ -24,7 +24,8 @@ std::string StandardShortest(double Value) {
 
 std::string StandardGeneral(double Value, int Precision) {
     char Buffer[64];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, Precision);
+    const auto Result =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, Precision);
     return std::string(Buffer, Result.ptr);
 }
 
@@ -50,8 +51,8 @@ std::vector<double> EdgeValues() {
                                   9007199254740993.0};
     for (int Exponent = -30; Exponent <= 30; ++Exponent) {
         const double Power = std::pow(10.0, Exponent);
-        Values.insert(Values.end(), {Power, std::nextafter(Power, 0.0), std::nextafter(Power, 1e308), 1.5 * Power,
-                                     -Power, std::ldexp(1.0, Exponent * 10)});
+        Values.insert(Values.end(), {Power, std::nextafter(Power, 0.0), std::nextafter(Power, 1e308),
+                                     1.5 * Power, -Power, std::ldexp(1.0, Exponent * 10)});
     }
     return Values;
 }
@@ -89,8 +90,17 @@ TEST(DecimalChars, GeneralTextIsTheStandardOne) {
 }
 
 TEST(DecimalChars, ReadingGivesTheStandardValue) {
-    std::vector<std::string> Texts = {"0", "-0", "1.5", "0.1", "123.456e-7", "1e308", "1.7976931348623157e308",
-                                      "2.2250738585072014e-308", "4.9e-324", "1e-400", "-12.5e3"};
+    std::vector<std::string> Texts = {"0",
+                                      "-0",
+                                      "1.5",
+                                      "0.1",
+                                      "123.456e-7",
+                                      "1e308",
+                                      "1.7976931348623157e308",
+                                      "2.2250738585072014e-308",
+                                      "4.9e-324",
+                                      "1e-400",
+                                      "-12.5e3"};
     for (double Value : RandomValues()) {
         Texts.push_back(StandardShortest(Value));
         Texts.push_back(StandardGeneral(Value, 12));

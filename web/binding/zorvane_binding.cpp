@@ -226,18 +226,21 @@ val LoadSample(const std::string& SampleText, const std::string& NamesText, std:
                const std::string& DecimalSeparator, const val& Translate) {
     const TIniReader File = TIniReader::FromText(SampleText);
     const TIniReader Names = TIniReader::FromText(NamesText);
-    TParameterTexts Shown;
+    // The texts of the fields shown, in the order the loader shows them (the fields' order).
+    val Shown = val::array();
     TModelParameters Parameters;
     val Result = val::object();
     try {
         LoadSampleValues(
             File, Number, Separator(DecimalSeparator), Parameters,
-            [&Shown](TInputField Field, const std::string& Text) { TextOf(Shown, Field) = Text; },
+            [&Shown](TInputField Field, const std::string& Text) {
+                Shown.set(static_cast<int>(Field), Text);
+            },
             NamesText.empty() ? nullptr : &Names);
     } catch (const TConversionError& Failure) {
         Result.set("error", Failure.Text(Translation(Translate)));
     }
-    Result.set("texts", TextsTo(Shown));
+    Result.set("texts", Shown);
     return Result;
 }
 

@@ -301,12 +301,14 @@ async function command(Handler: () => unknown): Promise<void> {
     // One command at a time, as a desktop window's modal boxes allow.
     if (Busy) return;
     Busy = true;
+    document.body.dataset.busy = 'true';
     try {
         await Handler();
     } catch (Failure) {
         await showMessage(tr('TZrvApplication', 'Error'), String((Failure as Error).message ?? Failure), 'error');
     } finally {
         Busy = false;
+        delete document.body.dataset.busy;
     }
 }
 
@@ -471,7 +473,7 @@ function showTexts(Texts: string[]): void {
 async function loadSample(Number: number): Promise<void> {
     const Loaded = Model.loadSample(Data.data.en['samples.ini'], translatedDataFile('samples.ini'), Number, Separator, modelTr);
     // The keys before a value that does not convert are shown, as the desktop's loader shows them.
-    Loaded.texts.forEach((Text, i) => { if (Text !== '') Field(i).value = Text; });
+    Loaded.texts.forEach((Text, i) => { Field(i).value = Text; });
     if (Loaded.error) await showMessage(tr('TZrvApplication', 'Error'), Loaded.error, 'error');
 }
 
