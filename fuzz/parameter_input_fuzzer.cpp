@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole input check and reduction over arbitrary texts in the fourteen fields (split at
-// newlines). Whatever the texts, only TConversionError may escape, and a set that passes the
-// checks is one the model can run: populations not negative, one present, the period in bounds,
-// and after the reduction every rate of an absent species is 0.
+// newlines). Whatever the texts, the checked read throws nothing and refuses a text that does not
+// convert exactly where the plain read throws, and a set it accepts is one the model can run:
+// populations not negative, one present, the period in bounds, every rate of an absent species 0,
+// and a reduction exactly when a species is absent.
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 
@@ -20,29 +21,32 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* Data, std::size_t Siz
         }
     }
     for (char Separator : {'.', ','}) {
-        TModelParameters p;
+        const TInputCheck Check = CheckInputTexts(Texts, Separator);
+        // The checked read refuses a text that does not convert exactly where the plain read throws.
+        bool Converts = true;
         try {
-            ReadParameterTexts(Texts, Separator, p);
+            TModelParameters Read;
+            ReadParameterTexts(Texts, Separator, Read);
         } catch (const TConversionError&) {
-            continue;
+            Converts = false;
         }
-        if (CheckParameters(p)) {
+        const bool NotANumber = Check.Refusal && Check.Refusal->Kind == TRefusalKind::NotANumber;
+        if (NotANumber == Converts)
+            std::abort();
+        if (Check.Refusal)
             continue;
-        }
+        const TModelParameters& p = Check.Parameters;
         if (p.N0 < 0 || p.P0 < 0 || p.Q0 < 0 || !(p.N0 > 0 || p.P0 > 0 || p.Q0 > 0))
             std::abort();
         if (p.Years < 5 || p.Years > MaximumYears)
             std::abort();
-        if (const TReduction* Reduction = ReductionFor(p)) {
-            ApplyReduction(*Reduction, p);
-        }
         if (p.N0 == 0 && (p.A != 0 || p.B != 0 || p.D != 0 || !p.Name1.empty()))
             std::abort();
         if (p.P0 == 0 && (p.B != 0 || p.C != 0 || p.D != 0 || p.E != 0 || p.G != 0 || !p.Name2.empty()))
             std::abort();
         if (p.Q0 == 0 && (p.E != 0 || p.F != 0 || p.G != 0 || !p.Name3.empty()))
             std::abort();
-        if (ReductionFor(p) != nullptr && (p.N0 > 0) + (p.P0 > 0) + (p.Q0 > 0) == 3)
+        if ((Check.Reduction != nullptr) != ((p.N0 > 0) + (p.P0 > 0) + (p.Q0 > 0) < 3))
             std::abort();
     }
     return 0;

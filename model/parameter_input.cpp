@@ -155,22 +155,35 @@ const TReductionRow ReductionRows[] = {
 
 } // namespace
 
-void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters,
-                        const TTranslate& Translate) {
+namespace {
+
+// ReadParameterTexts, with Reading left on the field being read when a text does not convert.
+void ReadFieldByField(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters,
+                      const TTranslate& Translate, TInputField& Reading) {
     Parameters = TModelParameters();
     Parameters.Name1 = NameOrDefault(TextOf(Texts, F::Name1), Translate(DefaultName1));
     Parameters.Name2 = NameOrDefault(TextOf(Texts, F::Name2), Translate(DefaultName2));
     Parameters.Name3 = NameOrDefault(TextOf(Texts, F::Name3), Translate(DefaultName3));
     for (TInputField Field : {F::N0, F::P0, F::Q0, F::A, F::B, F::C, F::D, F::E, F::F, F::G}) {
+        Reading = Field;
         const std::string& Text = TextOf(Texts, Field);
         if (!Text.empty()) {
             *RealField(Parameters, Field) = ParseReal(Text, DecimalSeparator);
         }
     }
+    Reading = F::EndTime;
     const std::string& Period = TextOf(Texts, F::EndTime);
     if (!Period.empty()) {
         Parameters.Years = ParseInteger32(Period);
     }
+}
+
+} // namespace
+
+void ReadParameterTexts(const TParameterTexts& Texts, char DecimalSeparator, TModelParameters& Parameters,
+                        const TTranslate& Translate) {
+    TInputField Reading = F::Name1;
+    ReadFieldByField(Texts, DecimalSeparator, Parameters, Translate, Reading);
 }
 
 std::optional<TCheckFailure> CheckParameters(const TModelParameters& Parameters,
@@ -197,4 +210,25 @@ void ApplyReduction(const TReduction& Reduction, TModelParameters& Parameters) {
     for (TInputField Field : Reduction.EmptiedNames) {
         NameField(Parameters, Field)->clear();
     }
+}
+
+TInputCheck CheckInputTexts(const TParameterTexts& Texts, char DecimalSeparator,
+                            const TTranslate& Translate) {
+    TInputCheck Check;
+    TInputField Reading = F::Name1;
+    try {
+        ReadFieldByField(Texts, DecimalSeparator, Check.Parameters, Translate, Reading);
+    } catch (const TConversionError& Failure) {
+        Check.Refusal = TInputRefusal{TRefusalKind::NotANumber, Failure.Text(Translate), Reading};
+        return Check;
+    }
+    if (auto Failure = CheckParameters(Check.Parameters, Translate)) {
+        Check.Refusal = TInputRefusal{TRefusalKind::FailedCheck, std::move(Failure->Message), Failure->Focus};
+        return Check;
+    }
+    Check.Reduction = ReductionFor(Check.Parameters);
+    if (Check.Reduction) {
+        ApplyReduction(*Check.Reduction, Check.Parameters);
+    }
+    return Check;
 }

@@ -72,3 +72,29 @@ const TReduction* ReductionFor(const TModelParameters& Parameters);
 
 // Sets the row's rates to 0 and empties its names.
 void ApplyReduction(const TReduction& Reduction, TModelParameters& Parameters);
+
+// Why the inputs were refused: a text that does not convert, or a check that failed.
+enum class TRefusalKind { NotANumber, FailedCheck };
+
+struct TInputRefusal {
+    TRefusalKind Kind;
+    // In the language of the read: the conversion's message, which quotes the text, or the check's.
+    std::string Message;
+    // The field the user has to mend.
+    TInputField Focus;
+};
+
+// What one read of the inputs gives. Parameters hold what was read: when a text does not convert,
+// the fields before it and the reset values from it on; when a check fails, every field as read;
+// when accepted, the set reduced by Reduction (nullptr when all three species take part).
+struct TInputCheck {
+    TModelParameters Parameters;
+    std::optional<TInputRefusal> Refusal;
+    const TReduction* Reduction = nullptr;
+};
+
+// Reads, checks and reduces the texts as every command that computes a run needs them, and shows
+// nothing: each caller tells the user of a refusal or a reduction in its own way. Never throws for a
+// text that is not a number; that is a refusal like a failed check.
+TInputCheck CheckInputTexts(const TParameterTexts& Texts, char DecimalSeparator,
+                            const TTranslate& Translate = KeepEnglish);

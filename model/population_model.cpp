@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "population_model.h"
+#include "text_translation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -131,6 +133,19 @@ TTrajectory ComputeRun(const TModelParameters& p) {
     return Run;
 }
 
+bool SameRunInputs(const TModelParameters& First, const TModelParameters& Second) {
+    const double TModelParameters::*Numbers[] = {
+        &TModelParameters::N0, &TModelParameters::P0, &TModelParameters::Q0, &TModelParameters::A,
+        &TModelParameters::B,  &TModelParameters::C,  &TModelParameters::D,  &TModelParameters::E,
+        &TModelParameters::F,  &TModelParameters::G};
+    for (const auto Number : Numbers) {
+        if (std::memcmp(&(First.*Number), &(Second.*Number), sizeof(double)) != 0) {
+            return false;
+        }
+    }
+    return First.Years == Second.Years;
+}
+
 double InitialPopulation(const TModelParameters& Parameters, std::size_t Species) {
     const double Initial[SpeciesCount] = {Parameters.N0, Parameters.P0, Parameters.Q0};
     return Initial[Species];
@@ -159,6 +174,10 @@ double SeriesMaximum(const TSimulationValues& Values) {
     }
     return Result;
 }
+
+const char* const NonFiniteRunMessage =
+    ZRV_TRANSLATE_NOOP("Model", "The populations grow beyond what the program can compute. "
+                                "Choose a shorter time period or smaller rates.");
 
 bool HasNonFiniteValue(const TTrajectory& Trajectory) {
     return !(AllFinite(Trajectory.N) && AllFinite(Trajectory.P) && AllFinite(Trajectory.Q));

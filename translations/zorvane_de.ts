@@ -498,6 +498,10 @@
         <source>Line %1, column %2: a count cannot be negative (%3).</source>
         <translation>Zeile %1, Spalte %2: Eine Zählung kann nicht negativ sein (%3).</translation>
     </message>
+    <message>
+        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
+        <translation>Die Populationen wachsen über das hinaus, was das Programm berechnen kann. Wähle einen kürzeren Zeitraum oder kleinere Raten.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -997,10 +1001,6 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>Invalid parameters</source>
         <translation>Ungültige Parameter</translation>
-    </message>
-    <message>
-        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
-        <translation>Die Populationen wachsen über das hinaus, was das Programm berechnen kann. Wähle einen kürzeren Zeitraum oder kleinere Raten.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -498,6 +498,10 @@
         <source>Line %1, column %2: a count cannot be negative (%3).</source>
         <translation>Línea %1, columna %2: un recuento no puede ser negativo (%3).</translation>
     </message>
+    <message>
+        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
+        <translation>Las poblaciones crecen más allá de lo que el programa puede calcular. Elige un periodo más corto o tasas más pequeñas.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -997,10 +1001,6 @@ No se ha impreso nada.</translation>
     <message>
         <source>Invalid parameters</source>
         <translation>Parámetros no válidos</translation>
-    </message>
-    <message>
-        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
-        <translation>Las poblaciones crecen más allá de lo que el programa puede calcular. Elige un periodo más corto o tasas más pequeñas.</translation>
     </message>
     <message>
         <source>Stop</source>

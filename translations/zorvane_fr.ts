@@ -498,6 +498,10 @@
         <source>Line %1, column %2: a count cannot be negative (%3).</source>
         <translation>Ligne %1, colonne %2 : un effectif ne peut pas être négatif (%3).</translation>
     </message>
+    <message>
+        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
+        <translation>Les populations dépassent ce que le programme peut calculer. Choisis une durée plus courte ou des taux plus petits.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -997,10 +1001,6 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>Invalid parameters</source>
         <translation>Paramètres non valables</translation>
-    </message>
-    <message>
-        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
-        <translation>Les populations dépassent ce que le programme peut calculer. Choisis une durée plus courte ou des taux plus petits.</translation>
     </message>
     <message>
         <source>Stop</source>

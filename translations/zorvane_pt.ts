@@ -498,6 +498,10 @@
         <source>Line %1, column %2: a count cannot be negative (%3).</source>
         <translation>Linha %1, coluna %2: uma contagem não pode ser negativa (%3).</translation>
     </message>
+    <message>
+        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
+        <translation>As populações crescem para além do que o programa consegue calcular. Escolhe um período mais curto ou taxas mais pequenas.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -997,10 +1001,6 @@ Nada foi impresso.</translation>
     <message>
         <source>Invalid parameters</source>
         <translation>Parâmetros inválidos</translation>
-    </message>
-    <message>
-        <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
-        <translation>As populações crescem para além do que o programa consegue calcular. Escolhe um período mais curto ou taxas mais pequenas.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -114,15 +114,11 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowChance);
     QObject::connect(Graph, &TfZRVG::ChanceRequested, Main->mAnalysisChance, &QAction::trigger);
     Chance->ReadInputs = [Main]() -> std::optional<TfZRVC::TInputs> {
-        const std::optional<TModelParameters> Parameters = Main->CheckedParameters();
-        if (!Parameters) {
+        std::optional<TfZRV::TCheckedRun> Checked = Main->CheckedRun();
+        if (!Checked) {
             return std::nullopt;
         }
-        TfZRVC::TInputs Inputs{*Parameters, ComputeRun(*Parameters)};
-        if (Main->RefuseNonFiniteRun(Inputs.Deterministic)) {
-            return std::nullopt;
-        }
-        return Inputs;
+        return TfZRVC::TInputs{std::move(Checked->Parameters), std::move(Checked->Run)};
     };
     Chance->PlayInHabitat = [Main](const TModelParameters& Parameters, TTrajectory Run) {
         return Main->PlayRun(Parameters, std::move(Run));

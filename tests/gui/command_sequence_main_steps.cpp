@@ -88,19 +88,12 @@ void CommandSequence::InputsReadByACommand() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Texts[i] = ExpectedInputs[static_cast<int>(i)].toStdString();
     }
-    TModelParameters Read;
-    try {
-        ReadParameterTexts(Texts, LocaleDecimalSeparator(), Read);
-    } catch (const TConversionError&) {
+    const TInputCheck Check = CheckInputTexts(Texts, LocaleDecimalSeparator());
+    if (Check.Refusal || !Check.Reduction) {
         return;
     }
-    if (CheckParameters(Read)) {
-        return;
-    }
-    if (const TReduction* Reduction = ReductionFor(Read)) {
-        for (TInputField Field : Reduction->ClearedFields) {
-            ExpectedInputs[static_cast<int>(Field)].clear();
-        }
+    for (TInputField Field : Check.Reduction->ClearedFields) {
+        ExpectedInputs[static_cast<int>(Field)].clear();
     }
 }
 

@@ -295,6 +295,28 @@ TEST_F(GraphWindow, TwoGraphCommandsShowOnlyTheSecondRun) {
     EXPECT_EQ(fZRVG->ShownTrajectory().T.size(), 10u * 240 + 1);
 }
 
+TEST_F(GraphWindow, GraphAfterStartDrawsTheRunOfTheInputsAsTheyAreNow) {
+    FillInputs(ThreeSpeciesInputs(QStringLiteral("5")));
+    Click(fZRV->btStart);
+    Click(fZRV->btGraph);
+    ASSERT_TRUE(fZRVG->isVisible());
+    const TTrajectory Started = fZRV->CurrentRun().Trajectory;
+    EXPECT_EQ(fZRVG->ShownTrajectory().N, Started.N);
+    EXPECT_EQ(fZRVG->ShownTrajectory().Q, Started.Q);
+    // Any change of a number the run reads is another run; a new name is not.
+    for (const auto& [Edit, Text] : {std::pair{fZRV->edG, QStringLiteral("0.0200000000000001")},
+                                     std::pair{fZRV->edName1, QStringLiteral("vole")},
+                                     std::pair{fZRV->edEndTime, QStringLiteral("6")}}) {
+        Type(Edit, Text);
+        Click(fZRV->btGraph);
+        const TTrajectory Expected = ComputeRun(fZRV->CurrentParameters());
+        EXPECT_EQ(fZRVG->ShownTrajectory().T, Expected.T) << Text.toStdString();
+        EXPECT_EQ(fZRVG->ShownTrajectory().Q, Expected.Q) << Text.toStdString();
+        EXPECT_EQ(fZRVG->ShownParameters().Name1, fZRV->CurrentParameters().Name1);
+    }
+    EXPECT_NE(fZRVG->ShownTrajectory().Q, Started.Q);
+}
+
 TEST_F(GraphWindow, GraphDuringARunLeavesTheRunGoing) {
     FillInputs(ThreeSpeciesInputs(QStringLiteral("5")));
     Click(fZRV->btStart);

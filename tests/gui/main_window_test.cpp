@@ -2,6 +2,7 @@
 #include "gui_fixture.h"
 
 #include <QMenuBar>
+
 #include <QTest>
 
 namespace {
@@ -203,6 +204,25 @@ TEST_F(MainWindow, RunControlWalk) {
     ExpectRunning();
     fZRV->mFileNew->trigger();
     ExpectReady();
+}
+
+TEST_F(MainWindow, DoubleClickOnStartStartsARunThatGoesOn) {
+    FillInputs(ThreeSpeciesInputs());
+    // Through the window, as the window system delivers it: Qt makes the double click itself.
+    fZRV->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRV));
+    const QPoint OnStart = fZRV->btStart->mapTo(fZRV, fZRV->btStart->rect().center());
+    QTest::mouseDClick(fZRV->windowHandle(), Qt::LeftButton, Qt::NoModifier, OnStart);
+    ExpectRunning();
+    fZRV->tiLVTimer();
+    EXPECT_FALSE(fZRV->edSimN->text().isEmpty());
+    // Clicks apart are Stop as ever, also one right after a double click's time.
+    Click(fZRV->btStart);
+    ExpectEnded();
+    fZRV->mFileNew->trigger();
+    Click(fZRV->btStart);
+    Click(fZRV->btStart);
+    ExpectEnded();
 }
 
 TEST_F(MainWindow, RunEndsByItselfAfterItsLastYear) {

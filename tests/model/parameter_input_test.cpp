@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace {
 
 using F = TInputField;
@@ -284,3 +288,101 @@ TEST(PictureName, ASpeciesWithoutANameIsCalledByItsLevel) {
     EXPECT_EQ(PictureName("falcon", 2), "falcon");
     EXPECT_EQ(PictureName(" ", 0), " ");
 }
+
+namespace {
+
+// Each refusal of the checked read: its kind, the field to mend and the start of its message.
+struct TRefusalCase {
+    const char* Name;
+    TInputField Field;
+    const char* Text;
+    TRefusalKind Kind;
+    TInputField Focus;
+    const char* MessageStart;
+};
+
+void PrintTo(const TRefusalCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class CheckInputTextsRefusal : public testing::TestWithParam<TRefusalCase> {};
+
+TEST_P(CheckInputTextsRefusal, NamesTheKindTheFieldAndTheReason) {
+    const TRefusalCase& Case = GetParam();
+    TParameterTexts Texts = ValidTexts();
+    TextOf(Texts, Case.Field) = Case.Text;
+    const TInputCheck Check = CheckInputTexts(Texts, '.');
+    ASSERT_TRUE(Check.Refusal);
+    EXPECT_EQ(Check.Refusal->Kind, Case.Kind);
+    EXPECT_EQ(Check.Refusal->Focus, Case.Focus);
+    EXPECT_EQ(Check.Refusal->Message.rfind(Case.MessageStart, 0), 0u) << Check.Refusal->Message;
+    EXPECT_EQ(Check.Reduction, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckInputTextsRefusal,
+    testing::Values(
+        TRefusalCase{"RateNotANumber", F::C, "x", TRefusalKind::NotANumber, F::C, "\"x\""},
+        TRefusalCase{"PopulationNotANumber", F::N0, "1e", TRefusalKind::NotANumber, F::N0, "\"1e\""},
+        TRefusalCase{"PeriodNotWhole", F::EndTime, "5.5", TRefusalKind::NotANumber, F::EndTime, "\"5.5\""},
+        TRefusalCase{"NegativeRate", F::E, "-1", TRefusalKind::FailedCheck, F::E,
+                     "Species 2 predation death rate"},
+        TRefusalCase{"ShortPeriod", F::EndTime, "4", TRefusalKind::FailedCheck, F::EndTime,
+                     "Time period must be greater"}),
+    [](const testing::TestParamInfo<TRefusalCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(CheckInputTexts, AgreesWithTheReadAndTheCheckItIsMadeOf) {
+    // A text that does not convert leaves the set as the plain read leaves it.
+    TParameterTexts Texts = ValidTexts();
+    TextOf(Texts, F::D) = "two";
+    TModelParameters Plain;
+    EXPECT_THROW(ReadParameterTexts(Texts, '.', Plain), TConversionError);
+    const TInputCheck NotANumber = CheckInputTexts(Texts, '.');
+    EXPECT_EQ(NotANumber.Parameters.C, Plain.C);
+    EXPECT_EQ(NotANumber.Parameters.D, 0);
+    EXPECT_EQ(NotANumber.Parameters.Years, 0);
+
+    // A failed check keeps every field as read, unreduced.
+    TextOf(Texts, F::D) = "0.02";
+    TextOf(Texts, F::Q0) = "0";
+    TextOf(Texts, F::A) = "0";
+    const TInputCheck Failed = CheckInputTexts(Texts, '.');
+    ASSERT_TRUE(Failed.Refusal);
+    EXPECT_EQ(Failed.Refusal->Message, CheckParameters(Read(Texts))->Message);
+    EXPECT_EQ(Failed.Parameters.G, 0.05);
+    EXPECT_EQ(Failed.Parameters.Name3, "falcon");
+}
+
+TEST(CheckInputTexts, ReducesAnAcceptedSetAndSaysHow) {
+    TParameterTexts Texts = ValidTexts();
+    TextOf(Texts, F::Q0) = "0";
+    const TInputCheck Check = CheckInputTexts(Texts, '.');
+    ASSERT_FALSE(Check.Refusal);
+    ASSERT_NE(Check.Reduction, nullptr);
+    EXPECT_STREQ(Check.Reduction->Caption, "Two species model");
+    EXPECT_EQ(Check.Parameters.E, 0);
+    EXPECT_EQ(Check.Parameters.G, 0);
+    EXPECT_TRUE(Check.Parameters.Name3.empty());
+    EXPECT_EQ(Check.Parameters.D, 0.02);
+
+    const TInputCheck Whole = CheckInputTexts(ValidTexts(), '.');
+    EXPECT_FALSE(Whole.Refusal);
+    EXPECT_EQ(Whole.Reduction, nullptr);
+    EXPECT_EQ(Whole.Parameters.G, 0.05);
+}
+
+TEST(CheckInputTexts, WritesItsMessagesInTheLanguageAsked) {
+    const TTranslate Upper = [](const char* English) {
+        std::string Text = English;
+        for (char& c : Text) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return Text;
+    };
+    TParameterTexts Texts = ValidTexts();
+    TextOf(Texts, F::EndTime) = "3";
+    EXPECT_EQ(CheckInputTexts(Texts, '.', Upper).Refusal->Message,
+              "TIME PERIOD MUST BE GREATER THAN OR EQUAL TO 5 YEARS");
+}
+
+} // namespace

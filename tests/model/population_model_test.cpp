@@ -167,3 +167,34 @@ TEST(HasNonFiniteValue, FindsOverflow) {
 }
 
 } // namespace
+
+TEST(SameRunInputs, TellsApartEveryNumberTheRunReadsAndNothingElse) {
+    TModelParameters Base;
+    Base.Name1 = "mouse";
+    Base.N0 = 10, Base.P0 = 5, Base.Q0 = 2, Base.A = 1, Base.B = 0.1, Base.C = 0.5, Base.D = 0.02;
+    Base.E = 0.1, Base.F = 0.3, Base.G = 0.05, Base.Years = 20;
+    EXPECT_TRUE(SameRunInputs(Base, Base));
+
+    TModelParameters Renamed = Base;
+    Renamed.Name1 = "vole";
+    Renamed.Name3 = "owl";
+    EXPECT_TRUE(SameRunInputs(Base, Renamed));
+
+    double TModelParameters::*const Numbers[] = {
+        &TModelParameters::N0, &TModelParameters::P0, &TModelParameters::Q0, &TModelParameters::A,
+        &TModelParameters::B,  &TModelParameters::C,  &TModelParameters::D,  &TModelParameters::E,
+        &TModelParameters::F,  &TModelParameters::G};
+    for (const auto Number : Numbers) {
+        TModelParameters Other = Base;
+        Other.*Number = std::nextafter(Base.*Number, 1e9);
+        EXPECT_FALSE(SameRunInputs(Base, Other));
+    }
+    TModelParameters Longer = Base;
+    Longer.Years = 21;
+    EXPECT_FALSE(SameRunInputs(Base, Longer));
+    // 0 and -0 compare equal but may give runs whose zeros differ in sign.
+    TModelParameters Zero = Base, NegativeZero = Base;
+    Zero.E = 0.0;
+    NegativeZero.E = -0.0;
+    EXPECT_FALSE(SameRunInputs(Zero, NegativeZero));
+}

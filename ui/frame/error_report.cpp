@@ -4,13 +4,16 @@
 #include "frame/dialogs.h"
 #include "frame/model_texts.h"
 
+QString ErrorReportCaption() {
+    return QCoreApplication::translate("TZrvApplication", "Error");
+}
+
 void ReportFailure(const std::exception& Failure) {
     // The model's own failures are written again in the reader's language.
     const auto* ModelFailure = dynamic_cast<const TModelError*>(&Failure);
     const std::string Text =
         ModelFailure ? ModelFailure->Text(ModelTranslation()) : std::string(Failure.what());
-    ShowMessage(QCoreApplication::translate("TZrvApplication", "Error"), QString::fromStdString(Text),
-                TMessageKind::Error);
+    ShowMessage(ErrorReportCaption(), QString::fromStdString(Text), TMessageKind::Error);
 }
 
 TZrvApplication::TZrvApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}

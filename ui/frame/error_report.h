@@ -12,6 +12,9 @@
 #include <exception>
 #include <utility>
 
+// The caption of its box.
+QString ErrorReportCaption();
+
 void ReportFailure(const std::exception& Failure);
 
 // Runs one command and reports what escapes it, so no exception unwinds through Qt's code.

@@ -8,11 +8,13 @@
 #include "frame/language.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
+#include "frame/wait_cursor.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 
 #include <QCloseEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QSvgRenderer>
@@ -262,6 +264,7 @@ void TfZRV::ConnectCommands() {
     Bind(mFileSaveLesson, &QAction::triggered, &TfZRV::mFileSaveLessonClick);
     Bind(mFileExit, &QAction::triggered, &TfZRV::mFileExitClick);
     Bind(btStart, &QPushButton::clicked, &TfZRV::btStartClick);
+    btStart->installEventFilter(this);
     Bind(btPause, &QPushButton::clicked, &TfZRV::btPauseClick);
     Bind(btGraph, &QPushButton::clicked, &TfZRV::btGraphClick);
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
@@ -306,19 +309,25 @@ QString TfZRV::ReadParameters() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Texts[i] = InputEdit(static_cast<TInputField>(i))->text().toStdString();
     }
-    ReadParameterTexts(Texts, LocaleDecimalSeparator(), Parameters, ModelTranslation());
+    TInputCheck Check = CheckInputTexts(Texts, LocaleDecimalSeparator(), ModelTranslation());
+    Parameters = std::move(Check.Parameters);
 
-    if (const auto Failure = CheckParameters(Parameters, ModelTranslation())) {
-        InputEdit(Failure->Focus)->setFocus();
-        const QString ErrorText = QString::fromStdString(Failure->Message);
-        ShowMessage(tr("Invalid parameters"), ErrorText, TMessageKind::Error);
+    if (const auto& Refusal = Check.Refusal) {
+        InputEdit(Refusal->Focus)->setFocus();
+        const QString ErrorText = QString::fromStdString(Refusal->Message);
+        // A text that is not a number gets the box of the general error report, as before the check
+        // caught it; a failed check its own.
+        if (Refusal->Kind == TRefusalKind::NotANumber) {
+            ShowMessage(ErrorReportCaption(), ErrorText, TMessageKind::Error);
+        } else {
+            ShowMessage(tr("Invalid parameters"), ErrorText, TMessageKind::Error);
+        }
         return ErrorText;
     }
-    if (const TReduction* Reduction = ReductionFor(Parameters)) {
+    if (const TReduction* Reduction = Check.Reduction) {
         if (!mSettingsNoWarnings->isChecked()) {
             ShowMessage(ModelText(Reduction->Caption), ModelText(Reduction->Text), TMessageKind::Warning);
         }
-        ApplyReduction(*Reduction, Parameters);
         for (TInputField Field : Reduction->ClearedFields) {
             InputEdit(Field)->clear();
         }
@@ -333,15 +342,28 @@ std::optional<TModelParameters> TfZRV::CheckedParameters() {
     return Parameters;
 }
 
-bool TfZRV::RefuseNonFiniteRun(const TTrajectory& Run) {
-    if (!HasNonFiniteValue(Run)) {
-        return false;
+std::optional<TTrajectory> TfZRV::RunOrRefuse(const TModelParameters& Checked) {
+    if (!LastRun || !SameRunInputs(LastRun->Parameters, Checked)) {
+        TWaitCursor Wait;
+        LastRun = TCheckedRun{Checked, ComputeRun(Checked)};
     }
-    ShowMessage(tr("Invalid parameters"),
-                tr("The populations grow beyond what the program can compute. "
-                   "Choose a shorter time period or smaller rates."),
-                TMessageKind::Error);
-    return true;
+    const TTrajectory& Run = LastRun->Run;
+    if (HasNonFiniteValue(Run)) {
+        ShowMessage(tr("Invalid parameters"), ModelText(NonFiniteRunMessage), TMessageKind::Error);
+        return std::nullopt;
+    }
+    return Run;
+}
+
+std::optional<TfZRV::TCheckedRun> TfZRV::CheckedRun() {
+    if (!ReadParameters().isEmpty()) {
+        return std::nullopt;
+    }
+    std::optional<TTrajectory> Run = RunOrRefuse(Parameters);
+    if (!Run) {
+        return std::nullopt;
+    }
+    return TCheckedRun{Parameters, std::move(*Run)};
 }
 
 void TfZRV::ApplyRunControl(TRunControl State) {
@@ -395,6 +417,23 @@ void TfZRV::btStartClick() {
     } else {
         ApplyRunControl(TRunControl::Ended);
     }
+}
+
+bool TfZRV::eventFilter(QObject* Watched, QEvent* Event) {
+    const QEvent::Type Type = Event->type();
+    if (Watched != btStart || (Type != QEvent::MouseButtonPress && Type != QEvent::MouseButtonDblClick)) {
+        return QMainWindow::eventFilter(Watched, Event);
+    }
+    // A double click on Start is one Start: its second press would stop the run its first began. Qt
+    // marks that press as the one a double click was made of, and then delivers the double click.
+    const bool SecondOfDouble = Type == QEvent::MouseButtonDblClick ||
+                                static_cast<QMouseEvent*>(Event)->flags() & Qt::MouseEventCreatedDoubleClick;
+    if (!SecondOfDouble) {
+        PressStartedRun = Control == TRunControl::Ready;
+    } else if (PressStartedRun && Control == TRunControl::Running) {
+        return true;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TfZRV::btPauseClick() {

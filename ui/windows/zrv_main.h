@@ -48,15 +48,23 @@ public:
     static inline std::string SampleFileName = "samples.ini";
 
     // Reads, checks and reduces the fourteen inputs into the window's parameter set, for every
-    // command that computes a run. Returns ErrorText: empty when the set is valid; otherwise the
-    // problem has been shown and the focus moved.
+    // command that computes a run: a refusal is shown in its box with the focus on the field
+    // concerned, a reduction clears the fields of the absent species and is announced unless the
+    // warnings are off. Returns ErrorText: empty when the set is valid; otherwise the refusal's message.
     QString ReadParameters();
     // ReadParameters, and the parameter set it leaves when it accepts the inputs: what the windows
     // that compute from the inputs are given. Nothing when the check refused them.
     std::optional<TModelParameters> CheckedParameters();
-    // True, after telling the user, when the model overflowed somewhere in the run: such a run has
-    // no picture counts and no curves. Every command that computes a run refuses it.
-    bool RefuseNonFiniteRun(const TTrajectory& Run);
+    // The run of a parameter set, or nothing, after telling the user, when the model overflowed
+    // somewhere in it: such a run has no picture counts and no curves. The last run computed is
+    // kept, and given again while the inputs give the same run.
+    std::optional<TTrajectory> RunOrRefuse(const TModelParameters& Parameters);
+    // The checked inputs with their run, as Graph computes them; nothing after a refusal of either.
+    struct TCheckedRun {
+        TModelParameters Parameters;
+        TTrajectory Run;
+    };
+    std::optional<TCheckedRun> CheckedRun();
     // The edit that holds an input field.
     QLineEdit* InputEdit(TInputField Field) const;
     // Copies sample n of the sample file into the input edits and the parameter set. A value that
@@ -114,6 +122,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
@@ -174,6 +183,11 @@ private:
     void mHelpAboutClick();
 
     TRunControl Control = TRunControl::Ready;
+    // Whether the last single press on Start started a run, which the rest of a double click keeps.
+    bool PressStartedRun = false;
+    // The last run RunOrRefuse computed, with its inputs: Graph right after Start, or a second
+    // Graph, draws it at once.
+    std::optional<TCheckedRun> LastRun;
     // The parameter set of the current or next run, as last read or loaded.
     TModelParameters Parameters;
     std::int32_t TimeInterval = 0;

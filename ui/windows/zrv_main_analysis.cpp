@@ -16,12 +16,7 @@ void TfZRV::mAnalysisExploreClick() {
 
 void TfZRV::mAnalysisTableClick() {
     // The run as Graph computes it, with the same refusals.
-    if (!ReadParameters().isEmpty()) {
-        return;
+    if (std::optional<TCheckedRun> Checked = CheckedRun()) {
+        emit TableRequested(Checked->Parameters, Checked->Run);
     }
-    const TTrajectory Run = ComputeRun(Parameters);
-    if (RefuseNonFiniteRun(Run)) {
-        return;
-    }
-    emit TableRequested(Parameters, Run);
 }

@@ -3,13 +3,8 @@
 #include "windows/zrv_main.h"
 
 void TfZRV::btGraphClick() {
-    if (!ReadParameters().isEmpty()) {
-        return;
-    }
-    const TTrajectory Run = ComputeRun(Parameters);
     // An overflowed run has no curves: refused before anything changes, the window keeps its picture.
-    if (RefuseNonFiniteRun(Run)) {
-        return;
+    if (std::optional<TCheckedRun> Checked = CheckedRun()) {
+        emit GraphRequested(Checked->Parameters, Checked->Run);
     }
-    emit GraphRequested(Parameters, Run);
 }

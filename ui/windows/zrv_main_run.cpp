@@ -4,7 +4,6 @@
 
 #include "frame/dialogs.h"
 #include "frame/model_texts.h"
-#include "frame/wait_cursor.h"
 #include "model/random_source.h"
 
 #include <QLabel>
@@ -63,15 +62,11 @@ void TfZRV::PrepareRun() {
         ShowGraphicsProblem(InitialBelowOneText);
         return;
     }
-    TTrajectory Trajectory;
-    {
-        TWaitCursor Wait;
-        Trajectory = ComputeRun(Parameters);
-    }
-    if (RefuseNonFiniteRun(Trajectory)) {
+    std::optional<TTrajectory> Trajectory = RunOrRefuse(Parameters);
+    if (!Trajectory) {
         return;
     }
-    TRunState Next = PlanRun(Parameters, Parameters.Years * SamplesPerYear, std::move(Trajectory));
+    TRunState Next = PlanRun(Parameters, Parameters.Years * SamplesPerYear, std::move(*Trajectory));
     if (TooManyAnimals(Parameters, Next)) {
         ShowGraphicsProblem(TooManyAnimalsText);
         return;
