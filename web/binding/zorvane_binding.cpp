@@ -111,31 +111,24 @@ val Refusal(const char* Kind, const std::string& Message, int Focus) {
 }
 
 // Reads, checks and reduces the fourteen input texts as every command that computes a run does.
-// A text that is not a number names no field to move to (-1) until the model says which.
 val CheckInputs(const val& Array, const std::string& DecimalSeparator, const val& Translate) {
     const TTranslate Tr = Translation(Translate);
-    TModelParameters Parameters;
+    const TInputCheck Check = CheckInputTexts(TextsFrom(Array), Separator(DecimalSeparator), Tr);
     val Result = val::object();
     Result.set("refusal", val::null());
     Result.set("reduction", val::null());
-    try {
-        ReadParameterTexts(TextsFrom(Array), Separator(DecimalSeparator), Parameters, Tr);
-    } catch (const TConversionError& Failure) {
-        Result.set("refusal", Refusal("NotANumber", Failure.Text(Tr), -1));
-        Result.set("parameters", ParametersTo(Parameters));
-        return Result;
-    }
-    if (const auto Failure = CheckParameters(Parameters, Tr)) {
-        Result.set("refusal", Refusal("FailedCheck", Failure->Message, static_cast<int>(Failure->Focus)));
-    } else if (const TReduction* Reduction = ReductionFor(Parameters)) {
-        ApplyReduction(*Reduction, Parameters);
+    if (const auto& Refused = Check.Refusal) {
+        Result.set("refusal",
+                   Refusal(Refused->Kind == TRefusalKind::NotANumber ? "NotANumber" : "FailedCheck",
+                           Refused->Message, static_cast<int>(Refused->Focus)));
+    } else if (const TReduction* Reduction = Check.Reduction) {
         val Shown = val::object();
         Shown.set("caption", Tr(Reduction->Caption));
         Shown.set("text", Tr(Reduction->Text));
         Shown.set("cleared", FieldsTo(Reduction->ClearedFields));
         Result.set("reduction", Shown);
     }
-    Result.set("parameters", ParametersTo(Parameters));
+    Result.set("parameters", ParametersTo(Check.Parameters));
     return Result;
 }
 
@@ -323,6 +316,7 @@ val ModelTexts() {
     Object.set("defaultName2", std::string(DefaultName2));
     Object.set("defaultName3", std::string(DefaultName3));
     Object.set("lessonExtension", std::string(LessonFileExtension));
+    Object.set("nonFiniteRun", std::string(NonFiniteRunMessage));
     return Object;
 }
 

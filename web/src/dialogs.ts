@@ -7,6 +7,12 @@ function element<T extends HTMLElement>(Id: string): T {
     return document.getElementById(Id) as T;
 }
 
+// Each box opened counts, so that whoever waits for the next one can tell it from the last.
+function opened(Box: HTMLDialogElement): void {
+    Box.dataset.serial = String(Number(Box.dataset.serial ?? 0) + 1);
+    Box.showModal();
+}
+
 export type TMessageKind = 'error' | 'warning' | 'information';
 
 // The box's kind as a screen reader hears it: an error or warning is an alert dialog.
@@ -20,7 +26,7 @@ export function showMessage(Caption: string, Text: string, Kind: TMessageKind): 
     return new Promise((Resolve) => {
         Box.addEventListener('close', () => Resolve(), { once: true });
         Ok.onclick = () => Box.close();
-        Box.showModal();
+        opened(Box);
         Ok.focus();
     });
 }
@@ -33,22 +39,22 @@ export function inputBox(Caption: string, Prompt: string, Default: string): Prom
     element('inputBoxCancel').textContent = tr('QPlatformTheme', 'Cancel');
     const Field = element<HTMLInputElement>('inputBoxText');
     Field.value = Default;
-    let Result: string | null = null;
     return new Promise((Resolve) => {
-        Box.addEventListener('close', () => Resolve(Result), { once: true });
-        element<HTMLButtonElement>('inputBoxOk').onclick = () => {
-            Result = Field.value;
+        // Escape closes the box as Cancel does.
+        Box.oncancel = () => Resolve(null);
+        const finish = (Result: string | null): void => {
             Box.close();
+            Resolve(Result);
         };
-        element<HTMLButtonElement>('inputBoxCancel').onclick = () => Box.close();
+        element<HTMLButtonElement>('inputBoxOk').onclick = () => finish(Field.value);
+        element<HTMLButtonElement>('inputBoxCancel').onclick = () => finish(null);
         Field.onkeydown = (Event) => {
             if (Event.key === 'Enter') {
                 Event.preventDefault();
-                Result = Field.value;
-                Box.close();
+                finish(Field.value);
             }
         };
-        Box.showModal();
+        opened(Box);
         Field.select();
     });
 }

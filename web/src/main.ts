@@ -319,9 +319,9 @@ async function readParameters(): Promise<TParameters | null> {
     if (Check.refusal) {
         const Refusal = Check.refusal;
         const Caption = Refusal.kind === 'NotANumber' ? tr('TZrvApplication', 'Error') : tr('TfZRV', 'Invalid parameters');
-        if (Refusal.focus >= 0) Field(Refusal.focus).focus();
+        Field(Refusal.focus).focus();
         await showMessage(Caption, Refusal.message, 'error');
-        if (Refusal.focus >= 0) Field(Refusal.focus).focus();
+        Field(Refusal.focus).focus();
         return null;
     }
     if (Check.reduction) {
@@ -332,8 +332,7 @@ async function readParameters(): Promise<TParameters | null> {
 }
 
 async function refuseNonFinite(): Promise<void> {
-    await showMessage(tr('TfZRV', 'Invalid parameters'), tr('TfZRV', 'The populations grow beyond what the program can compute. '
-        + 'Choose a shorter time period or smaller rates.'), 'error');
+    await showMessage(tr('TfZRV', 'Invalid parameters'), modelTr(Model.modelTexts().nonFiniteRun), 'error');
 }
 
 async function startClick(): Promise<void> {

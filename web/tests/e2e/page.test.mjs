@@ -37,15 +37,16 @@ async function closeMessage(Page) {
 }
 async function answer(Page, Text) {
     await Page.locator('#inputBox[open]').waitFor();
+    const Serial = await Page.getAttribute('#inputBox', 'data-serial');
     if (Text === null) {
         await Page.click('#inputBoxCancel');
     } else {
         await Page.fill('#inputBoxText', Text);
         await Page.click('#inputBoxOk');
     }
-    await Page.waitForFunction(() => !document.querySelector('#inputBox').open);
-    // A box that a later one follows opens only after this one's close event.
-    await Page.waitForTimeout(0);
+    // Closed, or already the next box.
+    await Page.waitForFunction((Shown) => !document.querySelector('#inputBox').open
+        || document.querySelector('#inputBox').dataset.serial !== Shown, Serial);
 }
 async function menu(Page, Menu, Item) {
     await Page.click('#' + Menu);
@@ -196,7 +197,25 @@ test('an input that fails the check is refused with the model message, and the f
     assert.equal(NotANumber.caption, 'Error');
     assert.match(NotANumber.text, /abc/);
     await closeMessage(Page);
+    assert.equal(await Page.evaluate(() => document.activeElement.id), 'edB');
     assert.equal(await text(Page, 'btStart'), 'Start');
+    await Page.context().close();
+});
+
+test('a run that leaves the range of a double is refused with the model message, for Start and Graph', async () => {
+    const Page = await openPage(Browser);
+    await Page.fill('#edA', '80');
+    await Page.fill('#edEndTime', '1000');
+    for (const Button of ['#btStart', '#btGraph']) {
+        await Page.click(Button);
+        const Refused = await message(Page);
+        assert.equal(Refused.caption, 'Invalid parameters');
+        assert.match(Refused.text, /beyond what the program can compute/);
+        await closeMessage(Page);
+        await settled(Page);
+        assert.equal(await text(Page, 'btStart'), 'Start');
+    }
+    assert.equal(await Page.isHidden('#graph'), true);
     await Page.context().close();
 });
 
