@@ -3,12 +3,16 @@
 // sample of the runs of the ten samples and of 1000 random valid inputs (drawn from a fixed seed),
 // and the animation's first random draws. The page computes the same digests (web/src/run_hash.ts).
 //   native_dump SAMPLES_FILE
+//   native_dump --time SAMPLES_FILE: the benchmark's figures instead, milliseconds of sample 7's run
+//   and of a 1000-year run of sample 7's inputs (the best of three).
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
 #include "model/random_source.h"
 #include "model/sample_file.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -89,11 +93,42 @@ TModelParameters RandomInput(std::mt19937& Generator) {
     }
 }
 
+double BestMilliseconds(const TModelParameters& Parameters) {
+    double Best = 1e300;
+    for (int Round = 0; Round < 3; ++Round) {
+        const auto Start = std::chrono::steady_clock::now();
+        const TTrajectory Run = ComputeRun(Parameters);
+        const std::chrono::duration<double, std::milli> Took = std::chrono::steady_clock::now() - Start;
+        if (Run.N.empty()) {
+            return 0;
+        }
+        Best = std::min(Best, Took.count());
+    }
+    return Best;
+}
+
+TModelParameters LoadedSample(const TIniReader& File, std::int32_t n) {
+    TParameterTexts Texts;
+    TModelParameters Loaded;
+    LoadSampleValues(File, n, '.', Loaded,
+                     [&Texts](TInputField Field, const std::string& Text) { TextOf(Texts, Field) = Text; });
+    TModelParameters p;
+    ReadParameterTexts(Texts, '.', p);
+    return p;
+}
+
 } // namespace
 
 int main(int Count, char** Arguments) {
+    if (Count == 3 && std::string(Arguments[1]) == "--time") {
+        TModelParameters p = LoadedSample(TIniReader::FromFile(Arguments[2]), 7);
+        std::printf("sample7 %.1f\n", BestMilliseconds(p));
+        p.Years = 1000;
+        std::printf("years1000 %.1f\n", BestMilliseconds(p));
+        return 0;
+    }
     if (Count != 2) {
-        std::fprintf(stderr, "usage: native_dump SAMPLES_FILE\n");
+        std::fprintf(stderr, "usage: native_dump [--time] SAMPLES_FILE\n");
         return 2;
     }
     const TIniReader File = TIniReader::FromFile(Arguments[1]);

@@ -681,6 +681,8 @@ async function start(): Promise<void> {
     });
     window.addEventListener('hashchange', () => void openFragment());
     Field(3).focus();
+    // When the page first takes input, for the benchmark: milliseconds since the navigation began.
+    document.body.dataset.readyAt = performance.now().toFixed(1);
     document.body.dataset.ready = 'true';
     await openFragment();
 }
