@@ -21,10 +21,15 @@ inih_dir="$work_dir/inih"
 if [ ! -f "$inih_dir/ini.c" ]; then
     apt_dir="$work_dir/apt"
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/source"
-    # The machine's own Debian mirrors, for sources.
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt_dir/sources.sources"
-    apt_options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts=-
-        -o "Dir::Etc::sourcelist=$apt_dir/sources.sources" -o "Dir::State::Lists=$apt_dir/lists"
+    # The machine's own Debian mirrors, for sources: from its deb822 list, or else its one-line list.
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt_dir/sources.sources"
+        source_list=(-o "Dir::Etc::SourceList=$apt_dir/sources.sources")
+    else
+        sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list"
+        source_list=(-o "Dir::Etc::SourceList=$apt_dir/sources.list")
+    fi
+    apt_options=("${source_list[@]}" -o Dir::Etc::SourceParts=- -o "Dir::State::Lists=$apt_dir/lists"
         -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1 -q)
     apt-get "${apt_options[@]}" update >/dev/null
     (cd "$apt_dir/source" && apt-get "${apt_options[@]}" source libinih >/dev/null 2>&1)
