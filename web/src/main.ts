@@ -207,7 +207,13 @@ function buildInputs(): void {
         make('button', { type: 'button', id: 'btGraph' }));
     Form.append(Species, Rates, Period, Buttons);
     Form.addEventListener('submit', (Event) => Event.preventDefault());
-    $('btStart').addEventListener('click', () => void command(startClick));
+    // A double click on Start is one Start: its second click would stop the run its first began.
+    let ClickStartedRun = false;
+    $('btStart').addEventListener('click', (Event) => {
+        if (Event.detail >= 2 && ClickStartedRun && Control === 'Running') return;
+        ClickStartedRun = Control === 'Ready';
+        void command(startClick);
+    });
     $('btPause').addEventListener('click', () => void command(pauseClick));
     $('btGraph').addEventListener('click', () => void command(graphClick));
     for (const Input of Form.querySelectorAll('input')) {

@@ -127,6 +127,17 @@ test('Start, Pause, Resume, Stop and New drive the run as the desktop does', asy
     await Page.context().close();
 });
 
+test('a double click on Start starts a run that goes on', async () => {
+    const Page = await openPage(Browser);
+    await fastRuns(Page);
+    await Page.dblclick('#btStart');
+    await Page.waitForFunction(() => Number(document.querySelector('#edSimT').textContent) >= 3);
+    assert.equal(await Page.evaluate(() => document.body.dataset.run), 'Running');
+    await Page.click('#btStart');
+    assert.equal(await Page.evaluate(() => document.body.dataset.run), 'Ended');
+    await Page.context().close();
+});
+
 test('a run goes to its last year and ends there', async () => {
     const Page = await openPage(Browser);
     await fastRuns(Page);
