@@ -12,6 +12,7 @@ cmake --build "$build_dir" --target web_native_dump >/dev/null
 "$build_dir/tests/web_native_dump" "$project_dir/data/samples.ini" >"$build_dir/web/native_dump.txt"
 
 cd "$project_dir/web"
+npx tsc --noEmit -p .
 npx vitest run
 ZRV_PAGE="$build_dir/web/zorvane.html" ZRV_NATIVE_DUMP="$build_dir/web/native_dump.txt" \
     node --test --test-concurrency=2 tests/e2e/*.test.mjs

@@ -2,7 +2,7 @@
 // The main view: the inputs, the status row, the habitat and the commands. Each handler reads its
 // controls, calls the model and shows what the model gives; the model decides everything else.
 import Data from 'virtual:page-data';
-import { loadModel, type TModel, type TParameters, type TLessonSample, type TYearDisplay } from './model';
+import { loadModel, type THabitatRun, type TModel, type TParameters, type TLessonSample, type TYearDisplay } from './model';
 import {
     currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, modelTr, setLanguage,
     translatedDataFile, tr,
@@ -16,9 +16,7 @@ import { runDigest } from './run_hash';
 // The input fields in the model's reading order, with the desktop's edit names.
 const FieldNames = ['edName1', 'edName2', 'edName3', 'edN0', 'edP0', 'edQ0', 'edA', 'edB', 'edC', 'edD', 'edE',
     'edF', 'edG', 'edEndTime'];
-// What a screen reader says for each input, as the desktop names them.
-const FieldSpoken = ['Species 1 name', 'Species 1 initial population', 'Species 2 name',
-    'Species 2 initial population', 'Species 3 name', 'Species 3 initial population'];
+// What a screen reader says for each field, as the desktop names them.
 const SpokenOf: Record<string, string> = {
     edName1: 'Species 1 name', edN0: 'Species 1 initial population', edName2: 'Species 2 name',
     edP0: 'Species 2 initial population', edName3: 'Species 3 name', edQ0: 'Species 3 initial population',
@@ -30,7 +28,6 @@ const SpokenOf: Record<string, string> = {
     edSimP: 'Population of species 2', edSimPD: 'Change of species 2', edSimQ: 'Population of species 3',
     edSimQD: 'Change of species 3',
 };
-void FieldSpoken;
 const RateRows: [string, string, string][] = [
     ['edA', 'Label20', 'Label21'], ['edB', 'Label22', 'Label23'], ['edC', 'Label24', 'Label25'],
     ['edD', 'Label26', 'Label27'], ['edE', 'Label28', 'Label29'], ['edF', 'Label30', 'Label31'],
@@ -50,9 +47,11 @@ type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
 const Separator = decimalSeparatorFor(navigator.language);
 let Model: TModel;
 let Control: TRunControl = 'Ready';
-let Run: ReturnType<TModel['HabitatRun']['prototype']['constructor']> | null = null;
+let Run: THabitatRun | null = null;
 let Timer: number | undefined;
 let TimeInterval = 1000;
+// The timer's period: 10 ms until a run's first tick sets the interval of Settings, as the desktop's timer.
+let TimerPeriod = 10;
 let Alternate = false;
 let NoWarnings = false;
 let Busy = false;
@@ -292,7 +291,7 @@ function applyRunControl(State: TRunControl): void {
         Timer = undefined;
         if (WasRunning) announce(true);
     } else if (Timer === undefined) {
-        schedule(10);
+        schedule(TimerPeriod);
     }
 }
 
@@ -351,14 +350,17 @@ async function startClick(): Promise<void> {
     const Next = new Model.HabitatRun();
     const Refusal = Next.prepare(Parameters);
     if (Refusal === 'nonFinite') {
+        Next.delete();
         await refuseNonFinite();
         return;
     }
     if (Refusal) {
+        Next.delete();
         const Text = Model.modelTexts()[Refusal];
         await showMessage(tr('TfZRV', 'Graphics problem'), modelTr(Text) + '!', 'error');
         return;
     }
+    Run?.delete();
     Run = Next;
     replacePictures(Next.pictureCounts());
     applyRunControl('Running');
@@ -441,9 +443,10 @@ function tick(): void {
         applyRunControl('Ended');
         return;
     }
+    if (Year.firstTick) TimerPeriod = TimeInterval;
     showYear(Year);
     announce(false);
-    schedule(Year.firstTick ? TimeInterval : TimeInterval);
+    schedule(TimerPeriod);
 }
 
 // The year's populations for a screen reader, at most every three seconds while a run goes on, and

@@ -24,6 +24,8 @@ export interface THabitatRun {
     prepare(Parameters: TParameters): '' | 'initialBelowOne' | 'nonFinite' | 'tooManyAnimals';
     pictureCounts(): number[];
     advance(): TYearDisplay;
+    // Frees the run's memory in the model.
+    delete(): void;
 }
 export interface TLessonSample { number: number; caption: string; comment: string; texts: string[] }
 type TTranslate = (English: string) => string;
