@@ -394,6 +394,7 @@ function replacePictures(Counts: number[]): void {
             Picture.setAttribute('width', String(Width));
             Picture.setAttribute('height', String(Height));
             Picture.setAttribute('visibility', 'hidden');
+            Picture.dataset.species = String(Species);
             Habitat.append(Picture);
             List.push(Picture);
         }
@@ -702,6 +703,8 @@ Object.assign(window, {
         get model() { return Model; },
         runDigest,
         sampleFile: () => Data.data.en['samples.ini'],
+        // One simulated year now, as the timer's tick shows it.
+        tick,
     },
 });
 

@@ -3,6 +3,7 @@
 // digests of the ten samples and of 1000 random valid inputs against the same computed by the
 // page's WebAssembly in Chromium, and the habitat's random draws against the desktop's.
 //   ZRV_NATIVE_DUMP: the output of the desktop build's web_native_dump.
+//   ZRV_DESKTOP_PLACEMENTS: the output of web_desktop_placements for three years.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -63,4 +64,25 @@ test('the habitat draws the desktop build random numbers from the same start', a
         return Array.from({ length: Count }, (_V, i) => model.random(Ranges[i % 12]));
     }, Native.length);
     assert.deepEqual(Draws, Native);
+});
+
+test('the first three years of the run shown at start place the pictures where the desktop window places them', async () => {
+    const Desktop = readFileSync(process.env.ZRV_DESKTOP_PLACEMENTS, 'utf8').trim().split('\n');
+    const Fresh = await openPage(Browser);
+    // The first year comes 10 ms after Start; an hour a year keeps the timer from showing more.
+    await Fresh.click('#mSettings');
+    await Fresh.click('#mSettingsTime');
+    await Fresh.fill('#inputBoxText', '3600');
+    await Fresh.click('#inputBoxOk');
+    await Fresh.click('#btStart');
+    await Fresh.waitForFunction(() => document.querySelector('#edSimN').textContent !== '');
+    const Shown = await Fresh.evaluate(() => {
+        window.zorvane.tick();
+        window.zorvane.tick();
+        return [...document.querySelectorAll('#habitat image[visibility="visible"]')]
+            .map((Picture) => `${Picture.dataset.species} ${Picture.getAttribute('x')} ${Picture.getAttribute('y')}`);
+    });
+    assert.ok(Desktop.length > 100, `${Desktop.length} pictures on the desktop`);
+    assert.deepEqual(Shown, Desktop);
+    await Fresh.context().close();
 });
