@@ -17,5 +17,5 @@ cd "$project_dir/web"
 npx tsc --noEmit -p .
 npx vitest run
 ZRV_PAGE="$build_dir/web/zorvane.html" ZRV_NATIVE_DUMP="$build_dir/web/native_dump.txt" \
-    ZRV_DESKTOP_PLACEMENTS="$build_dir/web/desktop_placements.txt" \
+    ZRV_DESKTOP_PLACEMENTS="$build_dir/web/desktop_placements.txt" ZRV_NATIVE_TOOL="$build_dir/tests/web_native_dump" \
     node --test --test-concurrency=2 tests/e2e/*.test.mjs

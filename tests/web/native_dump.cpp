@@ -5,6 +5,11 @@
 //   native_dump SAMPLES_FILE
 //   native_dump --time SAMPLES_FILE: the benchmark's figures instead, milliseconds of sample 7's run
 //   and of a 1000-year run of sample 7's inputs (the best of three).
+//   native_dump --read-lesson FILE: each sample of a lesson file as the desktop reads it, its caption
+//   and its fourteen input texts on a line, tab-separated.
+//   native_dump --write-lesson SAMPLES_FILE CAPTION COMMENT: a lesson of sample 9 as the desktop
+//   writes it.
+#include "model/lesson_file.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
@@ -120,6 +125,39 @@ TModelParameters LoadedSample(const TIniReader& File, std::int32_t n) {
 } // namespace
 
 int main(int Count, char** Arguments) {
+    if (Count == 3 && std::string(Arguments[1]) == "--read-lesson") {
+        TLesson Lesson;
+        if (const auto Failure = ReadLessonFile(Arguments[2], '.', Lesson)) {
+            std::printf("refused\t%s\n", Failure->c_str());
+            return 0;
+        }
+        for (const TLessonSample& Sample : Lesson.Samples) {
+            TParameterTexts Texts;
+            TModelParameters Loaded;
+            LoadSampleValues(
+                Lesson.File, Sample.Number, '.', Loaded,
+                [&Texts](TInputField Field, const std::string& Text) { TextOf(Texts, Field) = Text; });
+            std::printf("%s", Sample.Caption.c_str());
+            for (const std::string& Text : Texts) {
+                std::printf("\t%s", Text.c_str());
+            }
+            std::printf("\n");
+        }
+        return 0;
+    }
+    if (Count == 5 && std::string(Arguments[1]) == "--write-lesson") {
+        TParameterTexts Texts;
+        TModelParameters Loaded;
+        LoadSampleValues(
+            TIniReader::FromFile(Arguments[2]), 9, '.', Loaded,
+            [&Texts](TInputField Field, const std::string& Text) { TextOf(Texts, Field) = Text; });
+        TParameterTexts Stored;
+        if (LessonInputTexts(Texts, '.', Stored)) {
+            return 1;
+        }
+        std::printf("%s", LessonFileText(Stored, Arguments[3], Arguments[4], "").c_str());
+        return 0;
+    }
     if (Count == 3 && std::string(Arguments[1]) == "--time") {
         TModelParameters p = LoadedSample(TIniReader::FromFile(Arguments[2]), 7);
         std::printf("sample7 %.1f\n", BestMilliseconds(p));

@@ -5,6 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { tmpdir } from 'node:os';
 import { launch, openPage, ProjectDir } from './browser.mjs';
@@ -407,5 +408,35 @@ test('a lesson link opens the lesson in another page, and a link that is not a l
     await closeMessage(Bad);
     assert.equal(await value(Bad, 'edN0'), sampleValue(7, 'n0'));
     await Bad.context().close();
+    await Page.context().close();
+});
+
+// ZRV_NATIVE_TOOL: the desktop build's web_native_dump, which reads and writes lessons as the desktop does.
+test('a lesson saved in the page opens in the desktop build, and one the desktop build wrote opens in the page', async () => {
+    const Tool = process.env.ZRV_NATIVE_TOOL;
+    const Page = await openPage(Browser);
+    await Page.fill('#edName3', 'Wanderfalke');
+    await Page.fill('#edF', '0.85');
+    const Download = Page.waitForEvent('download');
+    await menu(Page, 'mFile', 'mFileSaveLesson');
+    await answer(Page, 'Aus dem Browser');
+    await answer(Page, '');
+    const Folder = mkdtempSync(join(tmpdir(), 'zorvane-lesson-'));
+    const Path = join(Folder, 'browser.zorvane');
+    await (await Download).saveAs(Path);
+    const [Caption, ...DesktopTexts] = execFileSync(Tool, ['--read-lesson', Path], { encoding: 'utf8' }).trimEnd().split('\t');
+    assert.equal(Caption, 'Aus dem Browser');
+    const PageTexts = await Page.$$eval('#inputs input[type="text"]', (All) => {
+        const Order = ['edName1', 'edName2', 'edName3', 'edN0', 'edP0', 'edQ0', 'edA', 'edB', 'edC', 'edD', 'edE', 'edF', 'edG', 'edEndTime'];
+        return Order.map((Id) => All.find((E) => E.id === Id).value);
+    });
+    assert.deepEqual(DesktopTexts, PageTexts);
+    const DesktopPath = join(Folder, 'desktop.zorvane');
+    writeFileSync(DesktopPath, execFileSync(Tool, ['--write-lesson', join(ProjectDir, 'data/samples.ini'), 'Vom Desktop', 'Kommentar'], { encoding: 'utf8' }));
+    await Page.setInputFiles('#lessonFile', DesktopPath);
+    await Page.waitForFunction((F) => document.querySelector('#edF').value === F, sampleValue(9, 'f'));
+    for (const [Field, Key] of [['edN0', 'n0'], ['edA', 'a'], ['edF', 'f'], ['edEndTime', 'time'], ['edName1', 'Species1']]) {
+        assert.equal(await value(Page, Field), sampleValue(9, Key), Key);
+    }
     await Page.context().close();
 });
