@@ -40,7 +40,7 @@ if [ ! -f "$inih_dir/ini.c" ]; then
 fi
 
 # Only what the page uses; the same flags that matter for the numbers as the desktop's model.
-model_sources=(animation_rules decimal_chars graph_texts ini_reader lesson_file number_text parameter_input
+model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reader lesson_file number_text parameter_input
     population_model random_source sample_file settings_rules text_translation input_table)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...

@@ -3,6 +3,7 @@
 // behind them. Nothing here computes, checks or words anything the model does not.
 #include "model/animation_rules.h"
 #include "model/graph_texts.h"
+#include "model/help_commands.h"
 #include "model/ini_reader.h"
 #include "model/lesson_file.h"
 #include "model/number_text.h"
@@ -317,6 +318,23 @@ val ModelTexts() {
     Object.set("defaultName3", std::string(DefaultName3));
     Object.set("lessonExtension", std::string(LessonFileExtension));
     Object.set("nonFiniteRun", std::string(NonFiniteRunMessage));
+    Object.set("about", std::string(AboutText));
+    return Object;
+}
+
+// The help command's file and replacements: "LV", "LV3" or "Help".
+val HelpCommandOf(const std::string& Name) {
+    const THelpCommand& Command = Name == "LV" ? HelpLV : Name == "LV3" ? HelpLV3 : HelpHelp;
+    val Object = val::object();
+    Object.set("fileName", std::string(Command.FileName));
+    val Replacements = val::array();
+    for (const THelpReplacement& Pair : Command.Replacements) {
+        val One = val::array();
+        One.call<void>("push", std::string(Pair.Pattern));
+        One.call<void>("push", std::string(Pair.Replacement));
+        Replacements.call<void>("push", One);
+    }
+    Object.set("replacements", Replacements);
     return Object;
 }
 
@@ -338,6 +356,7 @@ EMSCRIPTEN_BINDINGS(zorvane) {
     emscripten::function("intervalText", &IntervalTextOf);
     emscripten::function("nameForPictureSet", &NameForPictures);
     emscripten::function("modelTexts", &ModelTexts);
+    emscripten::function("helpCommand", &HelpCommandOf);
     emscripten::function("random", &RandomOf);
     emscripten::function("restartRandom", &RestartRandom);
     emscripten::class_<THabitatRun>("HabitatRun")

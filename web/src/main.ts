@@ -95,10 +95,9 @@ function menuItems(): Record<string, TMenuItem[]> {
                 run: () => { NoWarnings = !NoWarnings; } },
         ],
         mHelp: [
-            { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('zrv.txt', [['u0', 'u\u2080'], ['v0', 'v\u2080']]) },
-            { id: 'mHelpLV3', design: 'mHelpLV3',
-                run: () => showHelp('lv3.txt', [['x0', 'x\u2080'], ['y0', 'y\u2080'], ['z0', 'z\u2080']]) },
-            { id: 'mHelpHelp', design: 'mHelpHelp', run: () => showHelp('help.txt', []) },
+            { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('LV') },
+            { id: 'mHelpLV3', design: 'mHelpLV3', run: () => showHelp('LV3') },
+            { id: 'mHelpHelp', design: 'mHelpHelp', run: () => showHelp('Help') },
             { id: 'mHelpAbout', design: 'mHelpAbout', run: showAbout },
         ],
     };
@@ -615,9 +614,12 @@ function settingsPictures(): void {
     }
 }
 
-async function showHelp(Name: string, Replacements: [string, string][]): Promise<void> {
-    let Text = dataFile(Name).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n').replace(/\n$/, '');
-    for (const [Pattern, Replacement] of Replacements) Text = Text.replace(Pattern, Replacement);
+// The help file in the language in place, its line breaks as "\n", without a byte order mark or the
+// last line's break, and with the command's first-occurrence replacements made, as the desktop's viewer.
+async function showHelp(Name: 'LV' | 'LV3' | 'Help'): Promise<void> {
+    const Command = Model.helpCommand(Name);
+    let Text = dataFile(Command.fileName).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n').replace(/\n$/, '');
+    for (const [Pattern, Replacement] of Command.replacements) Text = Text.replace(Pattern, () => Replacement);
     const Box = $<HTMLDialogElement>('help');
     $('helpCaption').textContent = designText('help', 'TfZRVH', 'windowTitle');
     $('helpText').textContent = Text;
@@ -631,9 +633,8 @@ async function showHelp(Name: string, Replacements: [string, string][]): Promise
 
 async function showAbout(): Promise<void> {
     const Translated = translatedDataFile('about.txt');
-    const Text = Translated ? Translated.replace(/\r\n?/g, '\n').replace(/\n$/, '')
-        : 'Biology simulation:\n3-species predator-prey model (Lotka\u2013Volterra extension).\n\n'
-          + 'Version 1.0, by the Zorvane developers, December 2026';
+    const Text = Translated ? Translated.replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n').replace(/\n$/, '')
+        : Model.modelTexts().about;
     await showMessage(tr('TfZRV', 'About "Zorvane"'), Text, 'information');
 }
 

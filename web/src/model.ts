@@ -48,6 +48,7 @@ export interface TModel {
     intervalText(Milliseconds: number, Separator: string): string;
     nameForPictureSet(Species: number, Name: string, Alternate: boolean, Translate: TTranslate): string;
     modelTexts(): Record<string, string>;
+    helpCommand(Name: 'LV' | 'LV3' | 'Help'): { fileName: string; replacements: [string, string][] };
     random(Range: number): number;
     restartRandom(): void;
     HabitatRun: new () => THabitatRun;
