@@ -243,7 +243,8 @@ function applyTexts(): void {
     document.title = 'Zorvane';
     for (const [Menu, Items] of Object.entries(menuItems())) {
         $(Menu).textContent = designText('main', Menu, 'title');
-        for (const Item of Items) $(Item.id).textContent = Item.design ? designText('main', Item.design) : Item.text ?? '';
+        // The page's own items have no design; their translations would be under the context "Web".
+        for (const Item of Items) $(Item.id).textContent = Item.design ? designText('main', Item.design) : tr('Web', Item.text ?? '');
     }
     $('languageLabel').textContent = tr('TfZRV', '&Language').replace(/&(&?)/g, '$1');
     for (const Id of ['Label12', 'Label6', 'Label8', 'Label14', ...StatusGroups.flat().filter((Id) => Id.startsWith('Label')),
@@ -587,7 +588,7 @@ async function copyLessonLink(): Promise<void> {
     } catch {
         // Without the clipboard the box below still shows the link to copy by hand.
     }
-    await inputBox('Copy link to this lesson', 'The link opens this lesson (it is also on the clipboard):', Link);
+    await inputBox(tr('Web', 'Copy link to this lesson'), tr('Web', 'The link opens this lesson (it is also on the clipboard):'), Link);
 }
 
 // ---- Settings and Help -----------------------------------------------------------------------

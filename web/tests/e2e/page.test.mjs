@@ -327,6 +327,16 @@ test('the language follows the browser and can be changed in the page, the model
     const T = (English) => German.TfZRV[English];
     assert.equal(await text(Page, 'btGraph'), T('Graph').replace('&', ''));
     assert.equal(await Page.evaluate(() => document.documentElement.lang), 'de');
+    // Sample 7's names from the German sample names beside the sample file, its numbers with ",".
+    const GermanNames = readFileSync(join(ProjectDir, 'data/de/samples.ini'), 'utf8').split(/^\[/m)
+        .find((Part) => Part.startsWith('Sample7]'));
+    assert.equal(await value(Page, 'edName1'), /^Species1=(.*)$/m.exec(GermanNames)[1].trim());
+    assert.equal(await value(Page, 'edA'), sampleValue(7, 'a').replace('.', ','));
+    await menu(Page, 'mHelp', 'mHelpHelp');
+    await Page.locator('#help[open]').waitFor();
+    const GermanHelp = readFileSync(join(ProjectDir, 'data/de/help.txt'), 'utf8').replace(/^\uFEFF/, '').split(/\r?\n/)[0];
+    assert.equal((await text(Page, 'helpText')).split('\n')[0], GermanHelp);
+    await Page.click('#helpClose');
     await Page.fill('#edEndTime', '2');
     await Page.click('#btStart');
     const Refusal = await message(Page);
