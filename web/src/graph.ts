@@ -6,8 +6,9 @@ import { columnSamples, roundTicks, seriesMaximum } from './graph_geometry';
 
 const SvgNs = 'http://www.w3.org/2000/svg';
 const Width = 1000;
-const Height = 520;
-const Plot = { Left: 80, Right: 970, Top: 30, Bottom: 470 };
+const Height = 580;
+// The legend stands above the plot's top left corner, as on the desktop, clear of the curves.
+const Plot = { Left: 80, Right: 970, Top: 84, Bottom: 530 };
 // Blue, fuchsia and red as on the desktop; each also has its own dash and mark.
 export const SpeciesColours = ['#0000ff', '#ff00ff', '#ff0000'];
 const Dashes = ['', '14 6', '4 4'];
@@ -77,10 +78,10 @@ export function drawGraph(Panel: HTMLElement, Parameters: TParameters,
             if (i < Values.length) Picture.append(mark(Species, X(Run.T[i]), Y(Values[i]), SpeciesColours[Species]));
         }
         if (Names[Species]) {
-            const Top = Plot.Top + 10 + 22 * LegendRow++;
-            Picture.append(svg('line', { x1: Plot.Left + 20, x2: Plot.Left + 60, y1: Top, y2: Top, stroke: SpeciesColours[Species],
-                'stroke-width': 2, 'stroke-dasharray': Dashes[Species] }), mark(Species, Plot.Left + 40, Top, SpeciesColours[Species]),
-            svg('text', { x: Plot.Left + 70, y: Top + 5, 'font-size': 15, fill: SpeciesColours[Species], class: 'legend' }, Names[Species]));
+            const Top = 14 + 22 * LegendRow++;
+            Picture.append(svg('line', { x1: 10, x2: 50, y1: Top, y2: Top, stroke: SpeciesColours[Species],
+                'stroke-width': 2, 'stroke-dasharray': Dashes[Species] }), mark(Species, 30, Top, SpeciesColours[Species]),
+            svg('text', { x: 60, y: Top + 5, 'font-size': 15, fill: SpeciesColours[Species], class: 'legend' }, Names[Species]));
         }
     });
     const Close = document.createElement('button');
