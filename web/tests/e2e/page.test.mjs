@@ -199,6 +199,7 @@ test('an input that fails the check is refused with the model message, and the f
         assert.notEqual(Shown.text, '');
         assert.equal(Shown.role, 'alertdialog');
         await closeMessage(Page);
+        await settled(Page);
         assert.equal(await Page.evaluate(() => document.activeElement.id), Focus, `${Field}=${Text}`);
         assert.equal(await text(Page, 'btStart'), 'Start');
     }
@@ -209,6 +210,7 @@ test('an input that fails the check is refused with the model message, and the f
     assert.equal(NotANumber.caption, 'Error');
     assert.match(NotANumber.text, /abc/);
     await closeMessage(Page);
+    await settled(Page);
     assert.equal(await Page.evaluate(() => document.activeElement.id), 'edB');
     assert.equal(await text(Page, 'btStart'), 'Start');
     await Page.context().close();
