@@ -84,8 +84,9 @@ fi
 # The browser version's npm packages, pinned in web/package-lock.json, with the machine's Node.js and
 # npm (Vite needs Node.js 20 or later): installed anew when the lock file changed.
 if [ -f "$project_dir/web/package-lock.json" ]; then
-    if ! command -v npm >/dev/null; then
-        echo "Zorvane set-up: the browser version needs Node.js 20 or later with npm, which are not on this machine."
+    if ! command -v npm >/dev/null || ! node -e 'process.exit(+process.versions.node.split(".")[0] >= 20 ? 0 : 1)'; then
+        echo "Zorvane set-up: the browser version needs Node.js 20 or later with npm; this machine has" \
+            "$(node --version 2>/dev/null || echo "no Node.js")."
         exit 1
     fi
     lock="$project_dir/web/package-lock.json"
