@@ -486,7 +486,11 @@ async function loadSample(Number: number): Promise<void> {
     if (Loaded.error) await showMessage(tr('TZrvApplication', 'Error'), Loaded.error, 'error');
 }
 
-// The sample chooser: the shipped samples (Offered empty) or a lesson's; the position chosen, from 1.
+// The shipped sample marked in the chooser: the design's at first, then the one last selected.
+let MarkedSample = Math.max(1, [...Array(10).keys()].findIndex((i) => Data.designs.samples['rbSample' + (i + 1)]?.checked) + 1);
+
+// The sample chooser: the shipped samples (Offered empty) or a lesson's, the first of these marked;
+// the position chosen, from 1.
 function chooseSample(Offered: TLessonSample[]): Promise<number | null> {
     const Box = $<HTMLDialogElement>('samples');
     const Choices = $('sampleChoices');
@@ -499,7 +503,7 @@ function chooseSample(Offered: TLessonSample[]): Promise<number | null> {
     for (let n = 1; n <= Count; ++n) {
         const Label = make('label', { class: 'sample-choice' });
         const Radio = make('input', { type: 'radio', name: 'sample', value: String(n), id: 'rbSample' + n });
-        if (n === 1) Radio.checked = true;
+        if (n === (Shipped ? MarkedSample : 1)) Radio.checked = true;
         Label.append(Radio, document.createTextNode(Shipped ? designText('samples', 'rbSample' + n).trim() : Offered[n - 1].caption));
         Choices.append(Label);
     }
@@ -516,6 +520,7 @@ function chooseSample(Offered: TLessonSample[]): Promise<number | null> {
         Box.addEventListener('close', () => Resolve(Result), { once: true });
         $('sampleSelect').onclick = () => {
             Result = Number((Choices.querySelector('input:checked') as HTMLInputElement).value);
+            if (Shipped) MarkedSample = Result;
             Box.close();
         };
         $('sampleCancel').onclick = () => Box.close();

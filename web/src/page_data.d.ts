@@ -6,6 +6,7 @@ declare module 'virtual:page-data' {
         title?: string;
         toolTip?: string;
         windowTitle?: string;
+        checked?: boolean;
         geometry?: [number, number, number, number];
     }
     export interface TPageData {

@@ -34,10 +34,10 @@ export function parseLinguist(Xml) {
 }
 
 // The texts of a window design: { widget or action name: { property: text } } for text, title and
-// toolTip, and the widgets' geometry.
+// toolTip, whether a button is checked, and the widgets' geometry.
 export function parseDesign(Xml) {
     const Items = {};
-    const Pattern = /<(widget|action)\b([^>]*)>|<property name="(text|title|toolTip|windowTitle)">\s*<string(?:\s[^>]*?)?(?:\/>|>([\s\S]*?)<\/string>)|<rect>\s*<x>(-?\d+)<\/x>\s*<y>(-?\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/g;
+    const Pattern = /<(widget|action)\b([^>]*)>|<property name="(text|title|toolTip|windowTitle)">\s*<string(?:\s[^>]*?)?(?:\/>|>([\s\S]*?)<\/string>)|<property name="checked">\s*<bool>(true|false)<\/bool>|<rect>\s*<x>(-?\d+)<\/x>\s*<y>(-?\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/g;
     let Current = null;
     for (const Match of Xml.matchAll(Pattern)) {
         if (Match[1]) {
@@ -46,8 +46,10 @@ export function parseDesign(Xml) {
             Current = Name ? (Items[Name[1]] = { class: Class ? Class[1] : 'QAction' }) : null;
         } else if (Match[3] && Current) {
             Current[Match[3]] = decodeXml(Match[4] ?? '');
-        } else if (Match[5] !== undefined && Current && !Current.geometry) {
-            Current.geometry = [Match[5], Match[6], Match[7], Match[8]].map(Number);
+        } else if (Match[5] !== undefined && Current) {
+            Current.checked = Match[5] === 'true';
+        } else if (Match[6] !== undefined && Current && !Current.geometry) {
+            Current.geometry = [Match[6], Match[7], Match[8], Match[9]].map(Number);
         }
     }
     return Items;

@@ -173,13 +173,24 @@ test('each sample loads its values under its caption, and runs', async () => {
     await Page.context().close();
 });
 
-test('Cancel in the sample chooser changes nothing', async () => {
+test('the chooser marks sample 7 at first, then the sample last selected; Cancel changes nothing', async () => {
     const Page = await openPage(Browser);
+    const marked = () => Page.$eval('#sampleChoices input:checked', (E) => E.id);
     await Page.fill('#edA', '0.7');
     await menu(Page, 'mFile', 'mFileSample');
+    assert.equal(await marked(), 'rbSample7');
+    await Page.check('#rbSample3');
     await Page.click('#sampleCancel');
     await settled(Page);
     assert.equal(await value(Page, 'edA'), '0.7');
+    await menu(Page, 'mFile', 'mFileSample');
+    assert.equal(await marked(), 'rbSample7');
+    await Page.check('#rbSample9');
+    await Page.click('#sampleSelect');
+    await settled(Page);
+    await menu(Page, 'mFile', 'mFileSample');
+    assert.equal(await marked(), 'rbSample9');
+    await Page.click('#sampleCancel');
     await Page.context().close();
 });
 

@@ -120,12 +120,15 @@ describe('the desktop files read at build time', () => {
         const Xml = `<ui><widget class="QMainWindow" name="TfZRV"><property name="geometry"><rect><x>-3</x><y>5</y><width>1494</width><height>750</height></rect></property>
 <widget class="QLineEdit" name="edA"><property name="geometry"><rect><x>1280</x><y>208</y><width>104</width><height>28</height></rect></property>
 <property name="text"><string/></property><property name="toolTip"><string>Rate &amp; more</string></property></widget>
-<widget name="Label1" class="QLabel"><property name="text"><string notr="true">Species1:</string></property></widget></widget>
+<widget name="Label1" class="QLabel"><property name="text"><string notr="true">Species1:</string></property></widget>
+<widget class="TSampleButton" name="rbSample7"><property name="checked"><bool>true</bool></property></widget></widget>
 <action name="mFileNew"><property name="text"><string>&amp;New</string></property></action></ui>`;
         const Design = parseDesign(Xml);
         expect(Design.TfZRV.geometry).toEqual([-3, 5, 1494, 750]);
         expect(Design.edA).toEqual({ class: 'QLineEdit', geometry: [1280, 208, 104, 28], text: '', toolTip: 'Rate & more' });
         expect(Design.Label1.text).toBe('Species1:');
+        expect(Design.rbSample7.checked).toBe(true);
+        expect(Design.Label1.checked).toBeUndefined();
         expect(Design.mFileNew).toEqual({ class: 'QAction', text: '&New' });
     });
 });
