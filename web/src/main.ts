@@ -340,6 +340,19 @@ async function refuseNonFinite(): Promise<void> {
     await showMessage(tr('TfZRV', 'Invalid parameters'), modelTr(Model.modelTexts().nonFiniteRun), 'error');
 }
 
+// A long run computes for a noticeable time on the page's thread, as the desktop's does on its
+// window's: the wait cursor is shown first, as the desktop shows it.
+async function computing<T>(Parameters: TParameters, Compute: () => T): Promise<T> {
+    if (Parameters.Years < 100) return Compute();
+    document.body.classList.add('computing');
+    await new Promise((Resolve) => requestAnimationFrame(() => setTimeout(Resolve, 0)));
+    try {
+        return Compute();
+    } finally {
+        document.body.classList.remove('computing');
+    }
+}
+
 async function startClick(): Promise<void> {
     if (Control !== 'Ready') {
         applyRunControl('Ended');
@@ -348,7 +361,7 @@ async function startClick(): Promise<void> {
     const Parameters = await readParameters();
     if (!Parameters) return;
     const Next = new Model.HabitatRun();
-    const Refusal = Next.prepare(Parameters);
+    const Refusal = await computing(Parameters, () => Next.prepare(Parameters));
     if (Refusal === 'nonFinite') {
         Next.delete();
         await refuseNonFinite();
@@ -651,7 +664,7 @@ let LastGraph: TParameters | null = null;
 async function graphClick(): Promise<void> {
     const Parameters = await readParameters();
     if (!Parameters) return;
-    if (!showGraph(Parameters)) await refuseNonFinite();
+    if (!(await computing(Parameters, () => showGraph(Parameters)))) await refuseNonFinite();
 }
 
 function showGraph(Parameters: TParameters): boolean {
