@@ -42,7 +42,12 @@ const Runs = await Page.evaluate(() => {
         }
         return Best;
     };
-    const Figures = { sample7: best(Parameters) };
+    // The first run goes partly in Chromium's quick baseline code, before the optimized code of the
+    // WebAssembly is ready; it is given apart.
+    const First = performance.now();
+    model.computeRun(Parameters);
+    const Figures = { first: performance.now() - First };
+    Figures.sample7 = best(Parameters);
     Figures.years1000 = best({ ...Parameters, Years: 1000 });
     // The sample whose run shows the most pictures.
     let Largest = { number: 0, pictures: -1 };
@@ -75,8 +80,15 @@ await Page.evaluate(() => {
     window.longTasks = [];
     new PerformanceObserver((List) => window.longTasks.push(...List.getEntries().map((E) => E.duration)))
         .observe({ type: 'longtask', buffered: false });
-    const frame = (Time) => { window.frames_.push(Time); requestAnimationFrame(frame); };
+    // Frames from the run's first year on; Start's own frame (the run computed, the pictures made)
+    // is measured apart.
+    const frame = (Time) => {
+        if (document.querySelector('#edSimN').textContent !== '') window.frames_.push(Time);
+        else window.startFrame = Time;
+        requestAnimationFrame(frame);
+    };
     requestAnimationFrame(frame);
+    document.querySelector('#btStart').addEventListener('click', () => { window.clicked = performance.now(); }, { capture: true });
 });
 await Page.click('#btStart');
 const Began = Date.now();
@@ -89,6 +101,7 @@ const Animation = await Page.evaluate(() => {
     const Frame = Sorted[Math.floor(Sorted.length / 2)];
     const Dropped = Gaps.reduce((Sum, Gap) => Sum + Math.max(0, Math.round(Gap / Frame) - 1), 0);
     return { frames: Times.length, frame: Frame, dropped: Dropped, longest: Sorted.at(-1), longTasks: window.longTasks.length,
+        start: Times[0] - window.clicked,
         year: document.querySelector('#edSimT').textContent };
 });
 await Browser.close();
@@ -111,12 +124,14 @@ const Size = statSync(PagePath).size;
 const ms = (Value) => Value.toFixed(1).padStart(8) + ' ms';
 console.log('Zorvane in the browser (Chromium) beside the desktop build');
 console.log(`  sample 7 (50 years)    page ${ms(Runs.sample7)}   desktop ${ms(Native.sample7)}   ratio ${(Runs.sample7 / Native.sample7).toFixed(2)}`);
+console.log(`  the page's first run of sample 7, before the optimized code: ${Runs.first.toFixed(1)} ms`);
 console.log(`  1000 years of sample 7 page ${ms(Runs.years1000)}   desktop ${ms(Native.years1000)}   ratio ${(Runs.years1000 / Native.years1000).toFixed(2)}`);
 const Best = Opening.reduce((A, B) => (A[0] < B[0] ? A : B));
 console.log(`  opening zorvane.html from file:// to the first input it takes: ${Opening.map(([Wall]) => Wall + ' ms').join(', ')}`
     + ` (best ${Best[0]} ms; in the page ${Best[1]} ms after navigation began)`);
 console.log(`  habitat at 0.1 s a year, sample ${Runs.largest.number} (${Runs.largest.pictures} pictures), ${Watched.toFixed(1)} s: ${Animation.frames} frames`
-    + ` of ${Animation.frame.toFixed(1)} ms, ${Animation.dropped} dropped, longest gap ${Animation.longest.toFixed(1)} ms,`
+    + ` of ${Animation.frame.toFixed(1)} ms, ${Animation.dropped} dropped, longest gap ${Animation.longest.toFixed(1)} ms`
+    + ` (Start to the first year's frame ${Animation.start.toFixed(1)} ms),`
     + ` ${Animation.longTasks} long tasks, year ${Animation.year} reached`);
 console.log(`  file size: ${(Size / 1024).toFixed(0)} KiB`);
 for (const [Name, Bytes] of Object.entries(Parts)) console.log(`    ${Name.padEnd(32)} ${(Bytes / 1024).toFixed(0).padStart(6)} KiB`);
