@@ -66,7 +66,7 @@ if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -q
     # One file (the wasm inside the script), an ES module that the page imports and that the tests
     # load under Node alike.
     em++ -O3 --bind "${objects[@]}" -o "$module" -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_ES6=1 \
-        -sEXPORT_NAME=createZorvaneModel -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web \
+        -sEXPORT_NAME=createZorvaneModel -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker \
         -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -fexceptions
 fi
 

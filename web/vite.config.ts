@@ -28,6 +28,8 @@ export default defineConfig({
         },
         viteSingleFile({ removeViteModuleLoader: true }),
     ],
+    // A classic worker: Emscripten's loader tells a worker by importScripts, which module workers lack.
+    worker: { format: 'iife' },
     build: {
         outDir: process.env.ZRV_OUT_DIR ?? resolve(ProjectDir, 'build/web'),
         emptyOutDir: false,

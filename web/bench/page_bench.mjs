@@ -104,15 +104,28 @@ const Animation = await Page.evaluate(() => {
         start: Times[0] - window.clicked,
         year: document.querySelector('#edSimT').textContent };
 });
+
+// Start of a 1000-year run: the run is computed in the worker, the page's thread stays free.
+const Long = await openPage(Browser);
+await Long.evaluate(() => {
+    window.longTasks = [];
+    new PerformanceObserver((List) => window.longTasks.push(...List.getEntries().map((E) => E.duration)))
+        .observe({ type: 'longtask', buffered: false });
+});
+await Long.fill('#edEndTime', '1000');
+const LongStart = Date.now();
+await Long.click('#btStart');
+await Long.waitForFunction(() => document.querySelector('#edSimN').textContent !== '', null, { timeout: 60000 });
+const LongRun = { took: Date.now() - LongStart, tasks: await Long.evaluate(() => window.longTasks) };
 await Browser.close();
 
 // What takes the file's room.
 const Html = readFileSync(PagePath, 'utf8');
-const Wasm = /data:application\/octet-stream;base64,[A-Za-z0-9+/=]+/.exec(Html)?.[0].length ?? 0;
+const Wasm = [...Html.matchAll(/data:application\/octet-stream;base64,[A-Za-z0-9+/=]+/g)].reduce((Sum, M) => Sum + M[0].length, 0);
 const Data = pageData(ProjectDir);
 const Json = (Value) => JSON.stringify(Value).length;
 const Parts = {
-    'WebAssembly (base64)': Wasm,
+    'WebAssembly (base64, page and worker)': Wasm,
     'animal pictures (SVG)': Json(Data.pictures),
     'translations (.ts)': Json(Data.translations),
     'samples and help texts (data/)': Json(Data.data),
@@ -133,6 +146,8 @@ console.log(`  habitat at 0.1 s a year, sample ${Runs.largest.number} (${Runs.la
     + ` of ${Animation.frame.toFixed(1)} ms, ${Animation.dropped} dropped, longest gap ${Animation.longest.toFixed(1)} ms`
     + ` (Start to the first year's frame ${Animation.start.toFixed(1)} ms),`
     + ` ${Animation.longTasks} long tasks, year ${Animation.year} reached`);
+console.log(`  Start of a 1000-year run to its first year: ${LongRun.took} ms; the page's thread meanwhile: `
+    + `${LongRun.tasks.length} tasks over 50 ms${LongRun.tasks.length ? ', the longest ' + Math.max(...LongRun.tasks).toFixed(0) + ' ms' : ''}`);
 console.log(`  file size: ${(Size / 1024).toFixed(0)} KiB`);
 for (const [Name, Bytes] of Object.entries(Parts)) console.log(`    ${Name.padEnd(32)} ${(Bytes / 1024).toFixed(0).padStart(6)} KiB`);
 console.log(`    ${'scripts, styles and page'.padEnd(32)} ${((Size - Known) / 1024).toFixed(0).padStart(6)} KiB`);

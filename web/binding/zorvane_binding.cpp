@@ -162,6 +162,26 @@ val GraphOf(const val& Object, const std::string& DecimalSeparator, const val& T
     return Result;
 }
 
+// The Graph command's texts for a run computed elsewhere (the page's worker).
+val GraphTexts(const val& Object, const val& Run, const std::string& DecimalSeparator, const val& Translate) {
+    const TTranslate Tr = Translation(Translate);
+    const TModelParameters Parameters = ParametersFrom(Object);
+    TTrajectory Trajectory;
+    Trajectory.T = emscripten::convertJSArrayToNumberVector<double>(Run["T"]);
+    Trajectory.N = emscripten::convertJSArrayToNumberVector<double>(Run["N"]);
+    Trajectory.P = emscripten::convertJSArrayToNumberVector<double>(Run["P"]);
+    Trajectory.Q = emscripten::convertJSArrayToNumberVector<double>(Run["Q"]);
+    val Result = val::object();
+    Result.set("title", GraphTitle(Parameters, Tr));
+    Result.set("rates", RatesLine(Parameters, Separator(DecimalSeparator), Tr));
+    Result.set("summary", RunSummary(Parameters, Trajectory, Separator(DecimalSeparator), Tr));
+    return Result;
+}
+
+bool DrawableInitial(const val& Object) {
+    return DrawableInitialPopulations(InitialPopulations(ParametersFrom(Object)));
+}
+
 val YearTo(const TYearDisplay& Year) {
     val Object = val::object();
     Object.set("ended", Year.Ended);
@@ -192,16 +212,17 @@ public:
         if (!DrawableInitialPopulations(InitialPopulations(Parameters))) {
             return "initialBelowOne";
         }
-        TTrajectory Trajectory = ComputeRun(Parameters);
-        if (HasNonFiniteValue(Trajectory)) {
-            return "nonFinite";
-        }
-        TRunState Next = PlanRun(Parameters, Parameters.Years * SamplesPerYear, std::move(Trajectory));
-        if (TooManyAnimals(Parameters, Next)) {
-            return "tooManyAnimals";
-        }
-        State = std::move(Next);
-        return "";
+        return Plan(Parameters, ComputeRun(Parameters));
+    }
+    // The same for a run computed elsewhere (the page's worker) of Parameters, whose initial
+    // populations DrawableInitialPopulations has accepted.
+    std::string PrepareComputed(const val& Object, const val& Run) {
+        TTrajectory Trajectory;
+        Trajectory.T = emscripten::convertJSArrayToNumberVector<double>(Run["T"]);
+        Trajectory.N = emscripten::convertJSArrayToNumberVector<double>(Run["N"]);
+        Trajectory.P = emscripten::convertJSArrayToNumberVector<double>(Run["P"]);
+        Trajectory.Q = emscripten::convertJSArrayToNumberVector<double>(Run["Q"]);
+        return Plan(ParametersFrom(Object), std::move(Trajectory));
     }
     val PictureCounts() const {
         val Array = val::array();
@@ -213,6 +234,18 @@ public:
     val Advance() { return YearTo(AdvanceYear(State)); }
 
 private:
+    std::string Plan(const TModelParameters& Parameters, TTrajectory Trajectory) {
+        if (HasNonFiniteValue(Trajectory)) {
+            return "nonFinite";
+        }
+        TRunState Next = PlanRun(Parameters, Parameters.Years * SamplesPerYear, std::move(Trajectory));
+        if (TooManyAnimals(Parameters, Next)) {
+            return "tooManyAnimals";
+        }
+        State = std::move(Next);
+        return "";
+    }
+
     TRunState State;
 };
 
@@ -349,6 +382,8 @@ EMSCRIPTEN_BINDINGS(zorvane) {
     emscripten::function("computeRun", &ComputeRunOf);
     emscripten::function("computeTrajectory", &RawTrajectory);
     emscripten::function("graph", &GraphOf);
+    emscripten::function("graphTexts", &GraphTexts);
+    emscripten::function("drawableInitialPopulations", &DrawableInitial);
     emscripten::function("loadSample", &LoadSample);
     emscripten::function("readLesson", &ReadLesson);
     emscripten::function("lessonText", &LessonText);
@@ -362,6 +397,7 @@ EMSCRIPTEN_BINDINGS(zorvane) {
     emscripten::class_<THabitatRun>("HabitatRun")
         .constructor<>()
         .function("prepare", &THabitatRun::Prepare)
+        .function("prepareComputed", &THabitatRun::PrepareComputed)
         .function("pictureCounts", &THabitatRun::PictureCounts)
         .function("advance", &THabitatRun::Advance);
 }

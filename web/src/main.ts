@@ -12,6 +12,7 @@ import { cellOf, placePicture, type TCell } from './habitat_geometry';
 import { drawGraph } from './graph';
 import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
+import { computeRun, warmUp, type TComputedRun } from './run_computer';
 
 // The input fields in the model's reading order, with the desktop's edit names.
 const FieldNames = ['edName1', 'edName2', 'edName3', 'edN0', 'edP0', 'edQ0', 'edA', 'edB', 'edC', 'edD', 'edE',
@@ -263,7 +264,7 @@ function applyTexts(): void {
     $('btGraph').textContent = designText('main', 'btGraph');
     $('messageOk').textContent = 'OK';
     applyRunControl(Control);
-    if (!$('graph').hidden && LastGraph) showGraph(LastGraph);
+    if (!$('graph').hidden) showGraph();
 }
 
 // ---- the run control -------------------------------------------------------------------------
@@ -340,14 +341,12 @@ async function refuseNonFinite(): Promise<void> {
     await showMessage(tr('TfZRV', 'Invalid parameters'), modelTr(Model.modelTexts().nonFiniteRun), 'error');
 }
 
-// A long run computes for a noticeable time on the page's thread, as the desktop's does on its
-// window's: the wait cursor is shown first, as the desktop shows it.
-async function computing<T>(Parameters: TParameters, Compute: () => T): Promise<T> {
-    if (Parameters.Years < 100) return Compute();
+// The run of Parameters, computed off the page's thread; the wait cursor shows meanwhile, as the
+// desktop shows it while its window computes.
+async function computed(Parameters: TParameters): Promise<TComputedRun> {
     document.body.classList.add('computing');
-    await new Promise((Resolve) => requestAnimationFrame(() => setTimeout(Resolve, 0)));
     try {
-        return Compute();
+        return await computeRun(Model, Parameters);
     } finally {
         document.body.classList.remove('computing');
     }
@@ -361,7 +360,9 @@ async function startClick(): Promise<void> {
     const Parameters = await readParameters();
     if (!Parameters) return;
     const Next = new Model.HabitatRun();
-    const Refusal = await computing(Parameters, () => Next.prepare(Parameters));
+    const Refusal = Model.drawableInitialPopulations(Parameters)
+        ? Next.prepareComputed(Parameters, await computed(Parameters))
+        : 'initialBelowOne';
     if (Refusal === 'nonFinite') {
         Next.delete();
         await refuseNonFinite();
@@ -659,18 +660,27 @@ async function showAbout(): Promise<void> {
 
 // ---- Graph -----------------------------------------------------------------------------------
 
-let LastGraph: TParameters | null = null;
+let LastGraph: { Parameters: TParameters; Run: TComputedRun } | null = null;
 
 async function graphClick(): Promise<void> {
     const Parameters = await readParameters();
     if (!Parameters) return;
-    if (!(await computing(Parameters, () => showGraph(Parameters)))) await refuseNonFinite();
+    const Run = await computed(Parameters);
+    // An overflowed run has no curves: refused before anything changes.
+    if (Run.nonFinite) {
+        await refuseNonFinite();
+        return;
+    }
+    LastGraph = { Parameters, Run };
+    showGraph();
+    $('graphHeading').focus();
 }
 
-function showGraph(Parameters: TParameters): boolean {
-    const Graph = Model.graph(Parameters, Separator, modelTr);
-    if (Graph.nonFinite) return false;
-    LastGraph = Parameters;
+// The last graph, its texts in the language in place.
+function showGraph(): void {
+    if (!LastGraph) return;
+    const { Parameters, Run } = LastGraph;
+    const Graph = { ...Run, ...Model.graphTexts(Parameters, Run, Separator, modelTr) };
     const Panel = $('graph');
     drawGraph(Panel, Parameters, Graph, {
         heading: designText('graph', 'TfZRVG', 'windowTitle'),
@@ -683,8 +693,6 @@ function showGraph(Parameters: TParameters): boolean {
         $('btGraph').focus();
     });
     Panel.scrollIntoView({ block: 'nearest' });
-    $('graphHeading').focus();
-    return true;
 }
 
 // ---- start -----------------------------------------------------------------------------------
@@ -714,6 +722,8 @@ async function start(): Promise<void> {
     // When the page first takes input, for the benchmark: milliseconds since the navigation began.
     document.body.dataset.readyAt = performance.now().toFixed(1);
     document.body.dataset.ready = 'true';
+    const Shown = Model.checkInputs(inputTexts(), Separator, modelTr);
+    if (!Shown.refusal) warmUp(Model, Shown.parameters);
     await openFragment();
 }
 
@@ -725,6 +735,8 @@ Object.assign(window, {
         sampleFile: () => Data.data.en['samples.ini'],
         // One simulated year now, as the timer's tick shows it.
         tick,
+        // A run as Start and Graph compute it, in the worker.
+        computeRun: (Parameters: TParameters) => computeRun(Model, Parameters),
     },
 });
 

@@ -22,6 +22,8 @@ export interface TSpeciesYear {
 export interface TYearDisplay { ended: boolean; firstTick: boolean; timeText: string; species: TSpeciesYear[] }
 export interface THabitatRun {
     prepare(Parameters: TParameters): '' | 'initialBelowOne' | 'nonFinite' | 'tooManyAnimals';
+    // The same for a run computed in the worker, of parameters drawableInitialPopulations accepted.
+    prepareComputed(Parameters: TParameters, Run: TTrajectory): '' | 'nonFinite' | 'tooManyAnimals';
     pictureCounts(): number[];
     advance(): TYearDisplay;
     // Frees the run's memory in the model.
@@ -37,6 +39,9 @@ export interface TModel {
         f: number, g: number, Points: number, Years: number): TTrajectory;
     graph(Parameters: TParameters, Separator: string, Translate: TTranslate):
         TTrajectory & { nonFinite: boolean; title: string; rates: string; summary: string };
+    graphTexts(Parameters: TParameters, Run: TTrajectory, Separator: string, Translate: TTranslate):
+        { title: string; rates: string; summary: string };
+    drawableInitialPopulations(Parameters: TParameters): boolean;
     loadSample(SampleFile: string, Names: string, Number: number, Separator: string, Translate: TTranslate):
         { texts: string[]; error?: string };
     readLesson(Text: string, FileName: string, Separator: string, Translate: TTranslate):

@@ -24,3 +24,7 @@ declare module 'zorvane-model' {
     const createZorvaneModel: () => Promise<any>;
     export default createZorvaneModel;
 }
+declare module '*?worker&inline' {
+    const WorkerConstructor: new () => Worker;
+    export default WorkerConstructor;
+}

@@ -17,6 +17,8 @@ export function policyFor(Html) {
         'img-src data: blob:',
         // Emscripten's loader fetches the inlined WebAssembly from its data: address.
         'connect-src data:',
+        // The run worker, inlined in the page and started from a blob: address.
+        'worker-src blob:',
         "base-uri 'none'",
         "form-action 'none'",
     ].join('; ');

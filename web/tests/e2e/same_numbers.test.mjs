@@ -19,22 +19,25 @@ before(async () => {
 });
 after(async () => Browser?.close());
 
-test('the ten samples loaded, checked and run in the page give the desktop build samples bit for bit', async () => {
+test('the ten samples loaded, checked and run in the page give the desktop build samples bit for bit, in the page and in its worker', async () => {
     const Native = Dump.filter((Line) => Line[0] === 'sample');
     assert.equal(Native.length, 10);
-    const Page10 = await Page.evaluate(() => {
-        const { model, runDigest } = window.zorvane;
+    const [OnPage, InWorker] = await Page.evaluate(async () => {
+        const { model, runDigest, computeRun } = window.zorvane;
         const SampleFile = window.zorvane.sampleFile();
-        const Digests = [];
+        const Digests = [[], []];
         for (let n = 1; n <= 10; ++n) {
             const Loaded = model.loadSample(SampleFile, '', n, '.', (Text) => Text);
             const Check = model.checkInputs(Loaded.texts, '.', (Text) => Text);
             const Run = model.computeRun(Check.parameters);
-            Digests.push(runDigest([Run.T, Run.N, Run.P, Run.Q]));
+            Digests[0].push(runDigest([Run.T, Run.N, Run.P, Run.Q]));
+            const Computed = await computeRun(Check.parameters);
+            Digests[1].push(runDigest([Computed.T, Computed.N, Computed.P, Computed.Q]));
         }
         return Digests;
     });
-    assert.deepEqual(Page10, Native.map((Line) => Line[2]));
+    assert.deepEqual(OnPage, Native.map((Line) => Line[2]));
+    assert.deepEqual(InWorker, Native.map((Line) => Line[2]));
 });
 
 test('1000 random valid inputs give the desktop build runs bit for bit', async () => {
