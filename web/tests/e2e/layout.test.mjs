@@ -155,3 +155,25 @@ test('the year is announced politely, not at every tick', async () => {
     assert.match(Changes.at(-1), /\d/);
     await Page.context().close();
 });
+
+test('the keyboard reaches the inputs and the run buttons in the desktop order, each with a visible focus', async () => {
+    const Page = await openPage(Browser);
+    // The page opens with the focus in the first field of the desktop's cycle; one round from there.
+    const Order = [await Page.evaluate(() => document.activeElement.id)];
+    for (let i = 0; i < 40; ++i) {
+        await Page.keyboard.press('Tab');
+        const [Id, Outline] = await Page.evaluate(() => {
+            const Style = getComputedStyle(document.activeElement);
+            return [document.activeElement.id, Style.outlineStyle !== 'none' ? parseFloat(Style.outlineWidth) : 0];
+        });
+        if (Id === 'edN0' && Order.includes('edN0')) break;
+        // Past the page's last control the focus is the browser's own for a moment.
+        if (Id === '') continue;
+        Order.push(Id);
+        assert.ok(Outline >= 2, `${Id} shows its focus`);
+    }
+    // The desktop's Tab cycle, in its order, among the page's stops.
+    const Desktop = ['edN0', 'edP0', 'edQ0', 'edA', 'edB', 'edC', 'edD', 'edE', 'edF', 'edG', 'edEndTime', 'btStart', 'btGraph'];
+    assert.deepEqual(Order.filter((Id) => Desktop.includes(Id)), Desktop);
+    await Page.context().close();
+});
