@@ -215,14 +215,6 @@ function buildInputs(): void {
     });
     $('btPause').addEventListener('click', () => void command(pauseClick));
     $('btGraph').addEventListener('click', () => void command(graphClick));
-    for (const Input of Form.querySelectorAll('input')) {
-        Input.addEventListener('keydown', (Event) => {
-            if (Event.key === 'Enter') {
-                Event.preventDefault();
-                void command(startClick);
-            }
-        });
-    }
     document.addEventListener('keydown', (Event) => {
         if (document.querySelector('dialog[open]')) return;
         const Keys: Record<string, () => unknown> = { F5: startClick, F6: pauseClick };
