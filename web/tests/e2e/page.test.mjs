@@ -139,6 +139,25 @@ test('a double click on Start starts a run that goes on', async () => {
     await Page.context().close();
 });
 
+test('F5 starts and stops, F6 pauses and resumes, Ctrl+G draws the graph, as on the desktop', async () => {
+    const Page = await openPage(Browser);
+    await fastRuns(Page);
+    await Page.keyboard.press('F5');
+    await Page.waitForFunction(() => document.body.dataset.run === 'Running');
+    await Page.keyboard.press('F6');
+    assert.equal(await Page.evaluate(() => document.body.dataset.run), 'Paused');
+    await Page.keyboard.press('F6');
+    assert.equal(await Page.evaluate(() => document.body.dataset.run), 'Running');
+    await Page.keyboard.press('F5');
+    await settled(Page);
+    assert.equal(await Page.evaluate(() => document.body.dataset.run), 'Ended');
+    await Page.keyboard.press('Control+g');
+    await Page.locator('#graph:not([hidden])').waitFor();
+    // Still the same page: the browser's own F5 would have loaded it anew.
+    assert.equal(await Page.evaluate(() => document.body.dataset.run), 'Ended');
+    await Page.context().close();
+});
+
 test('a run goes to its last year and ends there', async () => {
     const Page = await openPage(Browser);
     await fastRuns(Page);
