@@ -2,13 +2,14 @@
 // The main view: the inputs, the status row, the habitat and the commands. Each handler reads its
 // controls, calls the model and shows what the model gives; the model decides everything else.
 import Data from 'virtual:page-data';
-import { loadModel, type THabitatRun, type TModel, type TParameters, type TLessonSample, type TYearDisplay } from './model';
+import { loadModel, type THabitatRun, type TModel, type TParameters, type TYearDisplay } from './model';
 import {
     currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, modelTr, setLanguage,
     translatedDataFile, tr,
 } from './texts';
 import { inputBox, showMessage } from './dialogs';
-import { cellOf, placePicture, type TCell } from './habitat_geometry';
+import { THabitat } from './habitat';
+import { chooseSample } from './sample_chooser';
 import { drawGraph } from './graph';
 import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
@@ -39,9 +40,6 @@ const StatusGroups: [string, string, string, string, string][] = [
     ['Label4', 'Label18', 'edSimP', 'Label19', 'edSimPD'],
     ['Label5', 'Label13', 'edSimQ', 'Label15', 'edSimQD'],
 ];
-const PictureNames = [['mouse', 'snake', 'falcon'], ['worm', 'robin', 'kestrel']];
-const PictureDesigns = [['imgSpecies1', 'imgSpecies2', 'imgSpecies3'], ['imgSpecies1b', 'imgSpecies2b', 'imgSpecies3b']];
-const SvgNs = 'http://www.w3.org/2000/svg';
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
 
@@ -56,8 +54,7 @@ let TimerPeriod = 10;
 let Alternate = false;
 let NoWarnings = false;
 let Busy = false;
-let Pictures: SVGImageElement[][] = [[], [], []];
-let Cells: TCell[] = [];
+let Habitat: THabitat;
 let LastAnnounced = 0;
 
 const $ = <T extends HTMLElement = HTMLElement>(Id: string): T => document.getElementById(Id) as T;
@@ -368,62 +365,12 @@ async function startClick(): Promise<void> {
     }
     Run?.delete();
     Run = Next;
-    replacePictures(Next.pictureCounts());
+    Habitat.replacePictures(Next.pictureCounts());
     applyRunControl('Running');
 }
 
 function pauseClick(): void {
     if (Control === 'Running' || Control === 'Paused') applyRunControl(Control === 'Running' ? 'Paused' : 'Running');
-}
-
-// ---- the habitat -----------------------------------------------------------------------------
-
-function takeCells(): void {
-    const Design = Data.designs.main;
-    Cells = PictureDesigns[Alternate ? 1 : 0].map((Name) => {
-        const [, , Width, Height] = Design[Name].geometry ?? [0, 0, 40, 25];
-        return cellOf(Width, Height);
-    });
-}
-
-function replacePictures(Counts: number[]): void {
-    const Habitat = $('habitat') as unknown as SVGSVGElement;
-    Habitat.replaceChildren();
-    const Set = Alternate ? 1 : 0;
-    Pictures = Counts.map((Count, Species) => {
-        const [, , Width, Height] = Data.designs.main[PictureDesigns[Set][Species]].geometry ?? [0, 0, 40, 25];
-        const Href = Data.pictures[PictureNames[Set][Species]];
-        const List: SVGImageElement[] = [];
-        for (let i = 0; i < Count; ++i) {
-            const Picture = document.createElementNS(SvgNs, 'image');
-            Picture.setAttribute('href', Href);
-            Picture.setAttribute('width', String(Width));
-            Picture.setAttribute('height', String(Height));
-            Picture.setAttribute('visibility', 'hidden');
-            Picture.dataset.species = String(Species);
-            Habitat.append(Picture);
-            List.push(Picture);
-        }
-        return List;
-    });
-}
-
-function hidePictures(): void {
-    for (const List of Pictures) for (const Picture of List) Picture.setAttribute('visibility', 'hidden');
-}
-
-function showPictures(Species: number, Before: number, Target: number): void {
-    const List = Pictures[Species];
-    const From = Math.min(Before, List.length);
-    const To = Math.min(Target, List.length);
-    for (let j = From; j < To; ++j) {
-        const Place = placePicture(Cells[Species], Model.random);
-        List[j].setAttribute('x', String(Place.X));
-        List[j].setAttribute('y', String(Place.Y));
-        List[j].setAttribute('visibility', 'visible');
-        // Shown last means drawn on top, as a newly shown picture is on the desktop.
-    }
-    for (let j = From; j > To; --j) List[j - 1].setAttribute('visibility', 'hidden');
 }
 
 const ChangeColours = ['', 'lime', 'red'];
@@ -440,7 +387,7 @@ function showYear(Year: TYearDisplay): void {
             if (Species.changeColour !== 3) Change.dataset.colour = ChangeColours[Species.changeColour];
         });
     }
-    Year.species.forEach((Species, s) => showPictures(s, Species.shownBefore, Species.target));
+    Year.species.forEach((Species, s) => Habitat.showPictures(s, Species.shownBefore, Species.target));
 }
 
 function tick(): void {
@@ -478,7 +425,7 @@ function fileNew(): void {
         $(Id).textContent = '';
         delete $(Id).dataset.colour;
     }
-    hidePictures();
+    Habitat.hidePictures();
 }
 
 function showTexts(Texts: string[]): void {
@@ -490,49 +437,6 @@ async function loadSample(Number: number): Promise<void> {
     // The keys before a value that does not convert are shown, as the desktop's loader shows them.
     Loaded.texts.forEach((Text, i) => { Field(i).value = Text; });
     if (Loaded.error) await showMessage(tr('TZrvApplication', 'Error'), Loaded.error, 'error');
-}
-
-// The shipped sample marked in the chooser: the design's at first, then the one last selected.
-let MarkedSample = Math.max(1, [...Array(10).keys()].findIndex((i) => Data.designs.samples['rbSample' + (i + 1)]?.checked) + 1);
-
-// The sample chooser: the shipped samples (Offered empty) or a lesson's, the first of these marked;
-// the position chosen, from 1.
-function chooseSample(Offered: TLessonSample[]): Promise<number | null> {
-    const Box = $<HTMLDialogElement>('samples');
-    const Choices = $('sampleChoices');
-    Choices.querySelectorAll('label').forEach((Label) => Label.remove());
-    const Shipped = Offered.length === 0;
-    $('samplesHeading').textContent = Shipped ? designText('samples', 'Label1')
-        : tr('TfZRVS', 'Please, select one of the samples of this lesson:');
-    $('sampleLegend').textContent = $('samplesHeading').textContent;
-    const Count = Shipped ? 10 : Offered.length;
-    for (let n = 1; n <= Count; ++n) {
-        const Label = make('label', { class: 'sample-choice' });
-        const Radio = make('input', { type: 'radio', name: 'sample', value: String(n), id: 'rbSample' + n });
-        if (n === (Shipped ? MarkedSample : 1)) Radio.checked = true;
-        Label.append(Radio, document.createTextNode(Shipped ? designText('samples', 'rbSample' + n).trim() : Offered[n - 1].caption));
-        Choices.append(Label);
-    }
-    const showComment = (): void => {
-        const Chosen = Number((Choices.querySelector('input:checked') as HTMLInputElement | null)?.value ?? 0);
-        $('sampleComment').textContent = Shipped || !Chosen ? '' : Offered[Chosen - 1].comment;
-    };
-    Choices.onchange = showComment;
-    showComment();
-    $('sampleSelect').textContent = designText('samples', 'btSelect');
-    $('sampleCancel').textContent = designText('samples', 'btCancel');
-    let Result: number | null = null;
-    return new Promise((Resolve) => {
-        Box.addEventListener('close', () => Resolve(Result), { once: true });
-        $('sampleSelect').onclick = () => {
-            Result = Number((Choices.querySelector('input:checked') as HTMLInputElement).value);
-            if (Shipped) MarkedSample = Result;
-            Box.close();
-        };
-        $('sampleCancel').onclick = () => Box.close();
-        Box.showModal();
-        (Choices.querySelector('input:checked') as HTMLInputElement).focus();
-    });
 }
 
 async function fileSample(): Promise<void> {
@@ -619,7 +523,7 @@ async function settingsTime(): Promise<void> {
 
 function settingsPictures(): void {
     Alternate = !Alternate;
-    takeCells();
+    Habitat.usePictureSet(Alternate);
     for (let s = 0; s < 3; ++s) {
         const Swapped = Model.nameForPictureSet(s, Field(s).value, Alternate, modelTr);
         if (Swapped !== Field(s).value) Field(s).value = Swapped;
@@ -700,7 +604,7 @@ async function start(): Promise<void> {
     buildMenus();
     buildStatus();
     buildInputs();
-    takeCells();
+    Habitat = new THabitat($('habitat') as unknown as SVGSVGElement, Model.random);
     applyTexts();
     await loadSample(7);
     $('lessonFile').addEventListener('change', () => {
