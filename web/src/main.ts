@@ -8,38 +8,13 @@ import {
     translatedDataFile, tr,
 } from './texts';
 import { inputBox, showMessage } from './dialogs';
+import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusGroups } from './controls';
 import { THabitat } from './habitat';
 import { chooseSample } from './sample_chooser';
 import { drawGraph } from './graph';
 import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
-
-// The input fields in the model's reading order, with the desktop's edit names.
-const FieldNames = ['edName1', 'edName2', 'edName3', 'edN0', 'edP0', 'edQ0', 'edA', 'edB', 'edC', 'edD', 'edE',
-    'edF', 'edG', 'edEndTime'];
-// What a screen reader says for each field, as the desktop names them.
-const SpokenOf: Record<string, string> = {
-    edName1: 'Species 1 name', edN0: 'Species 1 initial population', edName2: 'Species 2 name',
-    edP0: 'Species 2 initial population', edName3: 'Species 3 name', edQ0: 'Species 3 initial population',
-    edA: 'Rate a, species 1 natural growth rate', edB: 'Rate b, species 1 predation death rate',
-    edC: 'Rate c, species 2 natural death rate', edD: 'Rate d, species 2 predation growth rate',
-    edE: 'Rate e, species 2 predation death rate', edF: 'Rate f, species 3 natural death rate',
-    edG: 'Rate g, species 3 predation growth rate', edEndTime: 'Time period in years',
-    edSimT: 'Year', edSimN: 'Population of species 1', edSimND: 'Change of species 1',
-    edSimP: 'Population of species 2', edSimPD: 'Change of species 2', edSimQ: 'Population of species 3',
-    edSimQD: 'Change of species 3',
-};
-const RateRows: [string, string, string][] = [
-    ['edA', 'Label20', 'Label21'], ['edB', 'Label22', 'Label23'], ['edC', 'Label24', 'Label25'],
-    ['edD', 'Label26', 'Label27'], ['edE', 'Label28', 'Label29'], ['edF', 'Label30', 'Label31'],
-    ['edG', 'Label32', 'Label33'],
-];
-const StatusGroups: [string, string, string, string, string][] = [
-    ['Label1', 'Label16', 'edSimN', 'Label17', 'edSimND'],
-    ['Label4', 'Label18', 'edSimP', 'Label19', 'edSimPD'],
-    ['Label5', 'Label13', 'edSimQ', 'Label15', 'edSimQD'],
-];
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
 
@@ -60,14 +35,6 @@ let LastAnnounced = 0;
 const $ = <T extends HTMLElement = HTMLElement>(Id: string): T => document.getElementById(Id) as T;
 const Field = (Index: number): HTMLInputElement => $<HTMLInputElement>(FieldNames[Index]);
 const spoken = (Name: string): string => tr('TfZRV', SpokenOf[Name]);
-
-function make<K extends keyof HTMLElementTagNameMap>(Tag: K, Attributes: Record<string, string> = {},
-    Text = ''): HTMLElementTagNameMap[K] {
-    const Element = document.createElement(Tag);
-    for (const [Name, Value] of Object.entries(Attributes)) Element.setAttribute(Name, Value);
-    if (Text) Element.textContent = Text;
-    return Element;
-}
 
 function inputTexts(): string[] {
     return FieldNames.map((_Name, i) => Field(i).value);
@@ -163,45 +130,8 @@ function buildMenus(): void {
     });
 }
 
-function buildStatus(): void {
-    const Status = $('status');
-    const Year = make('div', { class: 'status-group' });
-    Year.append(make('label', { id: 'Label12', for: 'edSimT' }), make('output', { id: 'edSimT', class: 'status-field' }));
-    Status.append(Year);
-    for (const [Heading, PopulationLabel, Population, ChangeLabel, Change] of StatusGroups) {
-        const Group = make('div', { class: 'status-group' });
-        Group.append(make('span', { id: Heading, class: 'status-heading' }),
-            make('label', { id: PopulationLabel, for: Population }), make('output', { id: Population, class: 'status-field' }),
-            make('label', { id: ChangeLabel, for: Change }), make('output', { id: Change, class: 'status-field change' }));
-        Status.append(Group);
-    }
-}
-
-function buildInputs(): void {
+function connectInputs(): void {
     const Form = $('inputs');
-    const Species = make('fieldset', { class: 'species' });
-    Species.append(make('legend', { id: 'Label6', class: 'heading' }));
-    for (let s = 0; s < 3; ++s) {
-        const Row = make('div', { class: 'species-row' });
-        Row.append(make('input', { id: FieldNames[s], type: 'text', autocomplete: 'off', spellcheck: 'false' }),
-            make('input', { id: FieldNames[3 + s], type: 'text', inputmode: 'decimal', autocomplete: 'off' }));
-        Species.append(Row);
-    }
-    const Rates = make('fieldset', { class: 'rates' });
-    Rates.append(make('legend', { id: 'Label8', class: 'heading' }));
-    for (const [Edit, Caption, Unit] of RateRows) {
-        const Row = make('div', { class: 'rate-row' });
-        Row.append(make('label', { id: Caption, for: Edit }), make('input', { id: Edit, type: 'text', inputmode: 'decimal', autocomplete: 'off', 'aria-describedby': Unit }),
-            make('span', { id: Unit, class: 'unit' }));
-        Rates.append(Row);
-    }
-    const Period = make('div', { class: 'period' });
-    Period.append(make('label', { id: 'Label14', for: 'edEndTime', class: 'heading' }),
-        make('input', { id: 'edEndTime', type: 'text', inputmode: 'numeric', autocomplete: 'off' }));
-    const Buttons = make('div', { class: 'run-buttons' });
-    Buttons.append(make('button', { type: 'button', id: 'btStart' }), make('button', { type: 'button', id: 'btPause' }),
-        make('button', { type: 'button', id: 'btGraph' }));
-    Form.append(Species, Rates, Period, Buttons);
     Form.addEventListener('submit', (Event) => Event.preventDefault());
     // A double click on Start is one Start: its second click would stop the run its first began.
     let ClickStartedRun = false;
@@ -602,8 +532,9 @@ async function start(): Promise<void> {
     Model = await loadModel();
     setLanguage(languageFor(navigator.languages));
     buildMenus();
-    buildStatus();
-    buildInputs();
+    buildStatus($('status'));
+    buildInputs($('inputs'));
+    connectInputs();
     Habitat = new THabitat($('habitat') as unknown as SVGSVGElement, Model.random);
     applyTexts();
     await loadSample(7);
