@@ -84,15 +84,15 @@ fi
 # The browser version's npm packages, pinned in web/package-lock.json, with the machine's Node.js and
 # npm (Vite needs Node.js 20 or later): installed anew when the lock file changed.
 if [ -f "$project_dir/web/package-lock.json" ]; then
+    lock="$project_dir/web/package-lock.json"
+    # The desktop program builds and runs without them; only the browser version's build says so.
     if ! command -v npm >/dev/null || ! node -e 'process.exit(+process.versions.node.split(".")[0] >= 20 ? 0 : 1)'; then
         echo "Zorvane set-up: the browser version needs Node.js 20 or later with npm; this machine has" \
-            "$(node --version 2>/dev/null || echo "no Node.js")."
-        exit 1
-    fi
-    lock="$project_dir/web/package-lock.json"
-    if [ ! -f "$project_dir/web/node_modules/.package-lock.json" ] || [ "$lock" -nt "$project_dir/web/node_modules/.package-lock.json" ]; then
+            "$(node --version 2>/dev/null || echo "no Node.js"). The desktop program does not need them."
+    elif [ ! -f "$project_dir/web/node_modules/.package-lock.json" ] || [ "$lock" -nt "$project_dir/web/node_modules/.package-lock.json" ]; then
         echo "Zorvane set-up: installing the browser version's npm packages (npm ci in web/) ..."
-        (cd "$project_dir/web" && npm ci --no-audit --no-fund --loglevel=error)
+        (cd "$project_dir/web" && npm ci --no-audit --no-fund --loglevel=error) ||
+            echo "Zorvane set-up: npm ci failed; the browser version cannot be built until it succeeds."
     fi
 fi
 
