@@ -49,4 +49,6 @@ public:
 
     // The fit window: the last complete fit.
     static const std::optional<TFitResult>& LastFit(const TfZRVF* Window) { return Window->Fitted; }
+    // The fitted run's inputs with the values as the table shows them.
+    static TModelParameters ShownInputs(const TfZRVF* Window) { return Window->ShownInputs(); }
 };

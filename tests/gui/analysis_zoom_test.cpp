@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QWheelEvent>
@@ -456,5 +457,44 @@ TEST_P(FitZoom, ThePeriodShownIsTheSameInBothPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FitZoom, ::testing::Values(ZoomCases[3], ZoomCases[4]), CaseName);
+
+// The accuracy window's lower panel shares the upper one's period: a rectangle drawn with Shift over
+// it is shown while drawn, spans the panel's height, and zooms the period to its width; the wheel
+// there zooms the period about the cursor. The differences keep their whole scale.
+class AccuracyLowerPanel : public AnalysisZoom {
+protected:
+    QPointF Below(double X, double Y) const {
+        const TPlotRect Rect = Panels()[1];
+        return {Rect.Left + X * (Rect.Right - Rect.Left), Rect.Bottom - Y * (Rect.Bottom - Rect.Top)};
+    }
+};
+
+TEST_P(AccuracyLowerPanel, ARectangleWithShiftOrTheWheelZoomsThePeriodOfBothPanels) {
+    Mouse(QEvent::MouseButtonPress, Below(0.25, 0.3), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    Mouse(QEvent::MouseMove, Below(0.5, 0.6), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    QRubberBand* Band = Frame()->findChild<QRubberBand*>();
+    ASSERT_NE(Band, nullptr);
+    EXPECT_TRUE(Band->isVisible());
+    const TPlotRect Lower = Panels()[1];
+    EXPECT_EQ(Band->geometry().top(), Lower.Top);
+    EXPECT_EQ(Band->geometry().bottom(), Lower.Bottom);
+    EXPECT_NEAR(Band->geometry().left(), Below(0.25, 0).x(), 1);
+    Mouse(QEvent::MouseButtonRelease, Below(0.5, 0.6), Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    EXPECT_FALSE(Band->isVisible());
+    EXPECT_NEAR(View().Left, 0.25, 0.004);
+    EXPECT_NEAR(View().Right, 0.5, 0.004);
+    EXPECT_EQ(View().Bottom, 0);
+    EXPECT_EQ(View().Top, 1);
+    EXPECT_NE(Shown(), Whole);
+
+    Frame()->ResetView();
+    Wheel(Below(0.75, 0.5), 1);
+    EXPECT_NEAR(View().Right - View().Left, 1 / 1.25, 1e-12);
+    EXPECT_NEAR(View().Left + 0.75 * (View().Right - View().Left), 0.75, 1e-12);
+    EXPECT_EQ(View().Bottom, 0);
+    EXPECT_EQ(View().Top, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AccuracyLowerPanel, ::testing::Values(ZoomCases[2]), CaseName);
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
 #include "frame/language.h"
+#include "frame/model_texts.h"
+#include "model/run_reading.h"
 #include "plot/observation_plot.h"
 #include "windows/zrv_graph.h"
 
@@ -227,14 +229,20 @@ TEST_P(TranslatedResults, TheFitsResultIsWrittenAgainInTheLanguage) {
     const QImage EnglishFit = fZRVF->imFit->Picture(), EnglishResiduals = fZRVF->imResiduals->Picture();
     ASSERT_GE(English.size(), 3);
 
+    // The line of what the equations say of the values as shown is the phase plane's, in its language.
+    const TModelParameters Fitted = TWindowProbe::ShownInputs(fZRVF);
+    const TTrajectory FittedRun = ComputeRun(Fitted);
     SwitchToTheLanguage();
     const QStringList Shown = fZRVF->meNotes->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(Shown.size(), English.size());
     for (qsizetype i = 0; i < English.size(); ++i) {
+        if (English[i].toStdString() == PhaseReadoutLine(Fitted, FittedRun, '.')) {
+            EXPECT_EQ(Shown[i].toStdString(), PhaseReadoutLine(Fitted, FittedRun, '.', ModelTranslation()));
+            continue;
+        }
         EXPECT_EQ(Shown[i].toStdString(),
                   WrittenAgain(English[i], "TfZRVF",
                                {"Misfit (%1, %2 counts): %3 before, %4 after.",
-                                "Equilibrium: N* = c/d = %1, P* = a/b = %2.",
                                 "%1 starting points tried, %2 local fits, %3 runs of the model.",
                                 "%1 is poorly determined: its standard error is larger than its value.",
                                 "The fit did not converge: the values are the best it found."},

@@ -122,9 +122,11 @@ TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
     mSavePdf = imAccuracy->AddPdfCommand(QStringLiteral("accuracy"));
     mPrint = imAccuracy->AddPrintCommand();
     imAccuracy->SetTitledPicture([this] { return TitledPicture(); });
-    // The zoom reaches the curves' scale; the period it shows is that of both panels.
-    mResetZoom = imAccuracy->EnableZoom(
-        ZoomAreaOf(AccuracyPanels(imAccuracy->PictureSize(), TAccuracyResult()).Curves));
+    // The zoom reaches the curves' scale; the period it shows is that of both panels, and the lower
+    // panel zooms and pans it too.
+    const TAccuracyPanels Panels = AccuracyPanels(imAccuracy->PictureSize(), TAccuracyResult());
+    mResetZoom = imAccuracy->EnableZoom(ZoomAreaOf(Panels.Curves));
+    imAccuracy->SetPeriodAreas({ZoomAreaOf(Panels.Difference)});
     connect(imAccuracy, &TPictureFrame::ViewChanged, this, [this] {
         if (Shown) {
             DrawResult();
@@ -192,7 +194,10 @@ void TfZRVA::TakeMail(TProgressMail<TAccuracyResult>&& Mail) {
     ShowProgressOf(Mail);
     if (Mail.Result) {
         Shown = std::move(Mail.Result);
-        imAccuracy->ResetView(false);
+        // A new result is shown whole; its panels are as wide as its scales' numbers need.
+        const TAccuracyPanels Panels = AccuracyPanels(imAccuracy->PictureSize(), *Shown);
+        imAccuracy->SetZoomAreas({ZoomAreaOf(Panels.Curves)});
+        imAccuracy->SetPeriodAreas({ZoomAreaOf(Panels.Difference)});
         ShownInputs = Inputs;
         ShowResult();
     }

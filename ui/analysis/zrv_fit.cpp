@@ -7,6 +7,7 @@
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
+#include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
 #include "plot/zoomed_plot.h"
@@ -341,10 +342,11 @@ void TfZRVF::ShowResult() {
                  .arg(MeasureName)
                  .arg(r.Residuals)
                  .arg(Short(r.MisfitBefore), Short(r.MisfitAfter));
-    if (r.PreyEquilibrium && r.PredatorEquilibrium) {
-        Lines << tr("Equilibrium: N* = c/d = %1, P* = a/b = %2.")
-                     .arg(Short(*r.PreyEquilibrium), Short(*r.PredatorEquilibrium));
-    }
+    // What the phase plane says of the values as shown, which "Use these values" writes: the
+    // equilibrium to their precision and the period of their run, with how it was measured.
+    const TModelParameters Shown = ShownInputs();
+    Lines << QString::fromStdString(
+        PhaseReadoutLine(Shown, ComputeRun(Shown), LocaleDecimalSeparator(), ModelTranslation()));
     if (!r.Converged) {
         Notes << tr("The fit did not converge: the values are the best it found.");
     }
@@ -356,6 +358,15 @@ void TfZRVF::ShowResult() {
     meNotes->setPlainText(Lines.join(QLatin1Char('\n')));
     imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
     imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
+}
+
+TModelParameters TfZRVF::ShownInputs() const {
+    TModelParameters Shown = FittedRun;
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        ValueOf(Shown, NumericInputs[i].Field) =
+            ParseReal(ChosenValueText(ShownValues[i]).toStdString(), LocaleDecimalSeparator());
+    }
+    return Shown;
 }
 
 void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {

@@ -64,6 +64,9 @@ private:
     friend class TWindowProbe;
     void RetranslateUi() override;
     void ShowAgain() override;
+    // The fitted run's inputs with the values as the table shows them, as "Use these values" writes
+    // them, over the years of the observations.
+    TModelParameters ShownInputs() const;
     // A fit cancelled: the choices can be changed again.
     void Cancelled() override;
     QString ObservationsText() const;

@@ -54,6 +54,7 @@ void TfZRVP::FormCreate() {
     ImageHeight = imPhase->height();
     imPhase->SetPictureSize(QSize(ImageWidth, ImageHeight));
     mResetZoom = imPhase->EnableZoom(QRect());
+    imPhase->SetZoomReach(PhaseZoomReach);
     connect(imPhase, &TPictureFrame::ViewChanged, this, [this] {
         imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
         ClearCursor();
@@ -134,13 +135,15 @@ void TfZRVP::ClearCursor() {
 }
 
 std::vector<TPhasePanel> TfZRVP::ShownPanels() const {
-    return PhasePanelsInView(PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns),
+    return PhasePanelsInView(PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns,
+                                         Observations ? &*Observations : nullptr),
                              imPhase->AreaViews());
 }
 
 void TfZRVP::DrawPicture(QPainter& Painter) const {
     const QSize Size(ImageWidth, ImageHeight);
-    DrawPhasePlaneInView(Painter, Size, RunParameters, Run, Readout, KeptRuns, imPhase->AreaViews());
+    DrawPhasePlaneInView(Painter, Size, RunParameters, Run, Readout, KeptRuns, imPhase->AreaViews(), nullptr,
+                         Observations ? &*Observations : nullptr);
     if (Observations) {
         DrawObservedOrbitsInView(Painter, Size, RunParameters, Run, KeptRuns, *Observations,
                                  imPhase->AreaViews());
@@ -150,6 +153,8 @@ void TfZRVP::DrawPicture(QPainter& Painter) const {
 void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
     Observations = Given;
     if (!Run.T.empty()) {
+        // The counts change the panels' whole ranges: they are shown whole again.
+        imPhase->ResetView(false);
         imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
     }
 }
