@@ -143,7 +143,7 @@ val ComputeRunOf(const val& Parameters) {
 val RawTrajectory(double N0, double P0, double Q0, double a, double b, double c, double d, double e, double f,
                   double g, std::int32_t Points, std::int32_t Years) {
     TTrajectory Trajectory;
-    ComputeTrajectory(N0, P0, Q0, a, b, c, d, e, f, g, Points, Years, Trajectory);
+    ComputeTrajectory({N0, P0, Q0, a, b, c, d, e, f, g, Points, Years}, Trajectory);
     return TrajectoryTo(Trajectory);
 }
 
@@ -238,7 +238,7 @@ private:
         if (HasNonFiniteValue(Trajectory)) {
             return "nonFinite";
         }
-        TRunState Next = PlanRun(Parameters, Parameters.Years * SamplesPerYear, std::move(Trajectory));
+        TRunState Next = PlanRun(Parameters, RunPoints(Parameters.Years), std::move(Trajectory));
         if (TooManyAnimals(Parameters, Next)) {
             return "tooManyAnimals";
         }
