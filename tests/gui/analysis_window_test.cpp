@@ -2,10 +2,10 @@
 // What every analysis window has from its shell, tried in each window that has it: the status of a
 // cancelled computation speaks the language in place, and after a change of language the controls
 // get the room their new texts need.
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_sweep.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/sweep_window.h"
 #include "app_windows.h"
 #include "frame/language.h"
 #include "frame/lesson_state.h"
@@ -51,27 +51,27 @@ const TShellCase Cases[] = {
          Shell.Type(fZRV->edEndTime, QStringLiteral("1000"));
          fZRV->mAnalysisAccuracy->trigger();
      },
-     [] { return static_cast<TAnalysisWindow*>(fZRVA); }, [] { return fZRVA->btCancel; }},
+     [] { return static_cast<TAnalysisWindow*>(fAccuracyWindow); }, [] { return fAccuracyWindow->btCancel; }},
     {"chance",
      [](AnalysisWindowShell& Shell) {
          Shell.Type(fZRV->edEndTime, QStringLiteral("300"));
          fZRV->mAnalysisChance->trigger();
-         Shell.Type(fZRVC->edRuns, QStringLiteral("10000"));
-         Shell.Type(fZRVC->edSeed, QStringLiteral("3"));
-         Shell.Click(fZRVC->btRun);
+         Shell.Type(fChanceWindow->edRuns, QStringLiteral("10000"));
+         Shell.Type(fChanceWindow->edSeed, QStringLiteral("3"));
+         Shell.Click(fChanceWindow->btRun);
      },
-     [] { return static_cast<TAnalysisWindow*>(fZRVC); }, [] { return fZRVC->btCancel; }},
+     [] { return static_cast<TAnalysisWindow*>(fChanceWindow); }, [] { return fChanceWindow->btCancel; }},
     {"sweep",
      [](AnalysisWindowShell& Shell) {
          Shell.Type(fZRV->edEndTime, QStringLiteral("1000"));
          fZRV->mAnalysisSweep->trigger();
-         fZRVSW->coInput->setCurrentText(QStringLiteral("g"));
-         Shell.Type(fZRVSW->edFrom, QStringLiteral("0.005"));
-         Shell.Type(fZRVSW->edTo, QStringLiteral("0.03"));
-         Shell.Type(fZRVSW->edCount, QStringLiteral("1000"));
-         Shell.Click(fZRVSW->btRun);
+         fSweepWindow->coInput->setCurrentText(QStringLiteral("g"));
+         Shell.Type(fSweepWindow->edFrom, QStringLiteral("0.005"));
+         Shell.Type(fSweepWindow->edTo, QStringLiteral("0.03"));
+         Shell.Type(fSweepWindow->edCount, QStringLiteral("1000"));
+         Shell.Click(fSweepWindow->btRun);
      },
-     [] { return static_cast<TAnalysisWindow*>(fZRVSW); }, [] { return fZRVSW->btCancel; }},
+     [] { return static_cast<TAnalysisWindow*>(fSweepWindow); }, [] { return fSweepWindow->btCancel; }},
 };
 
 } // namespace
@@ -98,10 +98,10 @@ TEST_F(AnalysisWindowShell, TheStatusOfACancelledComputationFollowsTheLanguage) 
 // The content's size covers what its layout asks for, as far as its own limits let it.
 TEST_F(AnalysisWindowShell, AfterAChangeOfLanguageTheControlsHaveTheRoomTheirTextsNeed) {
     const std::pair<const char*, std::function<QWidget*()>> Windows[] = {
-        {"accuracy", [] { return fZRVA->imAccuracy->parentWidget(); }},
-        {"chance", [] { return fZRVC->imChance->parentWidget(); }},
-        {"fit", [] { return fZRVF->imFit->parentWidget(); }},
-        {"sweep", [] { return fZRVSW->imSweep->parentWidget(); }},
+        {"accuracy", [] { return fAccuracyWindow->imAccuracy->parentWidget(); }},
+        {"chance", [] { return fChanceWindow->imChance->parentWidget(); }},
+        {"fit", [] { return fFitWindow->imFit->parentWidget(); }},
+        {"sweep", [] { return fSweepWindow->imSweep->parentWidget(); }},
     };
     for (const auto& [Name, Content] : Windows) {
         Content()->window()->show();
@@ -131,14 +131,14 @@ TEST_F(AnalysisWindowShell, TheLessonKeepsTheInputsAsLastCheckedByAnyCommand) {
     fZRV->mAnalysisAccuracy->trigger();
     ASSERT_TRUE(LessonState->CheckedInputs());
     EXPECT_EQ(LessonState->CheckedInputs()->Years, 12);
-    fZRVA->close();
+    fAccuracyWindow->close();
     Type(fZRV->edEndTime, QStringLiteral("0"));
     Click(fZRV->btGraph);
     ASSERT_FALSE(Dialogs.Messages.empty()) << "a period of 0 years is refused";
     EXPECT_EQ(LessonState->CheckedInputs()->Years, 12);
     Type(fZRV->edEndTime, QStringLiteral("7"));
     fZRV->mAnalysisSweep->trigger();
-    Click(fZRVSW->btRun);
+    Click(fSweepWindow->btRun);
     EXPECT_EQ(LessonState->CheckedInputs()->Years, 7);
-    fZRVSW->close();
+    fSweepWindow->close();
 }

@@ -20,11 +20,11 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 
-class TfZRVE : public TAnalysisWindow {
+class TExploreWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVE(QWidget* Parent = nullptr);
-    ~TfZRVE() override;
+    explicit TExploreWindow(QWidget* Parent = nullptr);
+    ~TExploreWindow() override;
 
     // Opens the window on a parameter set the input check has accepted and reduced: the sliders
     // return to their middle, the period to Opening's, and the run is computed.

@@ -24,11 +24,11 @@
 #include <memory>
 #include <optional>
 
-class TfZRVC : public TAnalysisWindow {
+class TChanceWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVC(QWidget* Parent = nullptr);
-    ~TfZRVC() override;
+    explicit TChanceWindow(QWidget* Parent = nullptr);
+    ~TChanceWindow() override;
 
     // Shows the window with what it showed last.
     void ShowWindow();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_table.h"
+#include "analysis/table_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <climits>
 
-TfZRVT::TfZRVT(QWidget* Parent) : TAnalysisWindow("fZRVT", Parent) {
+TTableWindow::TTableWindow(QWidget* Parent) : TAnalysisWindow("fTableWindow", Parent) {
     tbRun = new QTableWidget(this);
     tbRun->setObjectName(QStringLiteral("tbRun"));
     tbRun->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -35,8 +35,8 @@ TfZRVT::TfZRVT(QWidget* Parent) : TAnalysisWindow("fZRVT", Parent) {
     }
     // Ctrl+C in the table copies the whole selection, not the current cell alone as the view would.
     tbRun->installEventFilter(this);
-    ConnectCommand(btCopy, &QPushButton::clicked, this, &TfZRVT::btCopyClick);
-    ConnectCommand(btExport, &QPushButton::clicked, this, &TfZRVT::btExportClick);
+    ConnectCommand(btCopy, &QPushButton::clicked, this, &TTableWindow::btCopyClick);
+    ConnectCommand(btExport, &QPushButton::clicked, this, &TTableWindow::btExportClick);
     UseCancelAndClose(nullptr, btClose, nullptr);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btCopy);
@@ -51,14 +51,14 @@ TfZRVT::TfZRVT(QWidget* Parent) : TAnalysisWindow("fZRVT", Parent) {
     KeepOnScreen(this);
 }
 
-void TfZRVT::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+void TTableWindow::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
     RunParameters = Parameters;
     Run = Trajectory;
     ShowTable();
     ShowInFront();
 }
 
-void TfZRVT::RetranslateUi() {
+void TTableWindow::RetranslateUi() {
     setWindowTitle(tr("Table of the run"));
     tbRun->setAccessibleName(tr("Populations year by year"));
     btCopy->setText(tr("&Copy"));
@@ -67,7 +67,7 @@ void TfZRVT::RetranslateUi() {
     btClose->setText(tr("Close"));
 }
 
-void TfZRVT::ShowAgain() {
+void TTableWindow::ShowAgain() {
     // The title and the header speak the new language; the selection is kept.
     if (!Run.T.empty()) {
         const QList<QTableWidgetSelectionRange> Selection = tbRun->selectedRanges();
@@ -78,7 +78,7 @@ void TfZRVT::ShowAgain() {
     }
 }
 
-void TfZRVT::ShowTable() {
+void TTableWindow::ShowTable() {
     const TTranslate Translate = ModelTranslation();
     Table = RunTable(RunParameters, Run, LocaleDecimalSeparator(), Translate);
     setWindowTitle(
@@ -101,7 +101,7 @@ void TfZRVT::ShowTable() {
     tbRun->resizeColumnsToContents();
 }
 
-bool TfZRVT::eventFilter(QObject* Watched, QEvent* Event) {
+bool TTableWindow::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == tbRun &&
         (Event->type() == QEvent::KeyPress || Event->type() == QEvent::ShortcutOverride)) {
         auto* Key = static_cast<QKeyEvent*>(Event);
@@ -116,7 +116,7 @@ bool TfZRVT::eventFilter(QObject* Watched, QEvent* Event) {
     return QWidget::eventFilter(Watched, Event);
 }
 
-QString TfZRVT::SelectionText() const {
+QString TTableWindow::SelectionText() const {
     // The rectangle that holds every selected cell: a spreadsheet takes a block.
     int First = INT_MAX, Last = -1, Left = INT_MAX, Right = -1;
     for (const QTableWidgetSelectionRange& Range : tbRun->selectedRanges()) {
@@ -133,13 +133,13 @@ QString TfZRVT::SelectionText() const {
                           static_cast<std::size_t>(Left), static_cast<std::size_t>(Right)));
 }
 
-void TfZRVT::btCopyClick() {
+void TTableWindow::btCopyClick() {
     const QString Text = SelectionText();
     if (!Text.isEmpty()) {
         QGuiApplication::clipboard()->setText(Text);
     }
 }
 
-void TfZRVT::btExportClick() {
+void TTableWindow::btExportClick() {
     ExportTextAsCsv(RunTableAsCsv(RunParameters, Run), QStringLiteral("table.csv"));
 }

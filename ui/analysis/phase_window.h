@@ -12,7 +12,7 @@
 #include "model/run_comparison.h"
 #include "plot/phase_plot.h"
 #include "plot/picture.h"
-#include "ui_zrv_phase.h"
+#include "ui_phase_window.h"
 
 #include <QAction>
 #include <QImage>
@@ -25,10 +25,10 @@
 QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,
                      TAccuracyOutcome Outcome);
 
-class TfZRVP : public TAnalysisWindow, public Ui::TfZRVP {
+class TPhaseWindow : public TAnalysisWindow, public Ui::TPhaseWindow {
     Q_OBJECT
 public:
-    explicit TfZRVP(QWidget* Parent = nullptr);
+    explicit TPhaseWindow(QWidget* Parent = nullptr);
 
     // Draws the run, with the kept runs' orbits under it, and fills the two text lines about the run.
     void DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,

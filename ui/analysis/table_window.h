@@ -12,10 +12,10 @@
 #include <QTableWidget>
 #include <QWidget>
 
-class TfZRVT : public TAnalysisWindow {
+class TTableWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVT(QWidget* Parent = nullptr);
+    explicit TTableWindow(QWidget* Parent = nullptr);
 
     // Fills the table with the run, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run);

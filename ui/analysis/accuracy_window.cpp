@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_accuracy.h"
+#include "analysis/accuracy_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
@@ -24,10 +24,10 @@ constexpr int PictureWidth = 1000, PictureHeight = 560;
 
 // In the order of EulerSteps.
 const char* const StepCaptions[EulerStepCount] = {
-    QT_TRANSLATE_NOOP("TfZRVA", "The program's own: 240,000 steps a year"),
-    QT_TRANSLATE_NOOP("TfZRVA", "100 times coarser: 2,400 steps a year"),
-    QT_TRANSLATE_NOOP("TfZRVA", "1,000 times coarser: 240 steps a year"),
-    QT_TRANSLATE_NOOP("TfZRVA", "10,000 times coarser: 24 steps a year"),
+    QT_TRANSLATE_NOOP("TAccuracyWindow", "The program's own: 240,000 steps a year"),
+    QT_TRANSLATE_NOOP("TAccuracyWindow", "100 times coarser: 2,400 steps a year"),
+    QT_TRANSLATE_NOOP("TAccuracyWindow", "1,000 times coarser: 240 steps a year"),
+    QT_TRANSLATE_NOOP("TAccuracyWindow", "10,000 times coarser: 24 steps a year"),
 };
 
 // The runs of two parameter sets are the same when their numbers are.
@@ -61,7 +61,7 @@ std::optional<double> LeavesRangeAt(const TTrajectory& Run) {
 
 } // namespace
 
-TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
+TAccuracyWindow::TAccuracyWindow(QWidget* Parent) : TAnalysisWindow("fAccuracyWindow", Parent) {
     move(140, 50);
 
     coStep = new QComboBox(this);
@@ -143,11 +143,11 @@ TfZRVA::TfZRVA(QWidget* Parent) : TAnalysisWindow("fZRVA", Parent) {
     KeepOnScreen(this);
 }
 
-TEulerStep TfZRVA::ChosenStep() const {
+TEulerStep TAccuracyWindow::ChosenStep() const {
     return EulerSteps[static_cast<std::size_t>(std::max(coStep->currentIndex(), 0))];
 }
 
-void TfZRVA::ShowWindow() {
+void TAccuracyWindow::ShowWindow() {
     const std::optional<TModelParameters> Parameters = ReadInputs();
     if (!Parameters) {
         return;
@@ -156,14 +156,14 @@ void TfZRVA::ShowWindow() {
     Start(*Parameters, ChosenStep());
 }
 
-void TfZRVA::coStepChange() {
+void TAccuracyWindow::coStepChange() {
     // A step chosen before the first run waits for it.
     if (Job.Busy() || Shown) {
         Start(Inputs, ChosenStep());
     }
 }
 
-void TfZRVA::Start(const TModelParameters& Parameters, TEulerStep Step) {
+void TAccuracyWindow::Start(const TModelParameters& Parameters, TEulerStep Step) {
     std::optional<TTrajectory> Accurate;
     if (Shown && Shown->Outcome == TAccuracyOutcome::Complete && SameRun(ShownInputs, Parameters)) {
         Accurate = Shown->Accurate;
@@ -190,7 +190,7 @@ void TfZRVA::Start(const TModelParameters& Parameters, TEulerStep Step) {
     });
 }
 
-void TfZRVA::TakeMail(TProgressMail<TAccuracyResult>&& Mail) {
+void TAccuracyWindow::TakeMail(TProgressMail<TAccuracyResult>&& Mail) {
     ShowProgressOf(Mail);
     if (Mail.Result) {
         Shown = std::move(Mail.Result);
@@ -203,7 +203,7 @@ void TfZRVA::TakeMail(TProgressMail<TAccuracyResult>&& Mail) {
     }
 }
 
-void TfZRVA::ShowResult() {
+void TAccuracyWindow::ShowResult() {
     ShowProgressComplete();
     const TAccuracyResult& Result = *Shown;
     const std::optional<double> OutOfRangeAfter =
@@ -232,11 +232,11 @@ void TfZRVA::ShowResult() {
     FillTable();
 }
 
-void TfZRVA::DrawResult() {
+void TAccuracyWindow::DrawResult() {
     imAccuracy->DrawPicture([this](QPainter& Painter) { DrawShown(Painter); });
 }
 
-void TfZRVA::DrawShown(QPainter& Painter) const {
+void TAccuracyWindow::DrawShown(QPainter& Painter) const {
     if (!Shown) {
         return;
     }
@@ -249,7 +249,7 @@ void TfZRVA::DrawShown(QPainter& Painter) const {
     }
 }
 
-void TfZRVA::FillTable() {
+void TAccuracyWindow::FillTable() {
     tbLargest->setRowCount(0);
     const TRunDifference& Difference = Shown->Difference;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
@@ -276,7 +276,7 @@ void TfZRVA::FillTable() {
     }
 }
 
-void TfZRVA::RetranslateUi() {
+void TAccuracyWindow::RetranslateUi() {
     setWindowTitle(tr("Accuracy of the run"));
     coStep->setAccessibleName(tr("Euler's step"));
     btCancel->setText(tr("Cancel"));
@@ -298,14 +298,14 @@ void TfZRVA::RetranslateUi() {
     }
 }
 
-void TfZRVA::ShowAgain() {
+void TAccuracyWindow::ShowAgain() {
     // A result shown is drawn anew; a computation in progress keeps its status, in the new language.
     if (Shown && !Job.Busy()) {
         ShowResult();
     }
 }
 
-TTitledPicture TfZRVA::TitledPicture() const {
+TTitledPicture TAccuracyWindow::TitledPicture() const {
     return {windowTitle(), stStatus->text(), imAccuracy->PictureSize(),
             [this](QPainter& Painter) { DrawShown(Painter); }};
 }

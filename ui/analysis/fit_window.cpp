@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_fit.h"
+#include "analysis/fit_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
@@ -29,7 +29,7 @@ const TPlotRect ResidualRect{70, PictureWidth - 30, 30, ResidualHeight - 30};
 
 QString Number(double Value) {
     if (std::isinf(Value)) {
-        return TfZRVF::tr("not determined");
+        return TFitWindow::tr("not determined");
     }
     return std::isfinite(Value) ? LocaleNumberText(Value) : QStringLiteral("-");
 }
@@ -45,7 +45,7 @@ QString Short(double Value) {
 
 } // namespace
 
-TfZRVF::TfZRVF(QWidget* Parent) : TAnalysisWindow("fZRVF", Parent) {
+TFitWindow::TFitWindow(QWidget* Parent) : TAnalysisWindow("fFitWindow", Parent) {
     move(100, 40);
 
     stObservations = new QLabel(this);
@@ -79,8 +79,8 @@ TfZRVF::TfZRVF(QWidget* Parent) : TAnalysisWindow("fZRVF", Parent) {
         Button->setAutoDefault(false);
         PressOnReturn(Button);
     }
-    ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVF::btRunClick);
-    ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVF::btUseClick);
+    ConnectCommand(btRun, &QPushButton::clicked, this, &TFitWindow::btRunClick);
+    ConnectCommand(btUse, &QPushButton::clicked, this, &TFitWindow::btUseClick);
     UseJob(Job);
     UseCancelAndClose(btCancel, btClose, nullptr);
     MakeProgressBar();
@@ -148,7 +148,7 @@ TfZRVF::TfZRVF(QWidget* Parent) : TAnalysisWindow("fZRVF", Parent) {
     imFit->DrawPicture([](QPainter&) {});
 }
 
-void TfZRVF::RetranslateUi() {
+void TFitWindow::RetranslateUi() {
     setWindowTitle(tr("Fit to observations"));
     stObservations->setText(ObservationsText());
     gbInputs->setTitle(tr("Inputs to fit"));
@@ -175,13 +175,13 @@ void TfZRVF::RetranslateUi() {
     imResiduals->setAccessibleName(tr("The residuals over time"));
 }
 
-void TfZRVF::ShowAgain() {
+void TFitWindow::ShowAgain() {
     if (Fitted) {
         ShowResult();
     }
 }
 
-QString TfZRVF::ObservationsText() const {
+QString TFitWindow::ObservationsText() const {
     if (!Observations) {
         return tr("No observations are open.");
     }
@@ -199,7 +199,7 @@ QString TfZRVF::ObservationsText() const {
         .arg(Species.join(QStringLiteral(", ")));
 }
 
-void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QString& Name) {
+void TFitWindow::SetObservations(const std::optional<TObservations>& Given, const QString& Name) {
     // A fit of observations that are gone shows nothing of them any more.
     Job.Cancel();
     ApplyRunning(false);
@@ -215,7 +215,7 @@ void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QS
     }
 }
 
-void TfZRVF::ShowWindow() {
+void TFitWindow::ShowWindow() {
     if (!Observations) {
         ShowMessage(tr("Fit to observations"),
                     tr("Open observations first: the graph window's context menu or Analysis > "
@@ -226,11 +226,11 @@ void TfZRVF::ShowWindow() {
     ShowInFront();
 }
 
-TMisfitMeasure TfZRVF::ChosenMeasure() const {
+TMisfitMeasure TFitWindow::ChosenMeasure() const {
     return rbCounts->isChecked() ? TMisfitMeasure::Counts : TMisfitMeasure::LogCounts;
 }
 
-void TfZRVF::ApplyRunning(bool Running) {
+void TFitWindow::ApplyRunning(bool Running) {
     btRun->setEnabled(!Running);
     btCancel->setEnabled(Running);
     btUse->setEnabled(!Running && Fitted.has_value());
@@ -241,7 +241,7 @@ void TfZRVF::ApplyRunning(bool Running) {
     rbCounts->setEnabled(!Running);
 }
 
-void TfZRVF::btRunClick() {
+void TFitWindow::btRunClick() {
     if (!Observations) {
         return;
     }
@@ -279,11 +279,11 @@ void TfZRVF::btRunClick() {
     ApplyRunning(true);
 }
 
-void TfZRVF::Cancelled() {
+void TFitWindow::Cancelled() {
     ApplyRunning(false);
 }
 
-void TfZRVF::TakeMail(TProgressMail<TFitResult>&& Mail) {
+void TFitWindow::TakeMail(TProgressMail<TFitResult>&& Mail) {
     ShowProgressOf(Mail);
     if (Mail.Result) {
         Fitted = std::move(Mail.Result);
@@ -305,7 +305,7 @@ void TfZRVF::TakeMail(TProgressMail<TFitResult>&& Mail) {
     ApplyRunning(Job.Busy());
 }
 
-void TfZRVF::ShowResult() {
+void TFitWindow::ShowResult() {
     const TFitResult& r = *Fitted;
     tbResult->setRowCount(0);
     QStringList Notes;
@@ -360,7 +360,7 @@ void TfZRVF::ShowResult() {
     imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
 }
 
-TModelParameters TfZRVF::ShownInputs() const {
+TModelParameters TFitWindow::ShownInputs() const {
     TModelParameters Shown = FittedRun;
     for (std::size_t i = 0; i < NumericInputCount; ++i) {
         ValueOf(Shown, NumericInputs[i].Field) =
@@ -369,7 +369,7 @@ TModelParameters TfZRVF::ShownInputs() const {
     return Shown;
 }
 
-void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
+void TFitWindow::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
     Other->SetView(WithPeriodOf(From->View(), Other->View()));
     if (From == imFit) {
         imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
@@ -378,7 +378,7 @@ void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
     }
 }
 
-void TfZRVF::DrawFitPicture(QPainter& Painter) const {
+void TFitWindow::DrawFitPicture(QPainter& Painter) const {
     if (!Fitted || FittedTrajectory.T.empty()) {
         return;
     }
@@ -391,7 +391,7 @@ void TfZRVF::DrawFitPicture(QPainter& Painter) const {
                                 FittedTrajectory, {}, FittedObservations, LocaleDecimalSeparator());
 }
 
-void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
+void TFitWindow::DrawResidualPicture(QPainter& Painter) const {
     if (!Fitted) {
         return;
     }
@@ -411,7 +411,7 @@ void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
     }
 }
 
-void TfZRVF::btUseClick() {
+void TFitWindow::btUseClick() {
     if (Fitted) {
         for (const TChosenValue& Chosen : ShownValues) {
             emit InputChosen(Chosen);

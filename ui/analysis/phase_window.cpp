@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 
 #include "plot/observation_plot.h"
 
@@ -15,7 +15,7 @@
 
 #include <QLocale>
 
-TfZRVP::TfZRVP(QWidget* Parent) : TAnalysisWindow("fZRVP", Parent) {
+TPhaseWindow::TPhaseWindow(QWidget* Parent) : TAnalysisWindow("fPhaseWindow", Parent) {
     setupUi(this);
     // Beside the graph window, offset so that both title bars stay in reach.
     move(151, 40);
@@ -30,26 +30,26 @@ TfZRVP::TfZRVP(QWidget* Parent) : TAnalysisWindow("fZRVP", Parent) {
     UseJob(Job);
     UseCancelAndClose(nullptr, btClose, nullptr);
     KeepOnScreen(this);
-    connect(imPhase, &TPictureFrame::CursorMoved, this, &TfZRVP::ReadCursor);
-    connect(imPhase, &TPictureFrame::CursorLeft, this, &TfZRVP::ClearCursor);
+    connect(imPhase, &TPictureFrame::CursorMoved, this, &TPhaseWindow::ReadCursor);
+    connect(imPhase, &TPictureFrame::CursorLeft, this, &TPhaseWindow::ClearCursor);
     CreatePictureCommands();
     RetranslateUi();
     FormCreate();
 }
 
-void TfZRVP::RetranslateUi() {
+void TPhaseWindow::RetranslateUi() {
     retranslateUi(this);
     imPhase->setAccessibleName(tr("Phase plane of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
 }
 
-void TfZRVP::ShowAgain() {
+void TPhaseWindow::ShowAgain() {
     if (!Run.T.empty()) {
         ShowHeldRun();
     }
 }
 
-void TfZRVP::FormCreate() {
+void TPhaseWindow::FormCreate() {
     ImageWidth = imPhase->width();
     ImageHeight = imPhase->height();
     imPhase->SetPictureSize(QSize(ImageWidth, ImageHeight));
@@ -71,8 +71,8 @@ QRect ZoomAreaOf(const QRect& Plot) {
 
 } // namespace
 
-void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
-                     const std::vector<TKeptRun>& Kept) {
+void TPhaseWindow::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                           const std::vector<TKeptRun>& Kept) {
     RunParameters = Parameters;
     Run = Trajectory;
     KeptRuns = Kept;
@@ -85,7 +85,7 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     ShowHeldRun();
 }
 
-void TfZRVP::ShowHeldRun() {
+void TPhaseWindow::ShowHeldRun() {
     Readout = AnalyseRun(RunParameters);
     imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
     ClearCursor();
@@ -99,7 +99,7 @@ void TfZRVP::ShowHeldRun() {
         QLatin1Char(' ') + stReadout->text());
 }
 
-void TfZRVP::ReadCursor(const QPoint& Position) {
+void TPhaseWindow::ReadCursor(const QPoint& Position) {
     const std::vector<TPhasePanel> Panels = ShownPanels();
     for (std::size_t i = 0; i < Panels.size() && !Run.T.empty(); ++i) {
         const QRect& R = Panels[i].Plot;
@@ -129,18 +129,18 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
     ClearCursor();
 }
 
-void TfZRVP::ClearCursor() {
+void TPhaseWindow::ClearCursor() {
     imPhase->CursorMark().Clear();
     stCursor->clear();
 }
 
-std::vector<TPhasePanel> TfZRVP::ShownPanels() const {
+std::vector<TPhasePanel> TPhaseWindow::ShownPanels() const {
     return PhasePanelsInView(PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns,
                                          Observations ? &*Observations : nullptr),
                              imPhase->AreaViews());
 }
 
-void TfZRVP::DrawPicture(QPainter& Painter) const {
+void TPhaseWindow::DrawPicture(QPainter& Painter) const {
     const QSize Size(ImageWidth, ImageHeight);
     DrawPhasePlaneInView(Painter, Size, RunParameters, Run, Readout, KeptRuns, imPhase->AreaViews(), nullptr,
                          Observations ? &*Observations : nullptr);
@@ -150,7 +150,7 @@ void TfZRVP::DrawPicture(QPainter& Painter) const {
     }
 }
 
-void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
+void TPhaseWindow::SetObservations(const std::optional<TObservations>& Given) {
     Observations = Given;
     if (!Run.T.empty()) {
         // The counts change the panels' whole ranges: they are shown whole again.
@@ -159,12 +159,12 @@ void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
     }
 }
 
-TTitledPicture TfZRVP::TitledPicture() const {
+TTitledPicture TPhaseWindow::TitledPicture() const {
     return {stReadout->text(), stDrift->text(), QSize(ImageWidth, ImageHeight),
             [this](QPainter& Painter) { DrawPicture(Painter); }};
 }
 
-void TfZRVP::CreatePictureCommands() {
+void TPhaseWindow::CreatePictureCommands() {
     mCopyPicture = imPhase->AddCopyCommand();
     mSavePicture = imPhase->AddPngCommand(QStringLiteral("phase-plane"));
     mSaveSvg = imPhase->AddSvgCommand(QStringLiteral("phase-plane"));
@@ -173,14 +173,14 @@ void TfZRVP::CreatePictureCommands() {
     imPhase->SetTitledPicture([this] { return TitledPicture(); });
 }
 
-void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
-                     const std::vector<TKeptRun>& Kept) {
+void TPhaseWindow::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                           const std::vector<TKeptRun>& Kept) {
     DrawRun(Parameters, Trajectory, Kept);
     ShowInFront();
 }
 
-void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
-                       const std::vector<TKeptRun>& Kept) {
+void TPhaseWindow::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                             const std::vector<TKeptRun>& Kept) {
     if (isVisible()) {
         DrawRun(Parameters, Trajectory, Kept);
     }
@@ -191,17 +191,17 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
     switch (Drift.Kind) {
     case TDriftKind::ChainRate:
         // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
-        return QCoreApplication::translate("TfZRVP",
+        return QCoreApplication::translate("TPhaseWindow",
                                            "In the exact equations g·ln N + b·ln Q changes at the rate "
                                            "a·g − b·f = %1 per year.")
             .arg(QString::fromStdString(PlainNumber(Drift.Value, LocaleDecimalSeparator())));
     case TDriftKind::CycleUndefined:
-        return QCoreApplication::translate("TfZRVP",
+        return QCoreApplication::translate("TPhaseWindow",
                                            "A species has died out, so the quantity V = d·N − c·ln N + b·P "
                                            "− a·ln P is not defined at the end of the run.");
     case TDriftKind::CycleDrift: {
         const QString Sign = Drift.Value > 0 ? QStringLiteral("+") : QString();
-        return QCoreApplication::translate("TfZRVP",
+        return QCoreApplication::translate("TPhaseWindow",
                                            "The Euler method has moved the orbit: V = d·N − c·ln N + b·P "
                                            "− a·ln P changed by %1% from the first sample to the last.")
             .arg(Sign + QLocale().toString(Drift.Value, 'g', 3));
@@ -212,7 +212,7 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
     return {};
 }
 
-void TfZRVP::CompareWithAccurate() {
+void TPhaseWindow::CompareWithAccurate() {
     if (stDrift->text().isEmpty() || Run.T.empty()) {
         Job.Cancel();
         stAccuracy->clear();
@@ -236,13 +236,13 @@ void TfZRVP::CompareWithAccurate() {
     });
 }
 
-void TfZRVP::TakeMail(TProgressMail<TComparison>&& Mail) {
+void TPhaseWindow::TakeMail(TProgressMail<TComparison>&& Mail) {
     if (Mail.Result) {
         stAccuracy->setText(AccuracyText(RunParameters, Mail.Result->Difference, Mail.Result->Outcome));
     }
 }
 
-void TfZRVP::Cancelled() {
+void TPhaseWindow::Cancelled() {
     stAccuracy->clear();
 }
 
@@ -265,12 +265,14 @@ QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& D
     const QString Shown = Name.empty() ? ModelText(Levels[*Worst]) : QString::fromStdString(Name);
     const QString Year = QLocale().toString(Species.Time, 'f', 2);
     if (Outcome == TAccuracyOutcome::OutOfRange) {
-        return TfZRVP::tr("Beside an accurate solution the run differs by at most %1 % of a species' largest "
-                          "population (%2, at year %3), as far as the accurate solution stays within the "
-                          "computer's numbers.")
+        return TPhaseWindow::tr(
+                   "Beside an accurate solution the run differs by at most %1 % of a species' largest "
+                   "population (%2, at year %3), as far as the accurate solution stays within the "
+                   "computer's numbers.")
             .arg(Percent, Shown, Year);
     }
-    return TfZRVP::tr("Beside an accurate solution the run differs by at most %1 % of a species' largest "
-                      "population (%2, at year %3).")
+    return TPhaseWindow::tr(
+               "Beside an accurate solution the run differs by at most %1 % of a species' largest "
+               "population (%2, at year %3).")
         .arg(Percent, Shown, Year);
 }

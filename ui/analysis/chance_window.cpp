@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_chance.h"
+#include "analysis/chance_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
@@ -28,7 +28,7 @@ constexpr std::int32_t DefaultRuns = 200;
 constexpr std::int32_t PictureColumns = 900;
 
 QString InvalidCaption() {
-    return TfZRVC::tr("Invalid chance runs");
+    return TChanceWindow::tr("Invalid chance runs");
 }
 
 QLineEdit* NumberEdit(QWidget* Parent) {
@@ -60,7 +60,7 @@ std::optional<std::uint64_t> ParseSeed(const std::string& Text) {
 
 } // namespace
 
-TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
+TChanceWindow::TChanceWindow(QWidget* Parent) : TAnalysisWindow("fChanceWindow", Parent) {
     move(140, 50);
 
     edRuns = NumberEdit(this);
@@ -111,11 +111,11 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     RetranslateUi();
     UseContent(Panel);
 
-    ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVC::btRunClick);
+    ConnectCommand(btRun, &QPushButton::clicked, this, &TChanceWindow::btRunClick);
     UseJob(Job);
     UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
-    ConnectCommand(btShowRun, &QPushButton::clicked, this, &TfZRVC::btShowRunClick);
-    connect(seShowRun, &QSpinBox::valueChanged, this, &TfZRVC::UpdateShowRunCaption);
+    ConnectCommand(btShowRun, &QPushButton::clicked, this, &TChanceWindow::btShowRunClick);
+    connect(seShowRun, &QSpinBox::valueChanged, this, &TChanceWindow::UpdateShowRunCaption);
     for (QLineEdit* Edit : {edRuns, edSeed}) {
         connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
     }
@@ -145,7 +145,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     imChance->SetTitledPicture([this] { return TitledPicture(); });
     // The zoom reaches the upper panel's scale; the period it shows is that of both panels.
     mResetZoom = imChance->EnableZoom(ZoomAreaOf(ChanceRunsRect(imChance->PictureSize())));
-    connect(imChance, &TPictureFrame::ViewChanged, this, &TfZRVC::DrawShown);
+    connect(imChance, &TPictureFrame::ViewChanged, this, &TChanceWindow::DrawShown);
 
     UpdateShowRunCaption();
     DrawShown();
@@ -153,13 +153,13 @@ TfZRVC::TfZRVC(QWidget* Parent) : TAnalysisWindow("fZRVC", Parent) {
     KeepOnScreen(this);
 }
 
-TfZRVC::~TfZRVC() = default;
+TChanceWindow::~TChanceWindow() = default;
 
-void TfZRVC::ShowWindow() {
+void TChanceWindow::ShowWindow() {
     ShowInFront();
 }
 
-bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
+bool TChanceWindow::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
     try {
         Runs = ParseInteger32(edRuns->text().toStdString());
     } catch (const TConversionError&) {
@@ -188,7 +188,7 @@ bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
     return true;
 }
 
-void TfZRVC::btRunClick() {
+void TChanceWindow::btRunClick() {
     std::int32_t Runs = 0;
     std::uint64_t Seed = 0;
     if (!ReadRunsAndSeed(Runs, Seed)) {
@@ -206,7 +206,7 @@ void TfZRVC::btRunClick() {
     StartRuns(*Inputs, Runs, Seed);
 }
 
-void TfZRVC::StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64_t Seed) {
+void TChanceWindow::StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64_t Seed) {
     Job.Cancel();
     PendingRuns = TChanceRequest();
     PendingRuns.Parameters = Inputs.Parameters;
@@ -236,14 +236,14 @@ void TfZRVC::StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64
     });
 }
 
-void TfZRVC::TakeMail(TProgressMail<TChanceResult>&& Mail) {
+void TChanceWindow::TakeMail(TProgressMail<TChanceResult>&& Mail) {
     ShowProgressOf(Mail);
     if (Mail.Result) {
         RunsFinished(Mail.Result->Outcome, std::move(Mail.Result->Runs));
     }
 }
 
-void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
+void TChanceWindow::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
     if (Outcome == TChanceOutcome::TooManyEvents) {
         ShowIdle("");
         ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
@@ -275,7 +275,7 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
     DrawShown();
 }
 
-void TfZRVC::RetranslateUi() {
+void TChanceWindow::RetranslateUi() {
     setWindowTitle(tr("Chance"));
     edRuns->setAccessibleName(tr("Number of runs"));
     edRuns->setAccessibleDescription(tr("From 1 to 10000"));
@@ -301,24 +301,24 @@ void TfZRVC::RetranslateUi() {
     UpdateShowRunCaption();
 }
 
-void TfZRVC::ShowAgain() {
+void TChanceWindow::ShowAgain() {
     if (Shown.Runs) {
         stExtinction->setText(ExtinctionText());
         DrawShown();
     }
 }
 
-QString TfZRVC::ExtinctionText() const {
+QString TChanceWindow::ExtinctionText() const {
     return QString::fromStdString(
         ExtinctionLine(ShownRuns.Parameters, Shown.Statistics, LocaleDecimalSeparator(), ModelTranslation()));
 }
 
-void TfZRVC::UpdateShowRunCaption() {
+void TChanceWindow::UpdateShowRunCaption() {
     btShowRun->setText(tr("Show run %1 in the habitat").arg(seShowRun->value()));
     btShowRun->setAccessibleName(btShowRun->text());
 }
 
-TTitledPicture TfZRVC::TitledPicture() const {
+TTitledPicture TChanceWindow::TitledPicture() const {
     TTitledPicture Titled;
     Titled.Size = QSize(PictureWidth, PictureHeight);
     if (Shown.Runs) {
@@ -334,18 +334,18 @@ TTitledPicture TfZRVC::TitledPicture() const {
     return Titled;
 }
 
-void TfZRVC::DrawShown() {
+void TChanceWindow::DrawShown() {
     imChance->DrawPicture([this](QPainter& Painter) { DrawChanceView(Painter, Shown, imChance->View()); });
 }
 
-std::string TfZRVC::ShownCsv(bool EveryRun) const {
+std::string TChanceWindow::ShownCsv(bool EveryRun) const {
     // The years of the period the picture shows.
     const double Years = ShownRuns.Parameters.Years;
     return ChanceRunsAsCsvBetween(ShownRuns, *Shown.Runs, EveryRun, imChance->View().Left * Years,
                                   imChance->View().Right * Years);
 }
 
-void TfZRVC::btShowRunClick() {
+void TChanceWindow::btShowRunClick() {
     if (!Shown.Runs) {
         return;
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_sweep.h"
+#include "analysis/sweep_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
@@ -34,7 +34,7 @@ QLineEdit* NumberEdit(QWidget* Parent) {
 
 } // namespace
 
-TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
+TSweepWindow::TSweepWindow(QWidget* Parent) : TAnalysisWindow("fSweepWindow", Parent) {
     move(120, 60);
 
     coInput = new QComboBox(this);
@@ -98,11 +98,11 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
     RetranslateUi();
     UseContent(Panel);
 
-    ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVSW::btRunClick);
-    ConnectCommand(btSensitivity, &QPushButton::clicked, this, &TfZRVSW::btSensitivityClick);
+    ConnectCommand(btRun, &QPushButton::clicked, this, &TSweepWindow::btRunClick);
+    ConnectCommand(btSensitivity, &QPushButton::clicked, this, &TSweepWindow::btSensitivityClick);
     UseJob(Job);
     UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
-    ConnectCommand(cbLogPopulation, &QCheckBox::toggled, this, &TfZRVSW::cbLogPopulationClick);
+    ConnectCommand(cbLogPopulation, &QCheckBox::toggled, this, &TSweepWindow::cbLogPopulationClick);
     for (QLineEdit* Edit : {edFrom, edTo, edCount}) {
         connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
     }
@@ -125,17 +125,17 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
     KeepOnScreen(this);
 }
 
-TfZRVSW::~TfZRVSW() = default;
+TSweepWindow::~TSweepWindow() = default;
 
-void TfZRVSW::ShowWindow() {
+void TSweepWindow::ShowWindow() {
     ShowInFront();
 }
 
-TInputField TfZRVSW::ChosenInput() const {
+TInputField TSweepWindow::ChosenInput() const {
     return static_cast<TInputField>(coInput->currentData().toInt());
 }
 
-bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
+bool TSweepWindow::ShowFault(const std::optional<TSweepFault>& Fault) {
     if (!Fault) {
         return false;
     }
@@ -145,7 +145,7 @@ bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
     return true;
 }
 
-void TfZRVSW::btRunClick() {
+void TSweepWindow::btRunClick() {
     // The other inputs are read, checked and reduced as Graph reads them, with the same messages.
     const std::optional<TModelParameters> Parameters = ReadInputs();
     if (!Parameters) {
@@ -161,8 +161,8 @@ void TfZRVSW::btRunClick() {
     StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
 }
 
-void TfZRVSW::StartSweep(const TModelParameters& Parameters, TInputField Input,
-                         const std::vector<double>& Values) {
+void TSweepWindow::StartSweep(const TModelParameters& Parameters, TInputField Input,
+                              const std::vector<double>& Values) {
     Job.Cancel();
     Pending = TSweepPicture{};
     Pending.Values = Values;
@@ -180,7 +180,7 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TInputField Input,
     StartWorker(SweepMembers(Parameters, Input, Values), TShownKind::Sweep);
 }
 
-void TfZRVSW::btSensitivityClick() {
+void TSweepWindow::btSensitivityClick() {
     const std::optional<TModelParameters> Read = ReadInputs();
     if (!Read) {
         return;
@@ -202,7 +202,7 @@ void TfZRVSW::btSensitivityClick() {
     StartWorker(SensitivityMembers(Parameters, Percent), TShownKind::Sensitivity);
 }
 
-void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
+void TSweepWindow::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
     PendingKind = What;
     pbProgress->setValue(0);
     SetStatus([Count = Members.size()] {
@@ -226,7 +226,7 @@ void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What)
     });
 }
 
-void TfZRVSW::TakeMail(TProgressMail<TSweepResult>&& Mail) {
+void TSweepWindow::TakeMail(TProgressMail<TSweepResult>&& Mail) {
     ShowProgressOf(Mail);
     if (!Mail.Result) {
         return;
@@ -240,7 +240,7 @@ void TfZRVSW::TakeMail(TProgressMail<TSweepResult>&& Mail) {
     }
 }
 
-void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
+void TSweepWindow::SweepFinished(std::vector<TRunSummary> Summaries) {
     ShowProgressComplete();
     if (PendingKind == TShownKind::Sensitivity) {
         Kind = TShownKind::Sensitivity;
@@ -271,7 +271,7 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     DrawShown();
 }
 
-void TfZRVSW::RetranslateUi() {
+void TSweepWindow::RetranslateUi() {
     setWindowTitle(tr("Sweep a parameter"));
     coInput->setAccessibleName(tr("Input to sweep"));
     const std::pair<QLineEdit*, std::pair<QString, QString>> Edits[] = {
@@ -310,13 +310,13 @@ void TfZRVSW::RetranslateUi() {
     lbCount->setText(tr("&Values"));
 }
 
-void TfZRVSW::ShowAgain() {
+void TSweepWindow::ShowAgain() {
     if (Kind != TShownKind::None) {
         DrawShown();
     }
 }
 
-void TfZRVSW::DrawShown() {
+void TSweepWindow::DrawShown() {
     Shown.LogarithmicPopulations = cbLogPopulation->isChecked();
     imSweep->DrawPicture([this](QPainter& Painter) {
         if (Kind == TShownKind::Sensitivity) {
@@ -327,7 +327,7 @@ void TfZRVSW::DrawShown() {
     });
 }
 
-void TfZRVSW::ResetZoomAreas() {
+void TSweepWindow::ResetZoomAreas() {
     if (Kind == TShownKind::Sensitivity) {
         std::vector<QRect> Areas;
         const auto Panels = TornadoPanels(imSweep->PictureSize(), Tornado);
@@ -342,7 +342,7 @@ void TfZRVSW::ResetZoomAreas() {
     }
 }
 
-std::optional<std::string> TfZRVSW::ShownCsv() const {
+std::optional<std::string> TSweepWindow::ShownCsv() const {
     // A tornado chart has no rows of values.
     if (Kind != TShownKind::Sweep) {
         return std::nullopt;
@@ -356,7 +356,7 @@ std::optional<std::string> TfZRVSW::ShownCsv() const {
                              Shown.Present, Values.Low, Values.High);
 }
 
-void TfZRVSW::cbLogPopulationClick() {
+void TSweepWindow::cbLogPopulationClick() {
     if (Kind == TShownKind::Sweep) {
         // Another scale: the part of the old one shown means nothing on it.
         imSweep->ResetView(false);
@@ -364,7 +364,7 @@ void TfZRVSW::cbLogPopulationClick() {
     }
 }
 
-void TfZRVSW::imSweepClicked(const QPoint& Position) {
+void TSweepWindow::imSweepClicked(const QPoint& Position) {
     if (Kind != TShownKind::Sweep) {
         return;
     }

@@ -19,10 +19,10 @@
 #include <functional>
 #include <optional>
 
-class TfZRVA : public TAnalysisWindow {
+class TAccuracyWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVA(QWidget* Parent = nullptr);
+    explicit TAccuracyWindow(QWidget* Parent = nullptr);
 
     // Reads the inputs, shows the window and computes their run's accuracy at the chosen step.
     void ShowWindow();

@@ -25,10 +25,10 @@
 #include <functional>
 #include <optional>
 
-class TfZRVF : public TAnalysisWindow {
+class TFitWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVF(QWidget* Parent = nullptr);
+    explicit TFitWindow(QWidget* Parent = nullptr);
 
     // The observations open in the graph window, by the name of their file; nothing when closed.
     void SetObservations(const std::optional<TObservations>& Observations, const QString& Name);

@@ -27,11 +27,11 @@
 
 #include <cstdint>
 
-class TfZRVSW : public TAnalysisWindow {
+class TSweepWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVSW(QWidget* Parent = nullptr);
-    ~TfZRVSW() override;
+    explicit TSweepWindow(QWidget* Parent = nullptr);
+    ~TSweepWindow() override;
 
     // Shows the window with the main window's current value of the chosen input in view.
     void ShowWindow();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_explore.h"
+#include "analysis/explore_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
@@ -45,7 +45,9 @@ QString SliderCaption(TInputField Field, bool Mnemonic) {
     const TNumericInput& Input = NumericInputOf(Field);
     const QString Marker = Mnemonic ? QStringLiteral("&") : QString();
     if (Input.Population) {
-        return TfZRVE::tr("%1 of species %2%3").arg(QLatin1String(Input.Name), Marker).arg(Input.Species + 1);
+        return TExploreWindow::tr("%1 of species %2%3")
+            .arg(QLatin1String(Input.Name), Marker)
+            .arg(Input.Species + 1);
     }
     return Marker + QLatin1String(Input.Name);
 }
@@ -57,16 +59,16 @@ constexpr auto ReportInterval = std::chrono::milliseconds(20);
 
 } // namespace
 
-TfZRVE::TfZRVE(QWidget* Parent) : TAnalysisWindow("fZRVE", Parent) {
+TExploreWindow::TExploreWindow(QWidget* Parent) : TAnalysisWindow("fExploreWindow", Parent) {
     CreateControls();
     RetranslateUi();
     move(60, 20);
     KeepOnScreen(this);
 }
 
-TfZRVE::~TfZRVE() = default;
+TExploreWindow::~TExploreWindow() = default;
 
-void TfZRVE::CreateControls() {
+void TExploreWindow::CreateControls() {
     auto* Left = new QVBoxLayout;
     QFont Font17 = font();
     Font17.setPixelSize(TitleLinePixelSize);
@@ -146,8 +148,8 @@ void TfZRVE::CreateControls() {
         Button->setAutoDefault(false);
         PressOnReturn(Button);
     }
-    ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVE::btUseClick);
-    ConnectCommand(btReset, &QPushButton::clicked, this, &TfZRVE::btResetClick);
+    ConnectCommand(btUse, &QPushButton::clicked, this, &TExploreWindow::btUseClick);
+    ConnectCommand(btReset, &QPushButton::clicked, this, &TExploreWindow::btResetClick);
     UseJob(Job);
     UseCancelAndClose(nullptr, btClose, nullptr);
     auto* Buttons = new QHBoxLayout;
@@ -169,7 +171,7 @@ void TfZRVE::CreateControls() {
     Whole->addLayout(Right);
 }
 
-void TfZRVE::RetranslateUi() {
+void TExploreWindow::RetranslateUi() {
     setWindowTitle(tr("Explore with sliders"));
     stOutlook->setAccessibleName(tr("What the equations predict"));
     imExplore->setAccessibleName(tr("Graph of the explored run"));
@@ -200,11 +202,11 @@ void TfZRVE::RetranslateUi() {
         resize(BodyDesign);
     } else {
         // Once the new texts' measures have reached the layout, which they do through posted events.
-        QTimer::singleShot(0, this, &TfZRVE::FitBody);
+        QTimer::singleShot(0, this, &TExploreWindow::FitBody);
     }
 }
 
-void TfZRVE::FitBody() {
+void TExploreWindow::FitBody() {
     // The controls keep the room of the opening's language and get more where another language
     // needs it, so that the language of the opening looks as it did.
     Body->layout()->invalidate();
@@ -212,7 +214,7 @@ void TfZRVE::FitBody() {
     ResizeContent(this, Body->size());
 }
 
-void TfZRVE::ShowAgain() {
+void TExploreWindow::ShowAgain() {
     // The run on the picture, complete or in part, speaks the new language too.
     if (!Run.T.empty()) {
         ShowTexts();
@@ -220,14 +222,14 @@ void TfZRVE::ShowAgain() {
     }
 }
 
-void TfZRVE::ShowTexts() {
+void TExploreWindow::ShowTexts() {
     const TTranslate Translate = ModelTranslation();
     stTitle->setText(QString::fromStdString(GraphTitle(Current, Translate)));
     stLV->setText(QString::fromStdString(RatesLine(Current, LocaleDecimalSeparator(), Translate)));
     stOutlook->setText(ModelText(AnalyseRun(Current).Text.c_str()));
 }
 
-void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
+void TExploreWindow::ShowParameters(const TModelParameters& Parameters) {
     Opening = Parameters;
     Previous = TTrajectory();
     SettingSliders = true;
@@ -245,7 +247,7 @@ void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
     ShowInFront();
 }
 
-void TfZRVE::ValuesChanged() {
+void TExploreWindow::ValuesChanged() {
     TSliderPositions Positions = OpeningPositions();
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         if (Sliders[i]) {
@@ -304,7 +306,7 @@ void TfZRVE::ValuesChanged() {
     });
 }
 
-void TfZRVE::ReceiveSamples(const TSamplesMail& Mail) {
+void TExploreWindow::ReceiveSamples(const TSamplesMail& Mail) {
     AppendSamples(Run, Mail.Samples);
     if (Mail.Complete) {
         RunComplete = true;
@@ -325,7 +327,7 @@ void TfZRVE::ReceiveSamples(const TSamplesMail& Mail) {
     }
 }
 
-void TfZRVE::DrawPicture() {
+void TExploreWindow::DrawPicture() {
     const char Separator = LocaleDecimalSeparator();
     // A partial run grows on the picture it has; anything else starts afresh.
     const bool Afresh = RunComplete || DrawnSamples == 0;
@@ -357,7 +359,7 @@ void TfZRVE::DrawPicture() {
     }
 }
 
-void TfZRVE::DrawPartialRun() {
+void TExploreWindow::DrawPartialRun() {
     const double Scale = std::max(ScaleMaximumOf(Run.N, Run.P, Run.Q), PreviousMaximum);
     if (DrawnSamples > 0 && Scale <= PartialScale) {
         // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
@@ -375,7 +377,7 @@ void TfZRVE::DrawPartialRun() {
     DrawnSamples = Run.T.size();
 }
 
-void TfZRVE::btUseClick() {
+void TExploreWindow::btUseClick() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
@@ -386,14 +388,14 @@ void TfZRVE::btUseClick() {
         {TInputField::EndTime, static_cast<double>(Current.Years), TChosenValue::TWriting::Whole});
 }
 
-void TfZRVE::showEvent(QShowEvent* Event) {
+void TExploreWindow::showEvent(QShowEvent* Event) {
     // A language chosen while the window was hidden was measured before the style polished its
     // controls: they are measured again as shown.
     FitBody();
     QWidget::showEvent(Event);
 }
 
-bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {
+bool TExploreWindow::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::KeyPress) {
         const auto* Key = static_cast<QKeyEvent*>(Event);
         for (std::size_t i = 0; i < InputFieldCount; ++i) {
@@ -429,7 +431,7 @@ bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {
     return QWidget::eventFilter(Watched, Event);
 }
 
-void TfZRVE::btResetClick() {
+void TExploreWindow::btResetClick() {
     SettingSliders = true;
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         if (Sliders[i]) {
@@ -441,7 +443,7 @@ void TfZRVE::btResetClick() {
     ValuesChanged();
 }
 
-void TfZRVE::closeEvent(QCloseEvent* Event) {
+void TExploreWindow::closeEvent(QCloseEvent* Event) {
     // A hidden window computes nothing, and waits for no run.
     TAnalysisWindow::closeEvent(Event);
     RunComplete = true;
