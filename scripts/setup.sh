@@ -46,6 +46,7 @@ packages=(
     "librsvg2-bin:renders the SVG drawings of the animals and the icon to PNG (resources/pictures/render.sh)"
     "poppler-utils:pdftotext, which reads the text of the saved and printed PDF plots in the tests"
     "imagemagick:flattens the rendered pictures and takes the screenshots of the README"
+    "emscripten:the WebAssembly compiler of the page, and of the test that the model's elementary functions give the desktop's bits there (it brings Node)"
 )
 
 missing=()
