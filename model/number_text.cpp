@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_text.h"
 
+#include "model/elementary.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -332,7 +334,7 @@ std::string FixedText(double Value, int Decimals, char DecimalSeparator) {
     if (Decimals >= 0) {
         std::snprintf(Buffer, sizeof Buffer, "%.*f", Decimals, Value);
     } else {
-        const double Unit = std::pow(10.0, -Decimals);
+        const double Unit = zrv_math::Pow(10.0, -Decimals);
         std::snprintf(Buffer, sizeof Buffer, "%.0f", RoundHalfEven(Value / Unit) * Unit);
     }
     std::string Text = Buffer;
