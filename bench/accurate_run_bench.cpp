@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                 Clock.start();
                 Phase.ShowRun(Chain, Run);
                 Opening = std::min(Opening, Clock.nsecsElapsed() / 1e6);
-                while (Phase.ComparingWithAccurate()) {
+                while (Phase.Busy()) {
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
                 }
                 Line = std::min(Line, Clock.nsecsElapsed() / 1e6);

@@ -8,6 +8,7 @@
 // under 30 ms.
 #include "analysis/zrv_explore.h"
 #include "app_windows.h"
+#include "common/window_probe.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "windows/zrv_main.h"
@@ -48,7 +49,7 @@ void FillInputs(std::int32_t Years) {
 }
 
 void WaitForCompleteRun() {
-    while (fZRVE->RunPending()) {
+    while (TWindowProbe::RunPending(fZRVE)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
 }
@@ -71,13 +72,13 @@ void MeasureMove(std::int32_t Years) {
     QSlider* Slider = fZRVE->Slider(TInputField::G);
     double FirstBest = 1e300, CompleteBest = 1e300;
     for (int Round = 0; Round < 3; ++Round) {
-        const qint64 Before = fZRVE->ShownPicture().cacheKey();
+        const qint64 Before = TWindowProbe::ShownPicture(fZRVE).cacheKey();
         const auto Start = TClock::now();
         Slider->setValue(Slider->value() + (Round % 2 == 0 ? 7 : -7));
         double First = -1;
-        while (fZRVE->RunPending()) {
+        while (TWindowProbe::RunPending(fZRVE)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            if (First < 0 && fZRVE->ShownPicture().cacheKey() != Before) {
+            if (First < 0 && TWindowProbe::ShownPicture(fZRVE).cacheKey() != Before) {
                 First = MillisecondsSince(Start);
             }
         }
@@ -85,7 +86,7 @@ void MeasureMove(std::int32_t Years) {
         FirstBest = std::min(FirstBest, First < 0 ? Complete : First);
         CompleteBest = std::min(CompleteBest, Complete);
     }
-    const double Alone = ComputeAloneMilliseconds(fZRVE->ShownParameters());
+    const double Alone = ComputeAloneMilliseconds(TWindowProbe::ShownParameters(fZRVE));
     std::printf("%5d years: first partial curve %7.1f ms, complete picture %7.1f ms, ComputeTrajectory alone "
                 "%7.1f ms, ratio %.3f\n",
                 Years, FirstBest, CompleteBest, Alone, CompleteBest / Alone);

@@ -48,8 +48,8 @@ int main(int Argc, char** Argv) {
     SetDialogHandler(&Boxes);
     CreateApplicationWindows();
     FillSampleSeven();
-    fZRVSW->ShowSweep();
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
+    fZRVSW->ShowWindow();
+    fZRVSW->coInput->setCurrentText(QStringLiteral("g"));
     fZRVSW->edFrom->setText(QStringLiteral("0.005"));
     fZRVSW->edTo->setText(QStringLiteral("0.05"));
     fZRVSW->edCount->setText(QStringLiteral("101"));
@@ -69,12 +69,12 @@ int main(int Argc, char** Argv) {
         Since.start();
         Probe.start();
         fZRVSW->btRun->click();
-        if (Boxes.Count > 0 || !fZRVSW->SweepRunning()) {
+        if (Boxes.Count > 0 || !fZRVSW->Busy()) {
             std::printf("the sweep was refused\n");
             return 1;
         }
         // Run, progress and result are all the event loop's: the probe sees every pause of it.
-        while (fZRVSW->SweepRunning()) {
+        while (fZRVSW->Busy()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         }
         Probe.stop();

@@ -28,6 +28,18 @@ foreach(Language de fr es pt)
     endforeach()
 endforeach()
 
+# The browser version, for a teacher to copy onto a stick, a shared drive or a web server: installed when
+# it has been built (the target web, scripts/web.sh or the test command), since building it needs
+# Emscripten and npm, which the desktop program does not.
+# Checked when installing, not configuring: the page may be built after. An optional install(FILES) would
+# leave an empty web/ where it is not.
+install(CODE "
+set(ZrvPage \"${PROJECT_BINARY_DIR}/web/zorvane.html\")
+if(EXISTS \"\${ZrvPage}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${ZRV_DATA_INSTALL_DIR}/web\" TYPE FILE FILES \"\${ZrvPage}\")
+endif()
+")
+
 # The desktop entry names the program and its data folder by absolute path. The paths are filled in when
 # installing, from the prefix in force then: `cmake --install --prefix` and the package (which installs
 # under /usr whatever the build was configured with) each get the paths they really install to. Each

@@ -444,10 +444,36 @@ Eigen::VectorXd LeastSquares(const TRegression& Regression, std::size_t Unknowns
     return X.colPivHouseholderQr().solve(y);
 }
 
-// Estimates of the rates from the counts' own rates of change: between two rows the logarithm of a
-// population changes by its per-capita rate, which the equations make linear in the rates (for the
-// prey a − b·P, for the mid-level predator d·N − c − e·Q, for the top predator g·P − f). A linear least
-// squares fit of those gives a start near the answer. Inputs it cannot estimate keep Start's value.
+// A fixed sequence of numbers in [0, 1): the same starting points on every machine and every run.
+class TStartSequence {
+public:
+    double Next() { return static_cast<double>(Generator() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 Generator{20260101};
+};
+
+std::string TimeText(const TObservations& o, double Time) {
+    return ExactNumberText(o.FirstTime + Time);
+}
+
+// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
+// unknowns, on which its arithmetic depends.
+std::vector<TInputField> InTableOrder(const TFitChoice& Choice) {
+    std::vector<TInputField> Fields;
+    for (const TNumericInput& Input : NumericInputs) {
+        if (Chooses(Choice, Input.Field)) {
+            Fields.push_back(Input.Field);
+        }
+    }
+    return Fields;
+}
+
+} // namespace
+
+// Between two rows the logarithm of a population changes by its per-capita rate, which the equations
+// make linear in the rates (for the prey a − b·P, for the mid-level predator d·N − c − e·Q, for the top
+// predator g·P − f): a linear least squares fit of those gives a start near the answer.
 TModelParameters GradientEstimate(const TObservations& o, const TModelParameters& Start,
                                   const TFitChoice& Fitted) {
     const TGrowthModel Models[] = {
@@ -489,33 +515,6 @@ TModelParameters GradientEstimate(const TObservations& o, const TModelParameters
     }
     return Estimate;
 }
-
-// A fixed sequence of numbers in [0, 1): the same starting points on every machine and every run.
-class TStartSequence {
-public:
-    double Next() { return static_cast<double>(Generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 Generator{20260101};
-};
-
-std::string TimeText(const TObservations& o, double Time) {
-    return ExactNumberText(o.FirstTime + Time);
-}
-
-// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
-// unknowns, on which its arithmetic depends.
-std::vector<TInputField> InTableOrder(const TFitChoice& Choice) {
-    std::vector<TInputField> Fields;
-    for (const TNumericInput& Input : NumericInputs) {
-        if (Chooses(Choice, Input.Field)) {
-            Fields.push_back(Input.Field);
-        }
-    }
-    return Fields;
-}
-
-} // namespace
 
 bool Chooses(const TFitChoice& Choice, TInputField Field) {
     return std::find(Choice.begin(), Choice.end(), Field) != Choice.end();

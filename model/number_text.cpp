@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_text.h"
 
+#include "decimal_chars.h"
 #include "model/elementary.h"
 
 #include <algorithm>
@@ -128,8 +129,15 @@ double ConvertDecimal(const std::string& Original, std::string_view Text, char S
         Plain += 'e';
         Plain += std::to_string(Parts.Exponent);
     }
+#if defined(__cpp_lib_to_chars)
     double Value = 0;
     const auto [End, Error] = std::from_chars(Plain.data(), Plain.data() + Plain.size(), Value);
+#else
+    const TDecimalRead Read = ReadDecimal(Plain);
+    double Value = Read.Value;
+    const char* End = Plain.data() + Read.Used;
+    const std::errc Error = Read.Error;
+#endif
     if (Error == std::errc::result_out_of_range) {
         if (LeadingMagnitude(Parts) <= 0) {
             return Parts.Negative ? -0.0 : 0.0;
@@ -194,9 +202,13 @@ std::string FormatGeneral(double Value, char DecimalSeparator) {
     if (Value == 0) {
         return "0"; // also for -0, which a user never means
     }
+#if defined(__cpp_lib_to_chars)
     char Buffer[64];
     const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, 15);
     std::string Text(Buffer, Result.ptr);
+#else
+    std::string Text = GeneralDecimal(Value, 15);
+#endif
     const std::size_t Dot = Text.find('.');
     if (Dot != std::string::npos) {
         Text[Dot] = DecimalSeparator;
@@ -306,9 +318,13 @@ std::string PopulationText(double Value, char DecimalSeparator) {
 }
 
 std::string ExactNumberText(double Value) {
+#if defined(__cpp_lib_to_chars)
     char Buffer[64];
     const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
     return std::string(Buffer, Result.ptr);
+#else
+    return ShortestDecimal(Value);
+#endif
 }
 
 namespace {

@@ -33,17 +33,53 @@ struct TSectionPass {
     double Time, Prey;
 };
 
-std::vector<TSectionPass> SectionPasses(const TTrajectory& Run, double Level) {
-    std::vector<TSectionPass> Passes;
+// The passes of Run, whose times are counted from Start, added to Passes.
+void AddSectionPasses(const TTrajectory& Run, double Level, double Start, std::vector<TSectionPass>& Passes) {
     for (std::size_t k = 1; k < Run.P.size() && k < Run.N.size() && k < Run.T.size(); ++k) {
         const double Before = Run.P[k - 1], After = Run.P[k];
         if (Before < Level && After >= Level) {
             const double Share = (Level - Before) / (After - Before);
-            Passes.push_back({Run.T[k - 1] + Share * (Run.T[k] - Run.T[k - 1]),
+            Passes.push_back({Start + Run.T[k - 1] + Share * (Run.T[k] - Run.T[k - 1]),
                               Run.N[k - 1] + Share * (Run.N[k] - Run.N[k - 1])});
         }
     }
-    return Passes;
+}
+
+// Whether the habitat still holds both species: at least one animal of each, in numbers.
+bool BothLive(double N, double P) {
+    return N >= 1 && P >= 1 && std::isfinite(N) && std::isfinite(P);
+}
+
+// The two-species orbit continued from the last sample of Run until Passes holds Needed passes, for
+// at most ContinuedYearsLimit years. The step is the run's own: Years / (Years · SamplesPerYear) is
+// the same double for every whole number of years, so the samples are those a longer run would
+// have. False when a species falls below one animal on the way: the habitat would have lost it, and
+// the orbit the equations go on with is no cycle of the animals.
+bool AddContinuedPasses(const TModelParameters& p, const TTrajectory& Run, double Level, std::size_t Needed,
+                        std::vector<TSectionPass>& Passes) {
+    constexpr std::int32_t PieceYears = 10;
+    TTrajectory Piece;
+    double N = Run.N.back(), P = Run.P.back(), Q = Run.Q.empty() ? 0 : Run.Q.back(), Start = Run.T.back();
+    for (std::int32_t Done = 0; Done < ContinuedYearsLimit && Passes.size() < Needed; Done += PieceYears) {
+        TEnsembleMember Continued = MemberOf(p);
+        Continued.N0 = N;
+        Continued.P0 = P;
+        Continued.Q0 = Q;
+        Continued.Points = RunPoints(PieceYears);
+        Continued.Years = PieceYears;
+        ComputeTrajectory(Continued, Piece);
+        for (std::size_t k = 0; k < Piece.T.size(); ++k) {
+            if (!BothLive(Piece.N[k], Piece.P[k])) {
+                return false;
+            }
+        }
+        AddSectionPasses(Piece, Level, Start, Passes);
+        N = Piece.N.back();
+        P = Piece.P.back();
+        Q = Piece.Q.back();
+        Start += Piece.T.back();
+    }
+    return true;
 }
 
 std::string LevelName(const TModelParameters& Parameters, std::size_t Species, const TTranslate& Translate) {
@@ -104,11 +140,20 @@ std::optional<std::size_t> NearestOrbitPointWithin(const TSimulationValues& X, c
 }
 
 std::optional<TCyclePeriod> MeasurePeriod(const TModelParameters& Parameters, const TTrajectory& Run) {
-    if (!Cycles(Parameters) || !(Parameters.B > 0)) {
+    if (!Cycles(Parameters) || !(Parameters.B > 0) || Run.T.empty() || Run.N.empty() || Run.P.empty()) {
         return std::nullopt;
     }
-    const std::vector<TSectionPass> Passes = SectionPasses(Run, Parameters.A / Parameters.B);
-    if (Passes.size() < 3) {
+    const double Level = Parameters.A / Parameters.B;
+    const bool TwoSpecies = AnalyseRun(Parameters).Outlook == TChainOutlook::PredatorPreyCycle;
+    const std::size_t Needed = TwoSpecies ? 2 : 3;
+    std::vector<TSectionPass> Passes;
+    AddSectionPasses(Run, Level, 0, Passes);
+    const int FullCycles = std::max(0, static_cast<int>(Passes.size()) - 1);
+    const bool Continued = Passes.size() < Needed && TwoSpecies;
+    if (Continued && !AddContinuedPasses(Parameters, Run, Level, Needed, Passes)) {
+        return std::nullopt;
+    }
+    if (Passes.size() < Needed) {
         return std::nullopt;
     }
     const double FirstPrey = Passes.front().Prey;
@@ -117,8 +162,33 @@ std::optional<TCyclePeriod> MeasurePeriod(const TModelParameters& Parameters, co
             return std::nullopt;
         }
     }
-    const int FullCycles = static_cast<int>(Passes.size()) - 1;
-    return TCyclePeriod{(Passes.back().Time - Passes.front().Time) / FullCycles, FullCycles};
+    const double Years = (Passes.back().Time - Passes.front().Time) / static_cast<double>(Passes.size() - 1);
+    return TCyclePeriod{Years, FullCycles, Continued};
+}
+
+int SignificantDigitsOf(double Value) {
+    const std::string Text = ExactNumberText(Value);
+    std::string Digits;
+    for (const char c : Text) {
+        if (c == 'e' || c == 'E') {
+            break;
+        }
+        if (c >= '0' && c <= '9') {
+            Digits += c;
+        }
+    }
+    const std::size_t First = Digits.find_first_not_of('0');
+    if (First == std::string::npos) {
+        return 1;
+    }
+    const std::size_t Last = Digits.find_last_not_of('0');
+    return static_cast<int>(Last - First + 1);
+}
+
+std::string EquilibriumText(double Numerator, double Denominator, char DecimalSeparator) {
+    const int Digits = std::clamp(std::min(SignificantDigitsOf(Numerator), SignificantDigitsOf(Denominator)),
+                                  EquilibriumLeastDigits, EquilibriumMostDigits);
+    return SignificantText(Numerator / Denominator, Digits, DecimalSeparator);
 }
 
 std::string PlainNumber(double Value, char DecimalSeparator) {
@@ -134,17 +204,33 @@ std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajecto
     // Rates near the smallest doubles put the equilibrium beyond any number worth showing.
     const auto Finite = [](const std::optional<double>& Value) { return !Value || std::isfinite(*Value); };
     if (Finite(Readout.NStar) && Finite(Readout.PStar)) {
+        const std::string PStar =
+            Readout.PStar ? EquilibriumText(Parameters.A, Parameters.B, DecimalSeparator) : "";
         if (Readout.NStar && Readout.PStar) {
-            Line += " (N* = " + PlainNumber(*Readout.NStar, DecimalSeparator) +
-                    ", P* = " + PlainNumber(*Readout.PStar, DecimalSeparator) + ")";
+            Line += " (N* = " + EquilibriumText(Parameters.C, Parameters.D, DecimalSeparator) +
+                    ", P* = " + PStar + ")";
         } else if (Readout.PStar) {
-            Line += " (P* = " + PlainNumber(*Readout.PStar, DecimalSeparator) + ")";
+            Line += " (P* = " + PStar + ")";
         }
     }
     if (const std::optional<TCyclePeriod> Period = MeasurePeriod(Parameters, Run)) {
-        Line += FillIn(Translate(ZRV_TRANSLATE_NOOP(
-                           "Model", "; one cycle takes %1 years; the run shows %2 full cycles")),
-                       {Fixed2(Period->Years, DecimalSeparator), std::to_string(Period->FullCycles)});
+        const std::string Years = Fixed2(Period->Years, DecimalSeparator);
+        if (Period->Continued) {
+            Line += FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                               "Model", "; one cycle takes %1 years (measured on the model's orbit continued "
+                                        "beyond the %2 years shown)")),
+                           {Years, std::to_string(Parameters.Years)});
+        } else if (Period->FullCycles == 1) {
+            Line +=
+                FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                           "Model", "; one cycle takes %1 years (measured over the one full cycle the run "
+                                    "shows)")),
+                       {Years});
+        } else {
+            Line += FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                               "Model", "; one cycle takes %1 years; the run shows %2 full cycles")),
+                           {Years, std::to_string(Period->FullCycles)});
+        }
     }
     return Line + ".";
 }

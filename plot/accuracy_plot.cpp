@@ -4,6 +4,7 @@
 #include "comparison_plot.h"
 #include "locale_number_text.h"
 #include "model/number_text.h"
+#include "nice_ticks.h"
 #include "plot_colours.h"
 #include "zoomed_plot.h"
 
@@ -60,6 +61,29 @@ QString PercentText(double Percent) {
     return QLocale().toString(Percent, 'g', 3) + QStringLiteral(" %");
 }
 
+// A number of the differences' scale ends this far left of the axis, and starts at least this far
+// right of the picture's edge.
+constexpr int LabelOffset = 8;
+constexpr int LabelMargin = 2;
+
+// The widest number of the differences' scale, on the whole picture and on a zoomed one (whose
+// round ticks span the same scale).
+int DifferenceLabelsWidth(const TAccuracyPanels& Panels) {
+    const QFontMetrics Metrics(PlotFont());
+    int Widest = 0;
+    for (const double Share : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+        Widest = std::max(Widest, Metrics.horizontalAdvance(PercentText(Share * Panels.PercentReach)));
+    }
+    const TPlotRect& Rect = Panels.Difference;
+    const TAxisTicks Ticks = LinearTicks(
+        -Panels.PercentReach, Panels.PercentReach, Rect.Bottom - Rect.Top,
+        [&](const QString&) { return Metrics.height(); }, LocaleDecimalSeparator());
+    for (const QString& Label : Ticks.Labels) {
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Label + QStringLiteral(" %")));
+    }
+    return Widest;
+}
+
 QString StepText(TEulerStep Step) {
     return QCoreApplication::translate("Plot", "Euler's method, %1 steps a year")
         .arg(QLocale().toString(StepsPerYear(Step)));
@@ -105,7 +129,7 @@ void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const
         Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
         const QString Text = PercentText(Percent);
         const int Width = QFontMetrics(PlotFont(), Painter.device()).horizontalAdvance(Text);
-        TextOut(Painter, Rect.Left - 8 - Width, y - 8, Text, clBlack);
+        TextOut(Painter, Rect.Left - LabelOffset - Width, y - 8, Text, clBlack);
     }
     DrawTimeTicks(Painter, Rect, Parameters.Years);
     const TRunDifference& Difference = Result.Difference;
@@ -219,6 +243,11 @@ TAccuracyPanels AccuracyPanels(QSize Size, const TAccuracyResult& Result) {
     }
     Panels.ScaleMaximum = Maximum > 0 ? Maximum : 1;
     Panels.PercentReach = PercentReachOf(Largest);
+    // Both panels move right, on one time axis, where a number of the differences' scale would
+    // otherwise start left of the picture ("-0.0025 %" lost its "-0" there).
+    const int Left = std::max(PanelLeft, DifferenceLabelsWidth(Panels) + LabelOffset + LabelMargin);
+    Panels.Curves.Left = Left;
+    Panels.Difference.Left = Left;
     return Panels;
 }
 

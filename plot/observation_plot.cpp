@@ -213,13 +213,13 @@ void DrawObservedOrbitsOn(QPainter& Painter, const std::vector<TPhasePanel>& Pan
 
 void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& p,
                         const TTrajectory& Run, const std::vector<TKeptRun>& Kept, const TObservations& o) {
-    DrawObservedOrbitsOn(Painter, PhasePanels(p, Run, Size.width(), Size.height(), Kept), {}, p, o);
+    DrawObservedOrbitsOn(Painter, PhasePanels(p, Run, Size.width(), Size.height(), Kept, &o), {}, p, o);
 }
 
 void DrawObservedOrbitsInView(QPainter& Painter, const QSize& Size, const TModelParameters& p,
                               const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
                               const TObservations& o, const std::vector<TPictureView>& Views) {
     DrawObservedOrbitsOn(Painter,
-                         PhasePanelsInView(PhasePanels(p, Run, Size.width(), Size.height(), Kept), Views),
+                         PhasePanelsInView(PhasePanels(p, Run, Size.width(), Size.height(), Kept, &o), Views),
                          Views, p, o);
 }

@@ -69,7 +69,7 @@ void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRec
 
 // The observed counts over the phase plane's panels (species 2 against 1, then 3 against 2): a
 // marker at each time both species of a panel were counted, the markers joined in time order, as far
-// as the run's period reaches.
+// as the run's period reaches, on panels whose ranges reach over the counts (PhasePanels with them).
 void DrawObservedOrbits(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
                         const TTrajectory& Run, const std::vector<TKeptRun>& Kept,
                         const TObservations& Observations);

@@ -40,6 +40,19 @@ double LargestShown(const TTrajectory& Run, std::size_t Species, std::int32_t Ye
     return Largest;
 }
 
+// The largest count of species Species observed within the first Years years; 0 without counts.
+double LargestObserved(const TObservations* o, std::size_t Species, std::int32_t Years) {
+    double Largest = 0;
+    for (std::size_t r = 0;
+         o != nullptr && o->HasCounts[Species] && r < o->Times.size() && o->Times[r] <= Years; ++r) {
+        const double Count = o->Counts[Species][r];
+        if (!IsMissing(Count) && std::isfinite(Count)) {
+            Largest = std::max(Largest, Count);
+        }
+    }
+    return Largest;
+}
+
 // The axis end: the largest value rounded up to a whole tick, at least one tick.
 double AxisMaximum(double Largest) {
     if (!(Largest > 0)) {
@@ -483,7 +496,8 @@ double PhaseTickStep(double Maximum) {
 }
 
 std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
-                                     int ImageWidth, int ImageHeight, const std::vector<TKeptRun>& Kept) {
+                                     int ImageWidth, int ImageHeight, const std::vector<TKeptRun>& Kept,
+                                     const TObservations* Observations) {
     const bool Beside = TakesPart(Parameters, 2);
     const int PanelWidth = ImageWidth / 2;
     const QRect Plot(QPoint(MarginLeft, MarginTop),
@@ -492,7 +506,8 @@ std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const T
     // A lone panel stands in the middle, so both layouts share one panel size.
     const int FirstLeft = Beside ? 0 : PanelWidth / 2;
     const auto Axis = [&](std::size_t Species) {
-        return AxisMaximum(LargestShown(Run, Species, Parameters.Years, Kept));
+        return AxisMaximum(std::max(LargestShown(Run, Species, Parameters.Years, Kept),
+                                    LargestObserved(Observations, Species, Parameters.Years)));
     };
     Panels.push_back({Plot.translated(FirstLeft, 0), Axis(0), Axis(1)});
     if (Beside) {
@@ -621,8 +636,9 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
 void DrawPhasePlaneInView(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
                           const TTrajectory& Run, const TPhaseReadout& Readout,
                           const std::vector<TKeptRun>& Kept, const std::vector<TPictureView>& Views,
-                          std::vector<TPhaseLineLabel>* Labels) {
+                          std::vector<TPhaseLineLabel>* Labels, const TObservations* Observations) {
     DrawPhasePanels(Painter, Size, Parameters, Run, Readout, Kept,
-                    PhasePanelsInView(PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept), Views),
+                    PhasePanelsInView(
+                        PhasePanels(Parameters, Run, Size.width(), Size.height(), Kept, Observations), Views),
                     Labels);
 }

@@ -4,6 +4,7 @@
 // they are given, in the conventions of the run plot: no antialiasing, the species' colours.
 #pragma once
 
+#include "model/observations.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
@@ -27,9 +28,14 @@ struct TPhasePanel {
 };
 
 // The panels the run needs on an image of the given size, left to right. The axes reach over the
-// run and the kept runs as far as the run's period shows them.
+// run, the kept runs and the observed counts (when given) as far as the run's period shows them.
 std::vector<TPhasePanel> PhasePanels(const TModelParameters& Parameters, const TTrajectory& Run,
-                                     int ImageWidth, int ImageHeight, const std::vector<TKeptRun>& Kept = {});
+                                     int ImageWidth, int ImageHeight, const std::vector<TKeptRun>& Kept = {},
+                                     const TObservations* Observations = nullptr);
+
+// How far out a phase plane zooms: to this many times its whole ranges, beyond the run's largest
+// values (never below 0), so that what lies beyond them comes into view.
+constexpr double PhaseZoomReach = 4;
 
 // The panels limited to their views, the first view for the first panel: each axis shows the part
 // of its whole range its view gives. A panel without a view, or with the whole one, stays as it is.
@@ -83,7 +89,10 @@ void DrawPhasePlane(QPainter& Painter, const QSize& Size, const TModelParameters
 // The phase plane with each panel zoomed to its view (PhasePanelsInView): round ticks of the
 // values shown, the orbits, marks and dashed lines cut at the plot rectangles, the lines' labels
 // beside the parts of them shown. With whole views, DrawPhasePlane's picture.
+// Observations, when given, widen the panels' whole ranges as PhasePanels does; drawing them is
+// DrawObservedOrbitsInView's.
 void DrawPhasePlaneInView(QPainter& Painter, const QSize& Size, const TModelParameters& Parameters,
                           const TTrajectory& Run, const TPhaseReadout& Readout,
                           const std::vector<TKeptRun>& Kept, const std::vector<TPictureView>& Views,
-                          std::vector<TPhaseLineLabel>* Labels = nullptr);
+                          std::vector<TPhaseLineLabel>* Labels = nullptr,
+                          const TObservations* Observations = nullptr);

@@ -46,7 +46,8 @@ packages=(
     "librsvg2-bin:renders the SVG drawings of the animals and the icon to PNG (resources/pictures/render.sh)"
     "poppler-utils:pdftotext, which reads the text of the saved and printed PDF plots in the tests"
     "imagemagick:flattens the rendered pictures and takes the screenshots of the README"
-    "emscripten:the WebAssembly compiler of the page, and of the test that the model's elementary functions give the desktop's bits there (it brings Node)"
+    "emscripten:compiles the model to WebAssembly for the browser version (web/build.sh), and the tests that the model gives the desktop's bits there (tests/cross/)"
+    "chromium:the browser that the browser version's tests drive (playwright-core) and its benchmark measures"
 )
 
 missing=()
@@ -78,6 +79,21 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${names[@]}"
     echo "Zorvane set-up: packages installed."
+fi
+
+# The browser version's npm packages, pinned in web/package-lock.json, with the machine's Node.js and
+# npm (Vite needs Node.js 20 or later): installed anew when the lock file changed.
+if [ -f "$project_dir/web/package-lock.json" ]; then
+    lock="$project_dir/web/package-lock.json"
+    # The desktop program builds and runs without them; only the browser version's build says so.
+    if ! command -v npm >/dev/null || ! node -e 'process.exit(+process.versions.node.split(".")[0] >= 20 ? 0 : 1)'; then
+        echo "Zorvane set-up: the browser version needs Node.js 20 or later with npm; this machine has" \
+            "$(node --version 2>/dev/null || echo "no Node.js"). The desktop program does not need them."
+    elif [ ! -f "$project_dir/web/node_modules/.package-lock.json" ] || [ "$lock" -nt "$project_dir/web/node_modules/.package-lock.json" ]; then
+        echo "Zorvane set-up: installing the browser version's npm packages (npm ci in web/) ..."
+        (cd "$project_dir/web" && npm ci --no-audit --no-fund --loglevel=error) ||
+            echo "Zorvane set-up: npm ci failed; the browser version cannot be built until it succeeds."
+    fi
 fi
 
 # configure_and_build DIR [CMAKE ARGS...]: configures once, then builds what changed.

@@ -5,7 +5,7 @@
 #
 # Source files are what the program, its build, its tests and its package are made from, where a comment
 # changes nothing they produce: C++ sources and headers, CMake files, shell scripts, window designs (.ui),
-# SVG drawings, the desktop entry template, the manual page, the AppStream metadata and the file type. Not included are
+# SVG drawings, the page's TypeScript, scripts, style sheet and HTML, the desktop entry template, the manual page, the AppStream metadata and the file type. Not included are
 # the texts and samples the program reads and shows, pictures, the fuzz corpora, the Debian changelog and
 # copyright file (whose formats have no room for the line; the copyright file records every file's licence),
 # README.md and LICENSE, and the CI folder .ci/.
@@ -28,8 +28,10 @@ expected_line() {
     case $file in *.metainfo.xml) licence=FSFAP ;; esac
     local tag="SPDX-License-Identifier: $licence"
     case $file in
-        .ci/*) ;;
-        *.cpp | *.h) printf '// %s' "$tag" ;;
+        .ci/* | translations/*) ;;
+        *.cpp | *.h | web/*.ts | web/*.mjs) printf '// %s' "$tag" ;;
+        web/*.css) printf '/* %s */' "$tag" ;;
+        web/*.html) printf '<!-- %s -->' "$tag" ;;
         CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.desktop.in) printf '# %s' "$tag" ;;
         *.ui | *.svg | *.metainfo.xml | *.mime.xml) printf '<!-- %s -->' "$tag" ;;
         *.1) printf '.\\" %s' "$tag" ;;
@@ -49,7 +51,7 @@ all_files() {
     if git rev-parse --show-toplevel >/dev/null 2>&1 && [ "$(git rev-parse --show-toplevel)" = "$(pwd -P)" ]; then
         git ls-files --cached --others --exclude-standard
     else
-        find . \( -name .git -o -name 'build*' -o -name .cache \) -prune -o -type f -print | sed 's|^\./||'
+        find . \( -name .git -o -name 'build*' -o -name .cache -o -name node_modules \) -prune -o -type f -print | sed 's|^\./||'
     fi
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs every test: first the normal build, then the whole suite again built
+# Sets up, builds and runs every test: first the normal build, then the browser version (the page built
+# and tested in Chromium against the normal build's numbers), then the whole suite again built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, together with the fuzz targets, and last the
 # tests that start worker threads built with ThreadSanitizer.
 # "--quick" runs the normal build's tests only.
@@ -14,6 +15,9 @@ ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 if [ "${1:-}" = "--quick" ]; then
     exit 0
 fi
+
+echo "== tests of the browser build"
+bash "$project_dir/scripts/web_tests.sh"
 
 # A sanitizer's report names files and lines, for which line tables suffice; full debug information
 # made these builds half as long again.

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>The top predator can coexist: a·g = b·f</source>
-        <translation>Der Spitzenprädator kann bestehen bleiben: a·g = b·f</translation>
+        <translation>Der Spitzenprädator kann koexistieren: a·g = b·f</translation>
     </message>
     <message>
         <source>The top predator dies out: a·g &lt; b·f</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>An initial population swept must stay above 0.</source>
-        <translation>Eine durchlaufene Anfangspopulation muss über 0 bleiben.</translation>
+        <translation>Eine variierte Anfangspopulation muss über 0 bleiben.</translation>
     </message>
     <message>
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
@@ -364,15 +364,15 @@
     </message>
     <message>
         <source>All the observed counts are 0 or missing: there is nothing to fit.</source>
-        <translation>Alle beobachteten Zählungen sind 0 oder fehlen: Es gibt nichts anzupassen.</translation>
+        <translation>Alle beobachteten Zählwerte sind 0 oder fehlen: Es gibt nichts anzupassen.</translation>
     </message>
     <message>
         <source>The observations have counts of %1, but species %2 takes no part in the run: give it an initial population above 0.</source>
-        <translation>Die Beobachtungen haben Zählungen von %1, aber Art %2 nimmt am Lauf nicht teil: Gib ihr eine Anfangspopulation über 0.</translation>
+        <translation>Die Beobachtungen haben Zählwerte von %1, aber Art %2 nimmt am Lauf nicht teil: Gib ihr eine Anfangspopulation über 0.</translation>
     </message>
     <message>
         <source>The count of %1 at %2 is 0, which has no logarithm: fit the counts themselves, or leave that cell empty.</source>
-        <translation>Die Zählung von %1 bei %2 ist 0, und 0 hat keinen Logarithmus: Passe die Zählungen selbst an oder lass diese Zelle leer.</translation>
+        <translation>Der Zählwert von %1 bei %2 ist 0, und 0 hat keinen Logarithmus: Passe die Zählwerte selbst an oder lass diese Zelle leer.</translation>
     </message>
     <message>
         <source>The fit starts from the main window&apos;s values, and %1 is 0 there: give it a value above 0, or leave it out of the fit.</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>%1 inputs cannot be fitted to %2 counts: choose fewer inputs.</source>
-        <translation>%1 Eingaben lassen sich nicht an %2 Zählungen anpassen: Wähle weniger Eingaben.</translation>
+        <translation>%1 Eingaben lassen sich nicht an %2 Zählwerte anpassen: Wähle weniger Eingaben.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a whole number.</source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>Line %1: the header names no column of counts after the column of times.</source>
-        <translation>Zeile %1: Die Kopfzeile nennt nach der Spalte der Zeiten keine Spalte mit Zählungen.</translation>
+        <translation>Zeile %1: Die Kopfzeile nennt nach der Spalte der Zeiten keine Spalte mit Zählwerten.</translation>
     </message>
     <message>
         <source>Line %1, column %2: more than three columns of counts; there are three species.</source>
-        <translation>Zeile %1, Spalte %2: mehr als drei Spalten mit Zählungen; es gibt drei Arten.</translation>
+        <translation>Zeile %1, Spalte %2: mehr als drei Spalten mit Zählwerten; es gibt drei Arten.</translation>
     </message>
     <message>
         <source>Line %1: the header is not followed by any row of observations.</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Line %1, column %2: a count cannot be negative (%3).</source>
-        <translation>Zeile %1, Spalte %2: Eine Zählung kann nicht negativ sein (%3).</translation>
+        <translation>Zeile %1, Spalte %2: Ein Zählwert kann nicht negativ sein (%3).</translation>
     </message>
     <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
@@ -521,6 +521,14 @@
     <message>
         <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
         <translation>Die Datei enthält Zeiten, aber keinen Zählwert: Jede Zelle ihrer Spalten mit Zählwerten ist leer.</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
+        <translation>; ein Zyklus dauert %1 Jahre (gemessen über den einen vollen Zyklus, den der Lauf zeigt)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
+        <translation>; ein Zyklus dauert %1 Jahre (gemessen an der Bahn des Modells, über die gezeigten %2 Jahre hinaus fortgesetzt)</translation>
     </message>
 </context>
 <context>
@@ -563,7 +571,7 @@
     </message>
     <message>
         <source>Sweep a parameter...</source>
-        <translation>Einen Parameter durchlaufen...</translation>
+        <translation>Parameter variieren...</translation>
     </message>
     <message>
         <source>Explore with sliders...</source>
@@ -920,7 +928,7 @@ Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>&amp;Sweep a parameter...</source>
-        <translation>Einen &amp;Parameter durchlaufen...</translation>
+        <translation>&amp;Parameter variieren...</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -1040,7 +1048,7 @@ Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>Graphics problem</source>
-        <translation>Problem mit der Grafik</translation>
+        <translation>Problem mit der Darstellung</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
@@ -1137,7 +1145,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <name>TfZRVA</name>
     <message>
         <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>Der des Programms: 240.000 Schritte pro Jahr</translation>
+        <translation>Schritt des Programms: 240.000 Schritte pro Jahr</translation>
     </message>
     <message>
         <source>100 times coarser: 2,400 steps a year</source>
@@ -1434,11 +1442,11 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Squared differences of the logarithms of the counts</source>
-        <translation>Quadrierte Differenzen der Logarithmen der Zählungen</translation>
+        <translation>Quadrierte Differenzen der Logarithmen der Zählwerte</translation>
     </message>
     <message>
         <source>Squared differences of the counts</source>
-        <translation>Quadrierte Differenzen der Zählungen</translation>
+        <translation>Quadrierte Differenzen der Zählwerte</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -1498,7 +1506,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>%1: %2 rows from %3 to %4, counts of %5</source>
-        <translation>%1: %2 Zeilen von %3 bis %4, Zählungen von %5</translation>
+        <translation>%1: %2 Zeilen von %3 bis %4, Zählwerte von %5</translation>
     </message>
     <message>
         <source>Open observations first: the graph window&apos;s context menu or Analysis &gt; &quot;Open observations...&quot;.</source>
@@ -1514,15 +1522,11 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>squared differences of the counts</source>
-        <translation>quadrierte Differenzen der Zählungen</translation>
+        <translation>quadrierte Differenzen der Zählwerte</translation>
     </message>
     <message>
         <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
-        <translation>Abweichung (%1, %2 Zählungen): %3 vorher, %4 nachher.</translation>
-    </message>
-    <message>
-        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
-        <translation>Gleichgewicht: N* = c/d = %1, P* = a/b = %2.</translation>
+        <translation>Abweichung (%1, %2 Zählwerte): %3 vorher, %4 nachher.</translation>
     </message>
     <message>
         <source>The fit did not converge: the values are the best it found.</source>
@@ -1534,11 +1538,11 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Residuals: ln(model) - ln(count)</source>
-        <translation>Residuen: ln(Modell) - ln(Zählung)</translation>
+        <translation>Residuen: ln(Modell) - ln(Zählwert)</translation>
     </message>
     <message>
         <source>Residuals: model - count</source>
-        <translation>Residuen: Modell - Zählung</translation>
+        <translation>Residuen: Modell - Zählwert</translation>
     </message>
 </context>
 <context>
@@ -1635,7 +1639,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>Das Euler-Verfahren hat die Bahn verschoben: V = d·N − c·ln N + b·P − a·ln P hat sich vom ersten bis zum letzten Wert um %1% geändert.</translation>
+        <translation>Das Euler-Verfahren hat die Bahn verschoben: V = d·N − c·ln N + b·P − a·ln P hat sich vom ersten bis zum letzten Wert um %1 % geändert.</translation>
     </message>
     <message>
         <source>Comparing the run with an accurate solution...</source>
@@ -1698,7 +1702,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source> All 3 species (non-monotonical fluctuations)</source>
-        <translation> Alle 3 Arten (unregelmäßige Schwankungen)</translation>
+        <translation> Alle 3 Arten (nicht monotone Schwankungen)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1721,7 +1725,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Invalid sweep</source>
-        <translation>Ungültiger Durchlauf</translation>
+        <translation>Ungültige Parameterreihe</translation>
     </message>
     <message>
         <source>Not computed.</source>
@@ -1729,7 +1733,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Sweep not computed</source>
-        <translation>Durchlauf nicht berechnet</translation>
+        <translation>Parameterreihe nicht berechnet</translation>
     </message>
     <message>
         <source>The system refused to start the threads of the runs.</source>
@@ -1741,11 +1745,11 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Sweep a parameter</source>
-        <translation>Einen Parameter durchlaufen</translation>
+        <translation>Parameter variieren</translation>
     </message>
     <message>
         <source>Input to sweep</source>
-        <translation>Zu durchlaufende Eingabe</translation>
+        <translation>Zu variierende Eingabe</translation>
     </message>
     <message>
         <source>From</source>
@@ -1753,7 +1757,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>The first value of the sweep</source>
-        <translation>Der erste Wert des Durchlaufs</translation>
+        <translation>Der erste Wert der Parameterreihe</translation>
     </message>
     <message>
         <source>To</source>
@@ -1761,7 +1765,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>The last value of the sweep</source>
-        <translation>Der letzte Wert des Durchlaufs</translation>
+        <translation>Der letzte Wert der Parameterreihe</translation>
     </message>
     <message>
         <source>Number of values</source>
@@ -1809,11 +1813,11 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Progress of the sweep</source>
-        <translation>Fortschritt des Durchlaufs</translation>
+        <translation>Fortschritt der Parameterreihe</translation>
     </message>
     <message>
         <source>Picture of the sweep</source>
-        <translation>Bild des Durchlaufs</translation>
+        <translation>Bild der Parameterreihe</translation>
     </message>
     <message>
         <source>Click a value to put it into the main window.</source>

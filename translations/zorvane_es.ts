@@ -28,11 +28,11 @@
     <name>Model</name>
     <message>
         <source>Initial number of all species must be &gt;= 1 for proper graphical simulation</source>
-        <translation>Para la simulación gráfica, el número inicial de cada especie debe ser &gt;= 1</translation>
+        <translation>¡Para la simulación gráfica, el número inicial de cada especie debe ser &gt;= 1</translation>
     </message>
     <message>
         <source>To many animals for proper graphical simulation</source>
-        <translation>Demasiados animales para la simulación gráfica</translation>
+        <translation>¡Demasiados animales para la simulación gráfica</translation>
     </message>
     <message>
         <source>3-species predator-prey model.</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
-        <translation>%1 de ellos superaron los %2 animales, más de los que cabe en ningún hábitat.</translation>
+        <translation>%1 de ellas superaron los %2 animales, más de los que caben en cualquier hábitat.</translation>
     </message>
     <message>
         <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need about %1 events, more than %2. Make the populations or the period smaller.</source>
@@ -522,6 +522,14 @@
         <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
         <translation>El archivo contiene tiempos pero ningún recuento: todas las celdas de sus columnas de recuentos están vacías.</translation>
     </message>
+    <message>
+        <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
+        <translation>; un ciclo dura %1 años (medido sobre el único ciclo completo que muestra la simulación)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
+        <translation>; un ciclo dura %1 años (medido sobre la órbita del modelo prolongada más allá de los %2 años mostrados)</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -555,7 +563,7 @@
     </message>
     <message>
         <source>Keep for comparison</source>
-        <translation>Guardar para comparar</translation>
+        <translation>Conservar para comparar</translation>
     </message>
     <message>
         <source>Clear comparison</source>
@@ -1141,15 +1149,15 @@ Los datos no cambian.</translation>
     </message>
     <message>
         <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100 veces más grueso: 2400 pasos por año</translation>
+        <translation>100 veces más largo: 2400 pasos por año</translation>
     </message>
     <message>
         <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1000 veces más grueso: 240 pasos por año</translation>
+        <translation>1000 veces más largo: 240 pasos por año</translation>
     </message>
     <message>
         <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10 000 veces más grueso: 24 pasos por año</translation>
+        <translation>10 000 veces más largo: 24 pasos por año</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>
@@ -1521,10 +1529,6 @@ Los datos no cambian.</translation>
         <translation>Desajuste (%1, %2 recuentos): %3 antes, %4 después.</translation>
     </message>
     <message>
-        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
-        <translation>Equilibrio: N* = c/d = %1, P* = a/b = %2.</translation>
-    </message>
-    <message>
         <source>The fit did not converge: the values are the best it found.</source>
         <translation>El ajuste no ha convergido: los valores son los mejores que ha encontrado.</translation>
     </message>
@@ -1561,7 +1565,7 @@ Los datos no cambian.</translation>
     </message>
     <message>
         <source>Kept %1.</source>
-        <translation>Guardada: %1.</translation>
+        <translation>Conservada: %1.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file of observations.</source>
@@ -1635,7 +1639,7 @@ Los datos no cambian.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>El método de Euler ha desplazado la órbita: V = d·N − c·ln N + b·P − a·ln P ha cambiado un %1% del primer punto al último.</translation>
+        <translation>El método de Euler ha desplazado la órbita: V = d·N − c·ln N + b·P − a·ln P ha cambiado un %1 % del primer punto al último.</translation>
     </message>
     <message>
         <source>Comparing the run with an accurate solution...</source>
@@ -1825,7 +1829,7 @@ Los datos no cambian.</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation>&amp;Desde</translation>
+        <translation>D&amp;esde</translation>
     </message>
     <message>
         <source>&amp;To</source>
@@ -1852,7 +1856,7 @@ Los datos no cambian.</translation>
     </message>
     <message>
         <source>Copies the selected cells as tab-separated text (Ctrl+C)</source>
-        <translation>Copia las celdas seleccionadas como texto separado por tabuladores (Ctrl+C)</translation>
+        <translation>Copia las celdas seleccionadas como texto separado por tabuladores (Control+C)</translation>
     </message>
     <message>
         <source>&amp;Export as CSV...</source>

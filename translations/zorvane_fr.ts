@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
-        <translation>%1 d&apos;entre eux ont dépassé %2 animaux, plus qu&apos;aucun habitat n&apos;en contient.</translation>
+        <translation>%1 d&apos;entre elles ont dépassé %2 animaux, plus qu&apos;aucun habitat n&apos;en contient.</translation>
     </message>
     <message>
         <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need about %1 events, more than %2. Make the populations or the period smaller.</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>%1: never died out</source>
-        <translation>%1 : jamais disparue</translation>
+        <translation>%1 : aucune extinction</translation>
     </message>
     <message>
         <source>%1: died out in %2 % of runs, after %3 years on average</source>
-        <translation>%1 : disparue dans %2 % des simulations, après %3 ans en moyenne</translation>
+        <translation>%1 : extinction dans %2 % des simulations, après %3 ans en moyenne</translation>
     </message>
     <message>
         <source>A fit needs observations at two times at least; the file has one row.</source>
@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>Choose at least one input to fit.</source>
-        <translation>Choisis au moins une donnée à ajuster.</translation>
+        <translation>Choisis au moins une entrée à ajuster.</translation>
     </message>
     <message>
         <source>%1 inputs cannot be fitted to %2 counts: choose fewer inputs.</source>
-        <translation>%1 données ne peuvent pas être ajustées à %2 effectifs : choisis moins de données.</translation>
+        <translation>%1 entrées ne peuvent pas être ajustées à %2 effectifs : choisis moins d&apos;entrées.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: the value &quot;%3&quot; of &quot;%4&quot; in [%5] is not a whole number.</source>
@@ -521,6 +521,14 @@
     <message>
         <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
         <translation>Le fichier contient des temps mais aucun effectif : toutes les cellules de ses colonnes d&apos;effectifs sont vides.</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
+        <translation> ; un cycle dure %1 ans (mesuré sur le seul cycle complet que montre la simulation)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
+        <translation> ; un cycle dure %1 ans (mesuré sur l&apos;orbite du modèle prolongée au-delà des %2 ans montrés)</translation>
     </message>
 </context>
 <context>
@@ -718,7 +726,7 @@ Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>died out by year</source>
-        <translation>disparues avant l&apos;année</translation>
+        <translation>extinctions jusqu&apos;à l&apos;année</translation>
     </message>
     <message>
         <source>years since %1</source>
@@ -1367,7 +1375,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>&amp;Time period</source>
-        <translation>&amp;Durée</translation>
+        <translation>D&amp;urée</translation>
     </message>
     <message>
         <source>Time period in years</source>
@@ -1422,7 +1430,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Inputs to fit</source>
-        <translation>Données à ajuster</translation>
+        <translation>Entrées à ajuster</translation>
     </message>
     <message>
         <source>Fit %1</source>
@@ -1430,15 +1438,15 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Misfit</source>
-        <translation>Écart</translation>
+        <translation>Somme des carrés des écarts</translation>
     </message>
     <message>
         <source>Squared differences of the logarithms of the counts</source>
-        <translation>Carrés des écarts des logarithmes des effectifs</translation>
+        <translation>Écarts des logarithmes des effectifs</translation>
     </message>
     <message>
         <source>Squared differences of the counts</source>
-        <translation>Carrés des écarts des effectifs</translation>
+        <translation>Écarts des effectifs</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -1462,7 +1470,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation>Donnée</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1510,19 +1518,15 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>squared differences of the logarithms</source>
-        <translation>carrés des écarts des logarithmes</translation>
+        <translation>sur les logarithmes</translation>
     </message>
     <message>
         <source>squared differences of the counts</source>
-        <translation>carrés des écarts des effectifs</translation>
+        <translation>sur les effectifs</translation>
     </message>
     <message>
         <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
-        <translation>Écart (%1, %2 effectifs) : %3 avant, %4 après.</translation>
-    </message>
-    <message>
-        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
-        <translation>Équilibre : N* = c/d = %1, P* = a/b = %2.</translation>
+        <translation>Somme des carrés des écarts (%1, %2 effectifs) : %3 avant, %4 après.</translation>
     </message>
     <message>
         <source>The fit did not converge: the values are the best it found.</source>
@@ -1561,7 +1565,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>Kept %1.</source>
-        <translation>Conservée : %1.</translation>
+        <translation>Gardée : %1.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file of observations.</source>
@@ -1635,7 +1639,7 @@ Les entrées restent inchangées.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>La méthode d&apos;Euler a déplacé l&apos;orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1% entre le premier et le dernier point.</translation>
+        <translation>La méthode d&apos;Euler a déplacé l&apos;orbite : V = d·N − c·ln N + b·P − a·ln P a varié de %1 % entre le premier et le dernier point.</translation>
     </message>
     <message>
         <source>Comparing the run with an accurate solution...</source>

@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>An initial population swept must stay above 0.</source>
-        <translation>Uma população inicial percorrida tem de ficar acima de 0.</translation>
+        <translation>Uma população inicial varrida tem de ficar acima de 0.</translation>
     </message>
     <message>
         <source>The change of the rates must be more than 0 and less than 100 %.</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
-        <translation>%1 deles ultrapassaram %2 animais, mais do que qualquer habitat comporta.</translation>
+        <translation>%1 delas ultrapassaram %2 animais, mais do que qualquer habitat comporta.</translation>
     </message>
     <message>
         <source>Too many animals for exact chance runs: at the start&apos;s rates a run would need about %1 events, more than %2. Make the populations or the period smaller.</source>
@@ -522,6 +522,14 @@
         <source>The file holds times but no count: every cell of its columns of counts is empty.</source>
         <translation>O ficheiro contém tempos mas nenhuma contagem: todas as células das suas colunas de contagens estão vazias.</translation>
     </message>
+    <message>
+        <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
+        <translation>; um ciclo dura %1 anos (medido no único ciclo completo que a simulação mostra)</translation>
+    </message>
+    <message>
+        <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
+        <translation>; um ciclo dura %1 anos (medido na órbita do modelo prolongada para além dos %2 anos mostrados)</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -555,7 +563,7 @@
     </message>
     <message>
         <source>Keep for comparison</source>
-        <translation>Guardar para comparar</translation>
+        <translation>Manter para comparar</translation>
     </message>
     <message>
         <source>Clear comparison</source>
@@ -563,7 +571,7 @@
     </message>
     <message>
         <source>Sweep a parameter...</source>
-        <translation>Percorrer um parâmetro...</translation>
+        <translation>Varrer um parâmetro...</translation>
     </message>
     <message>
         <source>Explore with sliders...</source>
@@ -920,7 +928,7 @@ Nada foi impresso.</translation>
     </message>
     <message>
         <source>&amp;Sweep a parameter...</source>
-        <translation>&amp;Percorrer um parâmetro...</translation>
+        <translation>&amp;Varrer um parâmetro...</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -1141,15 +1149,15 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100 vezes mais grosseiro: 2400 passos por ano</translation>
+        <translation>100 vezes mais longo: 2400 passos por ano</translation>
     </message>
     <message>
         <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1000 vezes mais grosseiro: 240 passos por ano</translation>
+        <translation>1000 vezes mais longo: 240 passos por ano</translation>
     </message>
     <message>
         <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10 000 vezes mais grosseiro: 24 passos por ano</translation>
+        <translation>10 000 vezes mais longo: 24 passos por ano</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>
@@ -1474,7 +1482,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>Standard error</source>
-        <translation>Erro padrão</translation>
+        <translation>Erro-padrão</translation>
     </message>
     <message>
         <source>Fitted values</source>
@@ -1506,7 +1514,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>%1 is poorly determined: its standard error is larger than its value.</source>
-        <translation>%1 está mal determinado: o seu erro padrão é maior do que o seu valor.</translation>
+        <translation>%1 está mal determinado: o seu erro-padrão é maior do que o seu valor.</translation>
     </message>
     <message>
         <source>squared differences of the logarithms</source>
@@ -1519,10 +1527,6 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Misfit (%1, %2 counts): %3 before, %4 after.</source>
         <translation>Desajuste (%1, %2 contagens): %3 antes, %4 depois.</translation>
-    </message>
-    <message>
-        <source>Equilibrium: N* = c/d = %1, P* = a/b = %2.</source>
-        <translation>Equilíbrio: N* = c/d = %1, P* = a/b = %2.</translation>
     </message>
     <message>
         <source>The fit did not converge: the values are the best it found.</source>
@@ -1561,7 +1565,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>Kept %1.</source>
-        <translation>Guardada: %1.</translation>
+        <translation>Mantida: %1.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file of observations.</source>
@@ -1573,7 +1577,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
-        <translation>%1 é grande demais para um ficheiro de observações: contém mais de %2 MB.</translation>
+        <translation>%1 é demasiado grande para um ficheiro de observações: contém mais de %2 MB.</translation>
     </message>
     <message>
         <source>Open observations</source>
@@ -1635,7 +1639,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.</source>
-        <translation>O método de Euler deslocou a órbita: V = d·N − c·ln N + b·P − a·ln P variou %1% do primeiro ponto ao último.</translation>
+        <translation>O método de Euler deslocou a órbita: V = d·N − c·ln N + b·P − a·ln P variou %1 % do primeiro ponto ao último.</translation>
     </message>
     <message>
         <source>Comparing the run with an accurate solution...</source>
@@ -1741,11 +1745,11 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>Sweep a parameter</source>
-        <translation>Percorrer um parâmetro</translation>
+        <translation>Varrer um parâmetro</translation>
     </message>
     <message>
         <source>Input to sweep</source>
-        <translation>Dado a percorrer</translation>
+        <translation>Dado a varrer</translation>
     </message>
     <message>
         <source>From</source>
@@ -1825,7 +1829,7 @@ Os dados ficam como estavam.</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation>&amp;De</translation>
+        <translation>D&amp;e</translation>
     </message>
     <message>
         <source>&amp;To</source>

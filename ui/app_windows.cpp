@@ -40,13 +40,16 @@ TfZRVC* fZRVC = nullptr;
 TfZRVA* fZRVA = nullptr;
 TfZRVF* fZRVF = nullptr;
 TfZRVT* fZRVT = nullptr;
+TLessonState* LessonState = nullptr;
 
 namespace {
 
-// The windows, in the order they are made; destroyed in the reverse order.
+// The lesson the windows share, then the windows in the order they are made; destroyed in the
+// reverse order, the lesson last.
 struct TApplicationWindows {
+    TLessonState Lesson;
     std::unique_ptr<TfZRV> Main = std::make_unique<TfZRV>();
-    std::unique_ptr<TfZRVG> Graph = std::make_unique<TfZRVG>();
+    std::unique_ptr<TfZRVG> Graph = std::make_unique<TfZRVG>(Lesson);
     std::unique_ptr<TfZRVS> Samples = std::make_unique<TfZRVS>();
     std::unique_ptr<TfZRVH> Help = std::make_unique<TfZRVH>();
     std::unique_ptr<TfZRVP> Phase = std::make_unique<TfZRVP>();
@@ -60,7 +63,8 @@ struct TApplicationWindows {
 
 std::unique_ptr<TApplicationWindows> Windows;
 
-void ConnectWindows(const TApplicationWindows& W) {
+void ConnectWindows(TApplicationWindows& W) {
+    TLessonState& Lesson = W.Lesson;
     TfZRV* Main = W.Main.get();
     TfZRVG* Graph = W.Graph.get();
     TfZRVS* Samples = W.Samples.get();
@@ -72,7 +76,7 @@ void ConnectWindows(const TApplicationWindows& W) {
 
     // The main window's commands that end in another window.
     QObject::connect(Main, &TfZRV::GraphRequested, Graph, &TfZRVG::ShowRun);
-    QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowWindow);
     QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
     QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
     QObject::connect(Main, &TfZRV::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
@@ -90,41 +94,49 @@ void ConnectWindows(const TApplicationWindows& W) {
     // The graph's context menu, and the phase plane that follows the graph.
     QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
     QObject::connect(Graph, &TfZRVG::PhasePlaneRequested, Phase, &TfZRVP::ShowRun);
-    QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
+    QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowWindow);
     QObject::connect(Graph, &TfZRVG::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
     // The main window's own command: it reads and checks the inputs as Graph does.
     QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
     QObject::connect(Graph, &TfZRVG::AccuracyRequested, Main->mAnalysisAccuracy, &QAction::trigger);
 
-    // The analysis windows read the main window's inputs as Graph reads them, and what they choose
-    // goes into its input fields only; nothing starts.
-    Sweep->SetInputsReader([Main] { return Main->CheckedParameters(); });
-    Accuracy->SetInputsReader([Main] { return Main->CheckedParameters(); });
+    // The analysis windows read the main window's inputs through the lesson, as Graph reads them,
+    // and what they choose goes into its input fields only; nothing starts.
+    Lesson.SetInputsReaders([Main] { return Main->CheckedParameters(); },
+                            [Main]() -> std::optional<TCheckedRun> {
+                                std::optional<TfZRV::TCheckedRun> Checked = Main->CheckedRun();
+                                if (!Checked) {
+                                    return std::nullopt;
+                                }
+                                return TCheckedRun{std::move(Checked->Parameters), std::move(Checked->Run)};
+                            });
+    // Whatever command read them, the inputs the check accepted are the lesson's.
+    QObject::connect(Main, &TfZRV::InputsChecked, &Lesson, &TLessonState::NoteCheckedInputs);
+    for (TAnalysisWindow* Window :
+         {static_cast<TAnalysisWindow*>(W.Sweep.get()), static_cast<TAnalysisWindow*>(W.Accuracy.get()),
+          static_cast<TAnalysisWindow*>(W.Chance.get()), static_cast<TAnalysisWindow*>(W.Fit.get())}) {
+        Window->SetLesson(Lesson);
+    }
     // Reading the inputs can end in the general error report (a text that is not a number).
     QObject::connect(Main->mAnalysisAccuracy, &QAction::triggered, Accuracy,
-                     [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowAccuracy(); }); });
-    const auto IntoInputField = [Main](TInputField Field, const QString& Text) {
-        Main->InputEdit(Field)->setText(Text);
+                     [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowWindow(); }); });
+    // The text is made here, where the field shows it, as the window showed the value.
+    const auto IntoInputField = [Main](const TChosenValue& Chosen) {
+        Main->InputEdit(Chosen.Field)->setText(ChosenValueText(Chosen));
     };
     QObject::connect(Sweep, &TfZRVSW::InputChosen, Main, IntoInputField);
     QObject::connect(Explore, &TfZRVE::InputChosen, Main, IntoInputField);
 
     // The chance window: the inputs as Graph reads them with the run of the equations, refused as
     // Graph refuses an overflowing run; a chance run played in the habitat as Start plays a run.
-    QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowChance);
+    QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowWindow);
     QObject::connect(Graph, &TfZRVG::ChanceRequested, Main->mAnalysisChance, &QAction::trigger);
-    Chance->ReadInputs = [Main]() -> std::optional<TfZRVC::TInputs> {
-        std::optional<TfZRV::TCheckedRun> Checked = Main->CheckedRun();
-        if (!Checked) {
-            return std::nullopt;
-        }
-        return TfZRVC::TInputs{std::move(Checked->Parameters), std::move(Checked->Run)};
-    };
-    Chance->PlayInHabitat = [Main](const TModelParameters& Parameters, TTrajectory Run) {
-        return Main->PlayRun(Parameters, std::move(Run));
-    };
-    // The observations live in the graph window, which draws them; the main window's menu, the
-    // phase plane and the fit window reach them through what is connected here.
+    QObject::connect(Chance, &TfZRVC::HabitatRunRequested, Main,
+                     [Main](const TModelParameters& Parameters, const TTrajectory& Run) {
+                         Main->PlayRun(Parameters, Run);
+                     });
+    // The observations live in the lesson; the graph window opens them there and draws them, and
+    // the phase plane and the fit window follow them.
     TfZRVF* Fit = W.Fit.get();
     Graph->SetSpeciesNamesSource([Main] {
         std::array<std::string, SpeciesCount> Names;
@@ -134,10 +146,10 @@ void ConnectWindows(const TApplicationWindows& W) {
         }
         return Names;
     });
-    Graph->SetFitCommand([Fit] { Fit->ShowFit(); });
-    QObject::connect(Graph, &TfZRVG::ObservationsChanged, Fit, [Graph, Phase, Fit] {
-        Fit->SetObservations(Graph->ShownObservations(), Graph->ObservationsName());
-        Phase->SetObservations(Graph->ShownObservations());
+    Graph->SetFitCommand([Fit] { Fit->ShowWindow(); });
+    QObject::connect(&Lesson, &TLessonState::ObservationsChanged, Fit, [&Lesson, Phase, Fit] {
+        Fit->SetObservations(Lesson.Observations(), Lesson.ObservationsName());
+        Phase->SetObservations(Lesson.Observations());
     });
     // From the main window, the observations are drawn at once over a Graph of its inputs.
     QObject::connect(Main->mAnalysisOpenObservations, &QAction::triggered, Graph, [Main, Graph] {
@@ -148,7 +160,7 @@ void ConnectWindows(const TApplicationWindows& W) {
         });
     });
     // A lesson names the observations open when it was saved, and opens them with its sample.
-    Main->SetObservationsPathSource([Graph] { return Graph->ObservationsFilePath(); });
+    Main->SetObservationsPathSource([&Lesson] { return Lesson.ObservationsPath(); });
     QObject::connect(Main, &TfZRV::LessonObservationsNamed, Graph, [Main, Graph](const QString& Path) {
         RunCommand([Main, Graph, Path] {
             if (Graph->OpenObservationsFile(Path)) {
@@ -159,14 +171,8 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main->mAnalysisCloseObservations, &QAction::triggered, Graph,
                      [Graph] { RunCommand([Graph] { Graph->CloseObservations(); }); });
     QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
-                     [Fit] { RunCommand([Fit] { Fit->ShowFit(); }); });
-    Fit->SetInputsSource([Main] { return Main->CheckedParameters(); });
-    // Into the input fields only, nothing starts; each value as the fit window shows it.
-    Fit->SetUseValues([Main](const TfZRVF::TInputTexts& Texts) {
-        for (std::size_t i = 0; i < NumericInputCount; ++i) {
-            Main->InputEdit(NumericInputs[i].Field)->setText(Texts[i]);
-        }
-    });
+                     [Fit] { RunCommand([Fit] { Fit->ShowWindow(); }); });
+    QObject::connect(Fit, &TfZRVF::InputChosen, Main, IntoInputField);
 }
 
 } // namespace
@@ -204,6 +210,7 @@ void CreateApplicationWindows() {
     fZRVA = Windows->Accuracy.get();
     fZRVF = Windows->Fit.get();
     fZRVT = Windows->Table.get();
+    LessonState = &Windows->Lesson;
     ConnectWindows(*Windows);
 }
 
@@ -237,6 +244,7 @@ void DestroyApplicationWindows() {
     fZRVA = nullptr;
     fZRVF = nullptr;
     fZRVT = nullptr;
+    LessonState = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

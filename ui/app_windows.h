@@ -17,6 +17,7 @@ class TfZRVC;
 class TfZRVA;
 class TfZRVF;
 class TfZRVT;
+class TLessonState;
 
 // The windows' instances, one each, set while the windows exist and null otherwise. The windows
 // themselves never use them; the tests and the benchmarks reach the windows through them.
@@ -31,6 +32,8 @@ extern TfZRVC* fZRVC;
 extern TfZRVA* fZRVA;
 extern TfZRVF* fZRVF;
 extern TfZRVT* fZRVT;
+// The lesson the windows share, owned beside them.
+extern TLessonState* LessonState;
 
 // Prepares the process for the desktop's scale; call before the application object exists.
 void PrepareDisplay();

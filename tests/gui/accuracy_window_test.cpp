@@ -7,6 +7,7 @@
 #include "analysis/zrv_accuracy.h"
 #include "app_windows.h"
 #include "common/live_threads.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "plot/accuracy_plot.h"
 #include "session_measures.h"
@@ -27,7 +28,7 @@ namespace {
 void WaitForAccuracy() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVA->Computing() && Clock.elapsed() < 60000) {
+    while (fZRVA->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -43,15 +44,15 @@ protected:
         fZRV->mAnalysisAccuracy->trigger();
         ASSERT_TRUE(fZRVA->isVisible());
         WaitForAccuracy();
-        ASSERT_TRUE(fZRVA->HasResult());
+        ASSERT_TRUE(TWindowProbe::HasResult(fZRVA));
     }
     // A thousand years at the program's step: over a second of work.
     void StartLongComputation() {
         Type(fZRV->edEndTime, QStringLiteral("1000"));
         fZRV->mAnalysisAccuracy->trigger();
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fZRVA->Busy());
         QTest::qWait(20);
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fZRVA->Busy());
     }
 };
 
@@ -72,8 +73,9 @@ TEST_F(AccuracyWindow, OpensFromTheAnalysisMenuAndTheGraphsContextMenu) {
     fZRVG->mAccuracy->trigger();
     EXPECT_TRUE(fZRVA->isVisible());
     WaitForAccuracy();
-    EXPECT_EQ(fZRVA->ShownParameters().Years, 7);
-    EXPECT_EQ(fZRVA->ShownResult().Euler.T.size(), static_cast<std::size_t>(7 * SamplesPerYear) + 1);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVA).Years, 7);
+    EXPECT_EQ(TWindowProbe::ShownResult(fZRVA).Euler.T.size(),
+              static_cast<std::size_t>(7 * SamplesPerYear) + 1);
 }
 
 TEST_F(AccuracyWindow, RefusesTheInputsGraphRefusesWithTheSameMessage) {
@@ -82,14 +84,14 @@ TEST_F(AccuracyWindow, RefusesTheInputsGraphRefusesWithTheSameMessage) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
     EXPECT_FALSE(fZRVA->isVisible());
-    EXPECT_FALSE(fZRVA->Computing());
+    EXPECT_FALSE(fZRVA->Busy());
 }
 
 TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLargestDifferences) {
     Open();
-    const TAccuracyResult& Result = fZRVA->ShownResult();
+    const TAccuracyResult& Result = TWindowProbe::ShownResult(fZRVA);
     EXPECT_EQ(Result.Step, TEulerStep::Program);
-    EXPECT_EQ(fZRVA->cbStep->currentText(), QStringLiteral("The program's own: 240,000 steps a year"));
+    EXPECT_EQ(fZRVA->coStep->currentText(), QStringLiteral("The program's own: 240,000 steps a year"));
     const TTrajectory Program = ComputeRun(fZRV->CurrentParameters());
     EXPECT_EQ(Result.Euler.N, Program.N);
     EXPECT_EQ(Result.Euler.Q, Program.Q);
@@ -114,7 +116,8 @@ TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLarges
     QImage Expected = PictureImage(fZRVA->imAccuracy->PictureSize(), fZRVA->devicePixelRatioF());
     {
         QPainter Painter(&Expected);
-        DrawAccuracyPlot(Painter, fZRVA->imAccuracy->PictureSize(), fZRVA->ShownParameters(), Result);
+        DrawAccuracyPlot(Painter, fZRVA->imAccuracy->PictureSize(), TWindowProbe::ShownParameters(fZRVA),
+                         Result);
     }
     EXPECT_EQ(fZRVA->imAccuracy->Picture(), Expected);
     EXPECT_EQ(fZRVA->mSaveSvg->text(), QStringLiteral("Save picture as SVG..."));
@@ -126,17 +129,17 @@ TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLarges
     QFile Written(Path);
     ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
     EXPECT_EQ(Written.readAll().toStdString(),
-              AccuracyAsCsv(fZRVA->ShownParameters(), 240000, Result.Euler, Result.Accurate));
+              AccuracyAsCsv(TWindowProbe::ShownParameters(fZRVA), 240000, Result.Euler, Result.Accurate));
 }
 
 TEST_F(AccuracyWindow, ACoarserStepRecomputesOnlyEulersRunAndItsDifferenceGrows) {
     Open();
-    const TTrajectory Accurate = fZRVA->ShownResult().Accurate;
-    const double ProgramPercent = fZRVA->ShownResult().Difference.Species[0].Percent;
-    fZRVA->cbStep->setCurrentIndex(3);
-    EXPECT_TRUE(fZRVA->Computing());
+    const TTrajectory Accurate = TWindowProbe::ShownResult(fZRVA).Accurate;
+    const double ProgramPercent = TWindowProbe::ShownResult(fZRVA).Difference.Species[0].Percent;
+    fZRVA->coStep->setCurrentIndex(3);
+    EXPECT_TRUE(fZRVA->Busy());
     WaitForAccuracy();
-    const TAccuracyResult& Coarse = fZRVA->ShownResult();
+    const TAccuracyResult& Coarse = TWindowProbe::ShownResult(fZRVA);
     EXPECT_EQ(Coarse.Step, TEulerStep::Coarser10000);
     EXPECT_EQ(Coarse.Accurate.N, Accurate.N);
     TTrajectory Expected;
@@ -150,12 +153,12 @@ TEST_F(AccuracyWindow, ACoarserStepRecomputesOnlyEulersRunAndItsDifferenceGrows)
     // The chosen step stays for the next opening.
     fZRVA->close();
     Open();
-    EXPECT_EQ(fZRVA->ShownResult().Step, TEulerStep::Coarser10000);
+    EXPECT_EQ(TWindowProbe::ShownResult(fZRVA).Step, TEulerStep::Coarser10000);
 }
 
 TEST_F(AccuracyWindow, OtherInputsGetTheirOwnAccurateSolutionAndOnlyTheSpeciesThatTakePart) {
     Open();
-    const TTrajectory Before = fZRVA->ShownResult().Accurate;
+    const TTrajectory Before = TWindowProbe::ShownResult(fZRVA).Accurate;
     EXPECT_EQ(fZRVA->tbLargest->rowCount(), 3);
     // The top predator left out, and the prey growing faster: nothing of the run before is reused.
     Type(fZRV->edQ0, QStringLiteral("0"));
@@ -165,11 +168,11 @@ TEST_F(AccuracyWindow, OtherInputsGetTheirOwnAccurateSolutionAndOnlyTheSpeciesTh
     }
     Open();
     TTrajectory Expected;
-    ASSERT_EQ(ComputeAccurateRun(fZRVA->ShownParameters(), Expected), TAccuracyOutcome::Complete);
-    EXPECT_EQ(fZRVA->ShownParameters().A, 1.2);
-    EXPECT_NE(fZRVA->ShownResult().Accurate.N, Before.N);
-    EXPECT_EQ(fZRVA->ShownResult().Accurate.N, Expected.N);
-    EXPECT_EQ(fZRVA->ShownResult().Accurate.P, Expected.P);
+    ASSERT_EQ(ComputeAccurateRun(TWindowProbe::ShownParameters(fZRVA), Expected), TAccuracyOutcome::Complete);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVA).A, 1.2);
+    EXPECT_NE(TWindowProbe::ShownResult(fZRVA).Accurate.N, Before.N);
+    EXPECT_EQ(TWindowProbe::ShownResult(fZRVA).Accurate.N, Expected.N);
+    EXPECT_EQ(TWindowProbe::ShownResult(fZRVA).Accurate.P, Expected.P);
     // A row for each species that takes part, none for the one left out.
     ASSERT_EQ(fZRVA->tbLargest->rowCount(), 2);
     for (int Row = 0; Row < 2; ++Row) {
@@ -180,23 +183,23 @@ TEST_F(AccuracyWindow, OtherInputsGetTheirOwnAccurateSolutionAndOnlyTheSpeciesTh
 TEST_F(AccuracyWindow, CancelAndCloseStopALongComputationAtOnce) {
     StartLongComputation();
     Click(fZRVA->btCancel);
-    EXPECT_FALSE(fZRVA->Computing());
+    EXPECT_FALSE(fZRVA->Busy());
     EXPECT_EQ(fZRVA->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(50); // whatever the stopped computation posted is dropped
-    EXPECT_FALSE(fZRVA->HasResult());
+    EXPECT_FALSE(TWindowProbe::HasResult(fZRVA));
 
     StartLongComputation();
     QElapsedTimer Clock;
     Clock.start();
     fZRVA->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVA->Computing());
-    EXPECT_FALSE(fZRVA->HasResult());
+    EXPECT_FALSE(fZRVA->Busy());
+    EXPECT_FALSE(TWindowProbe::HasResult(fZRVA));
 
     // The window computes again afterwards.
     Type(fZRV->edEndTime, QStringLiteral("6"));
     Open();
-    EXPECT_EQ(fZRVA->ShownParameters().Years, 6);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVA).Years, 6);
 }
 
 TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThread) {

@@ -8,6 +8,7 @@
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_explore.h"
 #include "analysis/zrv_fit.h"
+#include "common/window_probe.h"
 #include "frame/picture_frame.h"
 #include "gui_fixture.h"
 #include "plot/accuracy_plot.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QWheelEvent>
@@ -93,7 +95,7 @@ protected:
         case TZoomWindow::Explore:
             FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
             fZRV->mAnalysisExplore->trigger();
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fZRVE); });
             break;
         case TZoomWindow::Chance:
             FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
@@ -144,26 +146,26 @@ protected:
             QSlider* Slider = fZRVE->Slider(TInputField::A);
             const int Opening = Slider->value();
             Slider->setValue(Opening + 1);
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fZRVE); });
             Slider->setValue(Opening);
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fZRVE); });
             break;
         }
         case TZoomWindow::Chance:
             Click(fZRVC->btRun);
-            WaitWhile([] { return fZRVC->Computing(); });
-            ASSERT_NE(fZRVC->ShownResults(), nullptr);
+            WaitWhile([] { return fZRVC->Busy(); });
+            ASSERT_NE(TWindowProbe::ShownResults(fZRVC), nullptr);
             break;
         case TZoomWindow::Accuracy:
             fZRV->mAnalysisAccuracy->trigger();
-            WaitWhile([] { return fZRVA->Computing(); });
-            ASSERT_TRUE(fZRVA->HasResult());
+            WaitWhile([] { return fZRVA->Busy(); });
+            ASSERT_TRUE(TWindowProbe::HasResult(fZRVA));
             break;
         case TZoomWindow::Fit:
         case TZoomWindow::Residuals:
             Click(fZRVF->btRun);
-            WaitWhile([] { return fZRVF->FitRunning(); });
-            ASSERT_TRUE(fZRVF->LastFit().has_value());
+            WaitWhile([] { return fZRVF->Busy(); });
+            ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
             break;
         }
     }
@@ -206,7 +208,8 @@ protected:
         case TZoomWindow::Chance:
             return {ChanceRunsRect(Frame()->PictureSize()), ChanceFractionRect(Frame()->PictureSize())};
         case TZoomWindow::Accuracy: {
-            const TAccuracyPanels Both = AccuracyPanels(Frame()->PictureSize(), fZRVA->ShownResult());
+            const TAccuracyPanels Both =
+                AccuracyPanels(Frame()->PictureSize(), TWindowProbe::ShownResult(fZRVA));
             return {Both.Curves, Both.Difference};
         }
         case TZoomWindow::Fit:
@@ -454,5 +457,44 @@ TEST_P(FitZoom, ThePeriodShownIsTheSameInBothPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FitZoom, ::testing::Values(ZoomCases[3], ZoomCases[4]), CaseName);
+
+// The accuracy window's lower panel shares the upper one's period: a rectangle drawn with Shift over
+// it is shown while drawn, spans the panel's height, and zooms the period to its width; the wheel
+// there zooms the period about the cursor. The differences keep their whole scale.
+class AccuracyLowerPanel : public AnalysisZoom {
+protected:
+    QPointF Below(double X, double Y) const {
+        const TPlotRect Rect = Panels()[1];
+        return {Rect.Left + X * (Rect.Right - Rect.Left), Rect.Bottom - Y * (Rect.Bottom - Rect.Top)};
+    }
+};
+
+TEST_P(AccuracyLowerPanel, ARectangleWithShiftOrTheWheelZoomsThePeriodOfBothPanels) {
+    Mouse(QEvent::MouseButtonPress, Below(0.25, 0.3), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    Mouse(QEvent::MouseMove, Below(0.5, 0.6), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    QRubberBand* Band = Frame()->findChild<QRubberBand*>();
+    ASSERT_NE(Band, nullptr);
+    EXPECT_TRUE(Band->isVisible());
+    const TPlotRect Lower = Panels()[1];
+    EXPECT_EQ(Band->geometry().top(), Lower.Top);
+    EXPECT_EQ(Band->geometry().bottom(), Lower.Bottom);
+    EXPECT_NEAR(Band->geometry().left(), Below(0.25, 0).x(), 1);
+    Mouse(QEvent::MouseButtonRelease, Below(0.5, 0.6), Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    EXPECT_FALSE(Band->isVisible());
+    EXPECT_NEAR(View().Left, 0.25, 0.004);
+    EXPECT_NEAR(View().Right, 0.5, 0.004);
+    EXPECT_EQ(View().Bottom, 0);
+    EXPECT_EQ(View().Top, 1);
+    EXPECT_NE(Shown(), Whole);
+
+    Frame()->ResetView();
+    Wheel(Below(0.75, 0.5), 1);
+    EXPECT_NEAR(View().Right - View().Left, 1 / 1.25, 1e-12);
+    EXPECT_NEAR(View().Left + 0.75 * (View().Right - View().Left), 0.75, 1e-12);
+    EXPECT_EQ(View().Bottom, 0);
+    EXPECT_EQ(View().Top, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AccuracyLowerPanel, ::testing::Values(ZoomCases[2]), CaseName);
 
 } // namespace

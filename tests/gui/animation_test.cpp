@@ -3,8 +3,8 @@
 #include "gui_fixture.h"
 
 #include "app_windows.h"
-#include "frame/random_source.h"
 #include "frame/wait_cursor.h"
+#include "model/random_source.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -6,6 +6,7 @@
 #include "analysis/zrv_chance.h"
 #include "common/chain_inputs.h"
 #include "common/live_threads.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "windows/zrv_graph.h"
 
@@ -27,7 +28,7 @@ namespace {
 void WaitForRuns() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+    while (fZRVC->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -60,7 +61,7 @@ protected:
     void StartLongRuns() {
         Type(fZRV->edEndTime, QStringLiteral("300"));
         Run(QStringLiteral("10000"), QStringLiteral("3"));
-        ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fZRVC->Busy());
     }
 };
 
@@ -99,7 +100,7 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
         EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromLatin1(c.Message));
         EXPECT_TRUE(c.Focus->hasFocus());
-        EXPECT_FALSE(fZRVC->Computing());
+        EXPECT_FALSE(fZRVC->Busy());
     }
     // A thousand times the animals: far beyond the events an exact run may take.
     Dialogs.Messages.clear();
@@ -109,33 +110,33 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_TRUE(
         Dialogs.Messages[0].Text.startsWith(QStringLiteral("Too many animals for exact chance runs")));
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fZRVC->Busy());
     // The main window's own refusal, with its own box, and nothing else.
     Dialogs.Messages.clear();
     Type(fZRV->edA, QStringLiteral("x"));
     Run(QStringLiteral("10"), QStringLiteral("1"));
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_FALSE(fZRVC->Computing());
-    EXPECT_EQ(fZRVC->ShownResults(), nullptr);
+    EXPECT_FALSE(fZRVC->Busy());
+    EXPECT_EQ(TWindowProbe::ShownResults(fZRVC), nullptr);
 }
 
 // The window shows the model's runs of the seed typed, bit for bit, and their extinctions; the same
 // seed again draws the same picture, another seed other runs.
 TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     Run(QStringLiteral("60"), QStringLiteral("42"));
-    EXPECT_TRUE(fZRVC->Computing());
+    EXPECT_TRUE(fZRVC->Busy());
     WaitForRuns();
-    ASSERT_FALSE(fZRVC->Computing());
-    ASSERT_NE(fZRVC->ShownResults(), nullptr);
+    ASSERT_FALSE(fZRVC->Busy());
+    ASSERT_NE(TWindowProbe::ShownResults(fZRVC), nullptr);
 
     TChanceRequest Request;
     Request.Parameters = fZRV->CurrentParameters();
     Request.Seed = 42;
     Request.Runs = 60;
-    Request.PictureStride = fZRVC->ShownRequest().PictureStride;
+    Request.PictureStride = TWindowProbe::ShownRequest(fZRVC).PictureStride;
     std::vector<TChanceRunSummary> Expected;
     ASSERT_EQ(ComputeChanceRuns(Request, Expected), TChanceOutcome::Complete);
-    const std::vector<TChanceRunSummary>& Shown = *fZRVC->ShownResults();
+    const std::vector<TChanceRunSummary>& Shown = *TWindowProbe::ShownResults(fZRVC);
     ASSERT_EQ(Shown.size(), 60u);
     for (std::size_t r = 0; r < Shown.size(); ++r) {
         ASSERT_EQ(Shown[r].Events, Expected[r].Events);
@@ -147,31 +148,31 @@ TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     EXPECT_TRUE(
         fZRVC->stStatus->text().startsWith(QStringLiteral("60 chance runs of seed 42 over 50 years")));
     EXPECT_EQ(fZRVC->pbProgress->value(), fZRVC->pbProgress->maximum());
-    EXPECT_EQ(fZRVC->edShowRun->maximum(), 60);
+    EXPECT_EQ(fZRVC->seShowRun->maximum(), 60);
     EXPECT_TRUE(fZRVC->btShowRun->isEnabled());
 
-    const QImage First = fZRVC->ShownPicture();
+    const QImage First = TWindowProbe::ShownPicture(fZRVC);
     Click(fZRVC->btRun);
     WaitForRuns();
-    EXPECT_EQ(fZRVC->ShownPicture(), First);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVC), First);
     Run(QStringLiteral("60"), QStringLiteral("43"));
     WaitForRuns();
-    EXPECT_NE(fZRVC->ShownPicture(), First);
-    EXPECT_EQ(fZRVC->ShownRequest().Seed, 43u);
+    EXPECT_NE(TWindowProbe::ShownPicture(fZRVC), First);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fZRVC).Seed, 43u);
 }
 
 TEST_F(ChanceWindow, CancelStopsTheRunsAndKeepsWhatWasShown) {
     Run(QStringLiteral("5"), QStringLiteral("1"));
     WaitForRuns();
-    const QImage Before = fZRVC->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fZRVC);
     const std::size_t Threads = SettledLiveThreads();
     StartLongRuns();
     Click(fZRVC->btCancel);
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fZRVC->Busy());
     EXPECT_EQ(fZRVC->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(30);
-    EXPECT_EQ(fZRVC->ShownPicture(), Before);
-    EXPECT_EQ(fZRVC->ShownRequest().Runs, 5);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVC), Before);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fZRVC).Runs, 5);
     EXPECT_EQ(WaitForLiveThreads(Threads), Threads);
 }
 
@@ -183,15 +184,15 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
     Clock.start();
     fZRVC->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fZRVC->Busy());
     EXPECT_EQ(WaitForLiveThreads(Threads), Threads);
     // The window runs again when opened anew.
     fZRV->mAnalysisChance->trigger();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Run(QStringLiteral("4"), QStringLiteral("1"));
     WaitForRuns();
-    ASSERT_NE(fZRVC->ShownResults(), nullptr);
-    EXPECT_EQ(fZRVC->ShownResults()->size(), 4u);
+    ASSERT_NE(TWindowProbe::ShownResults(fZRVC), nullptr);
+    EXPECT_EQ(TWindowProbe::ShownResults(fZRVC)->size(), 4u);
 }
 
 // "Show run k in the habitat" plays chance run k as Start plays a run: the run control enters
@@ -199,7 +200,7 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
 TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     Run(QStringLiteral("20"), QStringLiteral("7"));
     WaitForRuns();
-    fZRVC->edShowRun->setValue(5);
+    fZRVC->seShowRun->setValue(5);
     EXPECT_EQ(fZRVC->btShowRun->text(), QStringLiteral("Show run 5 in the habitat"));
     Click(fZRVC->btShowRun);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
@@ -211,7 +212,7 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     ASSERT_TRUE(Expected.has_value());
     EXPECT_EQ(fZRV->CurrentRun().Trajectory.N, Expected->N);
     EXPECT_EQ(fZRV->CurrentRun().Trajectory.Q, Expected->Q);
-    const TChanceRunSummary& Kept = (*fZRVC->ShownResults())[4];
+    const TChanceRunSummary& Kept = (*TWindowProbe::ShownResults(fZRVC))[4];
     for (std::size_t Year = 0; Year <= 3; ++Year) {
         fZRV->tiLVTimer();
         EXPECT_EQ(fZRV->edSimN->text(), QString::number(static_cast<qlonglong>(Kept.Yearly[Year][0])));
@@ -225,7 +226,7 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     // beyond what the habitat's pictures can show and is refused as Start refuses such a run.
     Click(fZRV->btStart);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Ended);
-    const std::vector<TChanceRunSummary>& Runs = *fZRVC->ShownResults();
+    const std::vector<TChanceRunSummary>& Runs = *TWindowProbe::ShownResults(fZRVC);
     std::optional<int> Escaped, Cycling;
     for (std::size_t r = 0; r < Runs.size(); ++r) {
         if (!Escaped && Runs[r].Yearly.back()[0] > 1e6) {
@@ -237,13 +238,13 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     }
     ASSERT_TRUE(Escaped && Cycling);
     Dialogs.Messages.clear();
-    fZRVC->edShowRun->setValue(*Escaped);
+    fZRVC->seShowRun->setValue(*Escaped);
     Click(fZRVC->btShowRun);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Graphics problem"));
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Ended);
     EXPECT_EQ(fZRV->edSimT->text(), QStringLiteral("3"));
-    fZRVC->edShowRun->setValue(*Cycling);
+    fZRVC->seShowRun->setValue(*Cycling);
     Click(fZRVC->btShowRun);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
     EXPECT_TRUE(fZRV->edSimT->text().isEmpty());
@@ -265,8 +266,10 @@ TEST_F(ChanceWindow, ExportsTheFractionsAndOnRequestEveryRun) {
         EXPECT_TRUE(File.open(QIODevice::ReadOnly));
         return File.readAll().toStdString();
     };
-    EXPECT_EQ(Read(Fractions), ChanceRunsAsCsv(fZRVC->ShownRequest(), *fZRVC->ShownResults(), false));
-    EXPECT_EQ(Read(Every), ChanceRunsAsCsv(fZRVC->ShownRequest(), *fZRVC->ShownResults(), true));
+    EXPECT_EQ(Read(Fractions),
+              ChanceRunsAsCsv(TWindowProbe::ShownRequest(fZRVC), *TWindowProbe::ShownResults(fZRVC), false));
+    EXPECT_EQ(Read(Every),
+              ChanceRunsAsCsv(TWindowProbe::ShownRequest(fZRVC), *TWindowProbe::ShownResults(fZRVC), true));
     // Cancelled: nothing written.
     fZRVC->mExportData->trigger();
     EXPECT_FALSE(QFile::exists(WorkDir.filePath(QStringLiteral("chance.csv"))));
@@ -288,7 +291,7 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
                      QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
                      QStringLiteral("Export every run as CSV...|"),
                      QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}));
-    const QImage Shown = fZRVC->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage Shown = TWindowProbe::ShownPicture(fZRVC).convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fZRVC, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
@@ -312,7 +315,7 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
 TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
     Run(QStringLiteral("3"), QStringLiteral("1"));
     WaitForRuns();
-    const QImage Before = fZRVC->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fZRVC);
     // Mice that breed fast beside snakes that hardly eat them, live long and are hardly eaten:
     // e^(5·t) mice, one birth an event, and the snakes they feed, within the period.
     Type(fZRV->edA, QStringLiteral("5"));
@@ -326,8 +329,8 @@ TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
     EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(), TooManyEventsMessage());
-    EXPECT_EQ(fZRVC->ShownPicture(), Before);
-    EXPECT_EQ(fZRVC->ShownRequest().Runs, 3);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVC), Before);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fZRVC).Runs, 3);
 }
 
 } // namespace

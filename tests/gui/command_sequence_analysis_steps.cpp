@@ -3,6 +3,7 @@
 // language: open, Run or another step, Cancel, close and waiting; none computes once closed, and only
 // a run shown in the habitat and "Use these values" change the main window.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -20,24 +21,24 @@ void CommandSequence::ChanceWindow() {
     }
     if (Which <= 2) {
         const bool Converts = BadFields.empty();
-        const bool WasComputing = fZRVC->Computing();
+        const bool WasComputing = fZRVC->Busy();
         Type(fZRVC->edRuns, QString::number(1 + Draw(20)));
         Type(fZRVC->edSeed, QString::number(Draw(100000)));
         Click(fZRVC->btRun);
         InputsReadByACommand();
         if (CheckCommandBoxes("Chance Run", Converts, false, "Invalid chance runs")) {
             // A refused Run leaves what was computing as it was.
-            EXPECT_EQ(fZRVC->Computing(), WasComputing);
+            EXPECT_EQ(fZRVC->Busy(), WasComputing);
             ++StepCounts["chance Run refused"];
         } else {
-            EXPECT_TRUE(fZRVC->Computing());
+            EXPECT_TRUE(fZRVC->Busy());
             ++StepCounts["chance Run"];
         }
         return;
     }
     if (Which == 3) {
         Click(fZRVC->btCancel);
-        EXPECT_FALSE(fZRVC->Computing());
+        EXPECT_FALSE(fZRVC->Busy());
         ++StepCounts["chance Cancel"];
     } else if (Which == 4) {
         Click(fZRVC->btClose);
@@ -45,14 +46,14 @@ void CommandSequence::ChanceWindow() {
         ++StepCounts["chance close"];
     } else {
         // A while for the runs to end; what cannot end in that while is cancelled.
-        const bool WasComputing = fZRVC->Computing();
+        const bool WasComputing = fZRVC->Busy();
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVC->Computing() && Clock.elapsed() < 2000) {
+        while (fZRVC->Busy() && Clock.elapsed() < 2000) {
             QTest::qWait(5);
         }
-        if (WasComputing && !fZRVC->Computing()) {
-            EXPECT_TRUE(fZRVC->ShownResults() != nullptr || !NewMessages().empty());
+        if (WasComputing && !fZRVC->Busy()) {
+            EXPECT_TRUE(TWindowProbe::ShownResults(fZRVC) != nullptr || !NewMessages().empty());
             ++StepCounts["chance runs ended"];
         }
         Click(fZRVC->btCancel);
@@ -61,15 +62,15 @@ void CommandSequence::ChanceWindow() {
 }
 
 void CommandSequence::ShowAChanceRun() {
-    const std::vector<TChanceRunSummary>* Runs = fZRVC->ShownResults();
+    const std::vector<TChanceRunSummary>* Runs = TWindowProbe::ShownResults(fZRVC);
     if (Runs == nullptr || Runs->empty() || !fZRVC->btShowRun->isEnabled()) {
         Click(fZRVC->btShowRun);
         ExpectNoBox("the chance window's Show run without runs");
         ++StepCounts["chance show run: none to show"];
         return;
     }
-    fZRVC->edShowRun->setValue(1 + static_cast<int>(Draw(Runs->size())));
-    const std::int32_t Years = fZRVC->ShownRequest().Parameters.Years;
+    fZRVC->seShowRun->setValue(1 + static_cast<int>(Draw(Runs->size())));
+    const std::int32_t Years = TWindowProbe::ShownRequest(fZRVC).Parameters.Years;
     Click(fZRVC->btShowRun);
     const std::vector<TRecordedMessage> Boxes = NewMessages();
     if (!Boxes.empty()) {
@@ -153,7 +154,7 @@ void CommandSequence::Observations() {
         EXPECT_FALSE(fZRVG->ShownObservations().has_value());
         EXPECT_FALSE(fZRVG->mCloseObservations->isVisible());
         // A fit of observations that are gone ends with them.
-        EXPECT_FALSE(fZRVF->FitRunning());
+        EXPECT_FALSE(fZRVF->Busy());
         GraphRedrawn = WasOpen;
         ++StepCounts["observations closed"];
     }
@@ -178,7 +179,7 @@ void CommandSequence::FitWindow() {
         return;
     }
     if (Which <= 2) {
-        const bool WasRunning = fZRVF->FitRunning();
+        const bool WasRunning = fZRVF->Busy();
         const bool Converts = BadFields.empty();
         if (!WasRunning && Draw(2) == 0) {
             // One of the inputs chosen, for a fit that often ends within the step's while.
@@ -191,7 +192,7 @@ void CommandSequence::FitWindow() {
         if (WasRunning || !HaveObservations) {
             // Run is not there while a fit runs, and does nothing without observations.
             ExpectNoBox("the fit window's Run");
-            EXPECT_EQ(fZRVF->FitRunning(), WasRunning);
+            EXPECT_EQ(fZRVF->Busy(), WasRunning);
             return;
         }
         InputsReadByACommand();
@@ -206,29 +207,29 @@ void CommandSequence::FitWindow() {
             Dialogs.Messages.erase(Own);
         }
         const bool Refused = CheckCommandBoxes("Fit Run", Converts, false) || FitRefused;
-        EXPECT_EQ(fZRVF->FitRunning(), !Refused);
+        EXPECT_EQ(fZRVF->Busy(), !Refused);
         ++StepCounts[Refused ? "fit Run refused" : "fit Run"];
         return;
     }
     if (Which == 3) {
         Click(fZRVF->btCancel);
-        EXPECT_FALSE(fZRVF->FitRunning());
+        EXPECT_FALSE(fZRVF->Busy());
         ++StepCounts["fit Cancel"];
     } else if (Which == 4) {
-        const bool WasRunning = fZRVF->FitRunning();
+        const bool WasRunning = fZRVF->Busy();
         Click(fZRVF->btClose);
         EXPECT_FALSE(fZRVF->isVisible());
         ++StepCounts[WasRunning ? "fit closed during a fit" : "fit close"];
     } else if (Which == 5) {
         // A while for the fit to end; what cannot end in that while is cancelled.
-        const bool WasRunning = fZRVF->FitRunning();
+        const bool WasRunning = fZRVF->Busy();
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVF->FitRunning() && Clock.elapsed() < 2000) {
+        while (fZRVF->Busy() && Clock.elapsed() < 2000) {
             QTest::qWait(5);
         }
-        if (WasRunning && !fZRVF->FitRunning()) {
-            EXPECT_TRUE(fZRVF->LastFit().has_value());
+        if (WasRunning && !fZRVF->Busy()) {
+            EXPECT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
             EXPECT_TRUE(fZRVF->btUse->isEnabled());
             ++StepCounts["fit ended"];
         }
@@ -245,8 +246,8 @@ void CommandSequence::UseTheFittedValues() {
         ++StepCounts["fit Use not there"];
         return;
     }
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const TFitResult Fit = *fZRVF->LastFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
+    const TFitResult Fit = *TWindowProbe::LastFit(fZRVF);
     Click(fZRVF->btUse);
     // The ten numbers of the model take the fit's values, each fitted one to the precision of its
     // standard error, the others as the fit started from them; the names and the period stay.
@@ -280,12 +281,12 @@ void CommandSequence::AccuracyWindow() {
         return;
     }
     if (Which == 1) {
-        fZRVA->cbStep->setCurrentIndex(
-            static_cast<int>(Draw(static_cast<std::size_t>(fZRVA->cbStep->count()))));
+        fZRVA->coStep->setCurrentIndex(
+            static_cast<int>(Draw(static_cast<std::size_t>(fZRVA->coStep->count()))));
         ++StepCounts["accuracy step"];
     } else if (Which == 2) {
         Click(fZRVA->btCancel);
-        EXPECT_FALSE(fZRVA->Computing());
+        EXPECT_FALSE(fZRVA->Busy());
         ++StepCounts["accuracy Cancel"];
     } else {
         Click(fZRVA->btClose);
@@ -296,11 +297,11 @@ void CommandSequence::AccuracyWindow() {
 }
 
 void CommandSequence::CheckNoComputationInClosedWindows() {
-    EXPECT_TRUE(fZRVC->isVisible() || !fZRVC->Computing()) << "the chance window computes while closed";
-    EXPECT_TRUE(fZRVA->isVisible() || !fZRVA->Computing()) << "the accuracy window computes while closed";
-    EXPECT_TRUE(fZRVF->isVisible() || !fZRVF->FitRunning()) << "the fit window fits while closed";
-    EXPECT_TRUE(fZRVSW->isVisible() || !fZRVSW->SweepRunning()) << "the sweep window computes while closed";
-    EXPECT_TRUE(fZRVE->isVisible() || !fZRVE->Computing()) << "the exploration computes while closed";
+    EXPECT_TRUE(fZRVC->isVisible() || !fZRVC->Busy()) << "the chance window computes while closed";
+    EXPECT_TRUE(fZRVA->isVisible() || !fZRVA->Busy()) << "the accuracy window computes while closed";
+    EXPECT_TRUE(fZRVF->isVisible() || !fZRVF->Busy()) << "the fit window fits while closed";
+    EXPECT_TRUE(fZRVSW->isVisible() || !fZRVSW->Busy()) << "the sweep window computes while closed";
+    EXPECT_TRUE(fZRVE->isVisible() || !fZRVE->Busy()) << "the exploration computes while closed";
 }
 
 } // namespace command_sequence

@@ -2,6 +2,7 @@
 // The command sequences' steps in the exploration window: its sliders, the period, "Use these values", Reset
 // and close.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -15,7 +16,7 @@ void CommandSequence::Explore() {
             return;
         }
         EXPECT_TRUE(fZRVE->isVisible());
-        EXPECT_TRUE(SameFields(fZRVE->ShownParameters(), fZRV->CurrentParameters()));
+        EXPECT_TRUE(SameFields(TWindowProbe::ShownParameters(fZRVE), fZRV->CurrentParameters()));
         return;
     }
     const std::size_t Which = Draw(10);
@@ -32,7 +33,7 @@ void CommandSequence::Explore() {
                                         "exploration close",
                                         "exploration close"};
     ++StepCounts[Names[Which]];
-    if (fZRVE->Computing()) {
+    if (fZRVE->Busy()) {
         ++StepCounts["exploration commands during a computation"];
     }
     if (Which <= 3) {
@@ -43,7 +44,7 @@ void CommandSequence::Explore() {
             QTest::keyClick(Slider, Keys[Draw(4)]);
         }
     } else if (Which == 5) {
-        fZRVE->edYears->setValue(MinimumYears + static_cast<int>(Draw(60)));
+        fZRVE->seYears->setValue(MinimumYears + static_cast<int>(Draw(60)));
     } else if (Which == 6) {
         Click(fZRVE->btUse);
         for (std::size_t i = 0; i < InputFieldCount; ++i) {
@@ -54,7 +55,7 @@ void CommandSequence::Explore() {
                 BadFields.erase(i);
             }
         }
-        ExpectedInputs[static_cast<int>(TInputField::EndTime)] = QString::number(fZRVE->edYears->value());
+        ExpectedInputs[static_cast<int>(TInputField::EndTime)] = QString::number(fZRVE->seYears->value());
         BadFields.erase(static_cast<std::size_t>(TInputField::EndTime));
     } else if (Which == 7) {
         Click(fZRVE->btReset);
@@ -62,22 +63,22 @@ void CommandSequence::Explore() {
     } else {
         Click(fZRVE->btClose);
         EXPECT_FALSE(fZRVE->isVisible());
-        EXPECT_FALSE(fZRVE->Computing()) << "a closed exploration window still computes";
+        EXPECT_FALSE(fZRVE->Busy()) << "a closed exploration window still computes";
     }
     ExpectNoBox("a command of the exploration window");
 }
 
 void CommandSequence::CheckExploration() {
     if (!fZRVE->isVisible()) {
-        EXPECT_FALSE(fZRVE->Computing()) << "a hidden exploration window computes";
+        EXPECT_FALSE(fZRVE->Busy()) << "a hidden exploration window computes";
         return;
     }
-    if (fZRVE->Computing()) {
-        EXPECT_TRUE(fZRVE->RunPending());
+    if (fZRVE->Busy()) {
+        EXPECT_TRUE(TWindowProbe::RunPending(fZRVE));
     }
-    if (!fZRVE->RunPending()) {
-        EXPECT_EQ(fZRVE->ShownTrajectory().T.size(),
-                  static_cast<std::size_t>(RunPoints(fZRVE->ShownParameters().Years)) + 1);
+    if (!TWindowProbe::RunPending(fZRVE)) {
+        EXPECT_EQ(TWindowProbe::ShownTrajectory(fZRVE).T.size(),
+                  static_cast<std::size_t>(RunPoints(TWindowProbe::ShownParameters(fZRVE).Years)) + 1);
     }
 }
 

@@ -2,6 +2,7 @@
 // The command sequences' steps in the graph window and its phase plane: Graph, the picture and file commands,
 // the cursor, the kept runs.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -146,7 +147,7 @@ void CommandSequence::PhasePlaneCommand() {
     if (Which == 5) {
         ReadThePhasePlaneUnderTheCursor();
     } else if (Which == 0) {
-        CopyPicture(fZRVP->mCopyPicture, fZRVP->ShownPicture(), "the phase plane's copy");
+        CopyPicture(fZRVP->mCopyPicture, TWindowProbe::ShownPicture(fZRVP), "the phase plane's copy");
         ++StepCounts["phase plane copy"];
     } else if (Which == 1) {
         FileCommand(fZRVP->mSavePicture, TFileKind::Png, "phase plane PNG");
@@ -160,7 +161,7 @@ void CommandSequence::PhasePlaneCommand() {
 }
 
 void CommandSequence::ReadThePhasePlaneUnderTheCursor() {
-    const QImage Before = fZRVP->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fZRVP);
     const QSize Size = fZRVP->imPhase->size();
     const QPoint At(static_cast<int>(Draw(static_cast<std::size_t>(Size.width()))),
                     static_cast<int>(Draw(static_cast<std::size_t>(Size.height()))));
@@ -168,13 +169,13 @@ void CommandSequence::ReadThePhasePlaneUnderTheCursor() {
     // The move goes through the event loop, where the run's timer may tick on a slow machine.
     TakeRealTicks();
     ++StepCounts["the mouse over the phase plane"];
-    const std::optional<QPoint>& Ring = fZRVP->CursorMark().ShownRing();
+    const std::optional<QPoint>& Ring = TWindowProbe::CursorMark(fZRVP).ShownRing();
     EXPECT_EQ(Ring.has_value(), !fZRVP->stCursor->text().isEmpty());
     if (Ring) {
         EXPECT_TRUE(fZRVP->imPhase->rect().contains(*Ring));
         ++StepCounts["the mouse over the phase plane: a point read"];
     }
-    EXPECT_EQ(fZRVP->ShownPicture(), Before);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVP), Before);
     ExpectNoBox("the mouse over the phase plane");
 }
 

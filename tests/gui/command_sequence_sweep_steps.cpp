@@ -2,6 +2,7 @@
 // The command sequences' steps in the sweep window: Run, Cancel, close, sensitivity and a click on a swept
 // value.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -37,12 +38,13 @@ void CommandSequence::SweepWindow() {
         ClickOnTheSweep();
     } else if (Which == 9) {
         fZRVSW->cbLogPopulation->click();
-        if (fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep) {
-            EXPECT_EQ(fZRVSW->ShownSweep().LogarithmicPopulations, fZRVSW->cbLogPopulation->isChecked());
+        if (TWindowProbe::ShownKind(fZRVSW) == TfZRVSW::TShownKind::Sweep) {
+            EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).LogarithmicPopulations,
+                      fZRVSW->cbLogPopulation->isChecked());
         }
         ExpectNoBox("the population scale");
     } else if (Which == 10) {
-        CopyPicture(fZRVSW->mCopyPicture, fZRVSW->ShownPicture(), "the sweep's copy");
+        CopyPicture(fZRVSW->mCopyPicture, TWindowProbe::ShownPicture(fZRVSW), "the sweep's copy");
     } else if (Which == 11) {
         FileCommand(fZRVSW->mSavePicture, TFileKind::Png, "sweep PNG");
     } else if (Which == 12) {
@@ -55,7 +57,7 @@ void CommandSequence::SweepWindow() {
         WaitForTheSweep();
     }
     if (!fZRVSW->isVisible()) {
-        EXPECT_FALSE(fZRVSW->SweepRunning()) << "a hidden sweep window computes";
+        EXPECT_FALSE(fZRVSW->Busy()) << "a hidden sweep window computes";
     }
     // Waiting for a sweep runs the event loop, where the run's own timer may tick.
     TakeRealTicks();
@@ -65,7 +67,7 @@ bool CommandSequence::RunASweep(bool Wait, bool Long) {
     fZRV->mAnalysisSweep->trigger();
     EXPECT_TRUE(fZRVSW->isVisible());
     static const char* const Rates[] = {"a", "b", "c", "d", "e", "f", "g"};
-    fZRVSW->cbInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
+    fZRVSW->coInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
     Type(fZRVSW->edFrom, QStringLiteral("0.01"));
     Type(fZRVSW->edTo, Comma ? QStringLiteral("0,5") : QStringLiteral("0.5"));
     // A long sweep holds at most 20000 years of runs, so that it does not hold up the test.
@@ -74,48 +76,48 @@ bool CommandSequence::RunASweep(bool Wait, bool Long) {
                            : 2 + static_cast<int>(Draw(7));
     Type(fZRVSW->edCount, QString::number(Count));
     (Draw(2) == 0 ? fZRVSW->rbLinear : fZRVSW->rbLogarithmic)->setChecked(true);
-    const bool WasRunning = fZRVSW->SweepRunning();
+    const bool WasRunning = fZRVSW->Busy();
     Click(fZRVSW->btRun);
     InputsReadByACommand();
     LongSweep = WasRunning && LongSweep;
     if (CheckCommandBoxes("Sweep", BadFields.empty(), false)) {
         // A refused Run leaves the sweep before it as it was.
-        EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sweep";
+        EXPECT_EQ(fZRVSW->Busy(), WasRunning) << "a refused sweep";
         return false;
     }
     ++StepCounts["sweep Run"];
     LongSweep = Long;
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fZRVSW->Busy());
     if (Wait) {
         WaitForSweep();
-        EXPECT_FALSE(fZRVSW->SweepRunning());
-        EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sweep);
-        EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
+        EXPECT_FALSE(fZRVSW->Busy());
+        EXPECT_EQ(TWindowProbe::ShownKind(fZRVSW), TfZRVSW::TShownKind::Sweep);
+        EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Summaries.size(), static_cast<std::size_t>(Count));
     }
     return true;
 }
 
 void CommandSequence::CancelTheSweep() {
-    ++StepCounts[fZRVSW->SweepRunning() ? "sweep Cancel during a run" : "sweep Cancel"];
+    ++StepCounts[fZRVSW->Busy() ? "sweep Cancel during a run" : "sweep Cancel"];
     Click(fZRVSW->btCancel);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     ExpectNoBox("the sweep's Cancel");
 }
 
 void CommandSequence::CloseTheSweepWindow() {
-    ++StepCounts[fZRVSW->SweepRunning() ? "sweep close during a run" : "sweep close"];
+    ++StepCounts[fZRVSW->Busy() ? "sweep close during a run" : "sweep close"];
     if (Draw(2) == 0) {
         fZRVSW->close();
     } else {
         Click(fZRVSW->btClose);
     }
     EXPECT_FALSE(fZRVSW->isVisible());
-    EXPECT_FALSE(fZRVSW->SweepRunning()) << "a closed sweep window computes";
+    EXPECT_FALSE(fZRVSW->Busy()) << "a closed sweep window computes";
     ExpectNoBox("closing the sweep window");
 }
 
 void CommandSequence::WaitForTheSweep() {
-    if (fZRVSW->SweepRunning() && !LongSweep) {
+    if (fZRVSW->Busy() && !LongSweep) {
         WaitForSweep();
     } else {
         QTest::qWait(static_cast<int>(Draw(20)));
@@ -126,20 +128,20 @@ void CommandSequence::WaitForTheSweep() {
 void CommandSequence::Sensitivity() {
     fZRV->mAnalysisSweep->trigger();
     Type(fZRVSW->edPercent, Comma ? QStringLiteral("12,5") : QStringLiteral("12.5"));
-    const bool WasRunning = fZRVSW->SweepRunning();
+    const bool WasRunning = fZRVSW->Busy();
     Click(fZRVSW->btSensitivity);
     InputsReadByACommand();
     if (CheckCommandBoxes("Sensitivity", BadFields.empty(), false)) {
-        EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sensitivity run";
+        EXPECT_EQ(fZRVSW->Busy(), WasRunning) << "a refused sensitivity run";
         return;
     }
     ++StepCounts["sweep sensitivity"];
     LongSweep = false;
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fZRVSW->Busy());
     if (Draw(2) == 0) {
         WaitForSweep();
-        EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
-        EXPECT_EQ(fZRVSW->ShownTornado().Sensitivity.Percent, 12.5);
+        EXPECT_EQ(TWindowProbe::ShownKind(fZRVSW), TfZRVSW::TShownKind::Sensitivity);
+        EXPECT_EQ(TWindowProbe::ShownTornado(fZRVSW).Sensitivity.Percent, 12.5);
     }
 }
 
@@ -147,12 +149,12 @@ void CommandSequence::ClickOnTheSweep() {
     if (!fZRVSW->isVisible()) {
         return;
     }
-    const TSweepPicture Shown = fZRVSW->ShownSweep();
-    const bool ShowsASweep = fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep;
-    const bool WasRunning = fZRVSW->SweepRunning();
+    const TSweepPicture Shown = TWindowProbe::ShownSweep(fZRVSW);
+    const bool ShowsASweep = TWindowProbe::ShownKind(fZRVSW) == TfZRVSW::TShownKind::Sweep;
+    const bool WasRunning = fZRVSW->Busy();
     const int X = static_cast<int>(Draw(static_cast<std::size_t>(fZRVSW->imSweep->width())));
     QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(X, 200));
-    EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a click on the sweep started or stopped one";
+    EXPECT_EQ(fZRVSW->Busy(), WasRunning) << "a click on the sweep started or stopped one";
     ExpectNoBox("a click on the sweep");
     if (!ShowsASweep) {
         return;

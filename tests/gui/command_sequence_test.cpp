@@ -161,7 +161,7 @@ void CommandSequence::CheckInvariants() {
     CheckKeptRuns();
     CheckExploration();
     if (!fZRVSW->isVisible()) {
-        EXPECT_FALSE(fZRVSW->SweepRunning()) << "a hidden sweep window computes";
+        EXPECT_FALSE(fZRVSW->Busy()) << "a hidden sweep window computes";
     }
     if (State == TRunControl::Ready) {
         CheckReadyDisplay();

@@ -5,6 +5,7 @@
 // would only set the cursor's position, which moves nothing on the offscreen platform.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_phase.h"
@@ -108,7 +109,7 @@ TEST_F(CursorReadout, PhasePlaneShowsTheNearestPointOfTheOrbitInThePanelUnderThe
     const TTrajectory Run = ComputeRun(p);
     fZRVP->ShowRun(p, Run);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
-    const QImage Before = fZRVP->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fZRVP);
     const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
     ASSERT_EQ(Panels.size(), 2u);
 
@@ -122,7 +123,7 @@ TEST_F(CursorReadout, PhasePlaneShowsTheNearestPointOfTheOrbitInThePanelUnderThe
     for (const auto& Case : Cases) {
         const QPoint At = PhasePixel(Case.Panel, Case.X, Case.Y);
         QTest::mouseMove(fZRVP->imPhase, At);
-        const std::optional<QPoint>& Ring = fZRVP->CursorMark().ShownRing();
+        const std::optional<QPoint>& Ring = TWindowProbe::CursorMark(fZRVP).ShownRing();
         ASSERT_TRUE(Ring);
         EXPECT_EQ(*Ring, At);
         const std::string Line = PlainText(fZRVP->stCursor);
@@ -130,10 +131,10 @@ TEST_F(CursorReadout, PhasePlaneShowsTheNearestPointOfTheOrbitInThePanelUnderThe
         // Neighbouring samples share a pixel where the orbit is slow; a tenth of a year covers them.
         EXPECT_NEAR(std::stod(Line.substr(4)), Run.T[Sample], 0.1) << Line;
     }
-    EXPECT_EQ(fZRVP->ShownPicture(), Before);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVP), Before);
 
     // Between the panels nothing is read.
     QTest::mouseMove(fZRVP->imPhase, QPoint((Panels[0].Plot.right() + Panels[1].Plot.left()) / 2, 200));
     EXPECT_TRUE(fZRVP->stCursor->text().isEmpty());
-    EXPECT_FALSE(fZRVP->CursorMark().ShownRing());
+    EXPECT_FALSE(TWindowProbe::CursorMark(fZRVP).ShownRing());
 }

@@ -4,6 +4,7 @@
 // in the middle of their work as the tests' teardown does. Either way the end takes well under half a
 // second, the workers are gone afterwards, and nothing they reported reaches a window once it is
 // destroyed.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_accuracy.h"
@@ -59,7 +60,7 @@ protected:
         fZRV->mAnalysisChance->trigger();
         Type(fZRVC->edRuns, QStringLiteral("10000"));
         Click(fZRVC->btRun);
-        ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fZRVC->Busy());
         Type(fZRV->edEndTime, QStringLiteral("1000"));
         fZRV->mAnalysisSweep->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
@@ -67,30 +68,30 @@ protected:
         Type(fZRVSW->edTo, QStringLiteral("0.03"));
         Type(fZRVSW->edCount, QStringLiteral("1000"));
         Click(fZRVSW->btRun);
-        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(fZRVSW->Busy());
         fZRV->mAnalysisExplore->trigger();
         ASSERT_TRUE(fZRVE->isVisible());
-        ASSERT_EQ(fZRVE->edYears->value(), 1000);
-        ASSERT_TRUE(fZRVE->Computing());
+        ASSERT_EQ(fZRVE->seYears->value(), 1000);
+        ASSERT_TRUE(fZRVE->Busy());
         fZRV->mAnalysisAccuracy->trigger();
         ASSERT_TRUE(fZRVA->isVisible());
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fZRVA->Busy());
         // Until all have reported, however busy the machine: their next wake-ups are on their way.
         QElapsedTimer Clock;
         Clock.start();
-        while ((fZRVSW->pbProgress->value() == 0 || fZRVE->ShownTrajectory().T.empty() ||
+        while ((fZRVSW->pbProgress->value() == 0 || TWindowProbe::ShownTrajectory(fZRVE).T.empty() ||
                 fZRVC->pbProgress->value() == 0 || fZRVA->pbProgress->value() == 0) &&
                Clock.elapsed() < 5000) {
             QTest::qWait(5);
         }
         ASSERT_GT(fZRVSW->pbProgress->value(), 0);
-        ASSERT_GT(fZRVE->ShownTrajectory().T.size(), 0u);
+        ASSERT_GT(TWindowProbe::ShownTrajectory(fZRVE).T.size(), 0u);
         ASSERT_GT(fZRVC->pbProgress->value(), 0);
         ASSERT_GT(fZRVA->pbProgress->value(), 0);
-        ASSERT_TRUE(fZRVSW->SweepRunning());
-        ASSERT_TRUE(fZRVE->Computing());
-        ASSERT_TRUE(fZRVC->Computing());
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fZRVSW->Busy());
+        ASSERT_TRUE(fZRVE->Busy());
+        ASSERT_TRUE(fZRVC->Busy());
+        ASSERT_TRUE(fZRVA->Busy());
         // And a fit of all ten inputs to counts over 900 years: each of its runs takes a second.
         const QString Path = QDir(WorkDir.path()).filePath(QStringLiteral("counts.csv"));
         QFile File(Path);
@@ -105,7 +106,7 @@ protected:
         fZRV->mAnalysisFit->trigger();
         ASSERT_TRUE(fZRVF->isVisible());
         Click(fZRVF->btRun);
-        ASSERT_TRUE(fZRVF->FitRunning());
+        ASSERT_TRUE(fZRVF->Busy());
     }
 
     // After the windows are gone: the event loop runs a while with the counter installed, and the
@@ -153,8 +154,8 @@ TEST_F(ExitDuringWork, FileExitEndsTheEventLoopAndTheWindowsWithinHalfASecond) {
     });
     const int ExitCode = QApplication::exec();
     const qint64 LoopEnded = Clock.elapsed();
-    const bool StillComputing = fZRVSW->SweepRunning() || fZRVE->Computing() || fZRVC->Computing() ||
-                                fZRVA->Computing() || fZRVF->FitRunning();
+    const bool StillComputing =
+        fZRVSW->Busy() || fZRVE->Busy() || fZRVC->Busy() || fZRVA->Busy() || fZRVF->Busy();
     DestroyApplicationWindows();
     WindowsStarted = false;
     const qint64 Milliseconds = Clock.elapsed();
@@ -179,12 +180,12 @@ protected:
             fZRV->mAnalysisChance->trigger();
             Type(fZRVC->edRuns, QStringLiteral("10000"));
             Click(fZRVC->btRun);
-            ASSERT_TRUE(fZRVC->Computing());
+            ASSERT_TRUE(fZRVC->Busy());
             break;
         case TAloneWork::Accuracy:
             FillInputs(ThreeSpeciesInputs(QStringLiteral("1000")));
             fZRV->mAnalysisAccuracy->trigger();
-            ASSERT_TRUE(fZRVA->Computing());
+            ASSERT_TRUE(fZRVA->Busy());
             break;
         case TAloneWork::Fit: {
             FillInputs(ThreeSpeciesInputs(QStringLiteral("1000")));
@@ -201,13 +202,13 @@ protected:
             fZRV->mAnalysisFit->trigger();
             ASSERT_TRUE(fZRVF->isVisible());
             Click(fZRVF->btRun);
-            ASSERT_TRUE(fZRVF->FitRunning());
+            ASSERT_TRUE(fZRVF->Busy());
             break;
         }
         }
         // A moment of work with its reports on their way.
         QTest::qWait(100);
-        ASSERT_TRUE(fZRVC->Computing() || fZRVA->Computing() || fZRVF->FitRunning());
+        ASSERT_TRUE(fZRVC->Busy() || fZRVA->Busy() || fZRVF->Busy());
     }
 
     qint64 ExitNow() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_explore.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
 #include "plot/run_plot.h"
@@ -45,10 +46,10 @@ protected:
     static void WaitForRun() {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVE->RunPending() && Clock.elapsed() < 60000) {
+        while (TWindowProbe::RunPending(fZRVE) && Clock.elapsed() < 60000) {
             QTest::qWait(2);
         }
-        ASSERT_FALSE(fZRVE->RunPending());
+        ASSERT_FALSE(TWindowProbe::RunPending(fZRVE));
     }
 };
 
@@ -92,9 +93,9 @@ TEST_F(ExploreWindow, OpensOnTheCheckedInputsAndRefusesWhatGraphRefuses) {
 
     Open(QStringLiteral("20"));
     WaitForRun();
-    EXPECT_EQ(fZRVE->ShownParameters().A, 1);
-    EXPECT_EQ(fZRVE->ShownParameters().Years, 20);
-    EXPECT_EQ(fZRVE->edYears->value(), 20);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).A, 1);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, 20);
+    EXPECT_EQ(fZRVE->seYears->value(), 20);
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::B)->text(), QStringLiteral("0.05"));
     EXPECT_EQ(fZRVE->Slider(TInputField::G)->value(), RateSliderOpening);
     EXPECT_EQ(fZRVE->Slider(TInputField::N0)->value(), PopulationSliderOpening);
@@ -110,13 +111,13 @@ TEST_F(ExploreWindow, CompletePictureIsTheGraphOfTheSameValues) {
         fZRVE->Slider(TInputField::G)->setValue(Position);
         fZRVE->Slider(TInputField::C)->setValue(Position / 2);
         WaitForRun();
-        const TModelParameters Values = fZRVE->ShownParameters();
+        const TModelParameters Values = TWindowProbe::ShownParameters(fZRVE);
         EXPECT_EQ(Values.G, SliderValue(TInputField::G, 0.02, Position));
         const TTrajectory Whole = ComputeRun(Values);
-        ASSERT_EQ(fZRVE->ShownTrajectory().T.size(), Whole.T.size());
-        EXPECT_TRUE(SamePrefix(fZRVE->ShownTrajectory(), Whole));
+        ASSERT_EQ(TWindowProbe::ShownTrajectory(fZRVE).T.size(), Whole.T.size());
+        EXPECT_TRUE(SamePrefix(TWindowProbe::ShownTrajectory(fZRVE), Whole));
         fZRVG->ShowRun(Values, Whole);
-        ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+        ExpectTheGraphWithItsOwnScale(TWindowProbe::ShownPicture(fZRVE), fZRVG->ShownPicture());
         EXPECT_EQ(fZRVE->stTitle->text(), fZRVG->stTitle->text());
         EXPECT_EQ(fZRVE->stLV->text(), fZRVG->stLV->text());
         fZRVE->close();
@@ -125,7 +126,7 @@ TEST_F(ExploreWindow, CompletePictureIsTheGraphOfTheSameValues) {
     fZRV->btGraph->click();
     fZRVG->mExplore->trigger();
     WaitForRun();
-    ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+    ExpectTheGraphWithItsOwnScale(TWindowProbe::ShownPicture(fZRVE), fZRVG->ShownPicture());
 }
 
 // Above 10000 animals the graph's own axis has no numbers; the exploration's keeps round ones.
@@ -135,9 +136,9 @@ TEST_F(ExploreWindow, TheScaleHasNumbersAboveTenThousandAnimals) {
     FillInputs(Inputs);
     OpenOnInputs();
     WaitForRun();
-    const TTrajectory& Run = fZRVE->ShownTrajectory();
+    const TTrajectory& Run = TWindowProbe::ShownTrajectory(fZRVE);
     ASSERT_GT(ScaleMaximumOf(Run.N, Run.P, Run.Q), 10000);
-    const QImage Shown = fZRVE->ShownPicture();
+    const QImage Shown = TWindowProbe::ShownPicture(fZRVE);
     const QImage Picture = Shown.scaled(Shown.deviceIndependentSize().toSize());
     int Ink = 0;
     for (int y = 60; y < Picture.height() - 40; ++y) {
@@ -153,21 +154,21 @@ TEST_F(ExploreWindow, PopulationAtZeroReducesTheModelWithoutABox) {
     fZRVE->Slider(TInputField::Q0)->setValue(0);
     WaitForRun();
     EXPECT_TRUE(Dialogs.Messages.empty());
-    const TModelParameters& p = fZRVE->ShownParameters();
+    const TModelParameters& p = TWindowProbe::ShownParameters(fZRVE);
     EXPECT_EQ(p.Q0, 0);
     EXPECT_EQ(p.G, 0);
     EXPECT_TRUE(p.Name3.empty());
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::Q0)->text(), QStringLiteral("0"));
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0"));
     fZRVG->ShowRun(p, ComputeRun(p));
-    ExpectTheGraphWithItsOwnScale(fZRVE->ShownPicture(), fZRVG->ShownPicture());
+    ExpectTheGraphWithItsOwnScale(TWindowProbe::ShownPicture(fZRVE), fZRVG->ShownPicture());
     EXPECT_EQ(fZRVE->stTitle->text(), fZRVG->stTitle->text());
     // Back above 0 the top predator returns with its rates.
     fZRVE->Slider(TInputField::Q0)->setValue(1000);
     WaitForRun();
-    EXPECT_EQ(fZRVE->ShownParameters().Q0, 50);
-    EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
-    EXPECT_EQ(fZRVE->ShownParameters().Name3, "falcon");
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Q0, 50);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).G, 0.02);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Name3, "falcon");
 }
 
 // With the falcons at 0 their rates take no part: the sliders are disabled, keep their places, and
@@ -189,7 +190,7 @@ TEST_F(ExploreWindow, RatesOfAnAbsentSpeciesRestUntilItReturns) {
     fZRVE->Slider(TInputField::Q0)->setValue(PopulationSliderOpening);
     WaitForRun();
     EXPECT_TRUE(G->isEnabled());
-    EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).G, 0.02);
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0.02"));
 }
 
@@ -211,7 +212,7 @@ TEST_F(ExploreWindow, UseTheseValuesWritesTheInputsAndResetReturnsToOpening) {
     Open(QStringLiteral("20"));
     fZRVE->Slider(TInputField::A)->setValue(1000);
     fZRVE->Slider(TInputField::P0)->setValue(250);
-    fZRVE->edYears->setValue(40);
+    fZRVE->seYears->setValue(40);
     WaitForRun();
     const TRunControl Before = fZRV->RunControl();
     Click(fZRVE->btUse);
@@ -232,8 +233,8 @@ TEST_F(ExploreWindow, UseTheseValuesWritesTheInputsAndResetReturnsToOpening) {
             EXPECT_EQ(fZRVE->Slider(Field)->value(), OpeningPosition(Field));
         }
     }
-    EXPECT_EQ(fZRVE->ShownParameters().A, 1);
-    EXPECT_EQ(fZRVE->ShownParameters().Years, 20);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).A, 1);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, 20);
 }
 
 // Ten times a rate near the largest double would be infinity: the slider stops below it, so the
@@ -268,14 +269,14 @@ TEST_F(ExploreWindow, SlidersMoveWithTheArrowAndPageKeys) {
           TCase{Qt::Key_PageUp, 0.02}, TCase{Qt::Key_PageUp, 0.05}, TCase{Qt::Key_PageDown, 0.02},
           TCase{Qt::Key_PageDown, 0.01}, TCase{Qt::Key_Up, 0.011}, TCase{Qt::Key_Down, 0.01}}) {
         QTest::keyClick(Slider, Case.Key);
-        EXPECT_EQ(fZRVE->ShownParameters().G, Case.Value) << Slider->value();
+        EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).G, Case.Value) << Slider->value();
         EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QString::number(Case.Value));
     }
     // Five steps of the mouse's size to the left leave 0.0159; Page Up comes back to 0.02.
     Slider->setValue(RateSliderOpening - 50);
     EXPECT_EQ(fZRVE->ValueLabel(TInputField::G)->text(), QStringLiteral("0.01589"));
     QTest::keyClick(Slider, Qt::Key_PageUp);
-    EXPECT_EQ(fZRVE->ShownParameters().G, 0.02);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).G, 0.02);
     ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVE));
     QTest::keyClick(Slider, Qt::Key_Escape);
     EXPECT_FALSE(fZRVE->isVisible());
@@ -284,58 +285,59 @@ TEST_F(ExploreWindow, SlidersMoveWithTheArrowAndPageKeys) {
 // Samples shown before the run is complete are the first samples of the whole run, from year 0.
 TEST_F(ExploreWindow, PartialRunIsTheStartOfTheWholeRun) {
     OpenOnChain(QStringLiteral("1000"));
-    const QImage Blank = fZRVE->ShownPicture();
+    const QImage Blank = TWindowProbe::ShownPicture(fZRVE);
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVE->ShownTrajectory().T.size() < 2 && Clock.elapsed() < 10000) {
+    while (TWindowProbe::ShownTrajectory(fZRVE).T.size() < 2 && Clock.elapsed() < 10000) {
         QTest::qWait(1);
     }
-    ASSERT_TRUE(fZRVE->RunPending()) << "a 1000-year run completes only after some reports";
-    const TTrajectory Part = fZRVE->ShownTrajectory();
+    ASSERT_TRUE(TWindowProbe::RunPending(fZRVE)) << "a 1000-year run completes only after some reports";
+    const TTrajectory Part = TWindowProbe::ShownTrajectory(fZRVE);
     EXPECT_GE(Part.T.size(), 2u);
     EXPECT_EQ(Part.T.front(), 0);
     WaitForRun();
-    EXPECT_TRUE(SamePrefix(Part, fZRVE->ShownTrajectory()));
-    EXPECT_TRUE(SamePrefix(fZRVE->ShownTrajectory(), ComputeRun(fZRVE->ShownParameters())));
-    EXPECT_NE(fZRVE->ShownPicture(), Blank);
+    EXPECT_TRUE(SamePrefix(Part, TWindowProbe::ShownTrajectory(fZRVE)));
+    EXPECT_TRUE(
+        SamePrefix(TWindowProbe::ShownTrajectory(fZRVE), ComputeRun(TWindowProbe::ShownParameters(fZRVE))));
+    EXPECT_NE(TWindowProbe::ShownPicture(fZRVE), Blank);
 }
 
 TEST_F(ExploreWindow, HundredQuickMovesLeaveOneComputationTheLast) {
     OpenOnChain(QStringLiteral("200"));
     WaitForRun();
-    const std::int32_t Completed = fZRVE->CompletedRuns();
+    const std::int32_t Completed = TWindowProbe::CompletedRuns(fZRVE);
     QSlider* Slider = fZRVE->Slider(TInputField::G);
     Slider->setFocus();
     for (int Move = 0; Move < 100; ++Move) {
         QTest::keyClick(Slider, Move % 3 == 0 ? Qt::Key_Left : Qt::Key_Right);
     }
-    EXPECT_TRUE(fZRVE->Computing());
+    EXPECT_TRUE(fZRVE->Busy());
     WaitForRun();
-    EXPECT_EQ(fZRVE->CompletedRuns(), Completed + 1);
-    EXPECT_FALSE(fZRVE->Computing());
-    const TModelParameters& Last = fZRVE->ShownParameters();
+    EXPECT_EQ(TWindowProbe::CompletedRuns(fZRVE), Completed + 1);
+    EXPECT_FALSE(fZRVE->Busy());
+    const TModelParameters& Last = TWindowProbe::ShownParameters(fZRVE);
     EXPECT_EQ(Last.G, SliderValue(TInputField::G, 0.02, Slider->value()));
     EXPECT_NE(Slider->value(), RateSliderOpening);
-    EXPECT_TRUE(SamePrefix(fZRVE->ShownTrajectory(), ComputeRun(Last)));
-    EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), ComputeRun(Last).T.size());
+    EXPECT_TRUE(SamePrefix(TWindowProbe::ShownTrajectory(fZRVE), ComputeRun(Last)));
+    EXPECT_EQ(TWindowProbe::ShownTrajectory(fZRVE).T.size(), ComputeRun(Last).T.size());
 }
 
 TEST_F(ExploreWindow, ClosingMidRunStopsTheComputation) {
     OpenOnChain(QStringLiteral("1000"));
     fZRVE->Slider(TInputField::E)->setValue(600);
     QTest::qWait(5);
-    ASSERT_TRUE(fZRVE->Computing());
+    ASSERT_TRUE(fZRVE->Busy());
     QElapsedTimer Clock;
     Clock.start();
     Click(fZRVE->btClose);
     EXPECT_LT(Clock.elapsed(), 100);
     EXPECT_FALSE(fZRVE->isVisible());
-    EXPECT_FALSE(fZRVE->Computing());
+    EXPECT_FALSE(fZRVE->Busy());
     // Reports still queued from before the close are dropped.
-    const std::size_t Samples = fZRVE->ShownTrajectory().T.size();
+    const std::size_t Samples = TWindowProbe::ShownTrajectory(fZRVE).T.size();
     QTest::qWait(50);
-    EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), Samples);
+    EXPECT_EQ(TWindowProbe::ShownTrajectory(fZRVE).T.size(), Samples);
     // And a window destroyed mid-run (as at the program's end) waits for nothing.
     fZRV->mAnalysisExplore->trigger();
-    ASSERT_TRUE(fZRVE->Computing());
+    ASSERT_TRUE(fZRVE->Busy());
 }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
+#include "common/window_probe.h"
 #include "frame/language.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
+#include "model/run_reading.h"
+#include "plot/phase_plot.h"
 #include "windows/zrv_graph.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <atomic>
 #include <charconv>
@@ -66,10 +71,10 @@ protected:
     static void WaitForFit() {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+        while (fZRVF->Busy() && Clock.elapsed() < 60000) {
             QTest::qWait(5);
         }
-        ASSERT_FALSE(fZRVF->FitRunning());
+        ASSERT_FALSE(fZRVF->Busy());
     }
 };
 
@@ -102,9 +107,9 @@ TEST_F(FitWindow, ObservationsAreDrawnOverTheGraphAndCloseWithoutATrace) {
 TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
-    const QImage Before = fZRVP->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fZRVP);
     OpenPelts();
-    const QImage With = fZRVP->ShownPicture();
+    const QImage With = TWindowProbe::ShownPicture(fZRVP);
     // The joining line and the markers are grey; the orbit has none of that grey.
     int Grey = 0;
     for (int y = 0; y < With.height(); ++y) {
@@ -115,7 +120,46 @@ TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     }
     EXPECT_GT(Grey, 100);
     fZRVG->mCloseObservations->trigger();
-    EXPECT_EQ(fZRVP->ShownPicture(), Before);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVP), Before);
+}
+
+// The lynx counted in 1904 (59.4) lie above every lynx of the fitted run: the phase plane's whole
+// view still shows every count, and zooming out shows more than the whole.
+TEST_F(FitWindow, ThePhasePlaneShowsEveryObservationAndZoomsOutBeyondTheRun) {
+    FillInputs({QStringLiteral("Hare"), QStringLiteral("Lynx"), QStringLiteral("wolf"),
+                QStringLiteral("34.6"), QStringLiteral("5.84"), QStringLiteral("0"), QStringLiteral("0.540"),
+                QStringLiteral("0.0272"), QStringLiteral("0.796"), QStringLiteral("0.0237"),
+                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("20")});
+    OpenPelts();
+    fZRVG->mPhasePlane->trigger();
+    const TModelParameters& p = fZRV->CurrentParameters();
+    const TTrajectory Run = ComputeRun(p);
+    ASSERT_LT(SeriesMaximum(Run.P), 50);
+    const TObservations& Counted = *fZRVG->ShownObservations();
+    const TPhasePanel Panel = PhasePanels(p, Run, 1140, 560, {}, &Counted).front();
+    EXPECT_GE(Panel.YMaximum, 59.4);
+    const QImage Shown = TWindowProbe::ShownPicture(fZRVP).scaled(1140, 560);
+    for (std::size_t r = 0; r < Counted.Times.size(); ++r) {
+        const QPoint Centre = PhasePixel(Panel, Counted.Counts[0][r], Counted.Counts[1][r]);
+        EXPECT_TRUE(Panel.Plot.contains(Centre)) << r;
+        EXPECT_EQ(Shown.pixelColor(Centre), QColor(128, 128, 128)) << "row " << r;
+    }
+
+    // One notch of the wheel out, over the panel: its axes reach beyond the whole ranges.
+    TPictureFrame* Frame = fZRVP->imPhase;
+    const QPointF Middle = QRectF(Panel.Plot).center();
+    QWheelEvent Wheel(Middle, Frame->mapToGlobal(Middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Frame, &Wheel);
+    const TPictureView Out = Frame->View(0);
+    EXPECT_NEAR(Out.Right - Out.Left, 1.25, 1e-12);
+    EXPECT_NEAR(Out.Top - Out.Bottom, 1.25, 1e-12);
+    EXPECT_GE(Out.Left, 0);
+    EXPECT_GE(Out.Bottom, 0);
+    EXPECT_GT(Out.Top, 1);
+    EXPECT_NE(TWindowProbe::ShownPicture(fZRVP).scaled(1140, 560), Shown);
+    fZRVP->mResetZoom->trigger();
+    EXPECT_EQ(TWindowProbe::ShownPicture(fZRVP).scaled(1140, 560), Shown);
 }
 
 TEST_F(FitWindow, ABadFileIsReportedWithItsLineAndChangesNothing) {
@@ -231,11 +275,12 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     Click(fZRVF->btRun);
     EXPECT_TRUE(fZRVF->btCancel->isEnabled());
     WaitForFit();
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const TFitResult& r = *fZRVF->LastFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
+    const TFitResult& r = *TWindowProbe::LastFit(fZRVF);
     EXPECT_EQ(fZRVF->tbResult->rowCount(), 6);
     EXPECT_LT(r.MisfitAfter, r.MisfitBefore);
-    EXPECT_TRUE(fZRVF->meNotes->toPlainText().contains(QStringLiteral("Equilibrium: N* = c/d")));
+    EXPECT_TRUE(
+        fZRVF->meNotes->toPlainText().contains(QStringLiteral("equilibrium N* = c/d, P* = a/b (N* = ")));
     EXPECT_EQ(fZRVF->pbProgress->value(), 1000);
     EXPECT_FALSE(fZRVF->imFit->Picture().isNull());
 
@@ -280,6 +325,41 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
     }
 }
 
+// The fit window writes what the phase plane says of the values as it shows them: the equilibrium to
+// the precision they have and the period of their run; "Use these values", Graph and the phase
+// plane then show the same numbers.
+TEST_F(FitWindow, TheFitAndThePhasePlaneAfterUseTheseValuesShowOneEquilibriumAndOnePeriod) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    Click(fZRVF->btRun);
+    WaitForFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
+    const QRegularExpression Numbers(QStringLiteral(
+        "\\(N\\* = ([0-9.]+), P\\* = ([0-9.]+)\\); one cycle takes ([0-9.]+) years \\(measured "));
+    const QRegularExpressionMatch InFit = Numbers.match(fZRVF->meNotes->toPlainText());
+    ASSERT_TRUE(InFit.hasMatch()) << fZRVF->meNotes->toPlainText().toStdString();
+    // The ten years fitted hold less than a cycle: the fit window continues their orbit.
+    EXPECT_TRUE(fZRVF->meNotes->toPlainText().contains(
+        QStringLiteral("(measured on the model's orbit continued beyond the 10 years shown).")));
+
+    Click(fZRVF->btUse);
+    Click(fZRV->btGraph);
+    fZRVG->mPhasePlane->trigger();
+    const QRegularExpressionMatch InPhase = Numbers.match(fZRVP->stReadout->text());
+    ASSERT_TRUE(InPhase.hasMatch()) << fZRVP->stReadout->text().toStdString();
+    // Twenty years in the main window: the run shows the cycle whose end the fit's orbit reached.
+    EXPECT_TRUE(fZRVP->stReadout->text().endsWith(
+        QStringLiteral("(measured over the one full cycle the run shows).")));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(InFit.captured(i), InPhase.captured(i)) << i;
+    }
+    // No more digits than the values written have.
+    const TModelParameters& p = fZRV->CurrentParameters();
+    EXPECT_EQ(InFit.captured(1).toStdString(), EquilibriumText(p.C, p.D, '.'));
+    EXPECT_EQ(InFit.captured(2).toStdString(), EquilibriumText(p.A, p.B, '.'));
+    EXPECT_LE(InFit.captured(1).remove(QLatin1Char('.')).size(), 4);
+}
+
 // A Run started and cancelled after a fit, with other inputs and the other measure, changes nothing of
 // the fit shown: not after the window is drawn again in another language, not what Use writes.
 TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
@@ -290,7 +370,7 @@ TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
     }
     Click(fZRVF->btRun);
     WaitForFit();
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
     const QString StartShown = fZRVF->tbResult->item(0, 1)->text();
     const QString Notes = fZRVF->meNotes->toPlainText();
     EXPECT_EQ(StartShown, QStringLiteral("0.5"));
@@ -299,9 +379,9 @@ TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
     Type(fZRV->edB, QStringLiteral("0.05"));
     fZRVF->rbCounts->setChecked(true);
     Click(fZRVF->btRun);
-    ASSERT_TRUE(fZRVF->FitRunning());
+    ASSERT_TRUE(fZRVF->Busy());
     Click(fZRVF->btCancel);
-    ASSERT_FALSE(fZRVF->FitRunning());
+    ASSERT_FALSE(fZRVF->Busy());
     for (const char* Language : {"de", "en"}) {
         ApplyLanguage(QLatin1String(Language));
         QCoreApplication::processEvents();
@@ -322,7 +402,7 @@ TEST_F(FitWindow, RefusesWhatCannotBeFittedInABox) {
         Box->setChecked(false);
     }
     Click(fZRVF->btRun);
-    EXPECT_FALSE(fZRVF->FitRunning());
+    EXPECT_FALSE(fZRVF->Busy());
     // After the main window's warning that the third species is left out, as Graph gives it.
     ASSERT_FALSE(Dialogs.Messages.empty());
     EXPECT_EQ(Dialogs.Messages.back().Caption, QStringLiteral("Fit to observations"));
@@ -334,16 +414,16 @@ TEST_F(FitWindow, ClosingDuringAFitStopsItSoon) {
     fZRVG->mFitObservations->trigger();
     for (const int Delay : {20, 200}) {
         Click(fZRVF->btRun);
-        ASSERT_TRUE(fZRVF->FitRunning());
+        ASSERT_TRUE(fZRVF->Busy());
         QTest::qWait(Delay);
         QElapsedTimer Clock;
         Clock.start();
         fZRVF->close();
         EXPECT_LT(Clock.elapsed(), 500) << Delay;
-        EXPECT_FALSE(fZRVF->FitRunning());
+        EXPECT_FALSE(fZRVF->Busy());
         fZRVF->show();
     }
     // A cancelled fit leaves the window as it was, ready for the next.
     EXPECT_TRUE(fZRVF->btRun->isEnabled());
-    EXPECT_FALSE(fZRVF->LastFit().has_value());
+    EXPECT_FALSE(TWindowProbe::LastFit(fZRVF).has_value());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's context menu on the real graph window: its commands, their shortcuts, and the run
 // they work on.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_phase.h"
@@ -441,7 +442,7 @@ TEST_F(GraphCommands, PhasePlaneSavesAndPrintsItsOwnPicture) {
     for (const QString& Name : Names) {
         EXPECT_TRUE(PdfWords(PdfPath).contains(Name)) << Name.toStdString();
     }
-    EXPECT_EQ(QImage(PngPath).convertToFormat(QImage::Format_RGB32), fZRVP->ShownPicture());
+    EXPECT_EQ(QImage(PngPath).convertToFormat(QImage::Format_RGB32), TWindowProbe::ShownPicture(fZRVP));
 
     EXPECT_EQ(PdfInfo(PrintPath, QStringLiteral("Pages")), QStringLiteral("1"));
     const QString Printed = PdfWords(PrintPath).join(QLatin1Char(' '));

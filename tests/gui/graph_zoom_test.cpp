@@ -6,6 +6,7 @@
 #include "gui_fixture.h"
 
 #include "frame/picture_frame.h"
+#include "plot/plot_colours.h"
 #include "plot/run_plot.h"
 #include "windows/zrv_graph.h"
 
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -124,6 +127,58 @@ TEST_F(GraphZoom, TicksReadOutAndExportFollowTheView) {
         Rows += !Line.isEmpty() && Line[0] >= '0' && Line[0] <= '9';
     }
     EXPECT_EQ(Rows, 10 * SamplesPerYear + 1);
+}
+
+// Zoomed to a later part of the run, the read-out gives the time under the cursor, counted from the
+// run's start, not from the view's.
+TEST_F(GraphZoom, TheReadOutGivesTheTimeUnderTheCursorInALaterPartOfTheRun) {
+    const struct {
+        double From, To; // the rectangle's ends, as fractions of the whole period
+        double Column;   // where the cursor stands, as a fraction of the plot's width
+        const char* Time;
+    } Cases[] = {{0.5, 1, 0.5, "t = 15.00"}, {0.5, 1, 0.1, "t = 11.00"}, {0.25, 0.75, 0.5, "t = 10.00"}};
+    for (const auto& Case : Cases) {
+        Frame->ResetView();
+        Drag(At(Case.From, 0), At(Case.To, 1), Qt::ShiftModifier);
+        ASSERT_NEAR(fZRVG->ShownView().Left, Case.From, 1e-12);
+        ASSERT_NEAR(fZRVG->ShownView().Right, Case.To, 1e-12);
+        Mouse(QEvent::MouseMove, QPointF(Left + Case.Column * (Right - Left), 300), Qt::NoButton,
+              Qt::NoButton);
+        EXPECT_TRUE(fZRVG->stCursor->text().contains(QString::fromLatin1(Case.Time)))
+            << Case.Time << ": " << fZRVG->stCursor->text().toStdString();
+    }
+}
+
+// A wheel that turns in finer steps than a notch (a touchpad, a fine-step wheel) zooms by that part
+// of a notch's factor.
+TEST_F(GraphZoom, AWheelStepFinerThanANotchZoomsByItsShare) {
+    QWheelEvent Event(At(0.5, 0.5), Frame->mapToGlobal(At(0.5, 0.5)), QPoint(), QPoint(0, 60), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Frame, &Event);
+    const TPictureView& View = fZRVG->ShownView();
+    EXPECT_NEAR(View.Right - View.Left, 1 / std::sqrt(1.25), 1e-12);
+    EXPECT_NE(fZRVG->ShownPicture(), Whole);
+}
+
+// Counts above the run's largest population stay on the zoomed scale: the whole graph's scale
+// reaches over them, and a view that zooms only the period keeps it.
+TEST_F(GraphZoom, AZoomedScaleKeepsTheCountsAboveTheRun) {
+    const double Largest = SeriesMaximum(ComputeRun(fZRV->CurrentParameters()).N);
+    const double High = 3 * Largest;
+    const QString Counts = WorkDir.filePath(QStringLiteral("high.csv"));
+    {
+        QFile File(Counts);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(QStringLiteral("time,first\n0,20\n5,%1\n").arg(High).toLatin1());
+    }
+    ASSERT_TRUE(fZRVG->OpenObservationsFile(Counts));
+    Drag(At(0, 0), At(0.5, 1), Qt::ShiftModifier);
+    ASSERT_NEAR(fZRVG->ShownView().Right, 0.5, 1e-12);
+    ASSERT_EQ(fZRVG->ShownView().Top, 1);
+    // The count of year 5 is the scale's top: its marker stands at the plot's top row, in the middle
+    // of the ten years shown.
+    const QImage Picture = fZRVG->ShownPicture().scaled(1140, 600);
+    EXPECT_EQ(Picture.pixelColor((Left + Right) / 2, Top), SpeciesColour(0));
 }
 
 // With observations open, the zoomed picture carries their markers and the CSV file the counts of

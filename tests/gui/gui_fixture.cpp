@@ -4,7 +4,7 @@
 #include "app_windows.h"
 #include "frame/data_files.h"
 #include "frame/language.h"
-#include "frame/random_source.h"
+#include "model/random_source.h"
 
 #include <QCoreApplication>
 #include <QDir>

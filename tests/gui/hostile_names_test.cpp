@@ -6,6 +6,7 @@
 #include "analysis/zrv_accuracy.h"
 #include "analysis/zrv_chance.h"
 #include "analysis/zrv_sweep.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 #include "windows/zrv_graph.h"
@@ -64,7 +65,7 @@ TEST_F(HostileNames, EveryCommaSeparatedFileKeepsNamesAsText) {
     EXPECT_TRUE(Run.contains(RunHeader)) << Run.mid(0, 4).join(QLatin1Char('\n')).toStdString();
 
     fZRV->mAnalysisSweep->trigger();
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
+    fZRVSW->coInput->setCurrentText(QStringLiteral("g"));
     Type(fZRVSW->edFrom, QStringLiteral("0.01"));
     Type(fZRVSW->edTo, QStringLiteral("0.03"));
     Type(fZRVSW->edCount, QStringLiteral("3"));
@@ -125,10 +126,10 @@ TEST_F(HostileNames, NoLabelOrTipShowsMarkupInNamesAsMarkup) {
     fZRV->mAnalysisExplore->trigger();
     QElapsedTimer Clock;
     Clock.start();
-    while ((fZRVC->Computing() || fZRVA->Computing() || fZRVSW->SweepRunning()) && Clock.elapsed() < 60000) {
+    while ((fZRVC->Busy() || fZRVA->Busy() || fZRVSW->Busy()) && Clock.elapsed() < 60000) {
         QTest::qWait(5);
     }
-    ASSERT_TRUE(fZRVC->ShownResults() != nullptr);
+    ASSERT_TRUE(TWindowProbe::ShownResults(fZRVC) != nullptr);
     int Seen = 0;
     for (QWidget* Widget : QApplication::allWidgets()) {
         QStringList Texts = {Widget->toolTip()};

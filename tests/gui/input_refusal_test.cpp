@@ -72,9 +72,9 @@ TEST_P(InputRefusal, TextThatIsNotANumberGetsTheSameBoxAndFocusFromEveryCommand)
     EXPECT_EQ(fZRV->focusWidget(), fZRV->edD);
     // Nothing was started or computed: no run in the habitat, no new graph, no computation.
     EXPECT_FALSE(fZRV->tiLV->isActive());
-    EXPECT_FALSE(fZRVSW->SweepRunning());
-    EXPECT_FALSE(fZRVC->Computing());
-    EXPECT_FALSE(fZRVF->FitRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
+    EXPECT_FALSE(fZRVC->Busy());
+    EXPECT_FALSE(fZRVF->Busy());
     EXPECT_EQ(fZRV->edD->text(), QStringLiteral("0.03x"));
 }
 

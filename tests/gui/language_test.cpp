@@ -9,8 +9,10 @@
 #include "windows/zrv_samples.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -52,6 +54,62 @@ TEST(LanguageChoice, TheLocaleChoosesOneOfTheFiveAndEnglishOtherwise) {
             << Locale;
     }
     EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt"}));
+}
+
+namespace {
+
+// A text of Qt's own as the named file of Qt's translations gives it, empty where it has none.
+QString QtFileText(const QString& File, const char* Context, const char* Source) {
+    QTranslator Translator;
+    if (!Translator.load(File, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return QString();
+    }
+    return Translator.translate(Context, Source);
+}
+
+QString QtText(const char* Context, const char* Source) {
+    return QCoreApplication::translate(Context, Source);
+}
+
+} // namespace
+
+// Qt's dialogs, key names and text fields' menus speak the language in place, from Qt's own files.
+TEST(QtTranslations, TheStandardButtonsSpeakTheLanguageAndEnglishAgainAfterIt) {
+    for (const char* Code : {"de", "fr", "es"}) {
+        const QString Expected = QtFileText(QStringLiteral("qtbase_") + Code, "QPlatformTheme", "Cancel");
+        ASSERT_FALSE(Expected.isEmpty()) << Code;
+        ApplyLanguage(QString::fromLatin1(Code));
+        EXPECT_EQ(QtText("QPlatformTheme", "Cancel"), Expected) << Code;
+    }
+    ApplyLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QtText("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// European Portuguese wherever Qt's files have it (the file dialog, the key names, the text
+// fields' menus), Brazilian Portuguese only for what they lack.
+TEST(QtTranslations, PortugueseIsEuropeanWhereQtHasItAndBrazilianOnlyElse) {
+    const QString File = QStringLiteral("qt_pt_PT");
+    if (QtFileText(File, "QFileDialog", "File &name:").isEmpty()) {
+        GTEST_SKIP() << "Qt's European Portuguese translations are not installed";
+    }
+    ApplyLanguage(QStringLiteral("pt"));
+    const std::pair<const char*, const char*> European[] = {{"QFileDialog", "File &name:"},
+                                                            {"QFileDialog", "All Files (*)"},
+                                                            {"QLineEdit", "Select All"},
+                                                            {"QShortcut", "Down"}};
+    for (const auto& [Context, Source] : European) {
+        const QString Expected = QtFileText(File, Context, Source);
+        // The two differ, so that the test tells which one answers.
+        EXPECT_NE(Expected, QtFileText(QStringLiteral("qtbase_pt_BR"), Context, Source)) << Source;
+        EXPECT_EQ(QtText(Context, Source), Expected) << Source;
+    }
+    // qt_pt_PT has no standard buttons: those come from the Brazilian file, not in English.
+    ASSERT_TRUE(QtFileText(File, "QPlatformTheme", "Cancel").isEmpty());
+    const QString Brazilian = QtFileText(QStringLiteral("qtbase_pt_BR"), "QPlatformTheme", "Cancel");
+    ASSERT_FALSE(Brazilian.isEmpty());
+    EXPECT_EQ(QtText("QPlatformTheme", "Cancel"), Brazilian);
+    ApplyLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QtText("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
 }
 
 TEST_F(Language, TheLanguageMenuEndsTheSettingsMenuAndMarksTheLanguageInPlace) {

@@ -4,6 +4,7 @@
 // it, and a thousand moves in the exploration window with closes in the middle of a computation. Afterwards
 // the process has as many threads as before and as many live widgets as after the first rounds; memory is
 // printed for the record.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_chance.h"
@@ -127,33 +128,33 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
         LatestCount = CountOf(Random);
         Type(fZRVSW->edCount, QString::number(LatestCount));
         Click(fZRVSW->btRun);
-        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(fZRVSW->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVSW->SweepRunning();
+        const bool WasRunning = fZRVSW->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const std::vector<double> ShownBefore = fZRVSW->ShownSweep().Values;
+        const std::vector<double> ShownBefore = TWindowProbe::ShownSweep(fZRVSW).Values;
         switch (Way) {
         case TStop::Cancel:
             Click(fZRVSW->btCancel);
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fZRVSW->Busy());
             if (WasRunning) {
                 EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Cancelled."));
                 // Whatever the stopped worker had posted is dropped: the picture stays as it was.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVSW->SweepRunning());
-                EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
+                ASSERT_FALSE(fZRVSW->Busy());
+                EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Values, ShownBefore);
             }
             break;
         case TStop::Close:
             Click(fZRVSW->btClose);
             ASSERT_FALSE(fZRVSW->isVisible());
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fZRVSW->Busy());
             if (WasRunning) {
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVSW->SweepRunning());
-                EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
+                ASSERT_FALSE(fZRVSW->Busy());
+                EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Values, ShownBefore);
             }
             break;
         case TStop::RunAgain:
@@ -161,21 +162,22 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
             LatestCount = CountOf(Random);
             Type(fZRVSW->edCount, QString::number(LatestCount));
             Click(fZRVSW->btRun);
-            ASSERT_TRUE(fZRVSW->SweepRunning());
+            ASSERT_TRUE(fZRVSW->Busy());
             break;
         case TStop::Complete:
             WaitForSweep();
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fZRVSW->Busy());
             // The result shown is the latest sweep's, however many came before it.
-            ASSERT_EQ(fZRVSW->ShownSweep().Values.size(), static_cast<std::size_t>(LatestCount));
-            EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(LatestCount));
+            ASSERT_EQ(TWindowProbe::ShownSweep(fZRVSW).Values.size(), static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Summaries.size(),
+                      static_cast<std::size_t>(LatestCount));
             EXPECT_EQ(fZRVSW->pbProgress->value(), fZRVSW->pbProgress->maximum());
             break;
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             // A sweep left running by another Run is waited for, so that its threads are gone.
             WaitForSweep();
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fZRVSW->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -206,7 +208,7 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
     const auto WaitForRuns = [] {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+        while (fZRVC->Busy() && Clock.elapsed() < 60000) {
             ProcessEventsFor(2);
         }
     };
@@ -234,44 +236,44 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
             ASSERT_TRUE(fZRVC->isVisible());
         }
         Run();
-        ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fZRVC->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVC->Computing();
+        const bool WasRunning = fZRVC->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const std::vector<TChanceRunSummary>* ShownBefore = fZRVC->ShownResults();
+        const std::vector<TChanceRunSummary>* ShownBefore = TWindowProbe::ShownResults(fZRVC);
         switch (Way) {
         case TStop::Cancel:
         case TStop::Close:
             Click(Way == TStop::Cancel ? fZRVC->btCancel : fZRVC->btClose);
-            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_FALSE(fZRVC->Busy());
             ASSERT_EQ(fZRVC->isVisible(), Way == TStop::Cancel);
             if (WasRunning) {
                 // Whatever the stopped runs had posted is dropped: the window keeps what it showed.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVC->Computing());
-                EXPECT_EQ(fZRVC->ShownResults(), ShownBefore);
+                ASSERT_FALSE(fZRVC->Busy());
+                EXPECT_EQ(TWindowProbe::ShownResults(fZRVC), ShownBefore);
             }
             break;
         case TStop::RunAgain:
             // The second computation replaces the first; the next round's Run or the checks below
             // end it.
             Run();
-            ASSERT_TRUE(fZRVC->Computing());
+            ASSERT_TRUE(fZRVC->Busy());
             break;
         case TStop::Complete:
             WaitForRuns();
-            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_FALSE(fZRVC->Busy());
             // What is shown is the latest computation's, however many came before it.
-            ASSERT_NE(fZRVC->ShownResults(), nullptr);
-            ASSERT_EQ(fZRVC->ShownResults()->size(), static_cast<std::size_t>(LatestCount));
-            EXPECT_EQ(fZRVC->ShownRequest().Seed, LatestSeed);
+            ASSERT_NE(TWindowProbe::ShownResults(fZRVC), nullptr);
+            ASSERT_EQ(TWindowProbe::ShownResults(fZRVC)->size(), static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(TWindowProbe::ShownRequest(fZRVC).Seed, LatestSeed);
             break;
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             WaitForRuns();
-            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_FALSE(fZRVC->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -316,7 +318,7 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
     const auto WaitForFit = [] {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+        while (fZRVF->Busy() && Clock.elapsed() < 60000) {
             ProcessEventsFor(2);
         }
     };
@@ -335,47 +337,48 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
             ASSERT_TRUE(fZRVF->isVisible());
         }
         Click(fZRVF->btRun);
-        ASSERT_TRUE(fZRVF->FitRunning());
+        ASSERT_TRUE(fZRVF->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVF->FitRunning();
+        const bool WasRunning = fZRVF->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const TFitResult* ShownBefore = fZRVF->LastFit() ? &*fZRVF->LastFit() : nullptr;
+        const TFitResult* ShownBefore =
+            TWindowProbe::LastFit(fZRVF) ? &*TWindowProbe::LastFit(fZRVF) : nullptr;
         const double MisfitBefore = ShownBefore ? ShownBefore->MisfitAfter : -1;
         switch (Way) {
         case TStop::Cancel:
         case TStop::Close:
             Click(Way == TStop::Cancel ? fZRVF->btCancel : fZRVF->btClose);
-            ASSERT_FALSE(fZRVF->FitRunning());
+            ASSERT_FALSE(fZRVF->Busy());
             ASSERT_EQ(fZRVF->isVisible(), Way == TStop::Cancel);
             if (WasRunning) {
                 // What the stopped fit had posted is dropped: the window keeps the fit it showed.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVF->FitRunning());
-                ASSERT_EQ(fZRVF->LastFit().has_value(), ShownBefore != nullptr);
+                ASSERT_FALSE(fZRVF->Busy());
+                ASSERT_EQ(TWindowProbe::LastFit(fZRVF).has_value(), ShownBefore != nullptr);
                 if (ShownBefore) {
-                    EXPECT_EQ(fZRVF->LastFit()->MisfitAfter, MisfitBefore);
+                    EXPECT_EQ(TWindowProbe::LastFit(fZRVF)->MisfitAfter, MisfitBefore);
                 }
             }
             break;
         case TStop::RunAgain:
             Click(fZRVF->btRun);
-            ASSERT_TRUE(fZRVF->FitRunning());
+            ASSERT_TRUE(fZRVF->Busy());
             break;
         case TStop::Complete:
             WaitForFit();
-            ASSERT_FALSE(fZRVF->FitRunning());
-            ASSERT_TRUE(fZRVF->LastFit().has_value());
+            ASSERT_FALSE(fZRVF->Busy());
+            ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
             // The same inputs from the same start: every complete fit finds the same optimum.
-            EXPECT_LT(fZRVF->LastFit()->MisfitAfter, fZRVF->LastFit()->MisfitBefore);
+            EXPECT_LT(TWindowProbe::LastFit(fZRVF)->MisfitAfter, TWindowProbe::LastFit(fZRVF)->MisfitBefore);
             EXPECT_TRUE(fZRVF->btUse->isEnabled());
             ++Completed;
             break;
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             WaitForFit();
-            ASSERT_FALSE(fZRVF->FitRunning());
+            ASSERT_FALSE(fZRVF->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -444,7 +447,7 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
         ++Moves[static_cast<std::size_t>(Move)];
         const TInputField Field = Fields[FieldOf(Random)];
         QSlider* Slider = fZRVE->Slider(Field);
-        const int Completed = fZRVE->CompletedRuns();
+        const int Completed = TWindowProbe::CompletedRuns(fZRVE);
         // A move to where the control already is changes nothing and starts nothing.
         bool Changed = true;
         switch (Move) {
@@ -452,8 +455,8 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             const int Position = PositionOf(Random);
             Changed = Position != Slider->value();
             Slider->setValue(Position);
-            ASSERT_EQ(fZRVE->ShownParameters().Years, fZRVE->edYears->value());
-            EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
+            ASSERT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, fZRVE->seYears->value());
+            EXPECT_EQ(ValueOf(TWindowProbe::ShownParameters(fZRVE), Field),
                       SliderValue(Field, ValueOf(Opening, Field), Position));
             break;
         }
@@ -478,15 +481,15 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
                 Slider->setValue(1);
                 Changed = Before != 1;
             }
-            EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
+            EXPECT_EQ(ValueOf(TWindowProbe::ShownParameters(fZRVE), Field),
                       SliderValue(Field, ValueOf(Opening, Field), Slider->value()));
             break;
         }
         case TMove::Period: {
             const int Years = YearsOf(Random);
-            Changed = Years != fZRVE->edYears->value();
-            fZRVE->edYears->setValue(Years);
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Years);
+            Changed = Years != fZRVE->seYears->value();
+            fZRVE->seYears->setValue(Years);
+            EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, Years);
             break;
         }
         case TMove::Reset:
@@ -494,46 +497,47 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             for (TInputField Each : Fields) {
                 ASSERT_EQ(fZRVE->Slider(Each)->value(), OpeningPosition(Each));
             }
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
+            EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, Opening.Years);
             break;
         case TMove::CloseAndReopen:
-            ClosedMidRun += fZRVE->Computing();
+            ClosedMidRun += fZRVE->Busy();
             Click(fZRVE->btClose);
             ASSERT_FALSE(fZRVE->isVisible());
-            ASSERT_FALSE(fZRVE->Computing());
+            ASSERT_FALSE(fZRVE->Busy());
             ProcessEventsFor(2);
             // Nothing that was on its way when the window closed is shown as a complete run.
-            EXPECT_EQ(fZRVE->CompletedRuns(), Completed);
+            EXPECT_EQ(TWindowProbe::CompletedRuns(fZRVE), Completed);
             fZRV->mAnalysisExplore->trigger();
             ASSERT_TRUE(fZRVE->isVisible());
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
+            EXPECT_EQ(TWindowProbe::ShownParameters(fZRVE).Years, Opening.Years);
             break;
         }
         // Every move that changes a value starts the run of the values it gives.
         if (Changed) {
-            ASSERT_TRUE(fZRVE->RunPending());
+            ASSERT_TRUE(TWindowProbe::RunPending(fZRVE));
         }
         ProcessEventsFor(WaitOf(Random));
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             QElapsedTimer Clock;
             Clock.start();
-            while (fZRVE->RunPending() && Clock.elapsed() < 60000) {
+            while (TWindowProbe::RunPending(fZRVE) && Clock.elapsed() < 60000) {
                 ProcessEventsFor(2);
             }
-            ASSERT_FALSE(fZRVE->Computing());
+            ASSERT_FALSE(fZRVE->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
         }
     }
     // The last run arrived whole: the samples of the sliders' values over the period.
-    EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), ComputeRun(fZRVE->ShownParameters()).T.size());
+    EXPECT_EQ(TWindowProbe::ShownTrajectory(fZRVE).T.size(),
+              ComputeRun(TWindowProbe::ShownParameters(fZRVE)).T.size());
     Report("Exploration", Start, AfterWarmup, Middle, End);
     for (std::size_t i = 0; i < Moves.size(); ++i) {
         std::cout << "Exploration moves, " << MoveNames[i] << ": " << Moves[i] << "\n";
     }
     std::cout << "Exploration: " << ClosedMidRun << " closes came during a computation; "
-              << fZRVE->CompletedRuns() << " runs were shown complete\n";
+              << TWindowProbe::CompletedRuns(fZRVE) << " runs were shown complete\n";
     EXPECT_EQ(Middle.Widgets, AfterWarmup.Widgets);
     EXPECT_EQ(End.Widgets, AfterWarmup.Widgets);
     EXPECT_TRUE(Dialogs.Messages.empty());

@@ -4,6 +4,7 @@
 // as they say, Home and "Reset zoom" give the whole picture back pixel for pixel, and a new
 // computation shows it whole; the ticks, the marks, the read-out under the cursor, the click on a
 // swept value, the SVG file and the CSV export follow the view.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 
@@ -95,7 +96,7 @@ QStringList SvgTexts(const QString& Path) {
 }
 
 void RunSweep(const QString& From, const QString& To, const QString& Count, bool Logarithmic = false) {
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
+    fZRVSW->coInput->setCurrentText(QStringLiteral("g"));
     fZRVSW->edFrom->setText(From);
     fZRVSW->edTo->setText(To);
     fZRVSW->edCount->setText(Count);
@@ -140,9 +141,10 @@ protected:
             Frame = fZRVSW->imSweep;
             Compute();
             if (GetParam().Picture == TPicture::Sweep) {
-                Area = ZoomArea(SweepAxes(SweepSize, fZRVSW->ShownSweep()).Rect);
+                Area = ZoomArea(SweepAxes(SweepSize, TWindowProbe::ShownSweep(fZRVSW)).Rect);
             } else {
-                Area = ZoomArea(TornadoPanels(SweepSize, fZRVSW->ShownTornado())[GetParam().Area].Rect);
+                Area = ZoomArea(
+                    TornadoPanels(SweepSize, TWindowProbe::ShownTornado(fZRVSW))[GetParam().Area].Rect);
             }
         }
         ASSERT_EQ(Frame->ZoomAreaCount(), GetParam().Areas);
@@ -270,7 +272,7 @@ protected:
                 static_cast<int>(std::lround(RowInView(Area, View, P / Panel.YMaximum)))};
     }
     QPointF Whole(double N, double P) const { return At(Area, N / Panel.XMaximum, P / Panel.YMaximum); }
-    QImage Picture() const { return fZRVP->ShownPicture().scaled(PhaseSize); }
+    QImage Picture() const { return TWindowProbe::ShownPicture(fZRVP).scaled(PhaseSize); }
 
     const TModelParameters Parameters = TwoSpecies();
     const TTrajectory Run = ComputeRun(Parameters);
@@ -316,7 +318,7 @@ TEST_F(PhaseZoom, TheReadOutFollowsTheView) {
     ASSERT_LT(Frame->View().Right - Frame->View().Left, 0.1);
     const QPoint Zoomed = Shown(Run.N[Sample], Run.P[Sample]);
     Mouse.Move(Zoomed);
-    const std::optional<QPoint>& Ring = fZRVP->CursorMark().ShownRing();
+    const std::optional<QPoint>& Ring = TWindowProbe::CursorMark(fZRVP).ShownRing();
     ASSERT_TRUE(Ring);
     EXPECT_LE((*Ring - Zoomed).manhattanLength(), 1);
     EXPECT_EQ(fZRVP->stCursor->text(), CursorRichText(Parameters, Run, Sample));
@@ -329,7 +331,7 @@ TEST_F(PhaseZoom, TheReadOutFollowsTheView) {
     ASSERT_FALSE(Frame->ViewIsWhole());
     Mouse.Move(At(Area, 0.5, 0.5));
     EXPECT_TRUE(fZRVP->stCursor->text().isEmpty());
-    EXPECT_FALSE(fZRVP->CursorMark().ShownRing());
+    EXPECT_FALSE(TWindowProbe::CursorMark(fZRVP).ShownRing());
 }
 
 // An SVG file of the zoomed picture carries the zoomed ticks' numbers.
@@ -354,9 +356,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
         Frame = fZRVSW->imSweep;
     }
-    TSweepAxes Axes() const { return SweepAxes(SweepSize, fZRVSW->ShownSweep()); }
+    TSweepAxes Axes() const { return SweepAxes(SweepSize, TWindowProbe::ShownSweep(fZRVSW)); }
     QRect Area() const { return ZoomArea(Axes().Rect); }
-    QImage Picture() const { return fZRVSW->ShownPicture().scaled(SweepSize); }
+    QImage Picture() const { return TWindowProbe::ShownPicture(fZRVSW).scaled(SweepSize); }
     // The column the view puts a swept value in, on a linear or logarithmic axis.
     int ColumnOf(double Value) const {
         const TSweepAxes Whole = Axes();
@@ -385,7 +387,7 @@ TEST_F(SweepZoom, TicksRunsClicksAndTheExportFollowTheView) {
     }
     EXPECT_NE(Shown.pixel(ColumnOf(0.015), Bottom + 5), Black);
     // Each run's species stand beside the value's column: the middle one on it.
-    const TSweepPicture& Sweep = fZRVSW->ShownSweep();
+    const TSweepPicture& Sweep = TWindowProbe::ShownSweep(fZRVSW);
     const TSweepAxes Zoomed = SweepAxesInView(SweepSize, Sweep, Frame->View());
     const int Top = SweepY(Zoomed, Sweep.Summaries[2].Species[1].LateMaximum),
               Foot = SweepY(Zoomed, Sweep.Summaries[2].Species[1].LateMinimum);
@@ -407,7 +409,7 @@ TEST_F(SweepZoom, TicksRunsClicksAndTheExportFollowTheView) {
             Rows << QString::fromLatin1(Line.split(',').front());
         }
     }
-    const std::vector<double>& Values = fZRVSW->ShownSweep().Values;
+    const std::vector<double>& Values = TWindowProbe::ShownSweep(fZRVSW).Values;
     ASSERT_EQ(Rows.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Rows[i].toDouble(), Values[i + 1]) << Rows[i].toStdString();
@@ -467,7 +469,7 @@ TEST_F(SweepZoom, LogarithmicAxesStayLogarithmic) {
 TEST_F(SweepZoom, TheTornadoZoomsTheBarAxisOfThePanelUnderTheMouse) {
     QTest::mouseClick(fZRVSW->btSensitivity, Qt::LeftButton);
     WaitForSweep();
-    const auto Panels = TornadoPanels(SweepSize, fZRVSW->ShownTornado());
+    const auto Panels = TornadoPanels(SweepSize, TWindowProbe::ShownTornado(fZRVSW));
     const QRect First = ZoomArea(Panels[0].Rect);
     Mouse.Drag(At(First, 0.4, 0.2), At(First, 0.8, 0.9), Qt::ShiftModifier);
     const TPictureView& View = Frame->View(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phase-plane window on the real widgets: what it shows of a run, and its line about the
 // accurate solution, computed off the window's thread.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_phase.h"
@@ -42,7 +43,7 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     // What the screen shows is the window's bitmap, and that holds the run: one panel for two species,
     // the orbit through the run's samples and the dashed line P = a/b = 10 where the prey stops changing.
     const QImage Shown = ShownPixels(fZRVP->imPhase);
-    EXPECT_EQ(Shown, fZRVP->ShownPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Shown, TWindowProbe::ShownPicture(fZRVP).convertToFormat(QImage::Format_RGB32));
     const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
     ASSERT_EQ(Panels.size(), 1u);
     for (std::size_t i = 0; i < Run.T.size(); i += Run.T.size() / 16) {
@@ -112,7 +113,7 @@ namespace {
 void WaitForComparison() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVP->ComparingWithAccurate() && Clock.elapsed() < 60000) {
+    while (fZRVP->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -125,7 +126,7 @@ TEST_F(PhaseWindow, GivesTheLargestDifferenceFromTheAccurateSolutionUnderTheDrif
     const TTrajectory Run = ComputeRun(Chain);
     fZRVP->ShowRun(Chain, Run);
     // The opening does not wait for it.
-    EXPECT_TRUE(fZRVP->ComparingWithAccurate());
+    EXPECT_TRUE(fZRVP->Busy());
     EXPECT_EQ(fZRVP->stAccuracy->text(), QStringLiteral("Comparing the run with an accurate solution..."));
     WaitForComparison();
     // The snakes of sample 7 differ most: 0.00287 of their largest population of 70.3.
@@ -141,17 +142,17 @@ TEST_F(PhaseWindow, GivesTheLargestDifferenceFromTheAccurateSolutionUnderTheDrif
     TModelParameters Alone = TwoSpecies();
     Alone.P0 = 0;
     fZRVP->ShowRun(Alone, ComputeRun(Alone));
-    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
+    EXPECT_FALSE(fZRVP->Busy());
     EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
 
     // Closing stops the comparison at once.
     const TModelParameters Long = ChainInputs(1000);
     fZRVP->ShowRun(Long, ComputeRun(Long));
-    ASSERT_TRUE(fZRVP->ComparingWithAccurate());
+    ASSERT_TRUE(fZRVP->Busy());
     QElapsedTimer Clock;
     Clock.start();
     fZRVP->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
+    EXPECT_FALSE(fZRVP->Busy());
     EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
 }

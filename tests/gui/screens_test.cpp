@@ -5,6 +5,7 @@
 // on 1366 × 768, 1280 × 720 and a projector's 1024 × 768 screens): every control and the habitat
 // stay reachable. The build
 // registers each suite with its screen.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "analysis/zrv_accuracy.h"
@@ -145,7 +146,7 @@ TEST_F(Scale2, GraphAndPhasePlaneBitmapsHaveTwiceTheirDesignSizeInDevicePixels) 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
     const std::tuple<QWidget*, QImage, QSize> Plots[] = {
         {fZRVG->imGraph, fZRVG->ShownPicture(), QSize(1140, 600)},
-        {fZRVP->imPhase, fZRVP->ShownPicture(), QSize(1140, 560)},
+        {fZRVP->imPhase, TWindowProbe::ShownPicture(fZRVP), QSize(1140, 560)},
     };
     for (const auto& [Image, Picture, DesignSize] : Plots) {
         SCOPED_TRACE(Image->objectName().toStdString());
@@ -216,7 +217,7 @@ TEST_F(SmallScreen, TheGraphThePhasePlaneTheHelpViewerAndTheAccuracyWindowFitThe
         {fZRVG, {fZRVG->btClose, fZRVG->imGraph}},
         {fZRVP, {fZRVP->btClose, fZRVP->imPhase}},
         {fZRVH, {fZRVH->btClose, fZRVH->memoHelp}},
-        {fZRVA, {fZRVA->btClose, fZRVA->cbStep, fZRVA->imAccuracy, fZRVA->tbLargest}},
+        {fZRVA, {fZRVA->btClose, fZRVA->coStep, fZRVA->imAccuracy, fZRVA->tbLargest}},
     };
     for (const auto& [Window, Controls] : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());
@@ -242,9 +243,9 @@ TEST_F(SmallScreen, TheAnalysisWindowsFitTheScreen) {
     // Without observations the fit window only says so; its layout is the same either way.
     fZRVF->show();
     const std::pair<QWidget*, std::vector<QWidget*>> Windows[] = {
-        {fZRVE, {fZRVE->btClose, fZRVE->btUse, fZRVE->btReset, fZRVE->edYears, fZRVE->imExplore}},
-        {fZRVSW, {fZRVSW->btClose, fZRVSW->btRun, fZRVSW->btSensitivity, fZRVSW->cbInput, fZRVSW->imSweep}},
-        {fZRVC, {fZRVC->btClose, fZRVC->btRun, fZRVC->btShowRun, fZRVC->edShowRun, fZRVC->imChance}},
+        {fZRVE, {fZRVE->btClose, fZRVE->btUse, fZRVE->btReset, fZRVE->seYears, fZRVE->imExplore}},
+        {fZRVSW, {fZRVSW->btClose, fZRVSW->btRun, fZRVSW->btSensitivity, fZRVSW->coInput, fZRVSW->imSweep}},
+        {fZRVC, {fZRVC->btClose, fZRVC->btRun, fZRVC->btShowRun, fZRVC->seShowRun, fZRVC->imChance}},
         {fZRVT, {fZRVT->btClose, fZRVT->btCopy, fZRVT->btExport, fZRVT->tbRun}},
         {fZRVF,
          {fZRVF->btClose, fZRVF->btRun, fZRVF->btUse, fZRVF->tbResult, fZRVF->imFit, fZRVF->imResiduals}},

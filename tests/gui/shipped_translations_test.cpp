@@ -4,19 +4,24 @@
 // that the picture sets' names swap in every language.
 #include "gui_fixture.h"
 
+#include "analysis/zrv_phase.h"
 #include "frame/help_text.h"
 #include "frame/language.h"
 #include "frame/model_texts.h"
 #include "model/ini_reader.h"
 #include "model/sample_file.h"
+#include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBlock>
 #include <QXmlStreamReader>
@@ -176,6 +181,70 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
             }
         }
         EXPECT_GT(Quoted, 100) << Language.toStdString();
+    }
+}
+
+// Keys in a translated help file are named as that language's menus and context menus name them
+// ("Strg+Umschalt+K" in German, "Ctrl+Maj+K" in French), never by the English names the program
+// does not show there.
+TEST_F(ShippedTranslations, TranslatedHelpFilesNameTheKeysAsTheProgramShowsThem) {
+    for (const QString& Language : Translations) {
+        SwitchLanguage(Language);
+        const QString Text = HelpTextFor(HelpHelp);
+        const QString Flat = Text.simplified();
+        const auto Native = [](const QKeySequence& Key) { return Key.toString(QKeySequence::NativeText); };
+        // The list of keys: each of the main window's keys at the start of a line of it.
+        const qsizetype Keys =
+            Text.lastIndexOf(QRegularExpression(QStringLiteral("\n[^\n]+\n-+\n")),
+                             Text.indexOf("\n    " + Native(QKeySequence(Qt::Key_F1)) + " "));
+        ASSERT_GE(Keys, 0) << Language.toStdString();
+        const QString List = Text.mid(Keys);
+        QStringList Listed;
+        for (QAction* Menu : fZRV->menuBar()->actions()) {
+            for (QAction* Item : Menu->menu()->actions()) {
+                if (!Item->shortcut().isEmpty()) {
+                    Listed << QRegularExpression::escape(Native(Item->shortcut())) + " +" +
+                                  QRegularExpression::escape(Menu->text().remove('&')) + " > \\W{1,2}" +
+                                  QRegularExpression::escape(Item->text().remove('&'));
+                }
+            }
+        }
+        for (QShortcut* Shortcut : fZRV->findChildren<QShortcut*>()) {
+            Listed << QRegularExpression::escape(Native(Shortcut->key())) + " +\\S";
+        }
+        ASSERT_EQ(Listed.size(), 9) << Language.toStdString();
+        for (const QString& Key : Listed) {
+            EXPECT_TRUE(List.contains(QRegularExpression("\n    " + Key)))
+                << Language.toStdString() << ": " << Key.toStdString();
+        }
+        // The picture commands with their keys beside them, as the English help gives them.
+        int Commands = 0;
+        for (QWidget* Image :
+             {static_cast<QWidget*>(fZRVG->imGraph), static_cast<QWidget*>(fZRVP->imPhase)}) {
+            for (QAction* Command : Image->actions()) {
+                if (Command->shortcut().isEmpty()) {
+                    continue;
+                }
+                ++Commands;
+                const QString Described = QRegularExpression::escape(Command->text()) + "\\W{0,2} \\(" +
+                                          QRegularExpression::escape(Native(Command->shortcut())) + "\\)";
+                EXPECT_TRUE(Flat.contains(QRegularExpression(Described)))
+                    << Language.toStdString() << ": " << Described.toStdString();
+            }
+        }
+        EXPECT_GE(Commands, 6) << Language.toStdString();
+        // No key in the English names where the language has names of its own.
+        const std::pair<QKeySequence, const char*> EnglishNames[] = {
+            {QKeySequence(Qt::CTRL | Qt::Key_A), "\\bCtrl\\+"},
+            {QKeySequence(Qt::SHIFT | Qt::Key_A), "\\bShift\\+"},
+            {QKeySequence(Qt::Key_Home), "\\(Home\\)"}};
+        for (const auto& [Key, English] : EnglishNames) {
+            if (Native(Key) != Key.toString(QKeySequence::PortableText)) {
+                EXPECT_FALSE(Flat.contains(QRegularExpression(QString::fromLatin1(English))))
+                    << Language.toStdString() << ": " << English << " where the program shows "
+                    << Native(Key).toStdString();
+            }
+        }
     }
 }
 

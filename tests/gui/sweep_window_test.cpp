@@ -4,6 +4,7 @@
 // the CSV export.
 #include "analysis/zrv_sweep.h"
 #include "common/live_threads.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 #include "windows/zrv_graph.h"
@@ -33,7 +34,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
     }
     void Sweep(const QString& Input, const QString& From, const QString& To, const QString& Count) {
-        fZRVSW->cbInput->setCurrentText(Input);
+        fZRVSW->coInput->setCurrentText(Input);
         Type(fZRVSW->edFrom, From);
         Type(fZRVSW->edTo, To);
         Type(fZRVSW->edCount, Count);
@@ -43,7 +44,7 @@ protected:
     void StartLongSweep() {
         Type(fZRV->edEndTime, QStringLiteral("1000"));
         Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
-        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(fZRVSW->Busy());
     }
 };
 
@@ -70,20 +71,20 @@ TEST_F(SweepWindow, AThreadTheSystemRefusesIsReportedAndLeavesNoThread) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
     WaitForSweep();
     SetEnsembleWorkerStarter(Standard);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Sweep not computed"));
     EXPECT_EQ(Dialogs.Messages[0].Text,
               QStringLiteral("The system refused to start the threads of the runs."));
     EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
     EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Not computed."));
-    EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
+    EXPECT_TRUE(TWindowProbe::ShownSweep(fZRVSW).Summaries.empty());
     EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
     // With threads again, the window computes as ever.
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
     WaitForSweep();
-    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 26u);
+    EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Summaries.size(), 26u);
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }
 
@@ -124,8 +125,8 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
         ASSERT_EQ(Dialogs.Messages.size(), 1u);
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
         EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromUtf8(c.Message));
-        EXPECT_FALSE(fZRVSW->SweepRunning());
-        EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
+        EXPECT_FALSE(fZRVSW->Busy());
+        EXPECT_TRUE(TWindowProbe::ShownSweep(fZRVSW).Summaries.empty());
         EXPECT_EQ(fZRVSW->focusWidget(), c.Focus);
     }
     // The main window's inputs are refused by the same boxes as Graph refuses them.
@@ -135,15 +136,15 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.01"), QStringLiteral("0.03"), QStringLiteral("11"));
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
 }
 
 TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fZRVSW->Busy());
     WaitForSweep();
-    ASSERT_FALSE(fZRVSW->SweepRunning());
-    const TSweepPicture& Shown = fZRVSW->ShownSweep();
+    ASSERT_FALSE(fZRVSW->Busy());
+    const TSweepPicture& Shown = TWindowProbe::ShownSweep(fZRVSW);
     ASSERT_EQ(Shown.Values.size(), 26u);
     ASSERT_EQ(Shown.Summaries.size(), 26u);
     EXPECT_EQ(fZRVSW->pbProgress->value(), fZRVSW->pbProgress->maximum());
@@ -161,7 +162,7 @@ TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
     EXPECT_DOUBLE_EQ(*Shown.Threshold, 0.05 * 0.2 / 1);
     EXPECT_TRUE(Shown.SurvivesAbove);
     EXPECT_EQ(*Shown.Current, 0.02);
-    const QImage& Picture = fZRVSW->ShownPicture();
+    const QImage& Picture = TWindowProbe::ShownPicture(fZRVSW);
     EXPECT_EQ(Picture.devicePixelRatio(), fZRVSW->devicePixelRatioF());
     const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
     const QImage Logical = Picture.scaled(900, 520);
@@ -171,35 +172,35 @@ TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
 TEST_F(SweepWindow, CancelStopsAtOnceAndASecondRunReplacesTheFirst) {
     StartLongSweep();
     Click(fZRVSW->btCancel);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(50); // whatever the stopped worker posted is dropped
-    EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
+    EXPECT_TRUE(TWindowProbe::ShownSweep(fZRVSW).Summaries.empty());
 
     StartLongSweep();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("f"), QStringLiteral("0.1"), QStringLiteral("0.4"), QStringLiteral("7"));
     WaitForSweep();
-    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 7u);
-    EXPECT_EQ(fZRVSW->ShownSweep().InputName, "f");
-    EXPECT_FALSE(fZRVSW->ShownSweep().SurvivesAbove);
+    EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Summaries.size(), 7u);
+    EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).InputName, "f");
+    EXPECT_FALSE(TWindowProbe::ShownSweep(fZRVSW).SurvivesAbove);
 }
 
 TEST_F(SweepWindow, ClosingDuringASweepEndsItAndTheWindowRunsAgain) {
     StartLongSweep();
     fZRVSW->close();
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     fZRV->mAnalysisSweep->trigger();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("a"), QStringLiteral("0.5"), QStringLiteral("2"), QStringLiteral("4"));
     WaitForSweep();
-    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 4u);
+    EXPECT_EQ(TWindowProbe::ShownSweep(fZRVSW).Summaries.size(), 4u);
 }
 
 TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
     WaitForSweep();
-    const TSweepPicture& Shown = fZRVSW->ShownSweep();
+    const TSweepPicture& Shown = TWindowProbe::ShownSweep(fZRVSW);
     const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
     const TRunControl Before = fZRV->RunControl();
     QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[3]) + 2, 200));
@@ -208,11 +209,11 @@ TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[1]) - 2, 200));
     EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[1]));
     EXPECT_EQ(*Shown.Current, Shown.Values[1]);
-    const QImage Logical = fZRVSW->ShownPicture().scaled(900, 520);
+    const QImage Logical = TWindowProbe::ShownPicture(fZRVSW).scaled(900, 520);
     EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[1]) - 3, Axes.Rect.Bottom + 8), qRgb(0, 0, 0));
     EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[3]) - 3, Axes.Rect.Bottom + 8), qRgb(255, 255, 255));
     EXPECT_EQ(fZRV->RunControl(), Before);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     EXPECT_FALSE(fZRVG->isVisible());
 }
 
@@ -222,7 +223,7 @@ TEST_F(SweepWindow, SaysHowManyRunsGrewBeyondAnyHabitat) {
     Type(fZRV->edQ0, QStringLiteral("0"));
     Sweep(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("11"));
     WaitForSweep();
-    ASSERT_EQ(fZRVSW->ShownSweep().Summaries.size(), 11u);
+    ASSERT_EQ(TWindowProbe::ShownSweep(fZRVSW).Summaries.size(), 11u);
     EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(
         QString::fromUtf8(" 9 of them grew beyond 10\u00b9\u00b2 animals, more than any habitat holds.")))
         << fZRVSW->stStatus->text().toStdString();
@@ -239,13 +240,13 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
     Click(fZRVSW->btSensitivity);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fZRVSW->Busy());
     Type(fZRVSW->edPercent, QStringLiteral("10"));
     Click(fZRVSW->btSensitivity);
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fZRVSW->Busy());
     WaitForSweep();
-    ASSERT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
-    const TSensitivity& s = fZRVSW->ShownTornado().Sensitivity;
+    ASSERT_EQ(TWindowProbe::ShownKind(fZRVSW), TfZRVSW::TShownKind::Sensitivity);
+    const TSensitivity& s = TWindowProbe::ShownTornado(fZRVSW).Sensitivity;
     // The base mean and one bar against single runs.
     TModelParameters p = fZRV->CurrentParameters();
     EXPECT_EQ(s.BaseMean[2], SummarizeTrajectory(ComputeRun(p)).Species[2].Mean);
@@ -269,7 +270,7 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
 TEST_F(SweepWindow, CopiesAndSavesTheShownPicture) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
     WaitForSweep();
-    const QImage Shown = fZRVSW->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage Shown = TWindowProbe::ShownPicture(fZRVSW).convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fZRVSW, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
@@ -300,7 +301,7 @@ TEST_F(SweepWindow, ExportsOneRowPerValue) {
     EXPECT_EQ(Lines[1].split(QLatin1Char(',')).size(), 13);
     EXPECT_EQ(Lines[1].split(QLatin1Char(','))[0].toDouble(), 0.005);
     EXPECT_EQ(Lines[6].split(QLatin1Char(','))[12].toDouble(),
-              fZRVSW->ShownSweep().Summaries[5].Species[2].Final);
+              TWindowProbe::ShownSweep(fZRVSW).Summaries[5].Species[2].Final);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // names where the translation puts them; the fit's notes and the chance runs' extinctions written
 // again when the language changes; the pictures' captions drawn in the language and, back in
 // English, drawn as they were.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "common/chain_inputs.h"
@@ -13,6 +14,8 @@
 #include "analysis/zrv_fit.h"
 #include "analysis/zrv_phase.h"
 #include "frame/language.h"
+#include "frame/model_texts.h"
+#include "model/run_reading.h"
 #include "plot/observation_plot.h"
 #include "windows/zrv_graph.h"
 
@@ -209,7 +212,7 @@ TEST_P(TranslatedResults, TheModelsRefusalsShowTheirNumbersAndNamesInTheLanguage
     ASSERT_TRUE(fZRVG->ShownObservations().has_value());
     fZRVG->mFitObservations->trigger();
     Click(fZRVF->btRun);
-    EXPECT_FALSE(fZRVF->FitRunning());
+    EXPECT_FALSE(fZRVF->Busy());
     EXPECT_EQ(LastMessage(Translated("TfZRVF", "Fit to observations")).toStdString(),
               Filled(Translated("Model", "%1 inputs cannot be fitted to %2 counts: choose fewer inputs."),
                      {QStringLiteral("3"), QStringLiteral("2")})
@@ -219,21 +222,27 @@ TEST_P(TranslatedResults, TheModelsRefusalsShowTheirNumbersAndNamesInTheLanguage
 TEST_P(TranslatedResults, TheFitsResultIsWrittenAgainInTheLanguage) {
     OpenPelts();
     Click(fZRVF->btRun);
-    WaitWhile([] { return fZRVF->FitRunning(); });
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    WaitWhile([] { return fZRVF->Busy(); });
+    ASSERT_TRUE(TWindowProbe::LastFit(fZRVF).has_value());
     const QStringList English = fZRVF->meNotes->toPlainText().split(QLatin1Char('\n'));
     const QString EnglishObservations = fZRVF->stObservations->text();
     const QImage EnglishFit = fZRVF->imFit->Picture(), EnglishResiduals = fZRVF->imResiduals->Picture();
     ASSERT_GE(English.size(), 3);
 
+    // The line of what the equations say of the values as shown is the phase plane's, in its language.
+    const TModelParameters Fitted = TWindowProbe::ShownInputs(fZRVF);
+    const TTrajectory FittedRun = ComputeRun(Fitted);
     SwitchToTheLanguage();
     const QStringList Shown = fZRVF->meNotes->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(Shown.size(), English.size());
     for (qsizetype i = 0; i < English.size(); ++i) {
+        if (English[i].toStdString() == PhaseReadoutLine(Fitted, FittedRun, '.')) {
+            EXPECT_EQ(Shown[i].toStdString(), PhaseReadoutLine(Fitted, FittedRun, '.', ModelTranslation()));
+            continue;
+        }
         EXPECT_EQ(Shown[i].toStdString(),
                   WrittenAgain(English[i], "TfZRVF",
                                {"Misfit (%1, %2 counts): %3 before, %4 after.",
-                                "Equilibrium: N* = c/d = %1, P* = a/b = %2.",
                                 "%1 starting points tried, %2 local fits, %3 runs of the model.",
                                 "%1 is poorly determined: its standard error is larger than its value.",
                                 "The fit did not converge: the values are the best it found."},
@@ -267,7 +276,7 @@ TEST_P(TranslatedResults, TheChanceRunsExtinctionsAndPictureFollowTheLanguage) {
     Type(fZRVC->edRuns, QStringLiteral("40"));
     Type(fZRVC->edSeed, QStringLiteral("2"));
     Click(fZRVC->btRun);
-    WaitWhile([] { return fZRVC->Computing(); });
+    WaitWhile([] { return fZRVC->Busy(); });
     const QString English = fZRVC->stExtinction->text();
     const QImage EnglishPicture = fZRVC->imChance->Picture();
     const QStringList Parts = English.split(QStringLiteral("; "));
@@ -290,8 +299,8 @@ TEST_P(TranslatedResults, TheChanceRunsExtinctionsAndPictureFollowTheLanguage) {
 TEST_P(TranslatedResults, TheAccuracyPicturesCaptionsFollowTheLanguage) {
     FillInputs(ThreeSpeciesInputs(QStringLiteral("10")));
     fZRV->mAnalysisAccuracy->trigger();
-    WaitWhile([] { return fZRVA->Computing(); });
-    ASSERT_TRUE(fZRVA->HasResult());
+    WaitWhile([] { return fZRVA->Busy(); });
+    ASSERT_TRUE(TWindowProbe::HasResult(fZRVA));
     const QImage English = fZRVA->imAccuracy->Picture();
     SwitchToTheLanguage();
     EXPECT_NE(fZRVA->imAccuracy->Picture(), English);
@@ -303,11 +312,11 @@ TEST_P(TranslatedResults, ThePhasePlanesAccuracyLineIsWrittenInTheLanguage) {
     const TModelParameters Chain = ChainInputs(50);
     const TTrajectory Run = ComputeRun(Chain);
     fZRVP->ShowRun(Chain, Run);
-    WaitWhile([] { return fZRVP->ComparingWithAccurate(); });
+    WaitWhile([] { return fZRVP->Busy(); });
     const QString English = fZRVP->stAccuracy->text();
     SwitchToTheLanguage();
     // The run is compared anew in the language, with the same numbers.
-    WaitWhile([] { return fZRVP->ComparingWithAccurate(); });
+    WaitWhile([] { return fZRVP->Busy(); });
     EXPECT_EQ(
         fZRVP->stAccuracy->text().toStdString(),
         WrittenAgain(English, "TfZRVP",
@@ -367,13 +376,13 @@ TEST_F(PictureCaptions, EachCaptionOfThePicturesIsDrawnFromItsTranslation) {
     fZRV->mAnalysisOpenObservations->trigger();
     fZRVG->mFitObservations->trigger();
     Click(fZRVF->btRun);
-    WaitWhile([] { return fZRVF->FitRunning(); });
+    WaitWhile([] { return fZRVF->Busy(); });
     fZRV->mAnalysisAccuracy->trigger();
-    WaitWhile([] { return fZRVA->Computing(); });
+    WaitWhile([] { return fZRVA->Busy(); });
     fZRV->mAnalysisChance->trigger();
     Type(fZRVC->edRuns, QStringLiteral("10"));
     Click(fZRVC->btRun);
-    WaitWhile([] { return fZRVC->Computing(); });
+    WaitWhile([] { return fZRVC->Busy(); });
     const struct {
         TPictureFrame* Picture;
         const char* Context;

@@ -12,7 +12,7 @@
 inline void WaitForSweep() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVSW->SweepRunning() && Clock.elapsed() < 60000) {
+    while (fZRVSW->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }

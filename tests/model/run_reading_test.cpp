@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,113 @@ TEST(MeasurePeriod, ClaimsNoPeriodForARunThatDoesNotReturnOrShowsTooFewCycles) {
 
     const TSampleRun SnakesDie = RunSample(6);
     EXPECT_FALSE(MeasurePeriod(SnakesDie.Parameters, SnakesDie.Trajectory));
+}
+
+// The hare and lynx lesson's inputs after "Use these values": the fitted values as the fit window
+// shows them, over the years of the main window.
+TModelParameters HareLynx(std::int32_t Years) {
+    TModelParameters p;
+    p.Name1 = "Hare";
+    p.Name2 = "Lynx";
+    p.N0 = 34.6;
+    p.P0 = 5.84;
+    p.A = 0.540;
+    p.B = 0.0272;
+    p.C = 0.796;
+    p.D = 0.0237;
+    p.Years = Years;
+    return p;
+}
+
+TEST(MeasurePeriod, TwoSpeciesNeedOneFullCycleAndAShorterRunIsContinuedPastItsEnd) {
+    // Many cycles: the period every shorter measurement must agree with.
+    const TModelParameters Long = HareLynx(100);
+    const std::optional<TCyclePeriod> Reference = MeasurePeriod(Long, ComputeRun(Long));
+    ASSERT_TRUE(Reference);
+    EXPECT_GE(Reference->FullCycles, 8);
+    EXPECT_FALSE(Reference->Continued);
+    EXPECT_NEAR(Reference->Years, PeriodFromMaxima(ComputeRun(Long)), 0.01);
+
+    // The lesson's 20 years hold one full cycle and the start of a second.
+    const TModelParameters Lesson = HareLynx(20);
+    const std::optional<TCyclePeriod> OneCycle = MeasurePeriod(Lesson, ComputeRun(Lesson));
+    ASSERT_TRUE(OneCycle);
+    EXPECT_EQ(OneCycle->FullCycles, 1);
+    EXPECT_FALSE(OneCycle->Continued);
+    EXPECT_NEAR(OneCycle->Years, Reference->Years, 0.01);
+    EXPECT_NEAR(OneCycle->Years, 10.3, 0.05);
+
+    // Five years hold no full cycle: the orbit continued from the run's last sample is the one the
+    // 20 years computed, so both find the same two passes.
+    const TModelParameters Short = HareLynx(5);
+    const std::optional<TCyclePeriod> Continued = MeasurePeriod(Short, ComputeRun(Short));
+    ASSERT_TRUE(Continued);
+    EXPECT_TRUE(Continued->Continued);
+    EXPECT_EQ(Continued->FullCycles, 0);
+    EXPECT_NEAR(Continued->Years, OneCycle->Years, 1e-9);
+
+    // Under a year, before the first pass: both passes come from the continued orbit.
+    const TModelParameters VeryShort = HareLynx(1);
+    const std::optional<TCyclePeriod> BothContinued = MeasurePeriod(VeryShort, ComputeRun(VeryShort));
+    ASSERT_TRUE(BothContinued);
+    EXPECT_TRUE(BothContinued->Continued);
+    EXPECT_NEAR(BothContinued->Years, Reference->Years, 0.01);
+}
+
+TEST(MeasurePeriod, GivesNoPeriodWhenASpeciesFallsBelowOneAnimalBeforeTheCycleCloses) {
+    // Sample 6 ends with 0.0001 snakes: the equations' orbit would bring them back, the habitat not.
+    const TSampleRun SnakesDie = RunSample(6);
+    ASSERT_LT(SnakesDie.Trajectory.P.back(), 1);
+    EXPECT_FALSE(MeasurePeriod(SnakesDie.Parameters, SnakesDie.Trajectory));
+    // The same orbit, stopped while the snakes are still many, falls below one on its way on.
+    TModelParameters Early = SnakesDie.Parameters;
+    Early.Years = 3;
+    const TTrajectory Run = ComputeRun(Early);
+    ASSERT_GT(Run.P.back(), 1);
+    EXPECT_FALSE(MeasurePeriod(Early, Run));
+}
+
+TEST(EquilibriumText, HasThePrecisionOfItsInputsAndAtLeastThreeDigits) {
+    const struct {
+        double Numerator, Denominator;
+        char Separator;
+        const char* Text;
+    } Cases[] = {
+        {0.796, 0.0237, '.', "33.6"}, // three digits each, not 33.5865
+        {0.540, 0.0272, ',', "19,9"}, // 0.540 reads back as 0.54: three digits all the same
+        {0.5, 0.02, '.', "25"},       // typed rates: exact, shown whole
+        {0.9, 0.03, '.', "30"},
+        {0.6, 0.0005, '.', "1200"}, // plain digits, no exponent
+        {1, 3, '.', "0.333"},
+        {0.54321, 0.0271234, '.', "20.027"}, // five digits against six
+        {1.0 / 3, 3.0 / 7, '.', "0.777778"}, // a computed rate has all its digits: at most six shown
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(EquilibriumText(Case.Numerator, Case.Denominator, Case.Separator), Case.Text)
+            << Case.Numerator << " / " << Case.Denominator;
+    }
+    EXPECT_EQ(SignificantDigitsOf(0.0237), 3);
+    EXPECT_EQ(SignificantDigitsOf(0.540), 2);
+    EXPECT_EQ(SignificantDigitsOf(1200), 2);
+    EXPECT_EQ(SignificantDigitsOf(0), 1);
+}
+
+TEST(PhaseReadoutLine, SaysHowThePeriodWasMeasured) {
+    const TModelParameters Lesson = HareLynx(20);
+    const std::string OneCycle = PhaseReadoutLine(Lesson, ComputeRun(Lesson), '.');
+    EXPECT_EQ(OneCycle.substr(0, OneCycle.find(';')),
+              "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 33.6, P* = 19.9)");
+    char Years[16];
+    std::snprintf(Years, sizeof Years, "%.2f", MeasurePeriod(Lesson, ComputeRun(Lesson))->Years);
+    EXPECT_EQ(OneCycle.substr(OneCycle.find(';')),
+              std::string("; one cycle takes ") + Years +
+                  " years (measured over the one full cycle the run shows).");
+
+    const TModelParameters Short = HareLynx(5);
+    const std::string Continued = PhaseReadoutLine(Short, ComputeRun(Short), '.');
+    EXPECT_EQ(Continued.substr(Continued.find(';')),
+              std::string("; one cycle takes ") + Years +
+                  " years (measured on the model's orbit continued beyond the 5 years shown).");
 }
 
 // A two-species run written by hand: the mid-level species a triangle wave that rises through a/b

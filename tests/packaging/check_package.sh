@@ -102,8 +102,14 @@ is_data_file() {
     done
     return 1
 }
+# The browser version is packaged when it has been built, as the built page and nothing else.
+if [ -f "$build_dir/web/zorvane.html" ]; then
+    check "browser version web/zorvane.html, as built" cmp -s "$build_dir/web/zorvane.html" "$data_dir/web/zorvane.html"
+    check "nothing else in web/" test "$(ls -A "$data_dir/web" 2>/dev/null)" = zorvane.html
+fi
 unexpected=$(cd "$data_dir" && for file in *; do
     [ -e "$file" ] || continue
+    [ "$file" = web ] && [ -f "$build_dir/web/zorvane.html" ] && continue
     is_data_file "$file" || echo "$file"
 done)
 check "nothing else in the data folder${unexpected:+: $unexpected}" test -z "$unexpected"

@@ -103,6 +103,49 @@ TEST(AccuracyPlot, StopsEulersCurvesAtTheFirstSampleOutOfRange) {
         CountInColumns(Image, PlotY(Curves, 40, 50), PlotX(Curves, 7, 10), PlotX(Curves, 10, 10), Black), 0);
 }
 
+// Whether a column holds anything darker than the paper between rows Top and Bottom.
+bool ColumnInked(const QImage& Image, int x, int Top, int Bottom) {
+    for (int y = Top; y <= Bottom; ++y) {
+        if (qGray(Image.pixel(x, y)) < 200) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(AccuracyPlot, TheNumbersOfTheDifferencesScaleStartInsideThePictureHoweverLong) {
+    // A largest difference of 0.004 %: the scale reaches 0.005 % and is numbered "-0.0025 %" halfway.
+    const TFlatRuns Runs = FlatRuns(40.0016);
+    const TAccuracyPanels Panels = AccuracyPanels(QSize(Width, Height), Runs.Result);
+    ASSERT_DOUBLE_EQ(Panels.PercentReach, 0.005);
+    // One time axis for both panels.
+    EXPECT_EQ(Panels.Curves.Left, Panels.Difference.Left);
+    QImage Whole(Width, Height, QImage::Format_RGB32);
+    QImage Zoomed(Width, Height, QImage::Format_RGB32);
+    {
+        QPainter Painter(&Whole);
+        DrawAccuracyPlot(Painter, QSize(Width, Height), Runs.Parameters, Runs.Result);
+    }
+    {
+        QPainter Painter(&Zoomed);
+        DrawAccuracyPlotInView(Painter, QSize(Width, Height), Runs.Parameters, Runs.Result,
+                               {0.25, 0.75, 0.25, 0.75}, '.');
+    }
+    for (const QImage* Image : {&Whole, &Zoomed}) {
+        const int Top = Panels.Difference.Top - 10, Bottom = Panels.Difference.Bottom + 10;
+        // The numbers are drawn, and none of them runs over the picture's left edge.
+        bool Inked = false;
+        for (int x = 2; x < Panels.Difference.Left - 8; ++x) {
+            Inked = Inked || ColumnInked(*Image, x, Top, Bottom);
+        }
+        EXPECT_TRUE(Inked);
+        EXPECT_FALSE(ColumnInked(*Image, 0, Top, Bottom));
+        EXPECT_FALSE(ColumnInked(*Image, 1, Top, Bottom));
+    }
+    // Short numbers leave the panels where they always were.
+    EXPECT_EQ(AccuracyPanels(QSize(Width, Height), FlatRuns().Result).Difference.Left, 70);
+}
+
 TEST(PercentReach, IsTheFirstOneTwoOrFiveTimesAPowerOfTenThatHoldsTheLargest) {
     const std::pair<double, double> Cases[] = {
         {0.0087, 0.01}, {0.00374, 0.005}, {0.0156, 0.02},

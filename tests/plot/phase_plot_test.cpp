@@ -55,6 +55,31 @@ TEST(PhasePanels, OnePanelInTheMiddleOrTwoSideBySide) {
     EXPECT_LT(Beside[0].XMaximum, 1.5 * SeriesMaximum(Run.N));
 }
 
+TEST(PhasePanels, TheWholeRangesReachOverTheObservedCountsOfThePeriodShown) {
+    const TModelParameters Three = BalancedChain();
+    const TTrajectory Run = ComputeRun(Three);
+    const double N = SeriesMaximum(Run.N), P = SeriesMaximum(Run.P), Q = SeriesMaximum(Run.Q);
+    TObservations Counted;
+    Counted.Times = {0, 1, static_cast<double>(Three.Years) + 1};
+    Counted.HasCounts = {true, true, false};
+    const double Missing = std::numeric_limits<double>::quiet_NaN();
+    // Above the run's largest prey and mid-level species; the last row lies beyond the period.
+    Counted.Counts[0] = {2 * N, Missing, 10 * N};
+    Counted.Counts[1] = {Missing, 3 * P, 10 * P};
+    Counted.Counts[2] = {10 * Q, 10 * Q, 10 * Q};
+    const std::vector<TPhasePanel> Without = PhasePanels(Three, Run, 1140, 560);
+    const std::vector<TPhasePanel> With = PhasePanels(Three, Run, 1140, 560, {}, &Counted);
+    ASSERT_EQ(With.size(), 2u);
+    EXPECT_GE(With[0].XMaximum, 2 * N);
+    EXPECT_LT(With[0].XMaximum, 3 * N);
+    EXPECT_GE(With[0].YMaximum, 3 * P);
+    EXPECT_LT(With[0].YMaximum, 4 * P);
+    EXPECT_EQ(With[1].XMaximum, With[0].YMaximum);
+    // A species without a column keeps the run's range.
+    EXPECT_EQ(With[1].YMaximum, Without[1].YMaximum);
+    EXPECT_GE(Without[1].YMaximum, Q);
+}
+
 TEST(PhasePixel, MapsTheAxisRangeOntoThePlotRectangle) {
     const TPhasePanel Panel{QRect(QPoint(80, 30), QPoint(540, 500)), 200, 50};
     EXPECT_EQ(PhasePixel(Panel, 0, 0), QPoint(80, 500));

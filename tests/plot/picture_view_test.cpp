@@ -47,4 +47,32 @@ TEST(PictureView, PanStopsAtTheWholeAndARectangleIsTakenInAnyOrder) {
     EXPECT_DOUBLE_EQ(Inner.Top, 0.5);
 }
 
+TEST(PictureView, AReachBeyondTheWholeLetsTheViewZoomOutPastItButNeverBelowZero) {
+    const TPictureView Whole;
+    // Zoomed out about the middle: the view grows towards the reach, from 0.
+    const TPictureView Out = ZoomedAbout(Whole, 0.5, 0.5, 0.5, 4);
+    EXPECT_DOUBLE_EQ(Out.Right - Out.Left, 2);
+    EXPECT_DOUBLE_EQ(Out.Left, 0);
+    EXPECT_DOUBLE_EQ(Out.Top - Out.Bottom, 2);
+    EXPECT_DOUBLE_EQ(Out.Bottom, 0);
+    // No further than the reach however far out.
+    TPictureView Far = Whole;
+    for (int i = 0; i < 20; ++i) {
+        Far = ZoomedAbout(Far, 0.5, 0.9, 0.9, 4);
+    }
+    EXPECT_DOUBLE_EQ(Far.Left, 0);
+    EXPECT_DOUBLE_EQ(Far.Right, 4);
+    // Panned and zoomed into beyond the whole range.
+    const TPictureView Moved = Panned(Whole, 1.5, 2, 4);
+    EXPECT_DOUBLE_EQ(Moved.Left, 1.5);
+    EXPECT_DOUBLE_EQ(Moved.Top, 3);
+    EXPECT_DOUBLE_EQ(Panned(Moved, 0, -10, 4).Bottom, 0);
+    const TPictureView Beyond = ZoomedTo(Out, 0.5, 0.5, 1, 1, 4);
+    EXPECT_DOUBLE_EQ(Beyond.Left, 1);
+    EXPECT_DOUBLE_EQ(Beyond.Right, 2);
+    // The reach of the whole range: out beyond it is the whole, as without a reach.
+    EXPECT_TRUE(ZoomedAbout(Whole, 0.5, 0.5, 0.5).IsWhole());
+    EXPECT_TRUE(Panned(Whole, 1, 1).IsWhole());
+}
+
 } // namespace

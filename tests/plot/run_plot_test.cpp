@@ -2,6 +2,9 @@
 // The drawing steps of the plot on a bare bitmap of the graph window's size.
 #include "plot/run_plot.h"
 
+#include "plot/run_axis.h"
+#include "plot/zoomed_plot.h"
+
 #include <QBrush>
 #include <QFontInfo>
 #include <QPen>
@@ -655,4 +658,38 @@ TEST(PlotXValue, ReadsBackEveryColumnOfThePlot) {
     }
     EXPECT_EQ(PlotXValue(GraphPlot, GraphPlot.Left, 50), 0);
     EXPECT_EQ(PlotXValue(GraphPlot, GraphPlot.Right, 50), 50);
+}
+
+// A zoomed time axis numbers round times wherever they fall: whatever the view, no number reaches
+// into the room "[Years]" takes at the axis' end, however near its tick stands to that end (the
+// numbers 12 to 26 pixels before it are the ones a centred number reaches over).
+TEST(ZoomedTimeAxis, NoNumberStandsOverTheYearsCaption) {
+    const TPlotRect Rect{70, 1100, 60, 560};
+    const int CaptionLeft = Rect.Right - YearsCaptionInset;
+    int NumbersNearTheEnd = 0;
+    for (int Shift = 0; Shift < 400; ++Shift) {
+        // Ten years shown, from a start that moves the ticks by a tenth of a pixel at a time.
+        const double First = 2 + Shift * 0.001;
+        const TViewMapping Map{Rect, First, First + 10, 0, 100};
+        QImage Image(1140, 600, QImage::Format_RGB32);
+        Image.fill(Qt::white);
+        {
+            QPainter Painter(&Image);
+            DrawTimeTicksInView(Painter, Map, '.');
+        }
+        bool Near = false;
+        for (int x = CaptionLeft - 30; x < CaptionLeft; ++x) {
+            for (int y = Rect.Bottom + 7; y < Rect.Bottom + 25; ++y) {
+                Near = Near || qGray(Image.pixel(x, y)) < 128;
+            }
+        }
+        NumbersNearTheEnd += Near;
+        for (int x = CaptionLeft - TimeLabelClearance + 1; x < 1140; ++x) {
+            for (int y = Rect.Bottom + 7; y < Rect.Bottom + 25; ++y) {
+                ASSERT_GE(qGray(Image.pixel(x, y)), 128) << "view from " << First << ", column " << x;
+            }
+        }
+    }
+    // The views did put numbers close before the caption.
+    EXPECT_GT(NumbersNearTheEnd, 0);
 }

@@ -5,7 +5,6 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -58,13 +57,10 @@ constexpr auto ReportInterval = std::chrono::milliseconds(20);
 
 } // namespace
 
-TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVE"));
-    MakeCompanionWindow(this);
+TfZRVE::TfZRVE(QWidget* Parent) : TAnalysisWindow("fZRVE", Parent) {
     CreateControls();
     RetranslateUi();
     move(60, 20);
-    CloseOnEscape(this, btClose);
     KeepOnScreen(this);
 }
 
@@ -131,13 +127,13 @@ void TfZRVE::CreateControls() {
         ++Row;
     }
     YearsCaption = new QLabel(this);
-    edYears = new QSpinBox(this);
-    edYears->setRange(MinimumYears, MaximumYears);
-    edYears->setKeyboardTracking(false);
-    YearsCaption->setBuddy(edYears);
+    seYears = new QSpinBox(this);
+    seYears->setRange(MinimumYears, MaximumYears);
+    seYears->setKeyboardTracking(false);
+    YearsCaption->setBuddy(seYears);
     Grid->addWidget(YearsCaption, Row, 0);
-    Grid->addWidget(edYears, Row, 1);
-    connect(edYears, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
+    Grid->addWidget(seYears, Row, 1);
+    connect(seYears, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
         if (!SettingSliders) {
             ValuesChanged();
         }
@@ -152,7 +148,8 @@ void TfZRVE::CreateControls() {
     }
     ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVE::btUseClick);
     ConnectCommand(btReset, &QPushButton::clicked, this, &TfZRVE::btResetClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVE::btCloseClick);
+    UseJob(Job);
+    UseCancelAndClose(nullptr, btClose, nullptr);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btUse);
     Buttons->addWidget(btReset);
@@ -189,7 +186,7 @@ void TfZRVE::RetranslateUi() {
         ValueLabels[i]->setAccessibleName(tr("Value of %1").arg(SliderCaption(Field, false)));
     }
     YearsCaption->setText(tr("&Time period"));
-    edYears->setAccessibleName(tr("Time period in years"));
+    seYears->setAccessibleName(tr("Time period in years"));
     btUse->setText(tr("Use these values"));
     btUse->setAccessibleDescription(
         tr("Writes the values shown beside the sliders into the main window's inputs"));
@@ -215,16 +212,12 @@ void TfZRVE::FitBody() {
     ResizeContent(this, Body->size());
 }
 
-void TfZRVE::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The run on the picture, complete or in part, speaks the new language too.
-        if (!Run.T.empty()) {
-            ShowTexts();
-            DrawPicture();
-        }
+void TfZRVE::ShowAgain() {
+    // The run on the picture, complete or in part, speaks the new language too.
+    if (!Run.T.empty()) {
+        ShowTexts();
+        DrawPicture();
     }
-    QWidget::changeEvent(Event);
 }
 
 void TfZRVE::ShowTexts() {
@@ -246,12 +239,10 @@ void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
             Sliders[i]->setEnabled(ValueOf(Opening, Field) != 0);
         }
     }
-    edYears->setValue(Opening.Years);
+    seYears->setValue(Opening.Years);
     SettingSliders = false;
     ValuesChanged();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 void TfZRVE::ValuesChanged() {
@@ -261,7 +252,7 @@ void TfZRVE::ValuesChanged() {
             Positions[i] = Sliders[i]->value();
         }
     }
-    Current = ExploredParameters(Opening, Positions, edYears->value());
+    Current = ExploredParameters(Opening, Positions, seYears->value());
     // The rates of a species the reduction left out take no part: their sliders rest where they are,
     // so the species comes back with the rates it had.
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
@@ -385,15 +376,14 @@ void TfZRVE::DrawPartialRun() {
 }
 
 void TfZRVE::btUseClick() {
-    const char Separator = LocaleDecimalSeparator();
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
-            emit InputChosen(Field,
-                             QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+            emit InputChosen({Field, ValueOf(Current, Field), TChosenValue::TWriting::General});
         }
     }
-    emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
+    emit InputChosen(
+        {TInputField::EndTime, static_cast<double>(Current.Years), TChosenValue::TWriting::Whole});
 }
 
 void TfZRVE::showEvent(QShowEvent* Event) {
@@ -446,18 +436,13 @@ void TfZRVE::btResetClick() {
             Sliders[i]->setValue(OpeningPosition(static_cast<TInputField>(i)));
         }
     }
-    edYears->setValue(Opening.Years);
+    seYears->setValue(Opening.Years);
     SettingSliders = false;
     ValuesChanged();
 }
 
-void TfZRVE::btCloseClick() {
-    close();
-}
-
 void TfZRVE::closeEvent(QCloseEvent* Event) {
-    // A hidden window computes nothing.
-    Job.Cancel();
+    // A hidden window computes nothing, and waits for no run.
+    TAnalysisWindow::closeEvent(Event);
     RunComplete = true;
-    QWidget::closeEvent(Event);
 }

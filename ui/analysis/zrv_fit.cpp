@@ -7,11 +7,11 @@
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
+#include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
 #include "plot/zoomed_plot.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,11 +45,7 @@ QString Short(double Value) {
 
 } // namespace
 
-TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVF"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TfZRVF::TfZRVF(QWidget* Parent) : TAnalysisWindow("fZRVF", Parent) {
     move(100, 40);
 
     stObservations = new QLabel(this);
@@ -84,11 +80,10 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         PressOnReturn(Button);
     }
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVF::btRunClick);
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVF::btCancelClick);
     ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVF::btUseClick);
-    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, nullptr);
+    MakeProgressBar();
 
     tbResult = new QTableWidget(0, 4, this);
     tbResult->verticalHeader()->setVisible(false);
@@ -147,10 +142,8 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     auto* Whole = new QHBoxLayout(Body);
     Whole->addLayout(Left);
     Whole->addLayout(Right);
-    Body->adjustSize();
-    resize(Body->size());
+    UseContent(Body);
     KeepOnScreen(this);
-    CloseOnEscape(this, btClose);
     ApplyRunning(false);
     imFit->DrawPicture([](QPainter&) {});
 }
@@ -182,14 +175,10 @@ void TfZRVF::RetranslateUi() {
     imResiduals->setAccessibleName(tr("The residuals over time"));
 }
 
-void TfZRVF::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        if (Fitted) {
-            ShowResult();
-        }
+void TfZRVF::ShowAgain() {
+    if (Fitted) {
+        ShowResult();
     }
-    QWidget::changeEvent(Event);
 }
 
 QString TfZRVF::ObservationsText() const {
@@ -210,14 +199,6 @@ QString TfZRVF::ObservationsText() const {
         .arg(Species.join(QStringLiteral(", ")));
 }
 
-void TfZRVF::SetInputsSource(std::function<std::optional<TModelParameters>()> Source) {
-    InputsSource = std::move(Source);
-}
-
-void TfZRVF::SetUseValues(std::function<void(const TInputTexts&)> Use) {
-    UseValues = std::move(Use);
-}
-
 void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QString& Name) {
     // A fit of observations that are gone shows nothing of them any more.
     Job.Cancel();
@@ -234,7 +215,7 @@ void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QS
     }
 }
 
-void TfZRVF::ShowFit() {
+void TfZRVF::ShowWindow() {
     if (!Observations) {
         ShowMessage(tr("Fit to observations"),
                     tr("Open observations first: the graph window's context menu or Analysis > "
@@ -242,9 +223,7 @@ void TfZRVF::ShowFit() {
                     TMessageKind::Information);
         return;
     }
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 TMisfitMeasure TfZRVF::ChosenMeasure() const {
@@ -263,10 +242,10 @@ void TfZRVF::ApplyRunning(bool Running) {
 }
 
 void TfZRVF::btRunClick() {
-    if (!Observations || !InputsSource) {
+    if (!Observations) {
         return;
     }
-    const std::optional<TModelParameters> Inputs = InputsSource();
+    const std::optional<TModelParameters> Inputs = ReadInputs();
     if (!Inputs) {
         return; // the main window has said why
     }
@@ -285,45 +264,28 @@ void TfZRVF::btRunClick() {
     RunningMeasure = Measure;
     pbProgress->setValue(0);
     Job.Start([Observed = *Observations, Inputs = *Inputs, Choice,
-               Measure](TBackgroundJob<TFitMail>::TWork& Work) {
+               Measure](TProgressJob<TFitResult>::TWork& Work) {
         TFitControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
-            Work.Post([Done, Total](TFitMail& Mail) {
-                Mail.HasProgress = true;
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
         TFitResult Result;
         // A cancelled fit hands over nothing: whoever cancelled it has moved on.
         if (FitObservations(Observed, Inputs, Choice, Measure, Result, Control) == TFitOutcome::Complete) {
-            Work.PostLast([&Result](TFitMail& Mail) {
-                Mail.HasResult = true;
-                Mail.Result = std::move(Result);
-            });
+            PostResult(Work, std::move(Result));
         }
     });
     ApplyRunning(true);
 }
 
-void TfZRVF::btCancelClick() {
-    Job.Cancel();
+void TfZRVF::Cancelled() {
     ApplyRunning(false);
 }
 
-void TfZRVF::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its fit ends with it.
-    Job.Cancel();
-    ApplyRunning(false);
-    Event->accept();
-}
-
-void TfZRVF::TakeMail(TFitMail&& Mail) {
-    if (Mail.HasProgress && Mail.Total > 0) {
-        pbProgress->setValue(static_cast<int>(1000 * Mail.Done / Mail.Total));
-    }
-    if (Mail.HasResult) {
+void TfZRVF::TakeMail(TProgressMail<TFitResult>&& Mail) {
+    ShowProgressOf(Mail);
+    if (Mail.Result) {
         Fitted = std::move(Mail.Result);
         // Only the latest Run posts a result: a new one cancels the one before.
         Start = RunningStart;
@@ -337,7 +299,7 @@ void TfZRVF::TakeMail(TFitMail&& Mail) {
         // A new fit is shown whole.
         imFit->ResetView(false);
         imResiduals->ResetView(false);
-        pbProgress->setValue(1000);
+        ShowProgressComplete();
         ShowResult();
     }
     ApplyRunning(Job.Busy());
@@ -351,19 +313,19 @@ void TfZRVF::ShowResult() {
         const TInputField Field = NumericInputs[i].Field;
         const TFittedInput* const Fit = FittedInputOf(r, Field);
         if (Fit == nullptr) {
-            ShownTexts[i] = QString::fromStdString(ExactNumberText(ValueOf(Start, Field)))
-                                .replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator()));
+            ShownValues[i] = {Field, ValueOf(Start, Field), TChosenValue::TWriting::Exact};
             continue;
         }
         const int Row = tbResult->rowCount();
         tbResult->insertRow(Row);
         const TValueWithError Rounded =
             RoundToError(ValueOf(r.Fitted, Field), Fit->StandardError, LocaleDecimalSeparator());
-        ShownTexts[i] = QString::fromStdString(Rounded.Value);
+        ShownValues[i] = {Field, ValueOf(r.Fitted, Field), TChosenValue::TWriting::RoundedToError,
+                          Fit->StandardError};
         const QString Error =
             Rounded.Error.empty() ? Number(Fit->StandardError) : QString::fromStdString(Rounded.Error);
         const QString Cells[] = {QString::fromLatin1(NumericInputs[i].Name), Short(ValueOf(Start, Field)),
-                                 ShownTexts[i], Error};
+                                 ChosenValueText(ShownValues[i]), Error};
         for (int c = 0; c < 4; ++c) {
             tbResult->setItem(Row, c, new QTableWidgetItem(Cells[c]));
         }
@@ -380,10 +342,11 @@ void TfZRVF::ShowResult() {
                  .arg(MeasureName)
                  .arg(r.Residuals)
                  .arg(Short(r.MisfitBefore), Short(r.MisfitAfter));
-    if (r.PreyEquilibrium && r.PredatorEquilibrium) {
-        Lines << tr("Equilibrium: N* = c/d = %1, P* = a/b = %2.")
-                     .arg(Short(*r.PreyEquilibrium), Short(*r.PredatorEquilibrium));
-    }
+    // What the phase plane says of the values as shown, which "Use these values" writes: the
+    // equilibrium to their precision and the period of their run, with how it was measured.
+    const TModelParameters Shown = ShownInputs();
+    Lines << QString::fromStdString(
+        PhaseReadoutLine(Shown, ComputeRun(Shown), LocaleDecimalSeparator(), ModelTranslation()));
     if (!r.Converged) {
         Notes << tr("The fit did not converge: the values are the best it found.");
     }
@@ -395,6 +358,15 @@ void TfZRVF::ShowResult() {
     meNotes->setPlainText(Lines.join(QLatin1Char('\n')));
     imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
     imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
+}
+
+TModelParameters TfZRVF::ShownInputs() const {
+    TModelParameters Shown = FittedRun;
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        ValueOf(Shown, NumericInputs[i].Field) =
+            ParseReal(ChosenValueText(ShownValues[i]).toStdString(), LocaleDecimalSeparator());
+    }
+    return Shown;
 }
 
 void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
@@ -440,7 +412,9 @@ void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
 }
 
 void TfZRVF::btUseClick() {
-    if (Fitted && UseValues) {
-        UseValues(ShownTexts);
+    if (Fitted) {
+        for (const TChosenValue& Chosen : ShownValues) {
+            emit InputChosen(Chosen);
+        }
     }
 }

@@ -7,20 +7,16 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/parameter_input.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
 
-#include <QCloseEvent>
 #include <QLocale>
 
-TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TfZRVP::TfZRVP(QWidget* Parent) : TAnalysisWindow("fZRVP", Parent) {
     setupUi(this);
-    setObjectName(QStringLiteral("fZRVP"));
-    MakeCompanionWindow(this);
     // Beside the graph window, offset so that both title bars stay in reach.
     move(151, 40);
     resize(1162, 712);
@@ -31,8 +27,8 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
     }
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
-    CloseOnEscape(this, btClose);
+    UseJob(Job);
+    UseCancelAndClose(nullptr, btClose, nullptr);
     KeepOnScreen(this);
     connect(imPhase, &TPictureFrame::CursorMoved, this, &TfZRVP::ReadCursor);
     connect(imPhase, &TPictureFrame::CursorLeft, this, &TfZRVP::ClearCursor);
@@ -42,19 +38,15 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 }
 
 void TfZRVP::RetranslateUi() {
+    retranslateUi(this);
     imPhase->setAccessibleName(tr("Phase plane of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
 }
 
-void TfZRVP::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
-        RetranslateUi();
-        if (!Run.T.empty()) {
-            ShowHeldRun();
-        }
+void TfZRVP::ShowAgain() {
+    if (!Run.T.empty()) {
+        ShowHeldRun();
     }
-    QWidget::changeEvent(Event);
 }
 
 void TfZRVP::FormCreate() {
@@ -62,6 +54,7 @@ void TfZRVP::FormCreate() {
     ImageHeight = imPhase->height();
     imPhase->SetPictureSize(QSize(ImageWidth, ImageHeight));
     mResetZoom = imPhase->EnableZoom(QRect());
+    imPhase->SetZoomReach(PhaseZoomReach);
     connect(imPhase, &TPictureFrame::ViewChanged, this, [this] {
         imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
         ClearCursor();
@@ -77,10 +70,6 @@ QRect ZoomAreaOf(const QRect& Plot) {
 }
 
 } // namespace
-
-void TfZRVP::btCloseClick() {
-    close();
-}
 
 void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                      const std::vector<TKeptRun>& Kept) {
@@ -146,13 +135,15 @@ void TfZRVP::ClearCursor() {
 }
 
 std::vector<TPhasePanel> TfZRVP::ShownPanels() const {
-    return PhasePanelsInView(PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns),
+    return PhasePanelsInView(PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns,
+                                         Observations ? &*Observations : nullptr),
                              imPhase->AreaViews());
 }
 
 void TfZRVP::DrawPicture(QPainter& Painter) const {
     const QSize Size(ImageWidth, ImageHeight);
-    DrawPhasePlaneInView(Painter, Size, RunParameters, Run, Readout, KeptRuns, imPhase->AreaViews());
+    DrawPhasePlaneInView(Painter, Size, RunParameters, Run, Readout, KeptRuns, imPhase->AreaViews(), nullptr,
+                         Observations ? &*Observations : nullptr);
     if (Observations) {
         DrawObservedOrbitsInView(Painter, Size, RunParameters, Run, KeptRuns, *Observations,
                                  imPhase->AreaViews());
@@ -162,6 +153,8 @@ void TfZRVP::DrawPicture(QPainter& Painter) const {
 void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
     Observations = Given;
     if (!Run.T.empty()) {
+        // The counts change the panels' whole ranges: they are shown whole again.
+        imPhase->ResetView(false);
         imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
     }
 }
@@ -183,9 +176,7 @@ void TfZRVP::CreatePictureCommands() {
 void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
                      const std::vector<TKeptRun>& Kept) {
     DrawRun(Parameters, Trajectory, Kept);
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
@@ -223,12 +214,12 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
 
 void TfZRVP::CompareWithAccurate() {
     if (stDrift->text().isEmpty() || Run.T.empty()) {
-        AccuracyJob.Cancel();
+        Job.Cancel();
         stAccuracy->clear();
         return;
     }
     stAccuracy->setText(tr("Comparing the run with an accurate solution..."));
-    AccuracyJob.Start([Parameters = RunParameters, Euler = Run](TBackgroundJob<TAccuracyMail>::TWork& Work) {
+    Job.Start([Parameters = RunParameters, Euler = Run](TProgressJob<TComparison>::TWork& Work) {
         TAccuracyControl Control;
         Control.Cancel = &Work.CancelFlag();
         TTrajectory Accurate;
@@ -240,27 +231,19 @@ void TfZRVP::CompareWithAccurate() {
                 Species.Relative.clear();
             }
             Difference.T.clear();
-            Work.PostLast([&Difference, Outcome](TAccuracyMail& Mail) {
-                Mail.Difference = std::move(Difference);
-                Mail.Outcome = Outcome;
-            });
+            PostResult(Work, TComparison{std::move(Difference), Outcome});
         }
     });
 }
 
-void TfZRVP::TakeAccuracyMail(TAccuracyMail&& Mail) {
-    if (Mail.Difference) {
-        stAccuracy->setText(AccuracyText(RunParameters, *Mail.Difference, Mail.Outcome));
+void TfZRVP::TakeMail(TProgressMail<TComparison>&& Mail) {
+    if (Mail.Result) {
+        stAccuracy->setText(AccuracyText(RunParameters, Mail.Result->Difference, Mail.Result->Outcome));
     }
 }
 
-void TfZRVP::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing; the next run shown starts the comparison afresh.
-    if (AccuracyJob.Busy()) {
-        AccuracyJob.Cancel();
-        stAccuracy->clear();
-    }
-    Event->accept();
+void TfZRVP::Cancelled() {
+    stAccuracy->clear();
 }
 
 QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,

@@ -6,12 +6,10 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/number_text.h"
 #include "model/sweep_texts.h"
 #include "plot/locale_number_text.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -36,18 +34,16 @@ QLineEdit* NumberEdit(QWidget* Parent) {
 
 } // namespace
 
-TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVSW"));
-    MakeCompanionWindow(this);
+TfZRVSW::TfZRVSW(QWidget* Parent) : TAnalysisWindow("fZRVSW", Parent) {
     move(120, 60);
 
-    cbInput = new QComboBox(this);
-    cbInput->setObjectName(QStringLiteral("cbInput"));
+    coInput = new QComboBox(this);
+    coInput->setObjectName(QStringLiteral("coInput"));
     // Each item carries its field.
     for (const TInputField Input : SweptInputs) {
-        cbInput->addItem(QString::fromLatin1(InputName(Input)), static_cast<int>(Input));
+        coInput->addItem(QString::fromLatin1(InputName(Input)), static_cast<int>(Input));
     }
-    cbInput->setCurrentIndex(cbInput->findData(static_cast<int>(TInputField::G)));
+    coInput->setCurrentIndex(coInput->findData(static_cast<int>(TInputField::G)));
     edFrom = NumberEdit(this);
     edTo = NumberEdit(this);
     edCount = NumberEdit(this);
@@ -64,9 +60,8 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     btRun = new QPushButton(this);
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
-    stStatus = new QLabel(this);
+    MakeProgressBar();
+    MakeStatusLine();
     imSweep = new TPictureFrame(this);
     imSweep->SetPictureSize(QSize(PictureWidth, PictureHeight));
     // A click, not a press: a press may begin a drag that pans the picture.
@@ -74,17 +69,10 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             [this](const QPoint& Position) { RunCommand([this, Position] { imSweepClicked(Position); }); });
 
     auto* Inputs = new QHBoxLayout;
-    const auto Labelled = [&](QWidget* Field) {
-        auto* Label = new QLabel(this);
-        Label->setBuddy(Field);
-        Inputs->addWidget(Label);
-        Inputs->addWidget(Field);
-        return Label;
-    };
-    lbInput = Labelled(cbInput);
-    lbFrom = Labelled(edFrom);
-    lbTo = Labelled(edTo);
-    lbCount = Labelled(edCount);
+    lbInput = AddLabelled(Inputs, coInput);
+    lbFrom = AddLabelled(Inputs, edFrom);
+    lbTo = AddLabelled(Inputs, edTo);
+    lbCount = AddLabelled(Inputs, edCount);
     Inputs->addWidget(rbLinear);
     Inputs->addWidget(rbLogarithmic);
     Inputs->addStretch();
@@ -108,13 +96,12 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addWidget(stStatus);
     Layout->addWidget(imSweep);
     RetranslateUi();
-    Panel->adjustSize();
-    resize(Panel->size());
+    UseContent(Panel);
 
     ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVSW::btRunClick);
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVSW::btCancelClick);
     ConnectCommand(btSensitivity, &QPushButton::clicked, this, &TfZRVSW::btSensitivityClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVSW::btCloseClick);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
     ConnectCommand(cbLogPopulation, &QCheckBox::toggled, this, &TfZRVSW::cbLogPopulationClick);
     for (QLineEdit* Edit : {edFrom, edTo, edCount}) {
         connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
@@ -123,7 +110,6 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     PressOnReturn(btCancel);
     PressOnReturn(btSensitivity);
     PressOnReturn(btClose);
-    CloseOnEscape(this, btClose);
 
     mCopyPicture = imSweep->AddCopyCommand();
     mSavePicture = imSweep->AddPngCommand(QStringLiteral("sweep"));
@@ -141,14 +127,12 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
 TfZRVSW::~TfZRVSW() = default;
 
-void TfZRVSW::ShowSweep() {
-    show();
-    raise();
-    activateWindow();
+void TfZRVSW::ShowWindow() {
+    ShowInFront();
 }
 
 TInputField TfZRVSW::ChosenInput() const {
-    return static_cast<TInputField>(cbInput->currentData().toInt());
+    return static_cast<TInputField>(coInput->currentData().toInt());
 }
 
 bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
@@ -224,52 +208,40 @@ void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What)
     SetStatus([Count = Members.size()] {
         return QString::fromStdString(SweepComputingText(Count, ModelTranslation()));
     });
-    Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
+    Job.Start([Members = std::move(Members)](TProgressJob<TSweepResult>::TWork& Work) {
         TEnsembleControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
-            Work.Post([Done, Total](TSweepMail& Mail) {
-                Mail.HasProgress = true;
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
-        std::vector<TRunSummary> Summaries;
+        TSweepResult Result;
         // A cancelled sweep hands over nothing: whoever cancelled it has moved on.
-        const TEnsembleOutcome Outcome = ComputeEnsemble(Members, Summaries, Control);
+        const TEnsembleOutcome Outcome = ComputeEnsemble(Members, Result.Summaries, Control);
         if (Outcome == TEnsembleOutcome::Complete) {
-            Work.PostLast([&Summaries](TSweepMail& Mail) {
-                Mail.HasResult = true;
-                Mail.Result = std::move(Summaries);
-            });
+            PostResult(Work, std::move(Result));
         } else if (Outcome == TEnsembleOutcome::ThreadStartFailed) {
-            Work.PostLast([](TSweepMail& Mail) { Mail.ThreadsRefused = true; });
+            Result.ThreadsRefused = true;
+            PostResult(Work, std::move(Result));
         }
     });
 }
 
-void TfZRVSW::TakeMail(TSweepMail&& Mail) {
-    if (Mail.HasProgress) {
-        SweepProgress(Mail.Done, Mail.Total);
+void TfZRVSW::TakeMail(TProgressMail<TSweepResult>&& Mail) {
+    ShowProgressOf(Mail);
+    if (!Mail.Result) {
+        return;
     }
-    if (Mail.HasResult) {
-        SweepFinished(std::move(Mail.Result));
-    } else if (Mail.ThreadsRefused) {
+    if (!Mail.Result->ThreadsRefused) {
+        SweepFinished(std::move(Mail.Result->Summaries));
+    } else {
         ShowIdle(QT_TR_NOOP("Not computed."));
         ShowMessage(tr("Sweep not computed"), tr("The system refused to start the threads of the runs."),
                     TMessageKind::Error);
     }
 }
 
-void TfZRVSW::SweepProgress(std::int64_t Done, std::int64_t Total) {
-    if (Total <= 0) {
-        return;
-    }
-    pbProgress->setValue(static_cast<int>(1000.0 * static_cast<double>(Done) / static_cast<double>(Total)));
-}
-
 void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
-    pbProgress->setValue(pbProgress->maximum());
+    ShowProgressComplete();
     if (PendingKind == TShownKind::Sensitivity) {
         Kind = TShownKind::Sensitivity;
         Tornado = PendingTornado;
@@ -299,19 +271,9 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     DrawShown();
 }
 
-void TfZRVSW::ShowIdle(const char* Status) {
-    pbProgress->setValue(0);
-    SetStatus([Status] { return tr(Status); });
-}
-
-void TfZRVSW::SetStatus(std::function<QString()> Text) {
-    StatusText = std::move(Text);
-    stStatus->setText(StatusText());
-}
-
 void TfZRVSW::RetranslateUi() {
     setWindowTitle(tr("Sweep a parameter"));
-    cbInput->setAccessibleName(tr("Input to sweep"));
+    coInput->setAccessibleName(tr("Input to sweep"));
     const std::pair<QLineEdit*, std::pair<QString, QString>> Edits[] = {
         {edFrom, {tr("From"), tr("The first value of the sweep")}},
         {edTo, {tr("To"), tr("The last value of the sweep")}},
@@ -346,23 +308,12 @@ void TfZRVSW::RetranslateUi() {
     lbFrom->setText(tr("&From"));
     lbTo->setText(tr("&To"));
     lbCount->setText(tr("&Values"));
-    if (StatusText) {
-        stStatus->setText(StatusText());
-    }
 }
 
-void TfZRVSW::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The controls keep the room they had at opening and get more where a language needs it.
-        if (QWidget* Panel = imSweep->parentWidget(); Panel != this) {
-            RegrowContent(this, Panel, PanelDesign);
-        }
-        if (Kind != TShownKind::None) {
-            DrawShown();
-        }
+void TfZRVSW::ShowAgain() {
+    if (Kind != TShownKind::None) {
+        DrawShown();
     }
-    QWidget::changeEvent(Event);
 }
 
 void TfZRVSW::DrawShown() {
@@ -413,26 +364,6 @@ void TfZRVSW::cbLogPopulationClick() {
     }
 }
 
-void TfZRVSW::btCancelClick() {
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-}
-
-void TfZRVSW::btCloseClick() {
-    close();
-}
-
-void TfZRVSW::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its sweep ends with it.
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-    Event->accept();
-}
-
 void TfZRVSW::imSweepClicked(const QPoint& Position) {
     if (Kind != TShownKind::Sweep) {
         return;
@@ -440,7 +371,7 @@ void TfZRVSW::imSweepClicked(const QPoint& Position) {
     const TSweepAxes Axes = SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View());
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
-        emit InputChosen(ShownInput, LocaleNumberText(Shown.Values[*Index]));
+        emit InputChosen({ShownInput, Shown.Values[*Index], TChosenValue::TWriting::General});
         // The marker shows the value the main window now holds.
         Shown.Current = Shown.Values[*Index];
         DrawShown();

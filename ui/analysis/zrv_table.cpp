@@ -19,11 +19,7 @@
 #include <algorithm>
 #include <climits>
 
-TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVT"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TfZRVT::TfZRVT(QWidget* Parent) : TAnalysisWindow("fZRVT", Parent) {
     tbRun = new QTableWidget(this);
     tbRun->setObjectName(QStringLiteral("tbRun"));
     tbRun->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -41,7 +37,7 @@ TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     tbRun->installEventFilter(this);
     ConnectCommand(btCopy, &QPushButton::clicked, this, &TfZRVT::btCopyClick);
     ConnectCommand(btExport, &QPushButton::clicked, this, &TfZRVT::btExportClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVT::btCloseClick);
+    UseCancelAndClose(nullptr, btClose, nullptr);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btCopy);
     Buttons->addWidget(btExport);
@@ -52,7 +48,6 @@ TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addLayout(Buttons);
     resize(720, 600);
     move(120, 60);
-    CloseOnEscape(this, btClose);
     KeepOnScreen(this);
 }
 
@@ -60,9 +55,7 @@ void TfZRVT::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
     RunParameters = Parameters;
     Run = Trajectory;
     ShowTable();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 void TfZRVT::RetranslateUi() {
@@ -74,19 +67,15 @@ void TfZRVT::RetranslateUi() {
     btClose->setText(tr("Close"));
 }
 
-void TfZRVT::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The title and the header speak the new language; the selection is kept.
-        if (!Run.T.empty()) {
-            const QList<QTableWidgetSelectionRange> Selection = tbRun->selectedRanges();
-            ShowTable();
-            for (const QTableWidgetSelectionRange& Range : Selection) {
-                tbRun->setRangeSelected(Range, true);
-            }
+void TfZRVT::ShowAgain() {
+    // The title and the header speak the new language; the selection is kept.
+    if (!Run.T.empty()) {
+        const QList<QTableWidgetSelectionRange> Selection = tbRun->selectedRanges();
+        ShowTable();
+        for (const QTableWidgetSelectionRange& Range : Selection) {
+            tbRun->setRangeSelected(Range, true);
         }
     }
-    QWidget::changeEvent(Event);
 }
 
 void TfZRVT::ShowTable() {
@@ -149,10 +138,6 @@ void TfZRVT::btCopyClick() {
     if (!Text.isEmpty()) {
         QGuiApplication::clipboard()->setText(Text);
     }
-}
-
-void TfZRVT::btCloseClick() {
-    close();
 }
 
 void TfZRVT::btExportClick() {

@@ -132,15 +132,11 @@ void ReplaceFirst(QString& Text, const QString& Pattern, const QString& Replacem
     }
 }
 
-const THelpCommand HelpLV = {"zrv.txt", {{u"u0", u"u\u2080"}, {u"v0", u"v\u2080"}}};
-const THelpCommand HelpLV3 = {"lv3.txt", {{u"x0", u"x\u2080"}, {u"y0", u"y\u2080"}, {u"z0", u"z\u2080"}}};
-const THelpCommand HelpHelp = {"help.txt", {}};
-
 QString HelpTextFor(const THelpCommand& Command) {
     QString Text =
         ReadHelpFile(LocalizedDataFilePath(QString::fromUtf8(Command.FileName), CurrentLanguage()));
     for (const THelpReplacement& Pair : Command.Replacements) {
-        ReplaceFirst(Text, QString::fromUtf16(Pair.Pattern), QString::fromUtf16(Pair.Replacement));
+        ReplaceFirst(Text, QString::fromUtf8(Pair.Pattern), QString::fromUtf8(Pair.Replacement));
     }
     return Text;
 }

@@ -3,6 +3,8 @@
 // write the initial values with a subscript zero. Plain functions, testable without a window.
 #pragma once
 
+#include "model/help_commands.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -27,11 +29,6 @@ QString ReadHelpFile(const QString& FileName);
 // The 1-based line of the first byte sequence that is not UTF-8, or 0 when the whole text is.
 std::size_t FirstInvalidUtf8Line(const char* Text, std::size_t Size);
 
-struct THelpReplacement {
-    const char16_t* Pattern;
-    const char16_t* Replacement;
-};
-
 // Breaking a word that is wider than the box costs time in the square of its length, so a text
 // holding a run this long without a blank or line break is wrapped anywhere instead.
 constexpr qsizetype LongestWordWrappedAtBlanks = 2000;
@@ -41,16 +38,6 @@ qsizetype LongestUnbrokenRun(const QString& Text);
 
 // Replaces the first occurrence of Pattern (exact, case-sensitive), if there is one.
 void ReplaceFirst(QString& Text, const QString& Pattern, const QString& Replacement);
-
-// The file names of the three help commands and their replacements, in the order they apply.
-struct THelpCommand {
-    const char* FileName;
-    std::vector<THelpReplacement> Replacements;
-};
-
-extern const THelpCommand HelpLV;
-extern const THelpCommand HelpLV3;
-extern const THelpCommand HelpHelp;
 
 // The file of Command in the language in place (the English one where it has no translation), read
 // and with its replacements made. Throws THelpFileError.

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,7 +24,8 @@ const TProgramLanguage Languages[] = {
 
 struct TInstalled {
     QString Code = QStringLiteral("en");
-    std::unique_ptr<QTranslator> Program, Qt;
+    std::unique_ptr<QTranslator> Program;
+    std::vector<std::unique_ptr<QTranslator>> Qt;
 };
 
 TInstalled& Installed() {
@@ -38,17 +40,33 @@ void Remove(std::unique_ptr<QTranslator>& Translator) {
     }
 }
 
-// Qt's own translations of its dialogs; Debian ships Portuguese only as Brazilian Portuguese.
-std::unique_ptr<QTranslator> QtTranslator(const QString& Code) {
+// Qt's own translations of its dialogs, key names and text fields' menus, the most fitting first.
+// Debian ships Qt 6's qtbase in Portuguese only as Brazilian Portuguese; the older qt_pt_PT still
+// holds European Portuguese for the file dialog, the key names and the text fields' menus, so it
+// goes in front and only what it lacks (the standard buttons among them) stays Brazilian.
+QStringList QtTranslationNames(const QString& Code) {
+    if (Code == QLatin1String("pt")) {
+        return {QStringLiteral("qtbase_pt_PT"), QStringLiteral("qt_pt_PT"), QStringLiteral("qtbase_pt"),
+                QStringLiteral("qtbase_pt_BR")};
+    }
+    return {QStringLiteral("qtbase_") + Code};
+}
+
+// The translators of the names that exist, least fitting first: Qt asks the translator installed
+// last first, so the most fitting answers wherever it has a text.
+std::vector<std::unique_ptr<QTranslator>> QtTranslators(const QString& Code) {
     const QString Folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString& Name :
-         {QStringLiteral("qtbase_") + Code, QStringLiteral("qtbase_") + Code + QStringLiteral("_BR")}) {
+    const QStringList Names = QtTranslationNames(Code);
+    std::vector<std::unique_ptr<QTranslator>> Translators;
+    for (auto Name = Names.crbegin(); Name != Names.crend(); ++Name) {
         auto Translator = std::make_unique<QTranslator>();
-        if (Translator->load(Name, Folder)) {
-            return Translator;
+        // The exact file only: load() would otherwise try "qtbase" for "qtbase_pt" and so on.
+        if (QFileInfo::exists(Folder + QLatin1Char('/') + *Name + QStringLiteral(".qm")) &&
+            Translator->load(*Name, Folder)) {
+            Translators.push_back(std::move(Translator));
         }
     }
-    return nullptr;
+    return Translators;
 }
 
 } // namespace
@@ -79,7 +97,10 @@ void ApplyLanguage(const QString& Code) {
     TInstalled& State = Installed();
     const QString Wanted = ProgramLanguages().contains(Code) ? Code : QStringLiteral("en");
     Remove(State.Program);
-    Remove(State.Qt);
+    for (std::unique_ptr<QTranslator>& Translator : State.Qt) {
+        Remove(Translator);
+    }
+    State.Qt.clear();
     State.Code = Wanted;
     if (Wanted != QLatin1String("en")) {
         auto Program = std::make_unique<QTranslator>();
@@ -87,9 +108,9 @@ void ApplyLanguage(const QString& Code) {
             QCoreApplication::installTranslator(Program.get());
             State.Program = std::move(Program);
         }
-        State.Qt = QtTranslator(Wanted);
-        if (State.Qt) {
-            QCoreApplication::installTranslator(State.Qt.get());
+        State.Qt = QtTranslators(Wanted);
+        for (const std::unique_ptr<QTranslator>& Translator : State.Qt) {
+            QCoreApplication::installTranslator(Translator.get());
         }
     }
 }

@@ -78,16 +78,17 @@ void TPictureFrame::mouseMoveEvent(QMouseEvent* Event) {
     if (ClickPending && (Position - PressAt).manhattanLength() >= ClickSlack) {
         ClickPending = false;
     }
-    if (const std::optional<std::size_t> Area = AreaAt(Position); Area && Drag == TDrag::None) {
-        KeyArea = *Area;
+    if (const std::optional<THit> Hit = HitAt(Position); Hit && Drag == TDrag::None) {
+        KeyArea = Hit->Area;
     }
     if (Drag == TDrag::Pan) {
-        const QRect& Area = Areas[DragArea];
+        const QRect& Area = DragRect;
         const QPointF Moved = Position - DragFrom;
         // The picture follows the mouse: dragging right shows earlier times.
-        SetView(DragArea, Panned(DragView, -Moved.x() / Area.width(), Moved.y() / Area.height()));
+        SetView(DragArea, Panned(DragView, -Moved.x() / Area.width(),
+                                 DragPeriodOnly ? 0.0 : Moved.y() / Area.height(), ZoomReach));
     } else if (Drag == TDrag::Band && Band) {
-        Band->setGeometry(QRect(DragFrom.toPoint(), Position.toPoint()).normalized());
+        Band->setGeometry(BandRect(Position));
     }
     emit CursorMoved(Position.toPoint());
     QWidget::mouseMoveEvent(Event);
@@ -97,9 +98,11 @@ void TPictureFrame::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
         PressAt = Event->position();
         ClickPending = true;
-        if (const std::optional<std::size_t> Area = AreaAt(Event->position())) {
-            DragArea = *Area;
-            KeyArea = *Area;
+        if (const std::optional<THit> Hit = HitAt(Event->position())) {
+            DragArea = Hit->Area;
+            DragRect = Hit->Rect;
+            DragPeriodOnly = Hit->PeriodOnly;
+            KeyArea = Hit->Area;
             DragFrom = Event->position();
             DragView = Views[DragArea];
             Drag = Event->modifiers() & Qt::ShiftModifier ? TDrag::Band : TDrag::Pan;
@@ -107,7 +110,7 @@ void TPictureFrame::mousePressEvent(QMouseEvent* Event) {
                 if (!Band) {
                     Band = new QRubberBand(QRubberBand::Rectangle, this);
                 }
-                Band->setGeometry(QRect(DragFrom.toPoint(), QSize()));
+                Band->setGeometry(BandRect(DragFrom));
                 Band->show();
             }
         }
@@ -127,9 +130,11 @@ void TPictureFrame::mouseReleaseEvent(QMouseEvent* Event) {
             Band->hide();
             // A click with Shift is no rectangle.
             if (std::abs(To.x() - DragFrom.x()) >= ClickSlack &&
-                std::abs(To.y() - DragFrom.y()) >= ClickSlack) {
-                const QPointF A = AreaFraction(DragArea, DragFrom), B = AreaFraction(DragArea, To);
-                SetView(DragArea, ZoomedTo(Views[DragArea], A.x(), A.y(), B.x(), B.y()));
+                (DragPeriodOnly || std::abs(To.y() - DragFrom.y()) >= ClickSlack)) {
+                const QPointF A = FractionIn(DragRect, DragFrom), B = FractionIn(DragRect, To);
+                SetView(DragArea, DragPeriodOnly
+                                      ? ZoomedTo(Views[DragArea], A.x(), 0, B.x(), 1, ZoomReach)
+                                      : ZoomedTo(Views[DragArea], A.x(), A.y(), B.x(), B.y(), ZoomReach));
             }
         } else if (ClickPending) {
             emit Clicked(To.toPoint());
@@ -141,15 +146,21 @@ void TPictureFrame::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 void TPictureFrame::wheelEvent(QWheelEvent* Event) {
-    const std::optional<std::size_t> Area = AreaAt(Event->position());
-    if (!Area || Event->angleDelta().y() == 0) {
+    const std::optional<THit> Hit = HitAt(Event->position());
+    if (!Hit || Event->angleDelta().y() == 0) {
         QWidget::wheelEvent(Event);
         return;
     }
-    KeyArea = *Area;
-    const QPointF At = AreaFraction(*Area, Event->position());
-    SetView(*Area,
-            ZoomedAbout(Views[*Area], std::pow(ZoomStep, Event->angleDelta().y() / 120.0), At.x(), At.y()));
+    KeyArea = Hit->Area;
+    const QPointF At = FractionIn(Hit->Rect, Event->position());
+    const TPictureView& Shown = Views[Hit->Area];
+    TPictureView Zoomed =
+        ZoomedAbout(Shown, std::pow(ZoomStep, Event->angleDelta().y() / 120.0), At.x(), At.y(), ZoomReach);
+    if (Hit->PeriodOnly) {
+        Zoomed.Bottom = Shown.Bottom;
+        Zoomed.Top = Shown.Top;
+    }
+    SetView(Hit->Area, Zoomed);
     Event->accept();
 }
 
@@ -162,22 +173,22 @@ void TPictureFrame::keyPressEvent(QKeyEvent* Event) {
     switch (Event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        SetView(KeyArea, ZoomedAbout(Shown, ZoomStep, 0.5, 0.5));
+        SetView(KeyArea, ZoomedAbout(Shown, ZoomStep, 0.5, 0.5, ZoomReach));
         break;
     case Qt::Key_Minus:
-        SetView(KeyArea, ZoomedAbout(Shown, 1 / ZoomStep, 0.5, 0.5));
+        SetView(KeyArea, ZoomedAbout(Shown, 1 / ZoomStep, 0.5, 0.5, ZoomReach));
         break;
     case Qt::Key_Left:
-        SetView(KeyArea, Panned(Shown, -PanStep, 0));
+        SetView(KeyArea, Panned(Shown, -PanStep, 0, ZoomReach));
         break;
     case Qt::Key_Right:
-        SetView(KeyArea, Panned(Shown, PanStep, 0));
+        SetView(KeyArea, Panned(Shown, PanStep, 0, ZoomReach));
         break;
     case Qt::Key_Up:
-        SetView(KeyArea, Panned(Shown, 0, PanStep));
+        SetView(KeyArea, Panned(Shown, 0, PanStep, ZoomReach));
         break;
     case Qt::Key_Down:
-        SetView(KeyArea, Panned(Shown, 0, -PanStep));
+        SetView(KeyArea, Panned(Shown, 0, -PanStep, ZoomReach));
         break;
     case Qt::Key_Home:
         ResetView();
@@ -189,10 +200,29 @@ void TPictureFrame::keyPressEvent(QKeyEvent* Event) {
     Event->accept();
 }
 
-QPointF TPictureFrame::AreaFraction(std::size_t Area, const QPointF& Position) const {
-    const QRect& R = Areas[Area];
+QPointF TPictureFrame::FractionIn(const QRect& R, const QPointF& Position) {
     return {std::clamp((Position.x() - R.left()) / R.width(), 0.0, 1.0),
             std::clamp((R.top() + R.height() - Position.y()) / R.height(), 0.0, 1.0)};
+}
+
+std::optional<TPictureFrame::THit> TPictureFrame::HitAt(const QPointF& Position) const {
+    if (const std::optional<std::size_t> Area = AreaAt(Position)) {
+        return THit{*Area, Areas[*Area], false};
+    }
+    for (const QRect& Panel : PeriodAreas) {
+        if (!Areas.empty() && !Panel.isEmpty() && Panel.adjusted(0, 0, 1, 1).contains(Position.toPoint())) {
+            return THit{0, Panel, true};
+        }
+    }
+    return std::nullopt;
+}
+
+QRect TPictureFrame::BandRect(const QPointF& To) const {
+    const QRect Drawn = QRect(DragFrom.toPoint(), To.toPoint()).normalized();
+    // Over a panel that zooms only its period the band spans the panel's height: so it zooms.
+    return DragPeriodOnly ? QRect(QPoint(Drawn.left(), DragRect.top()),
+                                  QPoint(Drawn.right(), DragRect.top() + DragRect.height()))
+                          : Drawn;
 }
 
 std::optional<std::size_t> TPictureFrame::AreaAt(const QPointF& Position) const {
@@ -213,6 +243,10 @@ QAction* TPictureFrame::EnableZoom(const QRect& Plot) {
                                 QKeySequence(Qt::Key_Home), [this] { ResetView(); });
     Reset->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     return Reset;
+}
+
+void TPictureFrame::SetPeriodAreas(const std::vector<QRect>& Panels) {
+    PeriodAreas = Panels;
 }
 
 void TPictureFrame::SetZoomAreas(const std::vector<QRect>& Given, bool Vertical) {

@@ -102,6 +102,13 @@ public:
     void SetView(std::size_t Area, const TPictureView& View);
     // Whether every area shows the whole picture.
     bool ViewIsWhole() const;
+    // Panels that share the first area's period (a lower panel under it on one time axis): over
+    // them the wheel, a drag and a rectangle with Shift zoom and pan that period as over the area,
+    // and leave its vertical range as it is. None unless set; SetZoomAreas keeps them.
+    void SetPeriodAreas(const std::vector<QRect>& Panels);
+    // How far out the areas zoom and pan: to Reach times their whole ranges, from 0 (1, the whole
+    // picture, unless set).
+    void SetZoomReach(double Reach) { ZoomReach = Reach; }
 
 signals:
     // The cursor over the picture, in its logical pixels; and the cursor gone from it.
@@ -135,20 +142,34 @@ private:
     // What a file gets: the titled picture, with its lines when the check mark says so.
     TTitledPicture FilePicture() const;
 
-    // Where a point lies in zoom area Area, as fractions from its left and its bottom.
-    QPointF AreaFraction(std::size_t Area, const QPointF& Position) const;
+    // Where a point lies in the rectangle R, as fractions from its left and its bottom.
+    static QPointF FractionIn(const QRect& R, const QPointF& Position);
+    // The area the mouse acts on at Position: a zoom area, or the first one through a panel that
+    // shares its period.
+    struct THit {
+        std::size_t Area;
+        QRect Rect;
+        bool PeriodOnly;
+    };
+    std::optional<THit> HitAt(const QPointF& Position) const;
+    // The rubber band from where the drag began to To.
+    QRect BandRect(const QPointF& To) const;
     // The zoom area under Position, its right and bottom edges included.
     std::optional<std::size_t> AreaAt(const QPointF& Position) const;
     // View with the vertical axis kept whole where only the horizontal one zooms.
     TPictureView Allowed(const TPictureView& View) const;
     bool ZoomEnabled() const { return !Areas.empty(); }
     std::vector<QRect> Areas;
+    std::vector<QRect> PeriodAreas;
     std::vector<TPictureView> Views{TPictureView{}};
     bool VerticalZoom = true;
+    double ZoomReach = 1;
     // The area the keys act on.
     std::size_t KeyArea = 0;
     enum class TDrag { None, Pan, Band } Drag = TDrag::None;
     std::size_t DragArea = 0;
+    QRect DragRect;
+    bool DragPeriodOnly = false;
     QPointF DragFrom;
     TPictureView DragView;
     // Whether the left button went down here and has not moved away far: a click when released.

@@ -10,14 +10,10 @@ namespace {
 
 // Three lines with CR LF breaks, the version line after an empty one. A translation is a data file
 // beside the translated help files; without one the box speaks English.
-QString AboutText() {
+QString AboutBoxText() {
     const QString Translated = TranslatedDataFilePath(QStringLiteral("about.txt"), CurrentLanguage());
-    if (!Translated.isEmpty()) {
-        return ReadHelpFile(Translated).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    }
-    return QStringLiteral("Biology simulation:\r\n") +
-           QStringLiteral("3-species predator-prey model (Lotka\u2013Volterra extension).\r\n\r\n") +
-           QStringLiteral("Version 1.0, by the Zorvane developers, December 2026");
+    const QString Text = Translated.isEmpty() ? QString::fromUtf8(AboutText) : ReadHelpFile(Translated);
+    return QString(Text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -40,5 +36,5 @@ void TfZRV::mHelpHelpClick() {
 }
 
 void TfZRV::mHelpAboutClick() {
-    ShowMessage(tr("About \"Zorvane\""), AboutText(), TMessageKind::Information);
+    ShowMessage(tr("About \"Zorvane\""), AboutBoxText(), TMessageKind::Information);
 }

@@ -4,7 +4,7 @@
 
 #include "frame/dialogs.h"
 #include "frame/model_texts.h"
-#include "frame/random_source.h"
+#include "model/random_source.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/random_source.h"
+#include "random_source.h"
 
 #include <random>
 

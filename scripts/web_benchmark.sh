@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser version's benchmark: the page in Debian's Chromium beside the normal build, printed
+# side by side (never asserted). Builds what it needs first.
+set -euo pipefail
+project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$project_dir/scripts/setup.sh"
+bash "$project_dir/web/build.sh" "$build_dir/web" >/dev/null
+"$build_dir/tests/web_native_dump" --time "$project_dir/data/samples.ini" >"$build_dir/web/native_times.txt"
+cd "$project_dir/web"
+ZRV_PAGE="$build_dir/web/zorvane.html" node bench/page_bench.mjs "$build_dir/web/native_times.txt"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the page: the model compiled to WebAssembly with Emscripten, then the one self-contained
+# file build/web/zorvane.html (Vite). Quick when nothing has changed.
+#   web/build.sh [OUTPUT_FOLDER]
+set -euo pipefail
+
+project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out_dir=${1:-$project_dir/build/web}
+mkdir -p "$out_dir"
+out_dir=$(cd "$out_dir" && pwd)
+work_dir="$out_dir/wasm"
+mkdir -p "$work_dir"
+
+# Debian's em++ runs its optimizer under the machine's Node, which finds Debian's acorn only here.
+export NODE_PATH=/usr/share/nodejs
+
+# inih's source, which Debian's libinih-dev ships only compiled: Debian's own source package, fetched
+# with lists of its own so the machine's package lists stay as they are.
+inih_dir="$work_dir/inih"
+if [ ! -f "$inih_dir/ini.c" ]; then
+    apt_dir="$work_dir/apt"
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/source"
+    # The machine's own Debian mirrors, for sources: from its deb822 list, or else its one-line list.
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt_dir/sources.sources"
+        source_list=(-o "Dir::Etc::SourceList=$apt_dir/sources.sources")
+    else
+        sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list"
+        source_list=(-o "Dir::Etc::SourceList=$apt_dir/sources.list")
+    fi
+    apt_options=("${source_list[@]}" -o Dir::Etc::SourceParts=- -o "Dir::State::Lists=$apt_dir/lists"
+        -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1 -q)
+    apt-get "${apt_options[@]}" update >/dev/null
+    (cd "$apt_dir/source" && apt-get "${apt_options[@]}" source libinih >/dev/null 2>&1)
+    mkdir -p "$inih_dir"
+    cp "$apt_dir"/source/libinih-*/ini.c "$apt_dir"/source/libinih-*/ini.h "$inih_dir/"
+    # The header must be the one the desktop build compiles against.
+    cmp "$inih_dir/ini.h" /usr/include/ini.h
+fi
+
+# Only what the page uses; the same flags that matter for the numbers as the desktop's model.
+model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reader lesson_file number_text parameter_input
+    population_model random_source sample_file settings_rules text_translation input_table)
+objects=()
+compile() { # SOURCE OBJECT FLAGS...
+    local source=$1 object=$2
+    shift 2
+    if [ ! -f "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find "$project_dir/model" "$project_dir/web/binding" -name '*.h' -newer "$object" -print -quit)" ]; then
+        em++ "$@" -c "$source" -o "$object"
+    fi
+    objects+=("$object")
+}
+cxx_flags=(-std=c++17 -O3 -fexceptions -ffp-contract=off -Wall -Wextra -Wpedantic -Werror -I"$project_dir" -I"$inih_dir")
+for name in "${model_sources[@]}"; do
+    compile "$project_dir/model/$name.cpp" "$work_dir/$name.o" "${cxx_flags[@]}"
+done
+# With the handler ini_reader.cpp is compiled for: inih's default, without line numbers. (Debian builds
+# its libinih.a with INI_HANDLER_LINENO=1, which x86-64 tolerates with the four-argument handler;
+# WebAssembly checks every indirect call's signature and would trap.)
+compile "$inih_dir/ini.c" "$work_dir/ini.o" -x c -O3
+compile "$project_dir/web/binding/zorvane_binding.cpp" "$work_dir/zorvane_binding.o" "${cxx_flags[@]}"
+
+module="$work_dir/zorvane_model.mjs"
+if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -quit)" ]; then
+    # One file (the wasm inside the script), an ES module that the page imports and that the tests
+    # load under Node alike.
+    em++ -O3 --bind "${objects[@]}" -o "$module" -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_ES6=1 \
+        -sEXPORT_NAME=createZorvaneModel -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker \
+        -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -fexceptions
+fi
+
+cd "$project_dir/web"
+# The pinned packages, installed anew when the lock file changed.
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund --loglevel=error
+fi
+ZRV_WASM_MODULE="$module" ZRV_OUT_DIR="$out_dir" npx vite build --logLevel warn
+node tools/csp.mjs "$out_dir/zorvane.html"
+echo "$out_dir/zorvane.html"

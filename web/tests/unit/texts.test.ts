@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's words: the language from the browser's, the desktop's translations looked up by
+// context and source text, design texts without their mnemonics, the locale's decimal separator.
+import { afterEach, describe, expect, test } from 'vitest';
+import {
+    dataFile, decimalSeparatorFor, designText, languageFor, languageName, setLanguage, tr, translatedDataFile,
+    withoutMnemonic,
+} from '../../src/texts';
+
+afterEach(() => setLanguage('en'));
+
+describe('language', () => {
+    test.each([
+        [['de-AT', 'en'], 'de'],
+        [['nl', 'fr-CA'], 'fr'],
+        [['pt-BR'], 'pt'],
+        [['ES'], 'es'],
+        [['nl', 'ja'], 'en'],
+        [[], 'en'],
+    ])('the browser preferring %j gets %s', (Preferred, Code) => {
+        expect(languageFor(Preferred, ['en', 'de', 'fr', 'es', 'pt'])).toBe(Code);
+    });
+
+    test('each language is named as its speakers write it', () => {
+        expect(languageName('de')).toBe('Deutsch');
+        expect(languageName('fr')).toBe('Français');
+        expect(languageName('pt')).toBe('Português');
+    });
+});
+
+describe('translations', () => {
+    test('a text is looked up by its context, and is English where there is no translation', () => {
+        setLanguage('de');
+        expect(tr('TfZRV', 'Invalid parameters')).not.toBe('Invalid parameters');
+        expect(tr('TfZRV', 'a text nobody wrote')).toBe('a text nobody wrote');
+        expect(tr('NoSuchContext', 'Invalid parameters')).toBe('Invalid parameters');
+        setLanguage('xx');
+        expect(tr('TfZRV', 'Invalid parameters')).toBe('Invalid parameters');
+    });
+
+    test('design texts lose their mnemonics, and come in the language in place', () => {
+        expect(withoutMnemonic('&File')).toBe('File');
+        expect(withoutMnemonic('Save &inputs as...')).toBe('Save inputs as...');
+        expect(withoutMnemonic('Salt && pepper')).toBe('Salt & pepper');
+        expect(designText('main', 'mFile', 'title')).toBe('File');
+        expect(designText('main', 'Label20')).toBe('Sp. 1 natural growth rate (a)');
+        setLanguage('de');
+        expect(designText('main', 'mFile', 'title')).not.toBe('File');
+        expect(designText('main', 'mFile', 'title')).not.toContain('&');
+    });
+
+    test('a data file comes in the language in place, or in English where it has no translation', () => {
+        expect(translatedDataFile('help.txt')).toBe('');
+        const English = dataFile('help.txt');
+        expect(English.length).toBeGreaterThan(100);
+        setLanguage('de');
+        expect(dataFile('help.txt')).not.toBe(English);
+        expect(translatedDataFile('help.txt')).toBe(dataFile('help.txt'));
+        expect(dataFile('no-such-file.txt')).toBe('');
+    });
+});
+
+describe('decimal separator', () => {
+    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['ja-JP', '.']])(
+        '%s writes %s', (Locale, Separator) => {
+            expect(decimalSeparatorFor(Locale)).toBe(Separator);
+        });
+});
