@@ -1871,4 +1871,15 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>Tabelle des Laufs: %1</translation>
     </message>
 </context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Copy link to this lesson</source>
+        <translation>Link zu dieser Lektion kopieren</translation>
+    </message>
+    <message>
+        <source>The link opens this lesson (it is also on the clipboard):</source>
+        <translation>Der Link öffnet diese Lektion (er ist auch in der Zwischenablage):</translation>
+    </message>
+</context>
 </TS>

@@ -1871,4 +1871,15 @@ Los datos no cambian.</translation>
         <translation>Tabla de la simulación: %1</translation>
     </message>
 </context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Copy link to this lesson</source>
+        <translation>Copiar el enlace a esta lección</translation>
+    </message>
+    <message>
+        <source>The link opens this lesson (it is also on the clipboard):</source>
+        <translation>El enlace abre esta lección (también está en el portapapeles):</translation>
+    </message>
+</context>
 </TS>

@@ -1871,4 +1871,15 @@ Les entrées restent inchangées.</translation>
         <translation>Tableau de la simulation : %1</translation>
     </message>
 </context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Copy link to this lesson</source>
+        <translation>Copier le lien vers cette leçon</translation>
+    </message>
+    <message>
+        <source>The link opens this lesson (it is also on the clipboard):</source>
+        <translation>Le lien ouvre cette leçon (il est aussi dans le presse-papiers) :</translation>
+    </message>
+</context>
 </TS>

@@ -1871,4 +1871,15 @@ Os dados ficam como estavam.</translation>
         <translation>Tabela da simulação: %1</translation>
     </message>
 </context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Copy link to this lesson</source>
+        <translation>Copiar a ligação para esta lição</translation>
+    </message>
+    <message>
+        <source>The link opens this lesson (it is also on the clipboard):</source>
+        <translation>A ligação abre esta lição (também está na área de transferência):</translation>
+    </message>
+</context>
 </TS>
