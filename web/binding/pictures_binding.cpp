@@ -73,7 +73,8 @@ const char* DriftKindName(TDriftKind Kind) {
 
 // What the phase plane says and marks about a run: the readout line, the drift, the equilibrium
 // and the lines where each population stops changing.
-val PhaseReading(const val& Object, const val& Run, const std::string& DecimalSeparator, const val& Translate) {
+val PhaseReading(const val& Object, const val& Run, const std::string& DecimalSeparator,
+                 const val& Translate) {
     const TTranslate Tr = PictureTranslation(Translate);
     const TModelParameters Parameters = PictureParameters(Object);
     const TTrajectory Trajectory = PictureRun(Run);
@@ -124,9 +125,9 @@ int SampleNear(const val& Times, double Time) {
 
 val CursorReadingOf(const val& Object, const val& Run, int Sample, const std::string& DecimalSeparator,
                     const val& Translate) {
-    const TCursorReading Reading = CursorReading(PictureParameters(Object), PictureRun(Run),
-                                                 static_cast<std::size_t>(Sample),
-                                                 PictureSeparator(DecimalSeparator), PictureTranslation(Translate));
+    const TCursorReading Reading =
+        CursorReading(PictureParameters(Object), PictureRun(Run), static_cast<std::size_t>(Sample),
+                      PictureSeparator(DecimalSeparator), PictureTranslation(Translate));
     val Result = val::object();
     Result.set("time", Reading.Time);
     val Species = val::array();
@@ -138,8 +139,8 @@ val CursorReadingOf(const val& Object, const val& Run, int Sample, const std::st
 }
 
 val RunTableOf(const val& Object, const val& Run, const std::string& DecimalSeparator, const val& Translate) {
-    const TRunTable Table = RunTable(PictureParameters(Object), PictureRun(Run), PictureSeparator(DecimalSeparator),
-                                     PictureTranslation(Translate));
+    const TRunTable Table = RunTable(PictureParameters(Object), PictureRun(Run),
+                                     PictureSeparator(DecimalSeparator), PictureTranslation(Translate));
     val Header = val::array();
     for (const std::string& Cell : Table.Header) {
         Header.call<void>("push", Cell);
@@ -159,10 +160,10 @@ val RunTableOf(const val& Object, const val& Run, const std::string& DecimalSepa
 }
 
 // The cells of a selection of the table as a spreadsheet takes them, from the model's own table.
-std::string TableCells(const val& Object, const val& Run, const std::string& DecimalSeparator, const val& Translate,
-                       int First, int Last, int Left, int Right) {
-    const TRunTable Table = RunTable(PictureParameters(Object), PictureRun(Run), PictureSeparator(DecimalSeparator),
-                                     PictureTranslation(Translate));
+std::string TableCells(const val& Object, const val& Run, const std::string& DecimalSeparator,
+                       const val& Translate, int First, int Last, int Left, int Right) {
+    const TRunTable Table = RunTable(PictureParameters(Object), PictureRun(Run),
+                                     PictureSeparator(DecimalSeparator), PictureTranslation(Translate));
     return TabSeparatedCells(Table, static_cast<std::size_t>(First), static_cast<std::size_t>(Last),
                              static_cast<std::size_t>(Left), static_cast<std::size_t>(Right));
 }

@@ -81,6 +81,7 @@ function printSection(Section: string, Title: string, Model: TPicturesModel): vo
 function showReading(Line: HTMLElement, Model: TPicturesModel, Shown: TShownRun, Sample: number, Separator: string): void {
     const Reading = Model.cursorReading(Shown.Parameters, Shown.Run, Sample, Separator, (E) => tr('Model', E));
     Line.replaceChildren(Reading.time + ':');
+    Line.dataset.sample = String(Sample);
     Reading.species.forEach((Text, s) => {
         const Span = document.createElement('span');
         Span.style.color = TextColours[s];
@@ -93,7 +94,7 @@ function pointerLine(Id: string): HTMLElement {
     const Line = document.createElement('p');
     Line.id = Id;
     Line.className = 'pointer-line';
-    Line.setAttribute('aria-label', tr('TfZRVP', 'Values under the cursor'));
+    Line.title = tr('TfZRVP', 'Values under the cursor');
     return Line;
 }
 
@@ -111,6 +112,7 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
     const clear = (): void => {
         Mark.setAttribute('visibility', 'hidden');
         Line.replaceChildren();
+        delete Line.dataset.sample;
     };
     const Zoom: TPictureZoom = new TPictureZoom(Picture, Model, 1, () => {
         drawGraphPicture(Picture, Shown.Parameters, Shown.Run, Hooks.years, Zoom.Views[0]);
@@ -181,6 +183,7 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
     const clear = (): void => {
         Ring.setAttribute('visibility', 'hidden');
         Line.replaceChildren();
+        delete Line.dataset.sample;
     };
     const draw = (): void => {
         Panels = drawPhasePlane(Picture, Shown.Parameters, Shown.Run, Reading, Zoom.Views, Words);
