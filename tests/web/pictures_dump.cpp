@@ -7,10 +7,13 @@
 //   pictures_dump SAMPLES_FILE N table-cells FIRST LAST LEFT RIGHT: those cells of the table, tab-separated
 //   pictures_dump SAMPLES_FILE N run-csv [FROM TO]: the run's CSV export, of the years FROM .. TO if given
 //   pictures_dump SAMPLES_FILE N cursor SAMPLE: the read-out at that sample, time and species tab-separated
+//   pictures_dump SAMPLES_FILE N kept K...: with the runs of samples K... kept, in that order, the line of
+//   each kept run, then the CSV export of the run with them beside it
 #include "model/ini_reader.h"
 #include "model/parameter_input.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
+#include "model/run_comparison.h"
 #include "model/run_export.h"
 #include "model/run_reading.h"
 #include "model/run_table.h"
@@ -61,7 +64,8 @@ int main(int Count, char** Arguments) {
         // The desktop's line writes a cycle's drift with three significant digits, as %.3g does.
         char Digits[32];
         std::snprintf(Digits, sizeof Digits, "%.3g", Drift.Value);
-        Text = std::string(DriftKindName(Drift.Kind)) + "\t" + PlainNumber(Drift.Value, '.') + "\t" + Digits + "\n";
+        Text = std::string(DriftKindName(Drift.Kind)) + "\t" + PlainNumber(Drift.Value, '.') + "\t" + Digits +
+               "\n";
     } else if (What == "table-csv") {
         Text = RunTableAsCsv(p, Run);
     } else if (What == "table-cells" && Count == 8) {
@@ -78,6 +82,17 @@ int main(int Count, char** Arguments) {
             Text += "\t" + Species;
         }
         Text += "\n";
+    } else if (What == "kept") {
+        TRunComparison Comparison;
+        const TIniReader File = TIniReader::FromFile(Arguments[1]);
+        for (int i = 4; i < Count; ++i) {
+            const TModelParameters Kept = CheckedSample(File, std::stoi(Arguments[i]));
+            KeepRun(Comparison, Kept, ComputeRun(Kept));
+        }
+        for (const TKeptRun& Kept : Comparison.Runs) {
+            Text += DifferenceText(Kept.Number, Kept.Parameters, p, '.') + "\n";
+        }
+        Text += RunsAsCsv(p, Run, Comparison.Runs);
     } else {
         std::fputs("pictures_dump: unknown request\n", stderr);
         return 2;

@@ -4,6 +4,7 @@
 #include "model/parameter_input.h"
 #include "model/phase_analysis.h"
 #include "model/population_model.h"
+#include "model/run_comparison.h"
 #include "model/run_export.h"
 #include "model/run_reading.h"
 #include "model/run_table.h"
@@ -12,6 +13,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -172,14 +174,87 @@ std::string TableCsv(const val& Object, const val& Run) {
     return RunTableAsCsv(PictureParameters(Object), PictureRun(Run));
 }
 
-// The run's CSV export, limited to the years a zoomed graph shows when From and To are given.
+// The runs kept for comparison, in the page's instance of the model, by the model's rules: one of
+// the same inputs is not kept twice, and a sixth drops the oldest.
+TRunComparison& Comparison() {
+    static TRunComparison Kept;
+    return Kept;
+}
+
+bool KeepForComparison(const val& Object, const val& Run) {
+    return KeepRun(Comparison(), PictureParameters(Object), PictureRun(Run));
+}
+
+void ClearKeptRuns() {
+    ClearComparison(Comparison());
+}
+
+// The kept runs as the pictures draw them under the current run: each one's number, the line that
+// says what it differs in, the differences themselves, its samples and the last one shown over the
+// current run's period; and the one scale of all of them.
+val KeptRuns(const val& Object, const val& Run, const std::string& DecimalSeparator, const val& Translate) {
+    const TTranslate Tr = PictureTranslation(Translate);
+    const TModelParameters Current = PictureParameters(Object);
+    const TTrajectory Trajectory = PictureRun(Run);
+    val Runs = val::array();
+    double Largest = 0;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TSimulationValues& Series = SeriesOf(Trajectory, s);
+        Largest = std::max(Largest, LargestValueUpTo(Series, Series.size()));
+    }
+    for (const TKeptRun& Kept : Comparison().Runs) {
+        val One = val::object();
+        One.set("number", Kept.Number);
+        One.set("text", DifferenceText(Kept.Number, Kept.Parameters, Current,
+                                       PictureSeparator(DecimalSeparator), Tr));
+        val Differences = val::array();
+        for (const TInputDifference& Difference :
+             InputDifferences(Kept.Parameters, Current, PictureSeparator(DecimalSeparator))) {
+            val D = val::object();
+            D.set("input", Difference.Input);
+            D.set("kept", Difference.KeptValue);
+            Differences.call<void>("push", D);
+        }
+        One.set("differences", Differences);
+        val Present = val::array();
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            Present.call<void>("push", TakesPart(Kept.Parameters, s));
+        }
+        One.set("present", Present);
+        const std::size_t Last =
+            Kept.Trajectory.T.empty() ? 0 : LastShownSample(Kept.Trajectory, Current.Years);
+        One.set("last", static_cast<double>(Last));
+        for (std::size_t s = 0; s < SpeciesCount; ++s) {
+            Largest = std::max(Largest, LargestValueUpTo(SeriesOf(Kept.Trajectory, s), Last + 1));
+        }
+        val Samples = val::object();
+        const char* const Names[] = {"T", "N", "P", "Q"};
+        const TSimulationValues* const Series[] = {&Kept.Trajectory.T, &Kept.Trajectory.N, &Kept.Trajectory.P,
+                                                   &Kept.Trajectory.Q};
+        for (std::size_t i = 0; i < 4; ++i) {
+            Samples.set(
+                Names[i],
+                val(emscripten::typed_memory_view(Series[i]->size(), Series[i]->data())).call<val>("slice"));
+        }
+        One.set("run", Samples);
+        Runs.call<void>("push", One);
+    }
+    val Result = val::object();
+    Result.set("runs", Runs);
+    Result.set("scaleMaximum", Largest);
+    return Result;
+}
+
+// The run's CSV export with the kept runs beside it, limited to the years a zoomed graph shows when
+// From and To are given.
 std::string RunCsv(const val& Object, const val& Run, const val& From, const val& To) {
     const TModelParameters Parameters = PictureParameters(Object);
     const TTrajectory Trajectory = PictureRun(Run);
     if (From.isUndefined() || From.isNull()) {
-        return RunAsCsv(Parameters, Trajectory);
+        return RunsAsCsv(Parameters, Trajectory, Comparison().Runs);
     }
-    return RunsAsCsvBetween(Parameters, Trajectory, {}, nullptr, From.as<double>(), To.as<double>());
+    return RunsAsCsvBetween(Parameters, Trajectory, Comparison().Runs, nullptr, From.as<double>(),
+                            To.as<double>());
 }
 
 std::string PictureFileName(const std::string& Title) {
@@ -225,6 +300,9 @@ EMSCRIPTEN_BINDINGS(zorvane_pictures) {
     emscripten::function("tableCsv", &TableCsv);
     emscripten::function("runCsv", &RunCsv);
     emscripten::function("pictureFileName", &PictureFileName);
+    emscripten::function("keepForComparison", &KeepForComparison);
+    emscripten::function("clearComparison", &ClearKeptRuns);
+    emscripten::function("keptRuns", &KeptRuns);
     emscripten::function("viewZoomedAbout", &ViewZoomedAbout);
     emscripten::function("viewPanned", &ViewPanned);
     emscripten::function("viewZoomedTo", &ViewZoomedTo);

@@ -3,7 +3,7 @@
 // colours on round ticks, and a legend whose marks tell the species apart without their colours.
 import type { TParameters, TTrajectory } from './model';
 import { columnSamples, rangeTicks, roundTicks, seriesMaximum } from './graph_geometry';
-import { isWhole, WholeView, type TView } from './pictures_model';
+import { isWhole, WholeView, type TComparison, type TView } from './pictures_model';
 
 const SvgNs = 'http://www.w3.org/2000/svg';
 const Width = 1000;
@@ -13,6 +13,10 @@ const Plot = { Left: 80, Right: 970, Top: 84, Bottom: 530 };
 // Blue, fuchsia and red as on the desktop; each also has its own dash and mark.
 export const SpeciesColours = ['#0000ff', '#ff00ff', '#ff0000'];
 const Dashes = ['', '14 6', '4 4'];
+// A kept run's tint of each colour, half way to white, and its line style by its number, as on the desktop.
+export const KeptTints = ['#7f7fff', '#ff7fff', '#ff7f7f'];
+const KeptPatterns = ['6 3', '1 2', '8 3 1 3', '8 3 1 3 1 3', '14 4'];
+export const keptDashes = (Number_: number): string => KeptPatterns[(((Number_ - 1) % 5) + 5) % 5];
 
 export function svg<K extends keyof SVGElementTagNameMap>(Tag: K, Attributes: Record<string, string | number>,
     Text = ''): SVGElementTagNameMap[K] {
@@ -37,9 +41,11 @@ export const GraphPlot = { x: Plot.Left, y: Plot.Top, width: Plot.Right - Plot.L
 // What the graph shows of the run: the times T0 .. T1 and the values V0 .. V1.
 export interface TGraphMapping { T0: number; T1: number; V0: number; V1: number }
 
-export function graphMapping(Parameters: TParameters, Run: TTrajectory, View: TView = WholeView): TGraphMapping {
+export function graphMapping(Parameters: TParameters, Run: TTrajectory, View: TView = WholeView,
+    Kept?: TComparison): TGraphMapping {
     const Years = Parameters.Years;
-    const Maximum = seriesMaximum(Run.N, Run.P, Run.Q);
+    // One scale over the run and the kept runs.
+    const Maximum = Kept && Kept.runs.length > 0 ? Kept.scaleMaximum : seriesMaximum(Run.N, Run.P, Run.Q);
     const Scale = Maximum > 0 ? Maximum : 1;
     return { T0: View.Left * Years, T1: View.Right * Years, V0: View.Bottom * Scale, V1: View.Top * Scale };
 }
@@ -53,11 +59,11 @@ const tickText = (Tick: number): string => Tick.toLocaleString('en', { useGroupi
 
 // The curves, axes and legend of the run on Picture, in View (whole: the graph as it always was).
 export function drawGraphPicture(Picture: SVGSVGElement, Parameters: TParameters, Run: TTrajectory, Years_: string,
-    View: TView = WholeView): void {
+    View: TView = WholeView, Kept?: TComparison): void {
     Picture.replaceChildren(svg('rect', { x: 0, y: 0, width: Width, height: Height, fill: '#ffffff' }));
     const Whole = isWhole(View);
     const Series = [Run.N, Run.P, Run.Q];
-    const M = graphMapping(Parameters, Run, View);
+    const M = graphMapping(Parameters, Run, View, Kept);
     const X = (Time: number): number => graphX(M, Time);
     const Y = (Value: number): number => graphY(M, Value);
     const TimeTicks = Whole ? roundTicks(Parameters.Years, 10) : rangeTicks(M.T0, M.T1, 10);
@@ -76,6 +82,22 @@ export function drawGraphPicture(Picture: SVGSVGElement, Parameters: TParameters
     const Clip = svg('clipPath', { id: 'graphClip' });
     Clip.append(svg('rect', GraphPlot));
     Picture.append(Clip);
+    // The kept runs under the current one, each species in a lighter shade of its colour and each run
+    // in a line style of its own, cut at the current run's period; a line per run says how it differs.
+    (Kept?.runs ?? []).forEach((Other, k) => {
+        const [From, To] = shownSamples(Other.run.T.subarray(0, Other.last + 1), M.T0, M.T1);
+        [Other.run.N, Other.run.P, Other.run.Q].forEach((Values, Species) => {
+            if (!Other.present[Species] || Values.length === 0) return;
+            const Shown = Values.subarray(From, To + 1);
+            const Points = columnSamples(Shown, Plot.Right - Plot.Left).map((i) => i + From)
+                .map((i) => `${X(Other.run.T[i]).toFixed(1)},${Y(Values[i]).toFixed(1)}`).join(' ');
+            Picture.append(svg('polyline', { points: Points, fill: 'none', stroke: KeptTints[Species], 'stroke-width': 1,
+                'stroke-dasharray': keptDashes(Other.number), class: 'kept-curve', 'data-run': Other.number, 'clip-path': 'url(#graphClip)' }));
+        });
+        const Top = 12 + 16 * k;
+        Picture.append(svg('line', { x1: 420, x2: 450, y1: Top - 4, y2: Top - 4, stroke: '#808080', 'stroke-dasharray': keptDashes(Other.number) }),
+            svg('text', { x: 456, y: Top, 'font-size': 13, class: 'kept-legend' }, Other.text));
+    });
     const [First, Last] = Whole ? [0, Run.T.length - 1] : shownSamples(Run.T, M.T0, M.T1);
     const Names = [Parameters.Name1, Parameters.Name2, Parameters.Name3];
     let LegendRow = 0;
@@ -114,7 +136,7 @@ function shownSamples(T: Float64Array, T0: number, T1: number): [number, number]
 }
 
 export function drawGraph(Panel: HTMLElement, Parameters: TParameters, Run: TGraphRun, Words: TGraphWords,
-    View: TView = WholeView): SVGSVGElement {
+    View: TView = WholeView, Kept?: TComparison): SVGSVGElement {
     Panel.replaceChildren();
     const Heading = document.createElement('h2');
     Heading.id = 'graphHeading';
@@ -132,7 +154,7 @@ export function drawGraph(Panel: HTMLElement, Parameters: TParameters, Run: TGra
     Summary.id = 'graphSummary';
     Summary.className = 'visually-hidden';
     Summary.textContent = Run.summary;
-    drawGraphPicture(Picture, Parameters, Run, Words.years, View);
+    drawGraphPicture(Picture, Parameters, Run, Words.years, View, Kept);
     const Close = document.createElement('button');
     Close.type = 'button';
     Close.id = 'graphClose';

@@ -12,7 +12,8 @@ import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusG
 import { THabitat } from './habitat';
 import { chooseSample } from './sample_chooser';
 import { drawGraph } from './graph';
-import { attachGraph, showPhasePlane, showTable, type TShownRun } from './pictures';
+import { attachGraph, keptWith, showPhasePlane, showTable, type TShownRun } from './pictures';
+import { picturesOf } from './pictures_model';
 import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
@@ -156,6 +157,11 @@ function connectInputs(): void {
         } else if (Event.ctrlKey && Event.key.toLowerCase() === 'g') {
             Event.preventDefault();
             void command(graphClick);
+        } else if (Event.ctrlKey && Event.key.toLowerCase() === 'k' && !$('graph').hidden) {
+            // The graph's Keep for comparison and Clear comparison, as on the desktop.
+            Event.preventDefault();
+            if (Event.shiftKey) clearComparisonClick();
+            else keepClick();
         }
     });
 }
@@ -519,8 +525,9 @@ function showGraph(): void {
         heading: designText('graph', 'TfZRVG', 'windowTitle'),
         close: designText('graph', 'btClose'),
         years: Years,
-    });
-    attachGraph(Model, Panel, Picture, shownRun()!, Separator, { phasePlane: phaseClick, table: () => void command(tableClick), years: Years });
+    }, undefined, keptWith(Model, shownRun()!, Separator));
+    attachGraph(Model, Panel, Picture, shownRun()!, Separator, { phasePlane: phaseClick, table: () => void command(tableClick),
+        keep: keepClick, clear: clearComparisonClick, years: Years });
     Panel.hidden = false;
     // An open phase plane or table never shows another run than the graph.
     if (!$('phase').hidden) phaseClick(false);
@@ -530,6 +537,24 @@ function showGraph(): void {
         $('btGraph').focus();
     });
     Panel.scrollIntoView({ block: 'nearest' });
+}
+
+// ---- comparison ------------------------------------------------------------------------------
+
+// Keeps the graph's run; the kept runs are drawn under the next graphs until cleared.
+function keepClick(): void {
+    if (!LastGraph || $('graph').hidden) return;
+    picturesOf(Model).keepForComparison(LastGraph.Parameters, LastGraph.Run);
+    showGraph();
+    $('graphKeep').focus();
+}
+
+function clearComparisonClick(): void {
+    picturesOf(Model).clearComparison();
+    if (LastGraph && !$('graph').hidden) {
+        showGraph();
+        $('graphClearComparison').focus();
+    }
 }
 
 // ---- the phase plane and the table of the run --------------------------------------------------

@@ -6,8 +6,8 @@
 // model's; each panel zooms on its own.
 import type { TParameters, TTrajectory } from './model';
 import { rangeTicks } from './graph_geometry';
-import { SpeciesColours, svg } from './graph';
-import { isWhole, WholeView, type TPhaseReading, type TView } from './pictures_model';
+import { keptDashes, KeptTints, SpeciesColours, svg } from './graph';
+import { isWhole, WholeView, type TComparison, type TPhaseReading, type TView } from './pictures_model';
 import type { TArea } from './picture_zoom';
 
 // The desktop's picture: 1140 × 560 pixels, two panels of half its width with these margins.
@@ -49,13 +49,20 @@ function largest(Values: Float64Array): number {
 
 const seriesOf = (Run: TTrajectory, Species: number): Float64Array => [Run.N, Run.P, Run.Q][Species];
 
-// The panels of the run, whole, left to right.
-export function phasePanels(Reading: TPhaseReading, Run: TTrajectory): TPhasePanel[] {
+// The largest of the first End values.
+function largestUpTo(Values: Float64Array, End: number): number {
+    return largest(Values.subarray(0, End));
+}
+
+// The panels of the run, whole, left to right; the axes reach over the kept runs as far as the run's
+// period shows them.
+export function phasePanels(Reading: TPhaseReading, Run: TTrajectory, Kept?: TComparison): TPhasePanel[] {
     const Beside = Reading.present[2];
     const PanelWidth = PhaseWidth / 2;
     const Plot = (Left: number): TArea => ({ x: Left + Margin.Left, y: Margin.Top,
         width: PanelWidth - Margin.Right - Margin.Left, height: PhaseHeight - Margin.Bottom - Margin.Top });
-    const Axis = (Species: number): number => axisMaximum(largest(seriesOf(Run, Species)));
+    const Axis = (Species: number): number => axisMaximum(Math.max(largest(seriesOf(Run, Species)),
+        ...(Kept?.runs ?? []).map((Other) => largestUpTo(seriesOf(Other.run, Species), Other.last + 1))));
     const Panels: TPhasePanel[] = [{ Plot: Plot(Beside ? 0 : PanelWidth / 2), XMinimum: 0, XMaximum: Axis(0), YMinimum: 0,
         YMaximum: Axis(1), XSpecies: 0, YSpecies: 1 }];
     if (Beside) Panels.push({ Plot: Plot(PanelWidth), XMinimum: 0, XMaximum: Axis(1), YMinimum: 0, YMaximum: Axis(2), XSpecies: 1, YSpecies: 2 });
@@ -151,13 +158,13 @@ function labelBox(Plot: TArea, Label: TLineLabel, Width: number, Orbits: { x: nu
     return { Box: Places.find(within) ?? { x: Inside.x, y: Inside.y, width: Width, height: Height }, Backing: true };
 }
 
-export interface TPhaseWords { names: string[]; start: string; equilibrium: string; separator: string }
+export interface TPhaseWords { names: string[]; start: string; equilibrium: string; separator: string; run: string }
 
 // The phase plane on Picture, each panel in its view; the panels drawn, for the zoom and the read-out.
 export function drawPhasePlane(Picture: SVGSVGElement, Parameters: TParameters, Run: TTrajectory, Reading: TPhaseReading,
-    Views: TView[], Words: TPhaseWords): TPhasePanel[] {
+    Views: TView[], Words: TPhaseWords, Kept?: TComparison): TPhasePanel[] {
     Picture.replaceChildren(svg('rect', { x: 0, y: 0, width: PhaseWidth, height: PhaseHeight, fill: '#ffffff' }));
-    const Panels = panelsInView(phasePanels(Reading, Run), Views);
+    const Panels = panelsInView(phasePanels(Reading, Run, Kept), Views);
     const Measure = svg('text', { 'font-size': FontSize, visibility: 'hidden' });
     Picture.append(Measure);
     const widthOf = (Text: string): number => {
@@ -193,6 +200,18 @@ export function drawPhasePlane(Picture: SVGSVGElement, Parameters: TParameters, 
         Clip.append(svg('rect', { x: R.x, y: R.y, width: R.width + 1, height: R.height + 1 }));
         const Inside = svg('g', { 'clip-path': `url(#phaseClip${i})` });
         Layer.append(Clip, Inside);
+        // The kept runs' orbits under the run's, cut at its period, where both species take part in them.
+        const KeptOrbits: { x: number; y: number }[][] = [];
+        for (const Other of Kept?.runs ?? []) {
+            if (!Other.present[Panel.XSpecies] || !Other.present[Panel.YSpecies]) continue;
+            const End = Other.last + 1;
+            const Orbit = orbitPixels(Panel, seriesOf(Other.run, Panel.XSpecies).subarray(0, End), seriesOf(Other.run, Panel.YSpecies).subarray(0, End));
+            if (Orbit.length < 2) continue;
+            Inside.append(svg('polyline', { points: Orbit.map((P) => `${P.x.toFixed(1)},${P.y.toFixed(1)}`).join(' '), fill: 'none',
+                stroke: KeptTints[Panel.YSpecies], 'stroke-width': 1, 'stroke-dasharray': keptDashes(Other.number), class: 'kept-orbit',
+                'data-run': Other.number }));
+            KeptOrbits.push(Orbit);
+        }
         const Labels: TLineLabel[] = [];
         const LineOfEquilibria = Reading.pStar !== null && Reading.nStar === null;
         if (i === 0 && Reading.present[0] && Reading.present[1] && !LineOfEquilibria) {
@@ -255,13 +274,23 @@ export function drawPhasePlane(Picture: SVGSVGElement, Parameters: TParameters, 
         }
         for (const Label of Labels) {
             if (Label.Horizontal ? Label.Level < R.y || Label.Level > R.y + R.height : Label.Level < R.x || Label.Level > R.x + R.width) continue;
-            const { Box, Backing } = labelBox(R, Label, widthOf(Label.Text), [Orbit], Boxes);
+            const { Box, Backing } = labelBox(R, Label, widthOf(Label.Text), [Orbit, ...KeptOrbits], Boxes);
             if (Backing) Inside.append(svg('rect', { x: Box.x - 2, y: Box.y - 1, width: Box.width + 5, height: Box.height + 3, fill: '#fff' }));
             Inside.append(svg('text', { x: Box.x, y: Box.y + FontSize, 'font-size': FontSize, fill: Label.Colour, class: 'line-label',
                 'data-backing': String(Backing) }, Label.Text));
             Boxes.push(Box);
         }
     });
+    // Above the panels, each kept run's line style and the first input it differs in.
+    let KeyLeft = Panels[0].Plot.x;
+    for (const Other of Kept?.runs ?? []) {
+        const First = Other.differences[0];
+        const Text = Words.run.replace('%1', String(Other.number))
+            + (First ? `: ${First.input} = ${First.kept}${Other.differences.length > 1 ? ', \u2026' : ''}` : '');
+        Picture.append(svg('line', { x1: KeyLeft, x2: KeyLeft + 30, y1: 13, y2: 13, stroke: '#808080', 'stroke-dasharray': keptDashes(Other.number) }),
+            svg('text', { x: KeyLeft + 36, y: 18, 'font-size': FontSize, class: 'kept-key' }, Text));
+        KeyLeft += 36 + widthOf(Text) + 24;
+    }
     Measure.remove();
     return Panels;
 }

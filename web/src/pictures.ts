@@ -6,7 +6,7 @@ import type { TModel, TParameters, TTrajectory } from './model';
 import { drawGraphPicture, GraphPlot, graphMapping, graphTimeAt, graphX, svg } from './graph';
 import { drawPhasePlane, PhaseHeight, PhaseWidth, PhaseZoomReach, phaseValueAt, phasePoint, type TPhasePanel } from './phase_plane';
 import { TPictureZoom } from './picture_zoom';
-import { isWhole, picturesOf, type TPicturesModel } from './pictures_model';
+import { isWhole, picturesOf, type TComparison, type TPicturesModel } from './pictures_model';
 import { tr } from './texts';
 
 // The species' colours for text on white: the pictures' own, darkened where they would not stand out
@@ -100,11 +100,16 @@ function pointerLine(Id: string): HTMLElement {
 
 // ---- the graph: zoom, the values under the pointer and its commands ---------------------------
 
-export interface TGraphHooks { phasePlane: () => void; table: () => void; years: string }
+export interface TGraphHooks { phasePlane: () => void; table: () => void; keep: () => void; clear: () => void; years: string }
+
+// The kept runs drawn with the run shown.
+export const keptWith = (Model: TModel, Shown: TShownRun, Separator: string): TComparison =>
+    picturesOf(Model).keptRuns(Shown.Parameters, Shown.Run, Separator, (E) => tr('Model', E));
 
 export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGElement, Shown: TShownRun, Separator: string,
     Hooks: TGraphHooks): void {
     const Model = picturesOf(Model_);
+    const Kept = keptWith(Model_, Shown, Separator);
     const Line = pointerLine('graphCursor');
     const Mark = svg('line', { class: 'pointer-mark', stroke: '#808080', y1: GraphPlot.y, y2: GraphPlot.y + GraphPlot.height, visibility: 'hidden' });
     Picture.setAttribute('tabindex', '0');
@@ -115,7 +120,7 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
         delete Line.dataset.sample;
     };
     const Zoom: TPictureZoom = new TPictureZoom(Picture, Model, 1, () => {
-        drawGraphPicture(Picture, Shown.Parameters, Shown.Run, Hooks.years, Zoom.Views[0]);
+        drawGraphPicture(Picture, Shown.Parameters, Shown.Run, Hooks.years, Zoom.Views[0], Kept);
         Picture.append(Mark);
         Picture.dataset.view = JSON.stringify(Zoom.Views[0]);
         clear();
@@ -124,7 +129,7 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
             clear();
             return;
         }
-        const Mapping = graphMapping(Shown.Parameters, Shown.Run, Zoom.Views[0]);
+        const Mapping = graphMapping(Shown.Parameters, Shown.Run, Zoom.Views[0], Kept);
         const Sample = Model.sampleNear(Shown.Run.T, graphTimeAt(Mapping, x));
         if (Sample < 0) return;
         const Column = graphX(Mapping, Shown.Run.T[Sample]);
@@ -151,7 +156,11 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
             download('run.csv', new Blob([Csv], { type: 'text/csv' }));
         }),
         command('graphPrint', tr('PictureCommands', 'Print...'), () => printSection('graph', Shown.Title, Model)),
+        command('graphKeep', tr('PictureCommands', 'Keep for comparison'), Hooks.keep),
+        command('graphClearComparison', tr('PictureCommands', 'Clear comparison'), Hooks.clear),
         command('graphResetZoom', tr('PictureCommands', 'Reset zoom'), () => Zoom.reset()));
+    (Commands.querySelector('#graphKeep') as HTMLElement).setAttribute('aria-keyshortcuts', 'Control+K');
+    (Commands.querySelector('#graphClearComparison') as HTMLElement).setAttribute('aria-keyshortcuts', 'Control+Shift+K');
     Picture.after(Line, Commands);
 }
 
@@ -178,7 +187,9 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
         'font-family': 'Arial, "Liberation Sans", sans-serif' });
     const Line = pointerLine('phaseCursor');
     const Ring = svg('circle', { class: 'pointer-mark', r: 5, fill: 'none', stroke: '#000', 'stroke-width': 1.5, visibility: 'hidden' });
-    const Words = { names: Reading.names, start: tr('Plot', 'start of the run'), equilibrium: tr('Plot', 'equilibrium'), separator: Separator };
+    const Words = { names: Reading.names, start: tr('Plot', 'start of the run'), equilibrium: tr('Plot', 'equilibrium'), separator: Separator,
+        run: tr('Plot', 'run %1') };
+    const Kept = keptWith(Model_, Shown, Separator);
     let Panels: TPhasePanel[] = [];
     const clear = (): void => {
         Ring.setAttribute('visibility', 'hidden');
@@ -186,7 +197,7 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
         delete Line.dataset.sample;
     };
     const draw = (): void => {
-        Panels = drawPhasePlane(Picture, Shown.Parameters, Shown.Run, Reading, Zoom.Views, Words);
+        Panels = drawPhasePlane(Picture, Shown.Parameters, Shown.Run, Reading, Zoom.Views, Words, Kept);
         Picture.append(Ring);
         Picture.dataset.views = JSON.stringify(Zoom.Views);
         clear();
@@ -215,7 +226,7 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
     // The picture is drawn where it is shown: its texts' widths place the key and the labels.
     Section.replaceChildren(Heading, Readout, Drift, Picture, Line);
     Section.hidden = false;
-    Panels = drawPhasePlane(Picture, Shown.Parameters, Shown.Run, Reading, [], Words);
+    Panels = drawPhasePlane(Picture, Shown.Parameters, Shown.Run, Reading, [], Words, Kept);
     Zoom.setAreas(Panels.map((P) => P.Plot));
     draw();
     const Commands = document.createElement('div');

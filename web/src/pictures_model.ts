@@ -17,7 +17,17 @@ export interface TPhaseReading {
     present: boolean[]; names: string[];
 }
 
+// A run kept for comparison as the pictures draw it under the current one.
+export interface TKeptRun {
+    number: number; text: string; differences: { input: string; kept: string }[]; present: boolean[];
+    last: number; run: TTrajectory;
+}
+export interface TComparison { runs: TKeptRun[]; scaleMaximum: number }
+
 export interface TPicturesModel {
+    keepForComparison(Parameters: TParameters, Run: TTrajectory): boolean;
+    clearComparison(): void;
+    keptRuns(Current: TParameters, Run: TTrajectory, Separator: string, Translate: TTranslate): TComparison;
     phaseReading(Parameters: TParameters, Run: TTrajectory, Separator: string, Translate: TTranslate): TPhaseReading;
     orbitPointNear(X: Float64Array, Y: Float64Array, x: number, y: number, XUnit: number, YUnit: number,
         Box: { XLow: number; XHigh: number; YLow: number; YHigh: number } | null): number;

@@ -13,7 +13,7 @@ import { launch, openPage, ProjectDir } from './browser.mjs';
 
 const SampleFile = join(ProjectDir, 'data/samples.ini');
 const Tool = process.env.ZRV_PICTURES_TOOL ?? join(ProjectDir, 'build/tests/web_pictures_dump');
-const desktop = (Sample, ...Request) => execFileSync(Tool, [SampleFile, String(Sample), ...Request.map(String)], { encoding: 'utf8' });
+const desktop = (Sample, ...Request) => execFileSync(Tool, [SampleFile, String(Sample), ...Request.map(String)], { encoding: 'utf8', maxBuffer: 1 << 28 });
 
 // The graph's plot in its viewBox (web/src/graph.ts) and the phase plane's panels (as the desktop's).
 const GraphPlot = { x: 80, y: 84, width: 890, height: 446 };
@@ -353,4 +353,38 @@ test('axe-core finds no WCAG 2.1 AA violation with the phase plane and the table
     await Page.locator('#runTable:not([hidden])').waitFor();
     const Result = await new AxeBuilder({ page: Page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
     assert.deepEqual(Result.violations.map((V) => `${V.id}: ${V.nodes.map((N) => N.target.join(' ')).join(', ')}`), []);
+});
+
+test('kept runs are drawn under the run with what they differ in, in the phase plane and the CSV too; a sixth drops the oldest', async () => {
+    const Page = await openPage(Browser);
+    await graph(Page);
+    await Page.click('#graphKeep');
+    await graph(Page, 8);
+    const [Line, ...Csv] = desktop(8, 'kept', 7).split('\n');
+    assert.deepEqual(await Page.$$eval('#imGraph .kept-legend', (All) => All.map((E) => E.textContent)), [Line]);
+    assert.deepEqual(await Page.$$eval('#imGraph .kept-curve', (All) => All.map((E) => E.getAttribute('stroke'))),
+        ['#7f7fff', '#ff7fff', '#ff7f7f']);
+    assert.equal((await downloaded(Page, '#graphCsv')).bytes.toString('utf8'), Csv.join('\n'));
+    await Page.click('#graphPhase');
+    await Page.locator('#phase:not([hidden])').waitFor();
+    assert.equal(await Page.locator('#imPhase .kept-orbit').count(), 2);
+    assert.match(await Page.textContent('#imPhase .kept-key'), /^run 1: N0 = 150, …$/);
+    // Five more kept (Ctrl+K for the last): the first is dropped, the others keep their numbers.
+    for (const Sample of [9, 10, 5, 6]) {
+        await Page.click('#graphKeep');
+        await graph(Page, Sample);
+    }
+    await Page.locator('#imGraph').focus();
+    await Page.keyboard.press('Control+k');
+    await graph(Page, 4);
+    const Lines = desktop(4, 'kept', 7, 8, 9, 10, 5, 6).split('\n').filter((L) => L.startsWith('run '));
+    assert.equal(Lines.length, 5);
+    assert.deepEqual(await Page.$$eval('#imGraph .kept-legend', (All) => All.map((E) => E.textContent)), Lines);
+    assert.match(Lines[0], /^run 2: /);
+    // The phase plane follows the graph, and Ctrl+Shift+K clears the comparison.
+    assert.equal(await Page.locator('#imPhase .kept-key').count(), 5);
+    await Page.keyboard.press('Control+Shift+K');
+    assert.equal(await Page.locator('#imGraph .kept-curve').count(), 0);
+    assert.equal(await Page.locator('#imPhase .kept-orbit').count(), 0);
+    assert.deepEqual(Page.errors, []);
 });
