@@ -96,6 +96,24 @@ test('the phase plane says what the equations predict, the period and the drift,
     assert.deepEqual(Page.errors, []);
 });
 
+// For each label of a dashed line: whether it stands without a backing and no segment of an orbit
+// passes within 3 pixels of its box.
+const labelsClear = (Page) => Page.$eval('#imPhase', (Picture) => {
+    const Orbits = [...Picture.querySelectorAll('.orbit, .kept-orbit')]
+        .map((Orbit) => Orbit.getAttribute('points').split(' ').map((P) => P.split(',').map(Number)));
+    const meets = ([ax, ay], [bx, by], B) => {
+        if (Math.max(ax, bx) < B.x || Math.min(ax, bx) > B.x + B.width || Math.max(ay, by) < B.y || Math.min(ay, by) > B.y + B.height) return false;
+        const Side = (x, y) => (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+        const S = [Side(B.x, B.y), Side(B.x + B.width, B.y), Side(B.x, B.y + B.height), Side(B.x + B.width, B.y + B.height)];
+        return !S.every((v) => v > 0) && !S.every((v) => v < 0);
+    };
+    return [...Picture.querySelectorAll('.line-label')].map((Label) => {
+        const T = Label.getBBox();
+        const Box = { x: T.x - 3, y: T.y - 3, width: T.width + 6, height: T.height + 6 };
+        return Label.dataset.backing === 'false' && !Orbits.some((O) => O.some((P, i) => i > 0 && meets(O[i - 1], P, Box)));
+    });
+});
+
 test('the phase plane draws a panel per pair of species, the start, the equilibrium, the dashed lines with labels off the orbits, and arrows', async () => {
     const Page = await openPage(Browser);
     // Two species: one panel, the equilibrium N* = c/d, P* = a/b and both lines where a population stops changing.
@@ -105,15 +123,8 @@ test('the phase plane draws a panel per pair of species, the start, the equilibr
     assert.equal(await Page.locator('#imPhase .equilibrium').count(), 1);
     assert.equal(await Page.locator('#imPhase .arrow').count(), 6);
     assert.deepEqual(await Page.$$eval('#imPhase .line-label', (All) => All.map((E) => E.textContent)), ['P = a/b', 'N = c/d']);
-    // Each label stands clear of the orbit: no vertex of it inside the label's box.
-    const Clear = await Page.$eval('#imPhase', (Picture) => {
-        const Orbit = Picture.querySelector('.orbit').getAttribute('points').split(' ').map((P) => P.split(',').map(Number));
-        return [...Picture.querySelectorAll('.line-label')].map((Label) => {
-            const Box = Label.getBBox();
-            return Label.dataset.backing === 'false' && !Orbit.some(([x, y]) => x >= Box.x && x <= Box.x + Box.width && y >= Box.y && y <= Box.y + Box.height);
-        });
-    });
-    assert.deepEqual(Clear, [true, true]);
+    // Each label stands clear of the orbit: no piece of it passes through the label's box.
+    assert.deepEqual(await labelsClear(Page), [true, true]);
     // The equilibrium's mark lies where c/d and a/b are: where the two dashed lines cross.
     const Cross = await Page.$eval('#imPhase', (Picture) => {
         const [H, V] = Picture.querySelectorAll('.nullcline');
@@ -122,6 +133,11 @@ test('the phase plane draws a panel per pair of species, the start, the equilibr
         return { x: Number(x) + 6, y: Number(y), vx: Number(V.getAttribute('x1')), hy: Number(H.getAttribute('y1')) };
     });
     assert.ok(Math.abs(Cross.x - Cross.vx) < 1e-6 && Math.abs(Cross.y - Cross.hy) < 1e-6, JSON.stringify(Cross));
+    // Where the first place beside a line is crossed by the orbit, the label moves on along it.
+    await Page.click('#phaseClose');
+    // (Sample 6's N = c/d lies beyond its short run's axis: only P = a/b is labelled.)
+    await phasePlane(Page, 6);
+    assert.deepEqual(await labelsClear(Page), [true]);
     // Three species in balance: two panels and the line of equilibria P* = a/b in both.
     await Page.click('#phaseClose');
     await phasePlane(Page, 7);
