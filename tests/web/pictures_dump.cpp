@@ -9,6 +9,8 @@
 //   pictures_dump SAMPLES_FILE N cursor SAMPLE: the read-out at that sample, time and species tab-separated
 //   pictures_dump SAMPLES_FILE N kept K...: with the runs of samples K... kept, in that order, the line of
 //   each kept run, then the CSV export of the run with them beside it
+//   pictures_dump --time SAMPLES_FILE: the benchmark's figures instead, milliseconds (the best of three)
+//   of the phase plane's readout, the table and the run's CSV of a 1000-year run of sample 7
 #include "model/ini_reader.h"
 #include "model/parameter_input.h"
 #include "model/phase_analysis.h"
@@ -19,7 +21,10 @@
 #include "model/run_table.h"
 #include "model/sample_file.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -46,9 +51,35 @@ const char* DriftKindName(TDriftKind Kind) {
     return "None";
 }
 
+double BestMilliseconds(const std::function<std::size_t()>& Work) {
+    double Best = 1e300;
+    std::size_t Kept = 0;
+    for (int Round = 0; Round < 3; ++Round) {
+        const auto Start = std::chrono::steady_clock::now();
+        Kept += Work();
+        const std::chrono::duration<double, std::milli> Took = std::chrono::steady_clock::now() - Start;
+        Best = std::min(Best, Took.count());
+    }
+    // The results' sizes are used, so that the work is not left out.
+    return Kept > 0 ? Best : -1;
+}
+
+int Times(const char* SampleFile) {
+    TModelParameters p = CheckedSample(TIniReader::FromFile(SampleFile), 7);
+    p.Years = 1000;
+    const TTrajectory Run = ComputeRun(p);
+    std::printf("readout %.3f\n", BestMilliseconds([&] { return PhaseReadoutLine(p, Run, '.').size(); }));
+    std::printf("table %.3f\n", BestMilliseconds([&] { return RunTable(p, Run, '.').Rows.size(); }));
+    std::printf("csv %.3f\n", BestMilliseconds([&] { return RunAsCsv(p, Run).size(); }));
+    return 0;
+}
+
 } // namespace
 
 int main(int Count, char** Arguments) {
+    if (Count == 3 && std::string(Arguments[1]) == "--time") {
+        return Times(Arguments[2]);
+    }
     if (Count < 4) {
         std::fputs("usage: pictures_dump SAMPLES_FILE N WHAT [ARGUMENTS]\n", stderr);
         return 2;

@@ -46,12 +46,20 @@ TModelParameters PictureParameters(const val& Object) {
     return P;
 }
 
+// A Float64Array's values in one copy into the model's memory: the pointer's read-out passes the
+// run's samples at every move.
+TSimulationValues SeriesFrom(const val& Array) {
+    TSimulationValues Values(Array["length"].as<std::size_t>());
+    val(emscripten::typed_memory_view(Values.size(), Values.data())).call<void>("set", Array);
+    return Values;
+}
+
 TTrajectory PictureRun(const val& Run) {
     TTrajectory Trajectory;
-    Trajectory.T = emscripten::convertJSArrayToNumberVector<double>(Run["T"]);
-    Trajectory.N = emscripten::convertJSArrayToNumberVector<double>(Run["N"]);
-    Trajectory.P = emscripten::convertJSArrayToNumberVector<double>(Run["P"]);
-    Trajectory.Q = emscripten::convertJSArrayToNumberVector<double>(Run["Q"]);
+    Trajectory.T = SeriesFrom(Run["T"]);
+    Trajectory.N = SeriesFrom(Run["N"]);
+    Trajectory.P = SeriesFrom(Run["P"]);
+    Trajectory.Q = SeriesFrom(Run["Q"]);
     return Trajectory;
 }
 
@@ -106,8 +114,8 @@ val PhaseReading(const val& Object, const val& Run, const std::string& DecimalSe
 // the box holds none.
 int OrbitPointNear(const val& XValues, const val& YValues, double x, double y, double XUnit, double YUnit,
                    const val& Box) {
-    const TSimulationValues X = emscripten::convertJSArrayToNumberVector<double>(XValues);
-    const TSimulationValues Y = emscripten::convertJSArrayToNumberVector<double>(YValues);
+    const TSimulationValues X = SeriesFrom(XValues);
+    const TSimulationValues Y = SeriesFrom(YValues);
     if (X.empty() || Y.empty()) {
         return -1;
     }
@@ -121,7 +129,7 @@ int OrbitPointNear(const val& XValues, const val& YValues, double x, double y, d
 }
 
 int SampleNear(const val& Times, double Time) {
-    const TSimulationValues T = emscripten::convertJSArrayToNumberVector<double>(Times);
+    const TSimulationValues T = SeriesFrom(Times);
     return T.empty() ? -1 : static_cast<int>(NearestSample(T, Time));
 }
 
