@@ -260,6 +260,16 @@ test('each panel of the phase plane zooms on its own, and out up to four times i
     await Page.click('#imPhase', { position: { x: 5, y: 5 } });
     await Page.keyboard.press('Home');
     near((await views(Page))[1], { Left: 0, Right: 1, Bottom: 0, Top: 1 }, 'Home');
+    // Zoomed into the middle of the left panel, inside the orbit's loop, the pointer there reads
+    // nothing: only the points a panel shows can be pointed at.
+    const Middle = await screenPoint(Page, '#imPhase', 80 + 230, 30 + 235);
+    await Page.mouse.move(Middle.x, Middle.y);
+    assert.notEqual(await Page.textContent('#phaseCursor'), '');
+    for (let Step = 0; Step < 8; ++Step) await Page.mouse.wheel(0, -100);
+    await Page.waitForFunction(() => JSON.parse(document.querySelector('#imPhase').dataset.views)[0].Right < 0.7);
+    await Page.mouse.move(Middle.x + 1, Middle.y);
+    assert.equal(await Page.textContent('#phaseCursor'), '');
+    assert.equal(await Page.getAttribute('#imPhase circle.pointer-mark', 'visibility'), 'hidden');
     assert.deepEqual(Page.errors, []);
 });
 
