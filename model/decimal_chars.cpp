@@ -16,13 +16,11 @@ std::string ShortestDecimal(double Value) {
     if (Value == 0) {
         return Sign + "0";
     }
-    // For each length in turn, the correctly rounded digits, or else their neighbour on the value's
-    // other side: at a power of two the values that read back reach only half as far below it as
-    // above, and the shortest text may be the farther of the two.
+    // At a length, the correctly rounded digits, or else their neighbour on the value's other side:
+    // at a power of two the values that read back reach only half as far below it as above, and the
+    // shortest text may be the farther of the two.
     const double Magnitude = std::fabs(Value);
-    std::string Mantissa;
-    int Exponent = 0;
-    for (int Digits = 1; Digits <= 17 && Mantissa.empty(); ++Digits) {
+    const auto Try = [Magnitude](int Digits, std::string& Mantissa, int& Exponent) {
         char Buffer[64];
         std::snprintf(Buffer, sizeof Buffer, "%.*e", Digits - 1, Magnitude);
         const std::string Rounded = Buffer;
@@ -38,7 +36,7 @@ std::string ShortestDecimal(double Value) {
         if (Read == Magnitude || Digits == 17) {
             Mantissa = Candidate;
             Exponent = CandidateExponent;
-            break;
+            return true;
         }
         std::string Neighbour = Candidate;
         int NeighbourExponent = CandidateExponent;
@@ -59,7 +57,7 @@ std::string ShortestDecimal(double Value) {
             }
             --Neighbour[i - 1];
             if (Neighbour[0] == '0') {
-                continue; // fewer digits, which the shorter lengths have tried
+                return false; // fewer digits, which the shorter lengths try
             }
         }
         const std::string Text =
@@ -67,8 +65,28 @@ std::string ShortestDecimal(double Value) {
         if (std::strtod(Text.c_str(), nullptr) == Magnitude) {
             Mantissa = Neighbour;
             Exponent = NeighbourExponent;
+            return true;
+        }
+        return false;
+    };
+    // A text of some digits is one of more digits as well, so the lengths that read back run on from
+    // the shortest: bisection finds it in five tries where trying every length takes up to 17 (the
+    // browser build's C library formats and reads slowly). The steps down after it make sure of it.
+    int Low = 1, High = 17;
+    std::string Mantissa;
+    int Exponent = 0;
+    while (Low < High) {
+        const int Middle = (Low + High) / 2;
+        if (Try(Middle, Mantissa, Exponent)) {
+            High = Middle;
+        } else {
+            Low = Middle + 1;
         }
     }
+    while (Low > 1 && Try(Low - 1, Mantissa, Exponent)) {
+        --Low;
+    }
+    Try(Low, Mantissa, Exponent);
     while (Mantissa.size() > 1 && Mantissa.back() == '0') {
         Mantissa.pop_back();
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/observations.h"
 
+#include "model/decimal_chars.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -97,8 +98,27 @@ bool ReadNumber(const std::string& Text, double& Value) {
     if (Trimmed.empty()) {
         return false;
     }
-    const auto Result = std::from_chars(Trimmed.data(), Trimmed.data() + Trimmed.size(), Value);
-    return Result.ec == std::errc() && Result.ptr == Trimmed.data() + Trimmed.size() && std::isfinite(Value);
+#if defined(__cpp_lib_to_chars)
+    const auto [End, Error] = std::from_chars(Trimmed.data(), Trimmed.data() + Trimmed.size(), Value);
+#else
+    // A C++ library without from_chars for doubles (the browser build's) reads with the model's own,
+    // which reads with strtod: only the texts from_chars takes are given to it (no second sign, no
+    // hexadecimal, no blanks), so that both builds take the same texts.
+    for (std::size_t i = 0; i < Trimmed.size(); ++i) {
+        const char c = Trimmed[i];
+        const bool SignPlace = i == 0 || Trimmed[i - 1] == 'e' || Trimmed[i - 1] == 'E';
+        const bool Plain = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' ||
+                           (c == '-' && SignPlace) || (c == '+' && i > 0 && SignPlace);
+        if (!Plain) {
+            return false;
+        }
+    }
+    const TDecimalRead Read = ReadDecimal(Trimmed);
+    Value = Read.Value;
+    const char* End = Trimmed.data() + Read.Used;
+    const std::errc Error = Read.Error;
+#endif
+    return Error == std::errc() && End == Trimmed.data() + Trimmed.size() && std::isfinite(Value);
 }
 
 // The name a header cell stands for: the export quotes a name that looks like a formula behind an

@@ -9,3 +9,7 @@ bash "$project_dir/web/build.sh" "$build_dir/web" >/dev/null
 "$build_dir/tests/web_native_dump" --time "$project_dir/data/samples.ini" >"$build_dir/web/native_times.txt"
 cd "$project_dir/web"
 ZRV_PAGE="$build_dir/web/zorvane.html" node bench/page_bench.mjs "$build_dir/web/native_times.txt"
+# The pictures of a run: the model's readings in the page beside the desktop build's.
+cmake --build "$build_dir" --target web_pictures_dump >/dev/null
+"$build_dir/tests/web_pictures_dump" --time "$project_dir/data/samples.ini" >"$build_dir/web/pictures_times.txt"
+ZRV_PAGE="$build_dir/web/zorvane.html" node bench/pictures_bench.mjs "$build_dir/web/pictures_times.txt"

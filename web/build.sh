@@ -42,6 +42,8 @@ fi
 # Only what the page uses; the same flags that matter for the numbers as the desktop's model.
 model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reader lesson_file number_text parameter_input
     population_model random_source sample_file settings_rules text_translation input_table)
+# The pictures' readings: the phase plane's words, the point under the pointer, the table, the CSV files.
+model_sources+=(phase_analysis run_reading run_table run_export csv_text observations run_comparison)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2
@@ -60,6 +62,9 @@ done
 # WebAssembly checks every indirect call's signature and would trap.)
 compile "$inih_dir/ini.c" "$work_dir/ini.o" -x c -O3
 compile "$project_dir/web/binding/zorvane_binding.cpp" "$work_dir/zorvane_binding.o" "${cxx_flags[@]}"
+# The zoom's view arithmetic is plain C++ in plot/: the page zooms by the desktop's own rules.
+compile "$project_dir/plot/picture_view.cpp" "$work_dir/picture_view.o" "${cxx_flags[@]}"
+compile "$project_dir/web/binding/pictures_binding.cpp" "$work_dir/pictures_binding.o" "${cxx_flags[@]}"
 
 module="$work_dir/zorvane_model.mjs"
 if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -quit)" ]; then

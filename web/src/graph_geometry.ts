@@ -11,6 +11,19 @@ export function roundTicks(Maximum: number, Wanted = 5): number[] {
     return Ticks;
 }
 
+// Round ticks from Low to High, both ends included where they are round: a zoomed axis.
+export function rangeTicks(Low: number, High: number, Wanted = 5): number[] {
+    const Span = High - Low;
+    if (!(Span > 0) || !Number.isFinite(Span)) return [Low];
+    const Raw = Span / Wanted;
+    const Decade = Math.pow(10, Math.floor(Math.log10(Raw)));
+    const Step = [1, 2, 5, 10].map((Factor) => Factor * Decade).find((Candidate) => Candidate >= Raw) ?? 10 * Decade;
+    const Ticks: number[] = [];
+    // + 0 makes a tick at -0 a plain 0.
+    for (let i = Math.ceil(Low / Step - 1e-9); i * Step <= High + Span * 1e-12; ++i) Ticks.push(i * Step + 0);
+    return Ticks;
+}
+
 // Indices of the samples to draw: per column, the first, the lowest and the highest, and the last.
 export function columnSamples(Values: Float64Array, Columns: number): number[] {
     const Count = Values.length;

@@ -12,6 +12,8 @@ import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusG
 import { THabitat } from './habitat';
 import { chooseSample } from './sample_chooser';
 import { drawGraph } from './graph';
+import { attachGraph, keptWith, showPhasePlane, showTable, type TShownRun } from './pictures';
+import { picturesOf } from './pictures_model';
 import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
@@ -58,6 +60,9 @@ function menuItems(): Record<string, TMenuItem[]> {
             { id: 'mSettingsPics', design: 'mSettingsPics', check: () => Alternate, run: settingsPictures },
             { id: 'mSettingsNoWarnings', design: 'mSettingsNoWarnings', check: () => NoWarnings,
                 run: () => { NoWarnings = !NoWarnings; } },
+        ],
+        mAnalysis: [
+            { id: 'mAnalysisTable', design: 'mAnalysisTable', run: tableClick },
         ],
         mHelp: [
             { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('LV') },
@@ -152,6 +157,11 @@ function connectInputs(): void {
         } else if (Event.ctrlKey && Event.key.toLowerCase() === 'g') {
             Event.preventDefault();
             void command(graphClick);
+        } else if (Event.ctrlKey && Event.key.toLowerCase() === 'k' && !$('graph').hidden) {
+            // The graph's Keep for comparison and Clear comparison, as on the desktop.
+            Event.preventDefault();
+            if (Event.shiftKey) clearComparisonClick();
+            else keepClick();
         }
     });
 }
@@ -184,6 +194,8 @@ function applyTexts(): void {
     $('messageOk').textContent = 'OK';
     applyRunControl(Control);
     if (!$('graph').hidden) showGraph();
+    if (!$('phase').hidden) phaseClick(false);
+    if (!$('runTable').hidden) void tableClick(false);
 }
 
 // ---- the run control -------------------------------------------------------------------------
@@ -508,17 +520,89 @@ function showGraph(): void {
     const { Parameters, Run } = LastGraph;
     const Graph = { ...Run, ...Model.graphTexts(Parameters, Run, Separator, modelTr) };
     const Panel = $('graph');
-    drawGraph(Panel, Parameters, Graph, {
+    const Years = tr('Plot', '[Years]');
+    const Picture = drawGraph(Panel, Parameters, Graph, {
         heading: designText('graph', 'TfZRVG', 'windowTitle'),
         close: designText('graph', 'btClose'),
-        years: tr('Plot', '[Years]'),
-    });
+        years: Years,
+    }, undefined, keptWith(Model, shownRun()!, Separator));
+    attachGraph(Model, Panel, Picture, shownRun()!, Separator, { phasePlane: phaseClick, table: () => void command(tableClick),
+        keep: keepClick, clear: clearComparisonClick, years: Years });
     Panel.hidden = false;
+    // An open phase plane or table never shows another run than the graph.
+    if (!$('phase').hidden) phaseClick(false);
+    if (!$('runTable').hidden) void tableClick(false);
     $('graphClose').addEventListener('click', () => {
         Panel.hidden = true;
         $('btGraph').focus();
     });
     Panel.scrollIntoView({ block: 'nearest' });
+}
+
+// ---- comparison ------------------------------------------------------------------------------
+
+// Keeps the graph's run; the kept runs are drawn under the next graphs until cleared.
+function keepClick(): void {
+    if (!LastGraph || $('graph').hidden) return;
+    picturesOf(Model).keepForComparison(LastGraph.Parameters, LastGraph.Run);
+    showGraph();
+    $('graphKeep').focus();
+}
+
+function clearComparisonClick(): void {
+    picturesOf(Model).clearComparison();
+    if (LastGraph && !$('graph').hidden) {
+        showGraph();
+        $('graphClearComparison').focus();
+    }
+}
+
+// ---- the phase plane and the table of the run --------------------------------------------------
+
+function shownRun(): TShownRun | null {
+    if (!LastGraph) return null;
+    const Texts = Model.graphTexts(LastGraph.Parameters, LastGraph.Run, Separator, modelTr);
+    return { Parameters: LastGraph.Parameters, Run: LastGraph.Run, Title: Texts.title, Rates: Texts.rates };
+}
+
+function phaseClick(Focus = true): void {
+    const Shown = shownRun();
+    if (!Shown) return;
+    const Section = $('phase');
+    showPhasePlane(Model, Section, Shown, Separator, () => {
+        Section.hidden = true;
+        $('graphPhase')?.focus();
+    });
+    Section.hidden = false;
+    if (Focus) {
+        Section.scrollIntoView({ block: 'nearest' });
+        $('phaseHeading').focus();
+    }
+}
+
+// The table of the graph's run; of the inputs' run when no graph is shown, as the desktop's
+// Analysis menu computes it.
+async function tableClick(Focus = true): Promise<void> {
+    if (!LastGraph || $('graph').hidden) {
+        const Parameters = await readParameters();
+        if (!Parameters) return;
+        const Run = await computed(Parameters);
+        if (Run.nonFinite) {
+            await refuseNonFinite();
+            return;
+        }
+        LastGraph = { Parameters, Run };
+    }
+    const Section = $('runTable');
+    showTable(Model, Section, shownRun()!, Separator, () => {
+        Section.hidden = true;
+        ($('graphTable') ?? $('mAnalysis')).focus();
+    });
+    Section.hidden = false;
+    if (Focus) {
+        Section.scrollIntoView({ block: 'nearest' });
+        $('tableHeading').focus();
+    }
 }
 
 // ---- start -----------------------------------------------------------------------------------
