@@ -41,7 +41,8 @@ fi
 
 # Only what the page uses; the same flags that matter for the numbers as the desktop's model.
 model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reader lesson_file number_text parameter_input
-    population_model random_source sample_file settings_rules text_translation input_table)
+    population_model random_source sample_file settings_rules text_translation input_table elementary
+    elementary_tables)
 # The pictures' readings: the phase plane's words, the point under the pointer, the table, the CSV files.
 model_sources+=(phase_analysis run_reading run_table run_export csv_text observations run_comparison)
 objects=()

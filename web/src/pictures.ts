@@ -94,7 +94,7 @@ function pointerLine(Id: string): HTMLElement {
     const Line = document.createElement('p');
     Line.id = Id;
     Line.className = 'pointer-line';
-    Line.title = tr('TfZRVP', 'Values under the cursor');
+    Line.title = tr('TPhaseWindow', 'Values under the cursor');
     return Line;
 }
 
@@ -175,7 +175,7 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
     const Heading = document.createElement('h2');
     Heading.id = 'phaseHeading';
     Heading.tabIndex = -1;
-    Heading.textContent = tr('TfZRVP', 'Phase plane: 3-species predator–prey model');
+    Heading.textContent = tr('TPhaseWindow', 'Phase plane: 3-species predator–prey model');
     const Readout = document.createElement('p');
     Readout.id = 'stReadout';
     Readout.textContent = Reading.readout;
@@ -183,7 +183,7 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
     Drift.id = 'stDrift';
     Drift.textContent = driftText(Reading, Separator);
     const Picture = svg('svg', { id: 'imPhase', viewBox: `0 0 ${PhaseWidth} ${PhaseHeight}`, role: 'img', tabindex: 0,
-        'aria-label': tr('TfZRVP', 'Phase plane of the run'), 'aria-describedby': 'stReadout stDrift',
+        'aria-label': tr('TPhaseWindow', 'Phase plane of the run'), 'aria-describedby': 'stReadout stDrift',
         'font-family': 'Arial, "Liberation Sans", sans-serif' });
     const Line = pointerLine('phaseCursor');
     const Ring = svg('circle', { class: 'pointer-mark', r: 5, fill: 'none', stroke: '#000', 'stroke-width': 1.5, visibility: 'hidden' });
@@ -238,7 +238,7 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
             () => download('phase-plane.svg', new Blob([svgText(Picture, PhaseWidth, PhaseHeight)], { type: 'image/svg+xml' }))),
         command('phasePrint', tr('PictureCommands', 'Print...'), () => printSection('phase', Reading.readout, Model)),
         command('phaseResetZoom', tr('PictureCommands', 'Reset zoom'), () => Zoom.reset()),
-        command('phaseClose', tr('TfZRVP', 'Close'), Close));
+        command('phaseClose', tr('TPhaseWindow', 'Close'), Close));
     Section.append(Commands);
 }
 
@@ -262,12 +262,12 @@ function threeDigits(Value: number, Separator: string): string {
 function driftText(Reading: ReturnType<TPicturesModel['phaseReading']>, Separator: string): string {
     switch (Reading.driftKind) {
     case 'ChainRate':
-        return tr('TfZRVP', 'In the exact equations g·ln N + b·ln Q changes at the rate a·g − b·f = %1 per year.')
+        return tr('TPhaseWindow', 'In the exact equations g·ln N + b·ln Q changes at the rate a·g − b·f = %1 per year.')
             .replace('%1', Reading.driftNumber);
     case 'CycleUndefined':
-        return tr('TfZRVP', 'A species has died out, so the quantity V = d·N − c·ln N + b·P − a·ln P is not defined at the end of the run.');
+        return tr('TPhaseWindow', 'A species has died out, so the quantity V = d·N − c·ln N + b·P − a·ln P is not defined at the end of the run.');
     case 'CycleDrift':
-        return tr('TfZRVP', 'The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.')
+        return tr('TPhaseWindow', 'The Euler method has moved the orbit: V = d·N − c·ln N + b·P − a·ln P changed by %1% from the first sample to the last.')
             .replace('%1', (Reading.driftValue > 0 ? '+' : '') + threeDigits(Reading.driftValue, Separator));
     default:
         return '';
@@ -283,7 +283,7 @@ export function showTable(Model_: TModel, Section: HTMLElement, Shown: TShownRun
     const Heading = document.createElement('h2');
     Heading.id = 'tableHeading';
     Heading.tabIndex = -1;
-    Heading.textContent = tr('TfZRVT', 'Table of the run: %1').replace('%1', Shown.Title);
+    Heading.textContent = tr('TTableWindow', 'Table of the run: %1').replace('%1', Shown.Title);
     const Frame = document.createElement('div');
     Frame.className = 'table-frame';
     Frame.tabIndex = 0;
@@ -292,7 +292,7 @@ export function showTable(Model_: TModel, Section: HTMLElement, Shown: TShownRun
     const Grid = document.createElement('table');
     Grid.id = 'tbRun';
     const Caption = document.createElement('caption');
-    Caption.textContent = tr('TfZRVT', 'Populations year by year');
+    Caption.textContent = tr('TTableWindow', 'Populations year by year');
     const Head = Grid.createTHead().insertRow();
     for (const Cell of Table.header) {
         const Th = document.createElement('th');
@@ -344,10 +344,10 @@ export function showTable(Model_: TModel, Section: HTMLElement, Shown: TShownRun
     const Commands = document.createElement('div');
     Commands.className = 'picture-commands';
     Commands.append(
-        command('tableCopy', tr('TfZRVT', '&Copy'), copy),
-        command('tableCsv', tr('TfZRVT', '&Export as CSV...'),
+        command('tableCopy', tr('TTableWindow', '&Copy'), copy),
+        command('tableCsv', tr('TTableWindow', '&Export as CSV...'),
             () => download('table.csv', new Blob([Model.tableCsv(Shown.Parameters, Shown.Run)], { type: 'text/csv' }))),
-        command('tableClose', tr('TfZRVT', 'Close'), Close));
-    (Commands.firstElementChild as HTMLElement).title = tr('TfZRVT', 'Copies the selected cells as tab-separated text (Ctrl+C)');
+        command('tableClose', tr('TTableWindow', 'Close'), Close));
+    (Commands.firstElementChild as HTMLElement).title = tr('TTableWindow', 'Copies the selected cells as tab-separated text (Ctrl+C)');
     Section.replaceChildren(Heading, Frame, Commands);
 }
