@@ -1599,6 +1599,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The lesson names no observations, so those of %1 have been closed.</source>
+        <translation>Die Lektion nennt keine Beobachtungen, daher wurden die aus %1 geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVH</name>

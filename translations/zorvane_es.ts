@@ -1599,6 +1599,10 @@ Los datos no cambian.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The lesson names no observations, so those of %1 have been closed.</source>
+        <translation>La lección no nombra ninguna observación, así que se han cerrado las de %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVH</name>

@@ -1599,6 +1599,10 @@ Les entrées restent inchangées.</translation>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>The lesson names no observations, so those of %1 have been closed.</source>
+        <translation>La leçon ne nomme aucune observation : celles de %1 ont donc été fermées.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVH</name>

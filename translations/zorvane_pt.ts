@@ -1599,6 +1599,10 @@ Os dados ficam como estavam.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The lesson names no observations, so those of %1 have been closed.</source>
+        <translation>A lição não indica observações, por isso as de %1 foram fechadas.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVH</name>

@@ -119,6 +119,8 @@ signals:
     void HelpRequested(const QString& Text);
     // A lesson that names observations has been loaded; Path is resolved against the lesson's folder.
     void LessonObservationsNamed(const QString& Path);
+    // A lesson that names no observations has been loaded: those of the lesson before end with it.
+    void LessonNamesNoObservations();
     // Every read of the inputs that the check accepted (Start, Graph, the analysis commands), with
     // the parameter set it gave.
     void InputsChecked(const TModelParameters& Parameters);

@@ -99,5 +99,7 @@ void TfZRV::OpenLessonFile(const QString& Path) {
                      });
     if (!Lesson.ObservationsPath.empty()) {
         emit LessonObservationsNamed(QString::fromStdString(Lesson.ObservationsPath));
+    } else {
+        emit LessonNamesNoObservations();
     }
 }
