@@ -304,7 +304,7 @@ void TfZRV::FormCreate() {
     edN0->setFocus();
 }
 
-QString TfZRV::ReadParameters() {
+QString TfZRV::ReadParameters(TInputsReader Reader) {
     TParameterTexts Texts;
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Texts[i] = InputEdit(static_cast<TInputField>(i))->text().toStdString();
@@ -324,12 +324,16 @@ QString TfZRV::ReadParameters() {
         }
         return ErrorText;
     }
-    if (const TReduction* Reduction = Check.Reduction) {
-        if (!mSettingsNoWarnings->isChecked()) {
-            ShowMessage(ModelText(Reduction->Caption), ModelText(Reduction->Text), TMessageKind::Warning);
-        }
+    const TReduction* Reduction = Check.Reduction;
+    if (Reduction != nullptr && Reader == TInputsReader::StartOrGraph) {
+        const bool Announce = !mSettingsNoWarnings->isChecked() && AnnouncedInputs != Texts;
         for (TInputField Field : Reduction->ClearedFields) {
             InputEdit(Field)->clear();
+            Texts[static_cast<std::size_t>(Field)].clear();
+        }
+        if (Announce) {
+            AnnouncedInputs = Texts;
+            ShowMessage(ModelText(Reduction->Caption), ModelText(Reduction->Text), TMessageKind::Warning);
         }
     }
     emit InputsChecked(Parameters);
@@ -337,7 +341,7 @@ QString TfZRV::ReadParameters() {
 }
 
 std::optional<TModelParameters> TfZRV::CheckedParameters() {
-    if (!ReadParameters().isEmpty()) {
+    if (!ReadParameters(TInputsReader::ReadingWindow).isEmpty()) {
         return std::nullopt;
     }
     return Parameters;
@@ -356,8 +360,8 @@ std::optional<TTrajectory> TfZRV::RunOrRefuse(const TModelParameters& Checked) {
     return Run;
 }
 
-std::optional<TfZRV::TCheckedRun> TfZRV::CheckedRun() {
-    if (!ReadParameters().isEmpty()) {
+std::optional<TfZRV::TCheckedRun> TfZRV::CheckedRun(TInputsReader Reader) {
+    if (!ReadParameters(Reader).isEmpty()) {
         return std::nullopt;
     }
     std::optional<TTrajectory> Run = RunOrRefuse(Parameters);

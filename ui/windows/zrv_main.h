@@ -47,13 +47,18 @@ public:
     // data folder (DataFilePath); a test may point the name elsewhere before the window is made.
     static inline std::string SampleFileName = "samples.ini";
 
+    // Who reads the inputs. Start and Graph carry out a reduction: they clear the fields of the
+    // absent species and announce it, once for each change of the inputs. The windows that only
+    // compute from the inputs read them reduced and leave the fields and the user alone.
+    enum class TInputsReader { StartOrGraph, ReadingWindow };
     // Reads, checks and reduces the fourteen inputs into the window's parameter set, for every
     // command that computes a run: a refusal is shown in its box with the focus on the field
-    // concerned, a reduction clears the fields of the absent species and is announced unless the
-    // warnings are off. Returns ErrorText: empty when the set is valid; otherwise the refusal's message.
-    QString ReadParameters();
-    // ReadParameters, and the parameter set it leaves when it accepts the inputs: what the windows
-    // that compute from the inputs are given. Nothing when the check refused them.
+    // concerned; a reduction is carried out as Reader does. Returns ErrorText: empty when the set is
+    // valid; otherwise the refusal's message.
+    QString ReadParameters(TInputsReader Reader = TInputsReader::StartOrGraph);
+    // ReadParameters for a window that only reads, and the parameter set it leaves when it accepts
+    // the inputs: what the windows that compute from the inputs are given. Nothing when the check
+    // refused them.
     std::optional<TModelParameters> CheckedParameters();
     // The run of a parameter set, or nothing, after telling the user, when the model overflowed
     // somewhere in it: such a run has no picture counts and no curves. The last run computed is
@@ -64,7 +69,7 @@ public:
         TModelParameters Parameters;
         TTrajectory Run;
     };
-    std::optional<TCheckedRun> CheckedRun();
+    std::optional<TCheckedRun> CheckedRun(TInputsReader Reader = TInputsReader::ReadingWindow);
     // The edit that holds an input field.
     QLineEdit* InputEdit(TInputField Field) const;
     // Copies sample n of the sample file into the input edits and the parameter set. A value that
@@ -193,6 +198,9 @@ private:
     // The last run RunOrRefuse computed, with its inputs: Graph right after Start, or a second
     // Graph, draws it at once.
     std::optional<TCheckedRun> LastRun;
+    // The fields as a reduction announced by Start or Graph left them: the same texts read again
+    // are not announced again.
+    std::optional<TParameterTexts> AnnouncedInputs;
     // The parameter set of the current or next run, as last read or loaded.
     TModelParameters Parameters;
     std::int32_t TimeInterval = 0;
