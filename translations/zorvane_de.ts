@@ -1140,6 +1140,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>&amp;Table of the run...</source>
         <translation>&amp;Tabelle des Laufs...</translation>
     </message>
+    <message>
+        <source>Their fields and the names of the species left out are left empty.</source>
+        <translation>Ihre Felder und die Namen der weggelassenen Arten bleiben leer.</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

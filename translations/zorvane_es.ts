@@ -1140,6 +1140,10 @@ Los datos no cambian.</translation>
         <source>&amp;Table of the run...</source>
         <translation>&amp;Tabla de la simulación...</translation>
     </message>
+    <message>
+        <source>Their fields and the names of the species left out are left empty.</source>
+        <translation>Sus campos y los nombres de las especies quitadas quedan vacíos.</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

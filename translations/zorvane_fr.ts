@@ -1140,6 +1140,10 @@ Les entrées restent inchangées.</translation>
         <source>&amp;Table of the run...</source>
         <translation>&amp;Tableau de la simulation...</translation>
     </message>
+    <message>
+        <source>Their fields and the names of the species left out are left empty.</source>
+        <translation>Leurs champs et les noms des espèces retirées restent vides.</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

@@ -1140,6 +1140,10 @@ Os dados ficam como estavam.</translation>
         <source>&amp;Table of the run...</source>
         <translation>&amp;Tabela da simulação...</translation>
     </message>
+    <message>
+        <source>Their fields and the names of the species left out are left empty.</source>
+        <translation>Os seus campos e os nomes das espécies retiradas ficam vazios.</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

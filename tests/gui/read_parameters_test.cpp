@@ -14,6 +14,9 @@
 
 namespace {
 
+const QString FieldsLeftEmpty =
+    QStringLiteral("Their fields and the names of the species left out are left empty.");
+
 class ReadParametersGui : public TGuiTest {
 protected:
     void SetUp() override {
@@ -51,7 +54,8 @@ TEST_F(ReadParametersGui, ReductionWarnsAndClearsTheFieldsOfTheAbsentSpecies) {
     EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, "Two species model");
-    EXPECT_EQ(Dialogs.Messages[0].Text, "Parameters B, C, D, E, G set to 0!");
+    // The box says what the fields then show: the reduction empties them rather than writing 0.
+    EXPECT_EQ(Dialogs.Messages[0].Text, "Parameters B, C, D, E, G set to 0!\n" + FieldsLeftEmpty);
     EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Warning);
     EXPECT_TRUE(fZRV->CurrentParameters().Name2.empty());
     for (QLineEdit* Cleared : {fZRV->edName2, fZRV->edB, fZRV->edC, fZRV->edD, fZRV->edE, fZRV->edG}) {
@@ -88,7 +92,7 @@ TEST_F(ReadParametersGui, EveryRowClearsItsFieldsWithOrWithoutWarnings) {
                 EXPECT_TRUE(Dialogs.Messages.empty());
             } else {
                 ASSERT_EQ(Dialogs.Messages.size(), 1u);
-                EXPECT_EQ(Dialogs.Messages[0].Text, Text);
+                EXPECT_EQ(Dialogs.Messages[0].Text, Text + QStringLiteral("\n") + FieldsLeftEmpty);
             }
             const TReduction* Reduction = nullptr;
             TModelParameters Probe;

@@ -333,7 +333,11 @@ QString TfZRV::ReadParameters(TInputsReader Reader) {
         }
         if (Announce) {
             AnnouncedInputs = Texts;
-            ShowMessage(ModelText(Reduction->Caption), ModelText(Reduction->Text), TMessageKind::Warning);
+            // The fields are emptied rather than set to 0, as the next read takes an empty rate for 0.
+            ShowMessage(ModelText(Reduction->Caption),
+                        ModelText(Reduction->Text) + QLatin1Char('\n') +
+                            tr("Their fields and the names of the species left out are left empty."),
+                        TMessageKind::Warning);
         }
     }
     emit InputsChecked(Parameters);
