@@ -1144,6 +1144,14 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>Their fields and the names of the species left out are left empty.</source>
         <translation>Ihre Felder und die Namen der weggelassenen Arten bleiben leer.</translation>
     </message>
+    <message>
+        <source>Close the lesson&apos;s note</source>
+        <translation>Hinweis der Lektion schließen</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s caption and comment</source>
+        <translation>Titel und Kommentar der Lektion</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

@@ -1144,6 +1144,14 @@ Los datos no cambian.</translation>
         <source>Their fields and the names of the species left out are left empty.</source>
         <translation>Sus campos y los nombres de las especies quitadas quedan vacíos.</translation>
     </message>
+    <message>
+        <source>Close the lesson&apos;s note</source>
+        <translation>Cerrar la nota de la lección</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s caption and comment</source>
+        <translation>Título y comentario de la lección</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

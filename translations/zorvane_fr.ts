@@ -1144,6 +1144,14 @@ Les entrées restent inchangées.</translation>
         <source>Their fields and the names of the species left out are left empty.</source>
         <translation>Leurs champs et les noms des espèces retirées restent vides.</translation>
     </message>
+    <message>
+        <source>Close the lesson&apos;s note</source>
+        <translation>Fermer la note de la leçon</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s caption and comment</source>
+        <translation>Titre et commentaire de la leçon</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

@@ -1144,6 +1144,14 @@ Os dados ficam como estavam.</translation>
         <source>Their fields and the names of the species left out are left empty.</source>
         <translation>Os seus campos e os nomes das espécies retiradas ficam vazios.</translation>
     </message>
+    <message>
+        <source>Close the lesson&apos;s note</source>
+        <translation>Fechar a nota da lição</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s caption and comment</source>
+        <translation>Título e comentário da lição</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <unistd.h>
 
@@ -471,6 +472,44 @@ TEST_F(LessonFiles, TheNextLessonReplacesOrClosesTheObservations) {
     EXPECT_FALSE(fZRVG->ShownObservations().has_value());
     Open(Plain);
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
+}
+
+// A lesson's caption and comment stand over the habitat, where the class looks, until dismissed;
+// at start there is no note and the window is as its design.
+TEST_F(LessonFiles, TheLessonsCaptionAndCommentStandOverTheHabitat) {
+    EXPECT_FALSE(fZRV->frLesson->isVisible());
+    TypeInputs(Typed);
+    const QString Path = WorkDir.filePath(QStringLiteral("kestrels.zorvane"));
+    const QString Comment =
+        QStringLiteral("Watch the kestrels: they find too few voles and die out after twenty years, while "
+                       "the adders and the voles go on in cycles. What would save them? Try a larger g.");
+    Save(Path, QStringLiteral("Kestrels <die> out"), Comment);
+    fZRV->mFileNew->trigger();
+    Open(Path);
+    ASSERT_TRUE(fZRV->frLesson->isVisible());
+    const QString Shown = fZRV->stLesson->text();
+    EXPECT_TRUE(Shown.contains(QStringLiteral("Kestrels &lt;die&gt; out"))) << Shown.toStdString();
+    EXPECT_TRUE(Shown.contains(QStringLiteral("What would save them? Try a larger g.")))
+        << Shown.toStdString();
+    // Inside the habitat's outline, below the status row, and tall enough for every line it wraps to.
+    const QRect Habitat = fZRV->shSimulation->geometry().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(Habitat.contains(fZRV->frLesson->geometry()));
+    EXPECT_GE(fZRV->stLesson->height(), fZRV->stLesson->heightForWidth(fZRV->stLesson->width()));
+    EXPECT_GT(fZRV->stLesson->height(), 2 * fZRV->stLesson->fontMetrics().height());
+    // Above the animals of a run, and gone when dismissed.
+    Click(fZRV->btStart);
+    fZRV->tiLVTimer();
+    fZRV->tiLVTimer();
+    const QObjectList& Children = fZRV->centralwidget->children();
+    EXPECT_EQ(Children.last(), fZRV->frLesson);
+    QTest::mouseClick(fZRV->btLessonClose, Qt::LeftButton);
+    EXPECT_FALSE(fZRV->frLesson->isVisible());
+    // The next lesson brings its own.
+    Save(Path, QStringLiteral("Adders"), QStringLiteral("Count the adders."));
+    Open(Path);
+    ASSERT_TRUE(fZRV->frLesson->isVisible());
+    EXPECT_TRUE(fZRV->stLesson->text().contains(QStringLiteral("Count the adders.")));
+    EXPECT_FALSE(fZRV->stLesson->text().contains(QStringLiteral("Kestrels")));
 }
 
 } // namespace

@@ -13,12 +13,15 @@
 #include "plot/locale_number_text.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QSvgRenderer>
+#include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -63,7 +66,58 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     move(-3, 5);
     resize(1494, 750 + menuBar()->sizeHint().height());
     ConnectCommands();
+    CreateLessonNote();
     FormCreate();
+}
+
+void TfZRV::CreateLessonNote() {
+    frLesson = new QFrame(centralwidget);
+    frLesson->setObjectName(QStringLiteral("frLesson"));
+    frLesson->setFrameShape(QFrame::Box);
+    frLesson->setAutoFillBackground(true);
+    QPalette Note = frLesson->palette();
+    Note.setColor(QPalette::Window, QColor(255, 255, 225));
+    Note.setColor(QPalette::WindowText, Qt::black);
+    frLesson->setPalette(Note);
+    stLesson = new QLabel(frLesson);
+    stLesson->setObjectName(QStringLiteral("stLesson"));
+    stLesson->setTextFormat(Qt::RichText);
+    stLesson->setWordWrap(true);
+    stLesson->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stLesson->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    btLessonClose = new QToolButton(frLesson);
+    btLessonClose->setObjectName(QStringLiteral("btLessonClose"));
+    btLessonClose->setText(QStringLiteral("\u00d7"));
+    btLessonClose->setAutoRaise(true);
+    connect(btLessonClose, &QToolButton::clicked, frLesson, &QWidget::hide);
+    NameLessonNote();
+    frLesson->hide();
+}
+
+void TfZRV::NameLessonNote() {
+    btLessonClose->setToolTip(tr("Close the lesson's note"));
+    btLessonClose->setAccessibleName(tr("Close the lesson's note"));
+    frLesson->setAccessibleName(tr("The lesson's caption and comment"));
+}
+
+void TfZRV::ShowLessonNote(const TLessonSample& Sample) {
+    const QString Caption = QString::fromStdString(Sample.Caption).toHtmlEscaped();
+    QString Comment = QString::fromStdString(Sample.Comment).toHtmlEscaped();
+    Comment.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    stLesson->setText(Comment.isEmpty() ? QStringLiteral("<b>%1</b>").arg(Caption)
+                                        : QStringLiteral("<b>%1</b><br>%2").arg(Caption, Comment));
+    // Inside the habitat's outline at its top, as tall as the comment's lines need.
+    const QRect Habitat = shSimulation->geometry().adjusted(1, 1, -1, -1);
+    constexpr int Margin = 6;
+    const int Button = 24;
+    const int TextWidth = Habitat.width() - 3 * Margin - Button;
+    const int TextHeight = std::max(stLesson->heightForWidth(TextWidth), Button);
+    frLesson->setGeometry(Habitat.left(), Habitat.top(), Habitat.width(),
+                          std::min(TextHeight + 2 * Margin, Habitat.height()));
+    stLesson->setGeometry(Margin, Margin, TextWidth, frLesson->height() - 2 * Margin);
+    btLessonClose->setGeometry(frLesson->width() - Margin - Button, Margin, Button, Button);
+    frLesson->show();
+    frLesson->raise();
 }
 
 TfZRV::~TfZRV() = default;
@@ -134,6 +188,7 @@ void TfZRV::NameObservationItems() {
 void TfZRV::RetranslateUi() {
     ApplyAccessibleNames();
     NameObservationItems();
+    NameLessonNote();
     // The run buttons' captions belong to the run control's state.
     ApplyRunControl(Control);
     mSettingsLanguage->setTitle(tr("&Language"));

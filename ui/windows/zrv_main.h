@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
+class QFrame;
 class QLineEdit;
+class QToolButton;
 struct THelpCommand;
 
 // The animal pictures of one species, in creation order.
@@ -38,6 +40,11 @@ public:
     ~TfZRV() override;
 
     QTimer* tiLV = nullptr;
+    // The note of the lesson loaded last, over the top of the habitat until dismissed: its caption
+    // and comment. Hidden at start, so the window is as its design until a lesson opens.
+    QFrame* frLesson = nullptr;
+    QLabel* stLesson = nullptr;
+    QToolButton* btLessonClose = nullptr;
     // At the end of the Analysis menu; what they do is wired by the composition root.
     QAction* mAnalysisOpenObservations = nullptr;
     QAction* mAnalysisCloseObservations = nullptr;
@@ -154,6 +161,9 @@ private:
     // Sets the captions, the enabled flags and the timer of a state.
     void ApplyRunControl(TRunControl State);
 
+    void CreateLessonNote();
+    void NameLessonNote();
+    void ShowLessonNote(const TLessonSample& Sample);
     void mFileNewClick();
     void mFileSampleClick();
     void mFileExitClick();
