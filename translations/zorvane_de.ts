@@ -1358,6 +1358,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since these runs: Run computes runs of the inputs as they are now.</source>
+        <translation>Die Eingaben im Hauptfenster haben sich seit diesen Zufallsläufen geändert: „Rechnen“ berechnet Zufallsläufe der Eingaben, wie sie jetzt sind.</translation>
+    </message>
 </context>
 <context>
     <name>TExploreWindow</name>

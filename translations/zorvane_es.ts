@@ -1358,6 +1358,10 @@ Los datos no cambian.</translation>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since these runs: Run computes runs of the inputs as they are now.</source>
+        <translation>Los datos de la ventana principal han cambiado desde estas simulaciones: «Calcular» calcula simulaciones de los datos tal como están ahora.</translation>
+    </message>
 </context>
 <context>
     <name>TExploreWindow</name>

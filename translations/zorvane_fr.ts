@@ -1358,6 +1358,10 @@ Les entrées restent inchangées.</translation>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since these runs: Run computes runs of the inputs as they are now.</source>
+        <translation>Les entrées de la fenêtre principale ont changé depuis ces simulations : « Calculer » calcule des simulations des entrées telles qu&apos;elles sont maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>TExploreWindow</name>

@@ -1358,6 +1358,10 @@ Os dados ficam como estavam.</translation>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since these runs: Run computes runs of the inputs as they are now.</source>
+        <translation>Os dados da janela principal mudaram desde estas simulações: «Calcular» calcula simulações dos dados tal como estão agora.</translation>
+    </message>
 </context>
 <context>
     <name>TExploreWindow</name>

@@ -63,6 +63,18 @@ void CommandSequence::ChanceWindow() {
 
 void CommandSequence::ShowAChanceRun() {
     const std::vector<TChanceRunSummary>* Runs = TWindowProbe::ShownResults(fChanceWindow);
+    if (Runs != nullptr && !Runs->empty()) {
+        // Only runs of the inputs as the fields stand are played.
+        TParameterTexts Texts;
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            Texts[i] = ExpectedInputs[static_cast<int>(i)].toStdString();
+        }
+        const TInputCheck Standing = CheckInputTexts(Texts, LocaleDecimalSeparator());
+        EXPECT_EQ(fChanceWindow->btShowRun->isEnabled(),
+                  !Standing.Refusal && SameRunInputs(Standing.Parameters,
+                                                     TWindowProbe::ShownRequest(fChanceWindow).Parameters))
+            << "Show run k for runs of other inputs";
+    }
     if (Runs == nullptr || Runs->empty() || !fChanceWindow->btShowRun->isEnabled()) {
         Click(fChanceWindow->btShowRun);
         ExpectNoBox("the chance window's Show run without runs");

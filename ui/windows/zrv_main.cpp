@@ -333,6 +333,9 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
     Bind(mAnalysisTable, &QAction::triggered, &TfZRV::mAnalysisTableClick);
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        connect(InputEdit(static_cast<TInputField>(i)), &QLineEdit::textChanged, this, &TfZRV::InputsEdited);
+    }
     mAnalysisOpenObservations = mAnalysis->addAction(QString());
     mAnalysisCloseObservations = mAnalysis->addAction(QString());
     mAnalysisFit = mAnalysis->addAction(QString());
@@ -397,6 +400,18 @@ QString TfZRV::ReadParameters(TInputsReader Reader) {
     }
     emit InputsChecked(Parameters);
     return QString();
+}
+
+std::optional<TModelParameters> TfZRV::InputsAsTheyStand() const {
+    TParameterTexts Texts;
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        Texts[i] = InputEdit(static_cast<TInputField>(i))->text().toStdString();
+    }
+    TInputCheck Check = CheckInputTexts(Texts, LocaleDecimalSeparator(), ModelTranslation());
+    if (Check.Refusal) {
+        return std::nullopt;
+    }
+    return std::move(Check.Parameters);
 }
 
 std::optional<TModelParameters> TfZRV::CheckedParameters() {

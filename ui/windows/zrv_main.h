@@ -77,6 +77,9 @@ public:
         TTrajectory Run;
     };
     std::optional<TCheckedRun> CheckedRun(TInputsReader Reader = TInputsReader::ReadingWindow);
+    // The inputs as the fields stand, checked and reduced without a word to the user and without
+    // touching a field; nothing while they would be refused.
+    std::optional<TModelParameters> InputsAsTheyStand() const;
     // The edit that holds an input field.
     QLineEdit* InputEdit(TInputField Field) const;
     // Copies sample n of the sample file into the input edits and the parameter set. A value that
@@ -136,6 +139,8 @@ signals:
     // Every read of the inputs that the check accepted (Start, Graph, the analysis commands), with
     // the parameter set it gave.
     void InputsChecked(const TModelParameters& Parameters);
+    // Any change of an input field's text, by typing, a loaded sample or lesson, or a reduction.
+    void InputsEdited();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
