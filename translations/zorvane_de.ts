@@ -1140,6 +1140,18 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>&amp;Table of the run...</source>
         <translation>&amp;Tabelle des Laufs...</translation>
     </message>
+    <message>
+        <source>Their fields and the names of the species left out are left empty.</source>
+        <translation>Ihre Felder und die Namen der weggelassenen Arten bleiben leer.</translation>
+    </message>
+    <message>
+        <source>Close the lesson&apos;s note</source>
+        <translation>Hinweis der Lektion schließen</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s caption and comment</source>
+        <translation>Titel und Kommentar der Lektion</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1345,6 +1357,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since these runs: Run computes runs of the inputs as they are now.</source>
+        <translation>Die Eingaben im Hauptfenster haben sich seit diesen Zufallsläufen geändert: „Rechnen“ berechnet Zufallsläufe der Eingaben, wie sie jetzt sind.</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1614,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The lesson names no observations, so those of %1 have been closed.</source>
+        <translation>Die Lektion nennt keine Beobachtungen, daher wurden die aus %1 geschlossen.</translation>
     </message>
 </context>
 <context>

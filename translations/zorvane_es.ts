@@ -1140,6 +1140,18 @@ Los datos no cambian.</translation>
         <source>&amp;Table of the run...</source>
         <translation>&amp;Tabla de la simulación...</translation>
     </message>
+    <message>
+        <source>Their fields and the names of the species left out are left empty.</source>
+        <translation>Sus campos y los nombres de las especies quitadas quedan vacíos.</translation>
+    </message>
+    <message>
+        <source>Close the lesson&apos;s note</source>
+        <translation>Cerrar la nota de la lección</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s caption and comment</source>
+        <translation>Título y comentario de la lección</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1345,6 +1357,10 @@ Los datos no cambian.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since these runs: Run computes runs of the inputs as they are now.</source>
+        <translation>Los datos de la ventana principal han cambiado desde estas simulaciones: «Calcular» calcula simulaciones de los datos tal como están ahora.</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1614,10 @@ Los datos no cambian.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The lesson names no observations, so those of %1 have been closed.</source>
+        <translation>La lección no nombra ninguna observación, así que se han cerrado las de %1.</translation>
     </message>
 </context>
 <context>

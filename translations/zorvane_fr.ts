@@ -1140,6 +1140,18 @@ Les entrées restent inchangées.</translation>
         <source>&amp;Table of the run...</source>
         <translation>&amp;Tableau de la simulation...</translation>
     </message>
+    <message>
+        <source>Their fields and the names of the species left out are left empty.</source>
+        <translation>Leurs champs et les noms des espèces retirées restent vides.</translation>
+    </message>
+    <message>
+        <source>Close the lesson&apos;s note</source>
+        <translation>Fermer la note de la leçon</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s caption and comment</source>
+        <translation>Titre et commentaire de la leçon</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1345,6 +1357,10 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since these runs: Run computes runs of the inputs as they are now.</source>
+        <translation>Les entrées de la fenêtre principale ont changé depuis ces simulations : « Calculer » calcule des simulations des entrées telles qu&apos;elles sont maintenant.</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1614,10 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The lesson names no observations, so those of %1 have been closed.</source>
+        <translation>La leçon ne nomme aucune observation : celles de %1 ont donc été fermées.</translation>
     </message>
 </context>
 <context>

@@ -1140,6 +1140,18 @@ Os dados ficam como estavam.</translation>
         <source>&amp;Table of the run...</source>
         <translation>&amp;Tabela da simulação...</translation>
     </message>
+    <message>
+        <source>Their fields and the names of the species left out are left empty.</source>
+        <translation>Os seus campos e os nomes das espécies retiradas ficam vazios.</translation>
+    </message>
+    <message>
+        <source>Close the lesson&apos;s note</source>
+        <translation>Fechar a nota da lição</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s caption and comment</source>
+        <translation>Título e comentário da lição</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1345,6 +1357,10 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since these runs: Run computes runs of the inputs as they are now.</source>
+        <translation>Os dados da janela principal mudaram desde estas simulações: «Calcular» calcula simulações dos dados tal como estão agora.</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1614,10 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The lesson names no observations, so those of %1 have been closed.</source>
+        <translation>A lição não indica observações, por isso as de %1 foram fechadas.</translation>
     </message>
 </context>
 <context>

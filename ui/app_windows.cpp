@@ -110,6 +110,8 @@ void ConnectWindows(TApplicationWindows& W) {
                                 }
                                 return TCheckedRun{std::move(Checked->Parameters), std::move(Checked->Run)};
                             });
+    Lesson.SetStandingInputsReader([Main] { return Main->InputsAsTheyStand(); });
+    QObject::connect(Main, &TfZRV::InputsEdited, &Lesson, &TLessonState::NoteInputsEdited);
     // Whatever command read them, the inputs the check accepted are the lesson's.
     QObject::connect(Main, &TfZRV::InputsChecked, &Lesson, &TLessonState::NoteCheckedInputs);
     for (TAnalysisWindow* Window :
@@ -161,13 +163,17 @@ void ConnectWindows(TApplicationWindows& W) {
     });
     // A lesson names the observations open when it was saved, and opens them with its sample.
     Main->SetObservationsPathSource([&Lesson] { return Lesson.ObservationsPath(); });
+    // The observations of the lesson before go with it, even when the ones named cannot be read.
     QObject::connect(Main, &TfZRV::LessonObservationsNamed, Graph, [Main, Graph](const QString& Path) {
         RunCommand([Main, Graph, Path] {
+            Graph->CloseObservations();
             if (Graph->OpenObservationsFile(Path)) {
                 Main->btGraph->click();
             }
         });
     });
+    QObject::connect(Main, &TfZRV::LessonNamesNoObservations, Graph,
+                     [Graph] { RunCommand([Graph] { Graph->CloseObservationsOfLastLesson(); }); });
     QObject::connect(Main->mAnalysisCloseObservations, &QAction::triggered, Graph,
                      [Graph] { RunCommand([Graph] { Graph->CloseObservations(); }); });
     QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,

@@ -254,6 +254,33 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
               ComputeChanceRun(fZRV->CurrentParameters(), 7, *Cycling - 1)->P);
 }
 
+// Runs belong to the inputs they were computed from: once the main window holds others, the window
+// says so and plays none of the old runs in the habitat; back at those inputs, it plays them again.
+TEST_F(ChanceWindow, RunsOfOtherInputsAreNotPlayedInTheHabitat) {
+    Run(QStringLiteral("20"), QStringLiteral("7"));
+    WaitForRuns();
+    ASSERT_TRUE(fChanceWindow->btShowRun->isEnabled());
+    const QString Result = fChanceWindow->stStatus->text();
+    FillInputs({"hare", "lynx", "", "30", "4", "0", "0.5", "0.02", "0.9", "0.03", "", "", "", "20"});
+    EXPECT_FALSE(fChanceWindow->btShowRun->isEnabled());
+    EXPECT_EQ(fChanceWindow->stStatus->text(),
+              QStringLiteral("The main window's inputs have changed since these runs: Run computes runs of "
+                             "the inputs as they are now."));
+    Click(fChanceWindow->btShowRun);
+    EXPECT_NE(fZRV->RunControl(), TRunControl::Running);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    // A text that is not yet a number is no longer those inputs either.
+    FillInputs(Sample7Inputs());
+    EXPECT_TRUE(fChanceWindow->btShowRun->isEnabled());
+    EXPECT_EQ(fChanceWindow->stStatus->text(), Result);
+    Type(fZRV->edA, QStringLiteral("0.6x"));
+    EXPECT_FALSE(fChanceWindow->btShowRun->isEnabled());
+    Type(fZRV->edA, QStringLiteral("0.6"));
+    Click(fChanceWindow->btShowRun);
+    EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
 TEST_F(ChanceWindow, ExportsTheFractionsAndOnRequestEveryRun) {
     Run(QStringLiteral("3"), QStringLiteral("5"));
     WaitForRuns();

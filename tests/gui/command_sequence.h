@@ -53,6 +53,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -233,8 +234,11 @@ protected:
     bool GraphRedrawn = false;
     // The texts the main window's fourteen inputs should hold. They change only by typing, a chosen
     // sample, "Use these values", a click on a swept value, the picture set's own names, or the
-    // reduction of a command that reads them.
+    // reduction of a Start or Graph; the windows that only read them leave them as they are.
     QStringList ExpectedInputs;
+    // The inputs as the last announced reduction left them: a reduction of the same texts is carried
+    // out without a word.
+    std::optional<QStringList> AnnouncedInputs;
     // Windows fitted to a small screen get a scroll area once, the first time they are shown.
     int FittedWindows = 0;
     int SavedFiles = 0;
@@ -263,15 +267,20 @@ protected:
     // reduction only while they are on, and the general error report exactly when a field does not
     // convert. Returns whether the command was refused.
     // OwnRefusal: the caption of the window's own refusal of what Graph accepts, when it has one.
-    bool CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals,
+    // WarningDue: whether the reduction's warning must be among them, as InputsReadByACommand said;
+    // otherwise there is none.
+    bool CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals, bool WarningDue,
                            const char* OwnRefusal = nullptr);
 
     // Graph reads the inputs again while a run goes on; the run keeps its own copy.
     void Graph();
 
-    // A command that read the inputs: where the reduction leaves a species out, it clears the rates
-    // that species no longer has.
-    void InputsReadByACommand();
+    // Who read the inputs: Start and Graph carry out a reduction, the other windows only read.
+    enum class TReader { StartOrGraph, ReadingWindow };
+    // A command that read the inputs: where the reduction leaves a species out, Start and Graph
+    // clear the rates that species no longer has, and announce it while the warnings are on and the
+    // inputs are not those the last announcement left. Returns whether the warning is due.
+    bool InputsReadByACommand(TReader Reader);
 
     // The period the inputs hold, or 0 when it does not read.
     std::int32_t ExpectedYears() const;

@@ -25,8 +25,8 @@ void CommandSequence::ChanceWindow() {
         Type(fChanceWindow->edRuns, QString::number(1 + Draw(20)));
         Type(fChanceWindow->edSeed, QString::number(Draw(100000)));
         Click(fChanceWindow->btRun);
-        InputsReadByACommand();
-        if (CheckCommandBoxes("Chance Run", Converts, false, "Invalid chance runs")) {
+        InputsReadByACommand(TReader::ReadingWindow);
+        if (CheckCommandBoxes("Chance Run", Converts, false, false, "Invalid chance runs")) {
             // A refused Run leaves what was computing as it was.
             EXPECT_EQ(fChanceWindow->Busy(), WasComputing);
             ++StepCounts["chance Run refused"];
@@ -63,6 +63,18 @@ void CommandSequence::ChanceWindow() {
 
 void CommandSequence::ShowAChanceRun() {
     const std::vector<TChanceRunSummary>* Runs = TWindowProbe::ShownResults(fChanceWindow);
+    if (Runs != nullptr && !Runs->empty()) {
+        // Only runs of the inputs as the fields stand are played.
+        TParameterTexts Texts;
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            Texts[i] = ExpectedInputs[static_cast<int>(i)].toStdString();
+        }
+        const TInputCheck Standing = CheckInputTexts(Texts, LocaleDecimalSeparator());
+        EXPECT_EQ(fChanceWindow->btShowRun->isEnabled(),
+                  !Standing.Refusal && SameRunInputs(Standing.Parameters,
+                                                     TWindowProbe::ShownRequest(fChanceWindow).Parameters))
+            << "Show run k for runs of other inputs";
+    }
     if (Runs == nullptr || Runs->empty() || !fChanceWindow->btShowRun->isEnabled()) {
         Click(fChanceWindow->btShowRun);
         ExpectNoBox("the chance window's Show run without runs");
@@ -195,7 +207,7 @@ void CommandSequence::FitWindow() {
             EXPECT_EQ(fFitWindow->Busy(), WasRunning);
             return;
         }
-        InputsReadByACommand();
+        InputsReadByACommand(TReader::ReadingWindow);
         // The fit's own refusal, a warning, comes after whatever reading the inputs showed.
         const auto Own = std::find_if(Dialogs.Messages.begin() + static_cast<std::ptrdiff_t>(FirstMessage),
                                       Dialogs.Messages.end(), [](const TRecordedMessage& Box) {
@@ -207,7 +219,7 @@ void CommandSequence::FitWindow() {
             EXPECT_EQ(Own + 1, Dialogs.Messages.end()) << "a box after the fit's refusal";
             Dialogs.Messages.erase(Own);
         }
-        const bool Refused = CheckCommandBoxes("Fit Run", Converts, false) || FitRefused;
+        const bool Refused = CheckCommandBoxes("Fit Run", Converts, false, false) || FitRefused;
         EXPECT_EQ(fFitWindow->Busy(), !Refused);
         ++StepCounts[Refused ? "fit Run refused" : "fit Run"];
         return;
@@ -272,8 +284,8 @@ void CommandSequence::AccuracyWindow() {
     if (!fAccuracyWindow->isVisible() || Which == 0) {
         const bool Converts = BadFields.empty();
         fZRV->mAnalysisAccuracy->trigger();
-        InputsReadByACommand();
-        if (CheckCommandBoxes("Accuracy of the run", Converts, false)) {
+        InputsReadByACommand(TReader::ReadingWindow);
+        if (CheckCommandBoxes("Accuracy of the run", Converts, false, false)) {
             ++StepCounts["accuracy refused"];
         } else {
             EXPECT_TRUE(fAccuracyWindow->isVisible());

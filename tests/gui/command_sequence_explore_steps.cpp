@@ -10,8 +10,8 @@ void CommandSequence::Explore() {
     if (!fExploreWindow->isVisible()) {
         const bool Converts = BadFields.empty();
         fZRV->mAnalysisExplore->trigger();
-        InputsReadByACommand();
-        if (CheckCommandBoxes("Explore with sliders", Converts, false)) {
+        InputsReadByACommand(TReader::ReadingWindow);
+        if (CheckCommandBoxes("Explore with sliders", Converts, false, false)) {
             EXPECT_FALSE(fExploreWindow->isVisible()) << "a refused exploration opened the window";
             return;
         }

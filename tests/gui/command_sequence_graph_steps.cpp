@@ -11,8 +11,8 @@ void CommandSequence::Graph() {
     const bool WasOpen = fZRVG->isVisible();
     const QString Title = fZRVG->stTitle->text();
     Click(fZRV->btGraph);
-    InputsReadByACommand();
-    const bool Refused = CheckCommandBoxes("Graph", Converts, false);
+    const bool WarningDue = InputsReadByACommand(TReader::StartOrGraph);
+    const bool Refused = CheckCommandBoxes("Graph", Converts, false, WarningDue);
     if (Refused) {
         EXPECT_EQ(fZRVG->isVisible(), WasOpen) << "a refused Graph changed the graph window";
         EXPECT_EQ(fZRVG->stTitle->text(), Title);

@@ -52,7 +52,7 @@ void CommandSequence::TicksToTheEnd() {
 }
 
 bool CommandSequence::CheckCommandBoxes(const char* Command, bool Converts, bool MayHaveTooManyAnimals,
-                                        const char* OwnRefusal) {
+                                        bool WarningDue, const char* OwnRefusal) {
     const std::vector<TRecordedMessage> Boxes = NewMessages();
     std::set<QString> Refusals = {BoxCaption("Invalid parameters"), BoxCaption("Error")};
     if (OwnRefusal != nullptr) {
@@ -63,6 +63,7 @@ bool CommandSequence::CheckCommandBoxes(const char* Command, bool Converts, bool
     }
     const std::set<QString> Warnings = {BoxCaption("Single species model"), BoxCaption("Two species model")};
     bool Refused = false;
+    int WarningsShown = 0;
     for (const TRecordedMessage& Box : Boxes) {
         if (Refusals.count(Box.Caption)) {
             EXPECT_EQ(Box.Kind, TMessageKind::Error) << Box.Caption.toStdString();
@@ -71,11 +72,13 @@ bool CommandSequence::CheckCommandBoxes(const char* Command, bool Converts, bool
         } else if (Warnings.count(Box.Caption)) {
             EXPECT_EQ(Box.Kind, TMessageKind::Warning);
             EXPECT_FALSE(fZRV->mSettingsNoWarnings->isChecked()) << "a warning while warnings are off";
+            ++WarningsShown;
         } else {
             ADD_FAILURE() << Command << " showed the box \"" << Box.Caption.toStdString() << "\"";
         }
         EXPECT_FALSE(Box.Text.isEmpty()) << Box.Caption.toStdString();
     }
+    EXPECT_EQ(WarningsShown, WarningDue ? 1 : 0) << Command << ": the reduction's warning";
     const bool ErrorReport = !Boxes.empty() && Boxes.back().Caption == BoxCaption("Error");
     EXPECT_EQ(ErrorReport, !Converts)
         << Command << ": a field that does not convert and the error report"
@@ -83,18 +86,23 @@ bool CommandSequence::CheckCommandBoxes(const char* Command, bool Converts, bool
     return Refused;
 }
 
-void CommandSequence::InputsReadByACommand() {
+bool CommandSequence::InputsReadByACommand(TReader Reader) {
     TParameterTexts Texts;
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Texts[i] = ExpectedInputs[static_cast<int>(i)].toStdString();
     }
     const TInputCheck Check = CheckInputTexts(Texts, LocaleDecimalSeparator());
-    if (Check.Refusal || !Check.Reduction) {
-        return;
+    if (Check.Refusal || !Check.Reduction || Reader == TReader::ReadingWindow) {
+        return false;
     }
+    const bool Due = !fZRV->mSettingsNoWarnings->isChecked() && AnnouncedInputs != ExpectedInputs;
     for (TInputField Field : Check.Reduction->ClearedFields) {
         ExpectedInputs[static_cast<int>(Field)].clear();
     }
+    if (Due) {
+        AnnouncedInputs = ExpectedInputs;
+    }
+    return Due;
 }
 
 std::int32_t CommandSequence::ExpectedYears() const {
@@ -120,8 +128,8 @@ void CommandSequence::StartOrStop() {
         ExpectNoBox("the disabled Start");
         return;
     }
-    InputsReadByACommand();
-    const bool Refused = CheckCommandBoxes("Start", Converts, true);
+    const bool WarningDue = InputsReadByACommand(TReader::StartOrGraph);
+    const bool Refused = CheckCommandBoxes("Start", Converts, true, WarningDue);
     if (!Refused) {
         Expected = TRunControl::Running;
         RunYears = Years;
@@ -268,13 +276,7 @@ void CommandSequence::LessonFile() {
     const bool WithObservations = fZRVG->ShownObservations().has_value();
     Dialogs.OpenAnswers.push_back(Path);
     fZRV->mFileOpenLesson->trigger();
-    if (WithObservations) {
-        if (!CheckCommandBoxes("Open lesson file", true, false)) {
-            ++Graphs;
-            GraphRedrawn = true;
-            EXPECT_TRUE(fZRVG->ShownObservations().has_value());
-        }
-    } else {
+    if (!WithObservations) {
         ExpectNoBox("Open lesson file");
     }
     QFile::remove(Path);
@@ -301,8 +303,12 @@ void CommandSequence::LessonFile() {
     const int Period = static_cast<int>(TInputField::EndTime);
     Lesson[Period] = InputTexts()[Period];
     ExpectedInputs = Lesson;
-    if (WithObservations) {
-        InputsReadByACommand();
+    // The lesson's inputs, read by the Graph over its observations.
+    if (WithObservations &&
+        !CheckCommandBoxes("Open lesson file", true, false, InputsReadByACommand(TReader::StartOrGraph))) {
+        ++Graphs;
+        GraphRedrawn = true;
+        EXPECT_TRUE(fZRVG->ShownObservations().has_value());
     }
     EXPECT_EQ(InputTexts(), ExpectedInputs);
     for (std::size_t k = 0; k < Wanted.size(); ++k) {

@@ -78,9 +78,9 @@ bool CommandSequence::RunASweep(bool Wait, bool Long) {
     (Draw(2) == 0 ? fSweepWindow->rbLinear : fSweepWindow->rbLogarithmic)->setChecked(true);
     const bool WasRunning = fSweepWindow->Busy();
     Click(fSweepWindow->btRun);
-    InputsReadByACommand();
+    InputsReadByACommand(TReader::ReadingWindow);
     LongSweep = WasRunning && LongSweep;
-    if (CheckCommandBoxes("Sweep", BadFields.empty(), false)) {
+    if (CheckCommandBoxes("Sweep", BadFields.empty(), false, false)) {
         // A refused Run leaves the sweep before it as it was.
         EXPECT_EQ(fSweepWindow->Busy(), WasRunning) << "a refused sweep";
         return false;
@@ -130,8 +130,8 @@ void CommandSequence::Sensitivity() {
     Type(fSweepWindow->edPercent, Comma ? QStringLiteral("12,5") : QStringLiteral("12.5"));
     const bool WasRunning = fSweepWindow->Busy();
     Click(fSweepWindow->btSensitivity);
-    InputsReadByACommand();
-    if (CheckCommandBoxes("Sensitivity", BadFields.empty(), false)) {
+    InputsReadByACommand(TReader::ReadingWindow);
+    if (CheckCommandBoxes("Sensitivity", BadFields.empty(), false, false)) {
         EXPECT_EQ(fSweepWindow->Busy(), WasRunning) << "a refused sensitivity run";
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_fixture.h"
 
+#include "frame/lesson_state.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_samples.h"
 
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <unistd.h>
 
@@ -419,6 +421,95 @@ TEST_F(LessonFiles, OpensTheObservationsItNamesInTheGraph) {
     EXPECT_EQ(fZRVG->ShownObservations()->Times.size(), 3u);
     EXPECT_TRUE(fZRVG->isVisible());
     EXPECT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages.front().Text.toStdString();
+}
+
+// The observations belong to the lesson that opened them: the next lesson replaces them with the ones
+// it names, or closes them when it names none, saying so the first time only.
+TEST_F(LessonFiles, TheNextLessonReplacesOrClosesTheObservations) {
+    const auto WriteCounts = [this](const QString& Name, const QByteArray& Text) {
+        const QString Path = WorkDir.filePath(Name);
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Text);
+        return Path;
+    };
+    const QString Pelts =
+        WriteCounts(QStringLiteral("pelts.csv"), "t,vole,adder\n0,80,25\n1,90,24\n2,85,26\n");
+    const QString Mice = WriteCounts(QStringLiteral("mice.csv"), "t,vole,adder\n0,70,20\n5,60,21\n");
+    const auto SaveLesson = [this](const QString& Name, const QString& Observations) {
+        fZRV->SetObservationsPathSource([Observations] { return Observations; });
+        const QString Path = WorkDir.filePath(Name);
+        Save(Path, QStringLiteral("c"), QString());
+        return Path;
+    };
+    TypeInputs(Typed);
+    const QString WithPelts = SaveLesson(QStringLiteral("pelts.zorvane"), Pelts);
+    const QString WithMice = SaveLesson(QStringLiteral("mice.zorvane"), Mice);
+    const QString Plain = SaveLesson(QStringLiteral("plain.zorvane"), QString());
+    fZRV->SetObservationsPathSource([] { return LessonState->ObservationsPath(); });
+    ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages.front().Text.toStdString();
+
+    Open(WithPelts);
+    ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+    EXPECT_EQ(QDir::cleanPath(fZRVG->ObservationsFilePath()), QDir::cleanPath(Pelts));
+    Open(WithMice);
+    ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+    EXPECT_EQ(QDir::cleanPath(fZRVG->ObservationsFilePath()), QDir::cleanPath(Mice));
+    EXPECT_EQ(fZRVG->ShownObservations()->Times.size(), 2u);
+    EXPECT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages.front().Text.toStdString();
+
+    Open(Plain);
+    EXPECT_FALSE(fZRVG->ShownObservations().has_value());
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Observations"));
+    EXPECT_EQ(Dialogs.Messages[0].Text,
+              QStringLiteral("The lesson names no observations, so those of mice.csv have been closed."));
+
+    // Once told, the next lesson without observations closes them quietly; none open, nothing to say.
+    Open(WithPelts);
+    ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+    Open(Plain);
+    EXPECT_FALSE(fZRVG->ShownObservations().has_value());
+    Open(Plain);
+    EXPECT_EQ(Dialogs.Messages.size(), 1u);
+}
+
+// A lesson's caption and comment stand over the habitat, where the class looks, until dismissed;
+// at start there is no note and the window is as its design.
+TEST_F(LessonFiles, TheLessonsCaptionAndCommentStandOverTheHabitat) {
+    EXPECT_FALSE(fZRV->frLesson->isVisible());
+    TypeInputs(Typed);
+    const QString Path = WorkDir.filePath(QStringLiteral("kestrels.zorvane"));
+    const QString Comment =
+        QStringLiteral("Watch the kestrels: they find too few voles and die out after twenty years, while "
+                       "the adders and the voles go on in cycles. What would save them? Try a larger g.");
+    Save(Path, QStringLiteral("Kestrels <die> out"), Comment);
+    fZRV->mFileNew->trigger();
+    Open(Path);
+    ASSERT_TRUE(fZRV->frLesson->isVisible());
+    const QString Shown = fZRV->stLesson->text();
+    EXPECT_TRUE(Shown.contains(QStringLiteral("Kestrels &lt;die&gt; out"))) << Shown.toStdString();
+    EXPECT_TRUE(Shown.contains(QStringLiteral("What would save them? Try a larger g.")))
+        << Shown.toStdString();
+    // Inside the habitat's outline, below the status row, and tall enough for every line it wraps to.
+    const QRect Habitat = fZRV->shSimulation->geometry().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(Habitat.contains(fZRV->frLesson->geometry()));
+    EXPECT_GE(fZRV->stLesson->height(), fZRV->stLesson->heightForWidth(fZRV->stLesson->width()));
+    EXPECT_GT(fZRV->stLesson->height(), 2 * fZRV->stLesson->fontMetrics().height());
+    // Above the animals of a run, and gone when dismissed.
+    Click(fZRV->btStart);
+    fZRV->tiLVTimer();
+    fZRV->tiLVTimer();
+    const QObjectList& Children = fZRV->centralwidget->children();
+    EXPECT_EQ(Children.last(), fZRV->frLesson);
+    QTest::mouseClick(fZRV->btLessonClose, Qt::LeftButton);
+    EXPECT_FALSE(fZRV->frLesson->isVisible());
+    // The next lesson brings its own.
+    Save(Path, QStringLiteral("Adders"), QStringLiteral("Count the adders."));
+    Open(Path);
+    ASSERT_TRUE(fZRV->frLesson->isVisible());
+    EXPECT_TRUE(fZRV->stLesson->text().contains(QStringLiteral("Count the adders.")));
+    EXPECT_FALSE(fZRV->stLesson->text().contains(QStringLiteral("Kestrels")));
 }
 
 } // namespace

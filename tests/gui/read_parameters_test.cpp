@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_fixture.h"
 
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/sweep_window.h"
+#include "analysis/table_window.h"
+#include "windows/zrv_graph.h"
+
+#include <QFile>
 #include <QTest>
 
 namespace {
+
+const QString FieldsLeftEmpty =
+    QStringLiteral("Their fields and the names of the species left out are left empty.");
 
 class ReadParametersGui : public TGuiTest {
 protected:
@@ -42,7 +54,8 @@ TEST_F(ReadParametersGui, ReductionWarnsAndClearsTheFieldsOfTheAbsentSpecies) {
     EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, "Two species model");
-    EXPECT_EQ(Dialogs.Messages[0].Text, "Parameters B, C, D, E, G set to 0!");
+    // The box says what the fields then show: the reduction empties them rather than writing 0.
+    EXPECT_EQ(Dialogs.Messages[0].Text, "Parameters B, C, D, E, G set to 0!\n" + FieldsLeftEmpty);
     EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Warning);
     EXPECT_TRUE(fZRV->CurrentParameters().Name2.empty());
     for (QLineEdit* Cleared : {fZRV->edName2, fZRV->edB, fZRV->edC, fZRV->edD, fZRV->edE, fZRV->edG}) {
@@ -79,7 +92,7 @@ TEST_F(ReadParametersGui, EveryRowClearsItsFieldsWithOrWithoutWarnings) {
                 EXPECT_TRUE(Dialogs.Messages.empty());
             } else {
                 ASSERT_EQ(Dialogs.Messages.size(), 1u);
-                EXPECT_EQ(Dialogs.Messages[0].Text, Text);
+                EXPECT_EQ(Dialogs.Messages[0].Text, Text + QStringLiteral("\n") + FieldsLeftEmpty);
             }
             const TReduction* Reduction = nullptr;
             TModelParameters Probe;
@@ -93,6 +106,74 @@ TEST_F(ReadParametersGui, EveryRowClearsItsFieldsWithOrWithoutWarnings) {
             }
         }
     }
+}
+
+// The warning of a reduction comes once for each change of the inputs, from Start or Graph only: the
+// windows that only read the inputs neither warn nor clear the fields, and one action warns once.
+TEST_F(ReadParametersGui, ReductionWarnsOncePerChangeOfTheInputsAndOnlyAtStartOrGraph) {
+    FillInputs(
+        {"hare", "lynx", "falcon", "30", "4", "0", "0.5", "0.02", "0.9", "0.03", "0.1", "0.2", "0.01", "20"});
+    const auto Warnings = [this] {
+        int Count = 0;
+        for (const TRecordedMessage& Box : Dialogs.Messages) {
+            Count += Box.Caption == QStringLiteral("Two species model") ? 1 : 0;
+        }
+        return Count;
+    };
+    Click(fZRV->btGraph);
+    ASSERT_EQ(Warnings(), 1);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, "Two species model");
+    EXPECT_TRUE(fZRV->edE->text().isEmpty());
+    // The same inputs again: no second word, whether by Graph or by Start.
+    Click(fZRV->btGraph);
+    Click(fZRV->btStart);
+    EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
+    Click(fZRV->btStart);
+    EXPECT_EQ(Warnings(), 1);
+
+    // A changed input, read by every window that only reads: no box, and the field keeps its text.
+    Type(fZRV->edE, QStringLiteral("0.1"));
+    const auto Wait = [](TAnalysisWindow* Window) {
+        while (Window->Busy()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    };
+    fZRV->mAnalysisSweep->trigger();
+    Click(fSweepWindow->btRun);
+    Wait(fSweepWindow);
+    fZRV->mAnalysisChance->trigger();
+    Click(fChanceWindow->btRun);
+    Wait(fChanceWindow);
+    fZRV->mAnalysisAccuracy->trigger();
+    Wait(fAccuracyWindow);
+    fZRV->mAnalysisExplore->trigger();
+    fZRV->mAnalysisTable->trigger();
+    EXPECT_EQ(Warnings(), 1);
+    EXPECT_EQ(fZRV->edE->text(), "0.1");
+    EXPECT_TRUE(fChanceWindow->isVisible());
+    EXPECT_TRUE(fTableWindow->isVisible());
+
+    // Then Graph tells of the change once, and a Graph that opens observations tells it once too.
+    Click(fZRV->btGraph);
+    EXPECT_EQ(Warnings(), 2);
+    EXPECT_TRUE(fZRV->edE->text().isEmpty());
+    const QString Counts = WorkDir.filePath(QStringLiteral("counts.csv"));
+    QFile File(Counts);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("t,hare,lynx\n0,30,4\n1,45,6\n2,50,12\n");
+    File.close();
+    Type(fZRV->edG, QStringLiteral("0.02"));
+    Dialogs.OpenAnswers.push_back(Counts);
+    fZRV->mAnalysisOpenObservations->trigger();
+    ASSERT_TRUE(fZRVG->ShownObservations().has_value());
+    EXPECT_EQ(Warnings(), 3);
+    // The fit reads the inputs too, with the rate e among those fitted or not.
+    Type(fZRV->edE, QStringLiteral("0.1"));
+    fZRV->mAnalysisFit->trigger();
+    Click(fFitWindow->btRun);
+    Wait(fFitWindow);
+    EXPECT_EQ(Warnings(), 3) << Dialogs.Messages.back().Text.toStdString();
+    EXPECT_EQ(fZRV->edE->text(), "0.1");
 }
 
 TEST_F(ReadParametersGui, ConversionFailureReachesTheErrorReportAndStartsNothing) {

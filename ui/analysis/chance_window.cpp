@@ -259,7 +259,44 @@ void TChanceWindow::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunS
     for (const TChanceRunSummary& Run : *Shown.Runs) {
         Events += Run.Events;
     }
-    SetStatus([Runs = ShownRuns.Runs, Seed = ShownRuns.Seed, Years = ShownRuns.Parameters.Years, Events] {
+    ShownEvents = Events;
+    ShowResultStatus();
+    stExtinction->setText(ExtinctionText());
+    seShowRun->setRange(1, ShownRuns.Runs);
+    btShowRun->setEnabled(true);
+    UpdateShowRunCaption();
+    imChance->ResetView(false);
+    DrawShown();
+    // Inputs changed while the runs were computed.
+    FollowInputs();
+}
+
+void TChanceWindow::FollowLesson(TLessonState& Given) {
+    connect(&Given, &TLessonState::InputsEdited, this, &TChanceWindow::FollowInputs);
+}
+
+void TChanceWindow::FollowInputs() {
+    if (!Shown.Runs) {
+        return;
+    }
+    const bool Current = InputsStillThose(ShownRuns.Parameters);
+    if (Current == btShowRun->isEnabled()) {
+        return;
+    }
+    btShowRun->setEnabled(Current);
+    if (Current) {
+        ShowResultStatus();
+    } else {
+        SetStatus([] {
+            return tr("The main window's inputs have changed since these runs: Run computes runs of the "
+                      "inputs as they are now.");
+        });
+    }
+}
+
+void TChanceWindow::ShowResultStatus() {
+    SetStatus([Runs = ShownRuns.Runs, Seed = ShownRuns.Seed, Years = ShownRuns.Parameters.Years,
+               Events = ShownEvents] {
         return tr("%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. "
                   "A prey whose predators have died out grows on by chance alone.")
             .arg(Runs)
@@ -267,12 +304,6 @@ void TChanceWindow::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunS
             .arg(Years)
             .arg(QLocale().toString(static_cast<qlonglong>(Events)));
     });
-    stExtinction->setText(ExtinctionText());
-    seShowRun->setRange(1, ShownRuns.Runs);
-    btShowRun->setEnabled(true);
-    UpdateShowRunCaption();
-    imChance->ResetView(false);
-    DrawShown();
 }
 
 void TChanceWindow::RetranslateUi() {
@@ -346,7 +377,8 @@ std::string TChanceWindow::ShownCsv(bool EveryRun) const {
 }
 
 void TChanceWindow::btShowRunClick() {
-    if (!Shown.Runs) {
+    // Runs of other inputs would show animals the main window no longer has.
+    if (!Shown.Runs || !InputsStillThose(ShownRuns.Parameters)) {
         return;
     }
     const std::int32_t k = seShowRun->value();

@@ -63,6 +63,11 @@ private:
     void ShowAgain() override;
     void btRunClick();
     void btShowRunClick();
+    void FollowLesson(TLessonState& Given) override;
+    // The result's status, or that the main window's inputs are no longer those of the runs shown;
+    // only runs of the inputs as they stand are played in the habitat.
+    void FollowInputs();
+    void ShowResultStatus();
 
     // Reads the count of runs and the seed; on a fault shows it, moves the focus and returns false.
     bool ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed);
@@ -82,6 +87,7 @@ private:
     TChanceRequest ShownRuns;
     TChancePicture Pending;
     TChanceRequest PendingRuns;
+    std::int64_t ShownEvents = 0;
 
     // How the runs ended, with their results.
     struct TChanceResult {

@@ -18,6 +18,14 @@ TAnalysisWindow::TAnalysisWindow(const char* Name, QWidget* Parent) : QWidget(Pa
     MakeCompanionWindow(this);
 }
 
+bool TAnalysisWindow::InputsStillThose(const TModelParameters& From) const {
+    if (Lesson == nullptr) {
+        return true;
+    }
+    const std::optional<TModelParameters> Standing = Lesson->StandingInputs();
+    return Standing && SameRunInputs(*Standing, From);
+}
+
 QLabel* TAnalysisWindow::MakeStatusLine() {
     stStatus = new QLabel(this);
     return stStatus;

@@ -39,7 +39,10 @@ public:
     bool Busy() const { return Computation != nullptr && Computation->Busy(); }
 
     // The lesson whose inputs the window reads. Given by the composition root.
-    void SetLesson(TLessonState& Given) { Lesson = &Given; }
+    void SetLesson(TLessonState& Given) {
+        Lesson = &Given;
+        FollowLesson(Given);
+    }
 
     // The window's status line and progress bar, where it has them.
     QLabel* stStatus = nullptr;
@@ -59,6 +62,11 @@ protected:
     // after a refusal, which has been shown there with the focus on its field.
     std::optional<TModelParameters> ReadInputs();
     std::optional<TCheckedRun> ReadInputsWithRun();
+    // Whether the main window's inputs, as they stand, are still From: false once they are other
+    // inputs or would be refused.
+    bool InputsStillThose(const TModelParameters& From) const;
+    // For a window that follows the lesson's signals, once it is given.
+    virtual void FollowLesson(TLessonState& Given) { static_cast<void>(Given); }
 
     // A caption for Field, its buddy (whose mnemonic moves the focus to Field), and Field, both
     // added to Row; the caption's text is the window's to set.

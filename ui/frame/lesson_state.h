@@ -33,6 +33,15 @@ public:
     std::optional<TModelParameters> ReadInputs();
     // The same with their run, refused as Graph refuses a run that overflows.
     std::optional<TCheckedRun> ReadInputsWithRun();
+    // How the inputs are read as they stand, silently: nothing while a check would refuse them.
+    void SetStandingInputsReader(std::function<std::optional<TModelParameters>()> Reader) {
+        StandingReader = std::move(Reader);
+    }
+    std::optional<TModelParameters> StandingInputs() const {
+        return StandingReader ? StandingReader() : std::nullopt;
+    }
+    // Told by the composition root of every change of the main window's input fields.
+    void NoteInputsEdited() { emit InputsEdited(); }
     // The inputs the last check accepted, by whichever command read them; nothing before the first.
     const std::optional<TModelParameters>& CheckedInputs() const { return Checked; }
     // Told by the composition root of each check that accepted the inputs.
@@ -54,6 +63,8 @@ public:
 
 signals:
     void InputsChecked();
+    // An input field of the main window changed: a result of other inputs may no longer be theirs.
+    void InputsEdited();
     // Observations opened or closed.
     void ObservationsChanged();
     // A run kept, or the kept runs cleared.
@@ -62,6 +73,7 @@ signals:
 private:
     std::function<std::optional<TModelParameters>()> ParametersReader;
     std::function<std::optional<TCheckedRun>()> RunReader;
+    std::function<std::optional<TModelParameters>()> StandingReader;
     std::optional<TModelParameters> Checked;
     std::optional<TObservations> Observed;
     QString ObservedName, ObservedPath;

@@ -295,6 +295,22 @@ void TfZRVG::CloseObservations() {
     Lesson.CloseObservations();
 }
 
+void TfZRVG::CloseObservationsOfLastLesson() {
+    if (!Lesson.Observations()) {
+        return;
+    }
+    const QString Name = Lesson.ObservationsName();
+    Lesson.CloseObservations();
+    // Counts of other animals must not stay over the new lesson's run; once the user knows that a
+    // lesson takes its observations with it, the next lessons close them without a word.
+    if (!ToldLessonClosesObservations) {
+        ToldLessonClosesObservations = true;
+        ShowMessage(tr("Observations"),
+                    tr("The lesson names no observations, so those of %1 have been closed.").arg(Name),
+                    TMessageKind::Information);
+    }
+}
+
 void TfZRVG::ObservationsChanged() {
     const bool Open = Lesson.Observations().has_value();
     mCloseObservations->setVisible(Open);

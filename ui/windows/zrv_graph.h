@@ -66,6 +66,8 @@ public:
     // The same for a file already chosen, such as the one a lesson names.
     bool OpenObservationsFile(const QString& Path);
     void CloseObservations();
+    // For a lesson that names no observations: closes those open, telling the user the first time.
+    void CloseObservationsOfLastLesson();
     const std::optional<TObservations>& ShownObservations() const { return Lesson.Observations(); }
     // The file the observations came from, by name.
     const QString& ObservationsName() const { return Lesson.ObservationsName(); }
@@ -133,6 +135,8 @@ private:
     // The plot, and an open phase plane, of the run shown and the kept runs.
     void DrawShownRun();
 
+    // Whether a lesson's closing of the observations has been told once already.
+    bool ToldLessonClosesObservations = false;
     // Size of the plot bitmap and the plot rectangle on it, fixed at creation.
     std::int32_t ImageWidth = 0;
     std::int32_t ImageHeight = 0;

@@ -13,12 +13,15 @@
 #include "plot/locale_number_text.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QSvgRenderer>
+#include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -63,7 +66,58 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     move(-3, 5);
     resize(1494, 750 + menuBar()->sizeHint().height());
     ConnectCommands();
+    CreateLessonNote();
     FormCreate();
+}
+
+void TfZRV::CreateLessonNote() {
+    frLesson = new QFrame(centralwidget);
+    frLesson->setObjectName(QStringLiteral("frLesson"));
+    frLesson->setFrameShape(QFrame::Box);
+    frLesson->setAutoFillBackground(true);
+    QPalette Note = frLesson->palette();
+    Note.setColor(QPalette::Window, QColor(255, 255, 225));
+    Note.setColor(QPalette::WindowText, Qt::black);
+    frLesson->setPalette(Note);
+    stLesson = new QLabel(frLesson);
+    stLesson->setObjectName(QStringLiteral("stLesson"));
+    stLesson->setTextFormat(Qt::RichText);
+    stLesson->setWordWrap(true);
+    stLesson->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stLesson->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    btLessonClose = new QToolButton(frLesson);
+    btLessonClose->setObjectName(QStringLiteral("btLessonClose"));
+    btLessonClose->setText(QStringLiteral("\u00d7"));
+    btLessonClose->setAutoRaise(true);
+    connect(btLessonClose, &QToolButton::clicked, frLesson, &QWidget::hide);
+    NameLessonNote();
+    frLesson->hide();
+}
+
+void TfZRV::NameLessonNote() {
+    btLessonClose->setToolTip(tr("Close the lesson's note"));
+    btLessonClose->setAccessibleName(tr("Close the lesson's note"));
+    frLesson->setAccessibleName(tr("The lesson's caption and comment"));
+}
+
+void TfZRV::ShowLessonNote(const TLessonSample& Sample) {
+    const QString Caption = QString::fromStdString(Sample.Caption).toHtmlEscaped();
+    QString Comment = QString::fromStdString(Sample.Comment).toHtmlEscaped();
+    Comment.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    stLesson->setText(Comment.isEmpty() ? QStringLiteral("<b>%1</b>").arg(Caption)
+                                        : QStringLiteral("<b>%1</b><br>%2").arg(Caption, Comment));
+    // Inside the habitat's outline at its top, as tall as the comment's lines need.
+    const QRect Habitat = shSimulation->geometry().adjusted(1, 1, -1, -1);
+    constexpr int Margin = 6;
+    const int Button = 24;
+    const int TextWidth = Habitat.width() - 3 * Margin - Button;
+    const int TextHeight = std::max(stLesson->heightForWidth(TextWidth), Button);
+    frLesson->setGeometry(Habitat.left(), Habitat.top(), Habitat.width(),
+                          std::min(TextHeight + 2 * Margin, Habitat.height()));
+    stLesson->setGeometry(Margin, Margin, TextWidth, frLesson->height() - 2 * Margin);
+    btLessonClose->setGeometry(frLesson->width() - Margin - Button, Margin, Button, Button);
+    frLesson->show();
+    frLesson->raise();
 }
 
 TfZRV::~TfZRV() = default;
@@ -134,6 +188,7 @@ void TfZRV::NameObservationItems() {
 void TfZRV::RetranslateUi() {
     ApplyAccessibleNames();
     NameObservationItems();
+    NameLessonNote();
     // The run buttons' captions belong to the run control's state.
     ApplyRunControl(Control);
     mSettingsLanguage->setTitle(tr("&Language"));
@@ -278,6 +333,9 @@ void TfZRV::ConnectCommands() {
     Bind(mHelpAbout, &QAction::triggered, &TfZRV::mHelpAboutClick);
     Bind(mAnalysisExplore, &QAction::triggered, &TfZRV::mAnalysisExploreClick);
     Bind(mAnalysisTable, &QAction::triggered, &TfZRV::mAnalysisTableClick);
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        connect(InputEdit(static_cast<TInputField>(i)), &QLineEdit::textChanged, this, &TfZRV::InputsEdited);
+    }
     mAnalysisOpenObservations = mAnalysis->addAction(QString());
     mAnalysisCloseObservations = mAnalysis->addAction(QString());
     mAnalysisFit = mAnalysis->addAction(QString());
@@ -304,7 +362,7 @@ void TfZRV::FormCreate() {
     edN0->setFocus();
 }
 
-QString TfZRV::ReadParameters() {
+QString TfZRV::ReadParameters(TInputsReader Reader) {
     TParameterTexts Texts;
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Texts[i] = InputEdit(static_cast<TInputField>(i))->text().toStdString();
@@ -324,20 +382,40 @@ QString TfZRV::ReadParameters() {
         }
         return ErrorText;
     }
-    if (const TReduction* Reduction = Check.Reduction) {
-        if (!mSettingsNoWarnings->isChecked()) {
-            ShowMessage(ModelText(Reduction->Caption), ModelText(Reduction->Text), TMessageKind::Warning);
-        }
+    const TReduction* Reduction = Check.Reduction;
+    if (Reduction != nullptr && Reader == TInputsReader::StartOrGraph) {
+        const bool Announce = !mSettingsNoWarnings->isChecked() && AnnouncedInputs != Texts;
         for (TInputField Field : Reduction->ClearedFields) {
             InputEdit(Field)->clear();
+            Texts[static_cast<std::size_t>(Field)].clear();
+        }
+        if (Announce) {
+            AnnouncedInputs = Texts;
+            // The fields are emptied rather than set to 0, as the next read takes an empty rate for 0.
+            ShowMessage(ModelText(Reduction->Caption),
+                        ModelText(Reduction->Text) + QLatin1Char('\n') +
+                            tr("Their fields and the names of the species left out are left empty."),
+                        TMessageKind::Warning);
         }
     }
     emit InputsChecked(Parameters);
     return QString();
 }
 
+std::optional<TModelParameters> TfZRV::InputsAsTheyStand() const {
+    TParameterTexts Texts;
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        Texts[i] = InputEdit(static_cast<TInputField>(i))->text().toStdString();
+    }
+    TInputCheck Check = CheckInputTexts(Texts, LocaleDecimalSeparator(), ModelTranslation());
+    if (Check.Refusal) {
+        return std::nullopt;
+    }
+    return std::move(Check.Parameters);
+}
+
 std::optional<TModelParameters> TfZRV::CheckedParameters() {
-    if (!ReadParameters().isEmpty()) {
+    if (!ReadParameters(TInputsReader::ReadingWindow).isEmpty()) {
         return std::nullopt;
     }
     return Parameters;
@@ -356,8 +434,8 @@ std::optional<TTrajectory> TfZRV::RunOrRefuse(const TModelParameters& Checked) {
     return Run;
 }
 
-std::optional<TfZRV::TCheckedRun> TfZRV::CheckedRun() {
-    if (!ReadParameters().isEmpty()) {
+std::optional<TfZRV::TCheckedRun> TfZRV::CheckedRun(TInputsReader Reader) {
+    if (!ReadParameters(Reader).isEmpty()) {
         return std::nullopt;
     }
     std::optional<TTrajectory> Run = RunOrRefuse(Parameters);

@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
+class QFrame;
 class QLineEdit;
+class QToolButton;
 struct THelpCommand;
 
 // The animal pictures of one species, in creation order.
@@ -38,6 +40,11 @@ public:
     ~TfZRV() override;
 
     QTimer* tiLV = nullptr;
+    // The note of the lesson loaded last, over the top of the habitat until dismissed: its caption
+    // and comment. Hidden at start, so the window is as its design until a lesson opens.
+    QFrame* frLesson = nullptr;
+    QLabel* stLesson = nullptr;
+    QToolButton* btLessonClose = nullptr;
     // At the end of the Analysis menu; what they do is wired by the composition root.
     QAction* mAnalysisOpenObservations = nullptr;
     QAction* mAnalysisCloseObservations = nullptr;
@@ -47,13 +54,18 @@ public:
     // data folder (DataFilePath); a test may point the name elsewhere before the window is made.
     static inline std::string SampleFileName = "samples.ini";
 
+    // Who reads the inputs. Start and Graph carry out a reduction: they clear the fields of the
+    // absent species and announce it, once for each change of the inputs. The windows that only
+    // compute from the inputs read them reduced and leave the fields and the user alone.
+    enum class TInputsReader { StartOrGraph, ReadingWindow };
     // Reads, checks and reduces the fourteen inputs into the window's parameter set, for every
     // command that computes a run: a refusal is shown in its box with the focus on the field
-    // concerned, a reduction clears the fields of the absent species and is announced unless the
-    // warnings are off. Returns ErrorText: empty when the set is valid; otherwise the refusal's message.
-    QString ReadParameters();
-    // ReadParameters, and the parameter set it leaves when it accepts the inputs: what the windows
-    // that compute from the inputs are given. Nothing when the check refused them.
+    // concerned; a reduction is carried out as Reader does. Returns ErrorText: empty when the set is
+    // valid; otherwise the refusal's message.
+    QString ReadParameters(TInputsReader Reader = TInputsReader::StartOrGraph);
+    // ReadParameters for a window that only reads, and the parameter set it leaves when it accepts
+    // the inputs: what the windows that compute from the inputs are given. Nothing when the check
+    // refused them.
     std::optional<TModelParameters> CheckedParameters();
     // The run of a parameter set, or nothing, after telling the user, when the model overflowed
     // somewhere in it: such a run has no picture counts and no curves. The last run computed is
@@ -64,7 +76,10 @@ public:
         TModelParameters Parameters;
         TTrajectory Run;
     };
-    std::optional<TCheckedRun> CheckedRun();
+    std::optional<TCheckedRun> CheckedRun(TInputsReader Reader = TInputsReader::ReadingWindow);
+    // The inputs as the fields stand, checked and reduced without a word to the user and without
+    // touching a field; nothing while they would be refused.
+    std::optional<TModelParameters> InputsAsTheyStand() const;
     // The edit that holds an input field.
     QLineEdit* InputEdit(TInputField Field) const;
     // Copies sample n of the sample file into the input edits and the parameter set. A value that
@@ -119,9 +134,13 @@ signals:
     void HelpRequested(const QString& Text);
     // A lesson that names observations has been loaded; Path is resolved against the lesson's folder.
     void LessonObservationsNamed(const QString& Path);
+    // A lesson that names no observations has been loaded: those of the lesson before end with it.
+    void LessonNamesNoObservations();
     // Every read of the inputs that the check accepted (Start, Graph, the analysis commands), with
     // the parameter set it gave.
     void InputsChecked(const TModelParameters& Parameters);
+    // Any change of an input field's text, by typing, a loaded sample or lesson, or a reduction.
+    void InputsEdited();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -147,6 +166,9 @@ private:
     // Sets the captions, the enabled flags and the timer of a state.
     void ApplyRunControl(TRunControl State);
 
+    void CreateLessonNote();
+    void NameLessonNote();
+    void ShowLessonNote(const TLessonSample& Sample);
     void mFileNewClick();
     void mFileSampleClick();
     void mFileExitClick();
@@ -191,6 +213,9 @@ private:
     // The last run RunOrRefuse computed, with its inputs: Graph right after Start, or a second
     // Graph, draws it at once.
     std::optional<TCheckedRun> LastRun;
+    // The fields as a reduction announced by Start or Graph left them: the same texts read again
+    // are not announced again.
+    std::optional<TParameterTexts> AnnouncedInputs;
     // The parameter set of the current or next run, as last read or loaded.
     TModelParameters Parameters;
     std::int32_t TimeInterval = 0;

@@ -8,7 +8,7 @@ void TfZRV::mAnalysisSweepClick() {
 
 void TfZRV::mAnalysisExploreClick() {
     // The same refusals as Graph; the run itself is computed by the window, off this thread.
-    if (!ReadParameters().isEmpty()) {
+    if (!ReadParameters(TInputsReader::ReadingWindow).isEmpty()) {
         return;
     }
     emit ExplorationRequested(Parameters);

@@ -4,7 +4,7 @@
 
 void TfZRV::btGraphClick() {
     // An overflowed run has no curves: refused before anything changes, the window keeps its picture.
-    if (std::optional<TCheckedRun> Checked = CheckedRun()) {
+    if (std::optional<TCheckedRun> Checked = CheckedRun(TInputsReader::StartOrGraph)) {
         emit GraphRequested(Checked->Parameters, Checked->Run);
     }
 }

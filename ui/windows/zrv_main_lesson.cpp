@@ -82,14 +82,15 @@ void TfZRV::OpenLessonFile(const QString& Path) {
                     TMessageKind::Error);
         return;
     }
-    std::int32_t Number = Lesson.Samples.front().Number;
+    std::size_t Index = 0;
     if (Lesson.Samples.size() > 1) {
         const std::optional<std::int32_t> Chosen = ChooseSample(Lesson.Samples);
         if (!Chosen || *Chosen < 1 || *Chosen > static_cast<std::int32_t>(Lesson.Samples.size())) {
             return;
         }
-        Number = Lesson.Samples[static_cast<std::size_t>(*Chosen - 1)].Number;
+        Index = static_cast<std::size_t>(*Chosen - 1);
     }
+    const std::int32_t Number = Lesson.Samples[Index].Number;
     // As a sample chosen in the chooser: a run in progress ends and its display is cleared first.
     // Every value has been converted once already, so the load cannot stop halfway.
     mFileNew->trigger();
@@ -97,7 +98,11 @@ void TfZRV::OpenLessonFile(const QString& Path) {
                      [this](TInputField Field, const std::string& Text) {
                          InputEdit(Field)->setText(QString::fromStdString(Text));
                      });
+    // The teacher's words stay in sight after the chooser, or where no chooser opened.
+    ShowLessonNote(Lesson.Samples[Index]);
     if (!Lesson.ObservationsPath.empty()) {
         emit LessonObservationsNamed(QString::fromStdString(Lesson.ObservationsPath));
+    } else {
+        emit LessonNamesNoObservations();
     }
 }

@@ -6,6 +6,7 @@
 #include "frame/model_texts.h"
 #include "model/random_source.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 
@@ -112,6 +113,8 @@ void TfZRV::ReplaceRunPictures() {
             List.push_back(Picture);
         }
     }
+    // The lesson's note stays readable over the animals until it is dismissed.
+    frLesson->raise();
 }
 
 void TfZRV::HideRunPictures() {

@@ -8,6 +8,8 @@
 #include "model/sample_file.h"
 #include "plot/locale_number_text.h"
 
+#include <QFrame>
+
 void TfZRV::LoadSample(std::int32_t n) {
     // After File > Exit has freed the file, every look-up gives its default.
     static const TIniReader NoFile;
@@ -28,5 +30,7 @@ void TfZRV::mFileSampleClick() {
         // File > New ends a run in progress and clears its display before the sample's values appear.
         mFileNew->trigger();
         LoadSample(*n);
+        // A shipped sample is no longer the lesson whose note was shown.
+        frLesson->hide();
     }
 }
