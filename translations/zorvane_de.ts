@@ -1144,20 +1144,12 @@ Die Eingaben bleiben, wie sie sind.</translation>
 <context>
     <name>TAccuracyWindow</name>
     <message>
-        <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>Schritt des Programms: 240.000 Schritte pro Jahr</translation>
+        <source>The program&apos;s own: %1 steps a year</source>
+        <translation>Schritt des Programms: %1 Schritte pro Jahr</translation>
     </message>
     <message>
-        <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100-mal gröber: 2.400 Schritte pro Jahr</translation>
-    </message>
-    <message>
-        <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1.000-mal gröber: 240 Schritte pro Jahr</translation>
-    </message>
-    <message>
-        <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10.000-mal gröber: 24 Schritte pro Jahr</translation>
+        <source>%1 times coarser: %2 steps a year</source>
+        <translation>%1-mal gröber: %2 Schritte pro Jahr</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>

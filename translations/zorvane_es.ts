@@ -1144,20 +1144,12 @@ Los datos no cambian.</translation>
 <context>
     <name>TAccuracyWindow</name>
     <message>
-        <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>El del programa: 240 000 pasos por año</translation>
+        <source>The program&apos;s own: %1 steps a year</source>
+        <translation>El del programa: %1 pasos por año</translation>
     </message>
     <message>
-        <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100 veces más largo: 2400 pasos por año</translation>
-    </message>
-    <message>
-        <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1000 veces más largo: 240 pasos por año</translation>
-    </message>
-    <message>
-        <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10 000 veces más largo: 24 pasos por año</translation>
+        <source>%1 times coarser: %2 steps a year</source>
+        <translation>%1 veces más largo: %2 pasos por año</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>

@@ -1144,20 +1144,12 @@ Les entrées restent inchangées.</translation>
 <context>
     <name>TAccuracyWindow</name>
     <message>
-        <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>Celui du programme : 240 000 pas par an</translation>
+        <source>The program&apos;s own: %1 steps a year</source>
+        <translation>Celui du programme : %1 pas par an</translation>
     </message>
     <message>
-        <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100 fois plus grossier : 2 400 pas par an</translation>
-    </message>
-    <message>
-        <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1 000 fois plus grossier : 240 pas par an</translation>
-    </message>
-    <message>
-        <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10 000 fois plus grossier : 24 pas par an</translation>
+        <source>%1 times coarser: %2 steps a year</source>
+        <translation>%1 fois plus grossier : %2 pas par an</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>

@@ -1144,20 +1144,12 @@ Os dados ficam como estavam.</translation>
 <context>
     <name>TAccuracyWindow</name>
     <message>
-        <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>O do programa: 240 000 passos por ano</translation>
+        <source>The program&apos;s own: %1 steps a year</source>
+        <translation>O do programa: %1 passos por ano</translation>
     </message>
     <message>
-        <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100 vezes mais longo: 2400 passos por ano</translation>
-    </message>
-    <message>
-        <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1000 vezes mais longo: 240 passos por ano</translation>
-    </message>
-    <message>
-        <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10 000 vezes mais longo: 24 passos por ano</translation>
+        <source>%1 times coarser: %2 steps a year</source>
+        <translation>%1 vezes mais longo: %2 passos por ano</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>
