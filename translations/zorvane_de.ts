@@ -1247,6 +1247,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a whole number: the number of runs must be a whole number between 1 and %2.</source>
+        <translation>„%1“ ist keine ganze Zahl: Die Zahl der Läufe muss eine ganze Zahl zwischen 1 und %2 sein.</translation>
+    </message>
+    <message>
         <source>The number of runs must be between 1 and %1.</source>
         <translation>Die Zahl der Läufe muss zwischen 1 und %1 liegen.</translation>
     </message>

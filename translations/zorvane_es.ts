@@ -1247,6 +1247,10 @@ Los datos no cambian.</translation>
         <translation>«%1» no es un número válido.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a whole number: the number of runs must be a whole number between 1 and %2.</source>
+        <translation>«%1» no es un número entero: el número de simulaciones debe ser un entero entre 1 y %2.</translation>
+    </message>
+    <message>
         <source>The number of runs must be between 1 and %1.</source>
         <translation>El número de simulaciones debe estar entre 1 y %1.</translation>
     </message>

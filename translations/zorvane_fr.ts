@@ -1247,6 +1247,10 @@ Les entrées restent inchangées.</translation>
         <translation>« %1 » n&apos;est pas un nombre valable.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a whole number: the number of runs must be a whole number between 1 and %2.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier : le nombre de simulations doit être un entier compris entre 1 et %2.</translation>
+    </message>
+    <message>
         <source>The number of runs must be between 1 and %1.</source>
         <translation>Le nombre de simulations doit être compris entre 1 et %1.</translation>
     </message>

@@ -1247,6 +1247,10 @@ Os dados ficam como estavam.</translation>
         <translation>«%1» não é um número válido.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a whole number: the number of runs must be a whole number between 1 and %2.</source>
+        <translation>«%1» não é um número inteiro: o número de simulações tem de ser um inteiro entre 1 e %2.</translation>
+    </message>
+    <message>
         <source>The number of runs must be between 1 and %1.</source>
         <translation>O número de simulações tem de estar entre 1 e %1.</translation>
     </message>
