@@ -499,6 +499,14 @@
         <translation>Zeile %1, Spalte %2: Ein Zählwert kann nicht negativ sein (%3).</translation>
     </message>
     <message>
+        <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
+        <translation>Die Anfangspopulationen liegen jenseits dessen, was das Programm berechnen kann: %1 läuft schon im ersten Schritt über. Wähle kleinere Anfangspopulationen.</translation>
+    </message>
+    <message>
+        <source>The population of %1 grows beyond what the program can compute after %2 years. Choose a shorter time period or smaller rates.</source>
+        <translation>%1: Die Population wächst nach %2 Jahren über das hinaus, was das Programm berechnen kann. Wähle einen kürzeren Zeitraum oder kleinere Raten.</translation>
+    </message>
+    <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Die Populationen wachsen über das hinaus, was das Programm berechnen kann. Wähle einen kürzeren Zeitraum oder kleinere Raten.</translation>
     </message>

@@ -499,6 +499,14 @@
         <translation>Línea %1, columna %2: un recuento no puede ser negativo (%3).</translation>
     </message>
     <message>
+        <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
+        <translation>Las poblaciones iniciales están más allá de lo que el programa puede calcular: %1 se desborda ya en el primer paso. Elige poblaciones iniciales más pequeñas.</translation>
+    </message>
+    <message>
+        <source>The population of %1 grows beyond what the program can compute after %2 years. Choose a shorter time period or smaller rates.</source>
+        <translation>%1: la población crece más allá de lo que el programa puede calcular al cabo de %2 años. Elige un periodo más corto o tasas más pequeñas.</translation>
+    </message>
+    <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Las poblaciones crecen más allá de lo que el programa puede calcular. Elige un periodo más corto o tasas más pequeñas.</translation>
     </message>

@@ -499,6 +499,14 @@
         <translation>Ligne %1, colonne %2 : un effectif ne peut pas être négatif (%3).</translation>
     </message>
     <message>
+        <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
+        <translation>Les populations initiales dépassent ce que le programme peut calculer : %1 déborde dès le premier pas. Choisis des populations initiales plus petites.</translation>
+    </message>
+    <message>
+        <source>The population of %1 grows beyond what the program can compute after %2 years. Choose a shorter time period or smaller rates.</source>
+        <translation>%1 : la population dépasse ce que le programme peut calculer après %2 ans. Choisis une durée plus courte ou des taux plus petits.</translation>
+    </message>
+    <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Les populations dépassent ce que le programme peut calculer. Choisis une durée plus courte ou des taux plus petits.</translation>
     </message>

@@ -499,6 +499,14 @@
         <translation>Linha %1, coluna %2: uma contagem não pode ser negativa (%3).</translation>
     </message>
     <message>
+        <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
+        <translation>As populações iniciais estão para além do que o programa consegue calcular: %1 transborda logo no primeiro passo. Escolhe populações iniciais mais pequenas.</translation>
+    </message>
+    <message>
+        <source>The population of %1 grows beyond what the program can compute after %2 years. Choose a shorter time period or smaller rates.</source>
+        <translation>%1: a população cresce para além do que o programa consegue calcular ao fim de %2 anos. Escolhe um período mais curto ou taxas mais pequenas.</translation>
+    </message>
+    <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>As populações crescem para além do que o programa consegue calcular. Escolhe um período mais curto ou taxas mais pequenas.</translation>
     </message>
