@@ -1417,6 +1417,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
 <context>
     <name>TFitWindow</name>
     <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Schreibt die angepassten Werte so, wie die Tabelle sie zeigt, in die Eingabefelder des Hauptfensters</translation>
     </message>

@@ -1417,6 +1417,10 @@ Los datos no cambian.</translation>
 <context>
     <name>TFitWindow</name>
     <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Escribe los valores ajustados, tal como los muestra la tabla, en los campos de la ventana principal</translation>
     </message>

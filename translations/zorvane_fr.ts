@@ -1417,6 +1417,10 @@ Les entrées restent inchangées.</translation>
 <context>
     <name>TFitWindow</name>
     <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Écrit les valeurs ajustées, telles que le tableau les montre, dans les champs de la fenêtre principale</translation>
     </message>

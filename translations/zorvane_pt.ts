@@ -1417,6 +1417,10 @@ Os dados ficam como estavam.</translation>
 <context>
     <name>TFitWindow</name>
     <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Escreve os valores ajustados, tal como a tabela os mostra, nos campos da janela principal</translation>
     </message>

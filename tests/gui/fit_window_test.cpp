@@ -382,9 +382,14 @@ TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
     ASSERT_TRUE(fFitWindow->Busy());
     Click(fFitWindow->btCancel);
     ASSERT_FALSE(fFitWindow->Busy());
+    // The progress bar says it in words, in the language in place.
+    EXPECT_EQ(fFitWindow->pbProgress->text(), QStringLiteral("Cancelled"));
     for (const char* Language : {"de", "en"}) {
         ApplyLanguage(QLatin1String(Language));
         QCoreApplication::processEvents();
+        if (std::string(Language) == "de") {
+            EXPECT_EQ(fFitWindow->pbProgress->text(), QStringLiteral("Abgebrochen"));
+        }
     }
     EXPECT_EQ(fFitWindow->tbResult->item(0, 1)->text(), StartShown);
     EXPECT_EQ(fFitWindow->meNotes->toPlainText(), Notes);

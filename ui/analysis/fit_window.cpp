@@ -168,6 +168,7 @@ void TFitWindow::RetranslateUi() {
     btUse->setAccessibleDescription(UseTip);
     btClose->setText(tr("Close"));
     pbProgress->setAccessibleName(tr("Progress of the fit"));
+    ShowCancelledInProgressBar();
     tbResult->setHorizontalHeaderLabels({tr("Input"), tr("Start"), tr("Fitted"), tr("Standard error")});
     tbResult->setAccessibleName(tr("Fitted values"));
     meNotes->setAccessibleName(tr("What the fit shows"));
@@ -262,6 +263,8 @@ void TFitWindow::btRunClick() {
     }
     RunningStart = *Inputs;
     RunningMeasure = Measure;
+    ShowsCancelled = false;
+    ShowCancelledInProgressBar();
     pbProgress->setValue(0);
     Job.Start([Observed = *Observations, Inputs = *Inputs, Choice,
                Measure](TProgressJob<TFitResult>::TWork& Work) {
@@ -281,6 +284,16 @@ void TFitWindow::btRunClick() {
 
 void TFitWindow::Cancelled() {
     ApplyRunning(false);
+    ShowsCancelled = true;
+    ShowCancelledInProgressBar();
+}
+
+void TFitWindow::ShowCancelledInProgressBar() {
+    if (ShowsCancelled) {
+        pbProgress->setFormat(tr("Cancelled"));
+    } else {
+        pbProgress->resetFormat();
+    }
 }
 
 void TFitWindow::TakeMail(TProgressMail<TFitResult>&& Mail) {
