@@ -1417,6 +1417,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
 <context>
     <name>TFitWindow</name>
     <message>
+        <source>%1 as %2</source>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>

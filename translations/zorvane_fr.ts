@@ -1417,6 +1417,10 @@ Les entrées restent inchangées.</translation>
 <context>
     <name>TFitWindow</name>
     <message>
+        <source>%1 as %2</source>
+        <translation>%1 comme %2</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>

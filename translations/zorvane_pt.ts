@@ -1417,6 +1417,10 @@ Os dados ficam como estavam.</translation>
 <context>
     <name>TFitWindow</name>
     <message>
+        <source>%1 as %2</source>
+        <translation>%1 como %2</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>

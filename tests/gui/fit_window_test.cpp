@@ -104,6 +104,20 @@ TEST_F(FitWindow, ObservationsAreDrawnOverTheGraphAndCloseWithoutATrace) {
     EXPECT_EQ(fZRVG->ShownPicture(), Before);
 }
 
+// Columns whose names are no species' go to the species by their place, and the window says which
+// went to which; a column named as its species is named once.
+TEST_F(FitWindow, SaysWhichColumnWentToWhichSpeciesWhereTheirNamesDiffer) {
+    OpenPelts();
+    EXPECT_TRUE(fFitWindow->stObservations->text().endsWith(QStringLiteral("counts of Hare, Lynx")))
+        << fFitWindow->stObservations->text().toStdString();
+    Type(fZRV->edName1, QStringLiteral("Schneehase"));
+    Type(fZRV->edName2, QStringLiteral("Luchs"));
+    OpenPelts();
+    EXPECT_TRUE(fFitWindow->stObservations->text().endsWith(
+        QStringLiteral("counts of Hare as Schneehase, Lynx as Luchs")))
+        << fFitWindow->stObservations->text().toStdString();
+}
+
 TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
