@@ -469,21 +469,26 @@ std::array<double, SpeciesCount> ChanceStart(const TModelParameters& p) {
     return {RoundHalfEven(p.N0), RoundHalfEven(p.P0), RoundHalfEven(p.Q0)};
 }
 
-std::optional<std::string> CheckChanceInputs(const TModelParameters& p, const TTranslate& Translate) {
+std::string PlainCount(std::int64_t Count) {
+    return std::to_string(Count);
+}
+
+std::optional<std::string> CheckChanceInputs(const TModelParameters& p, const TTranslate& Translate,
+                                             const TCountText& Count) {
     const auto [N, P, Q] = ChanceStart(p);
     // The prey's own births are not events once it is alone (see TChanceProcess).
     const double Rate =
         (P > 0 ? p.A * N : 0) + p.B * N * P + p.D * N * P + p.C * P + p.E * P * Q + p.G * P * Q + p.F * Q;
     const double Events = Rate * static_cast<double>(p.Years);
     if (!(Events <= static_cast<double>(ChanceEventLimit))) {
-        const std::string Limit = std::to_string(ChanceEventLimit);
+        const std::string Limit = Count(ChanceEventLimit);
         // A start that is not a number has no count of events to give.
         if (Events < 1e18) {
             return FillIn(
                 Translate(ZRV_TRANSLATE_NOOP(
                     "Model", "Too many animals for exact chance runs: at the start's rates a run would need "
                              "about %1 events, more than %2. Make the populations or the period smaller.")),
-                {std::to_string(static_cast<long long>(Events)), Limit});
+                {Count(static_cast<std::int64_t>(Events)), Limit});
         }
         return FillIn(
             Translate(ZRV_TRANSLATE_NOOP(
@@ -494,11 +499,11 @@ std::optional<std::string> CheckChanceInputs(const TModelParameters& p, const TT
     return std::nullopt;
 }
 
-std::string TooManyEventsMessage(const TTranslate& Translate) {
+std::string TooManyEventsMessage(const TTranslate& Translate, const TCountText& Count) {
     return FillIn(
         Translate(ZRV_TRANSLATE_NOOP("Model", "Too many animals for exact chance runs: a run needed more "
                                               "than %1 events. Make the populations or the period smaller.")),
-        {std::to_string(ChanceEventLimit)});
+        {Count(ChanceEventLimit)});
 }
 
 TChanceOutcome ComputeChanceRuns(const TChanceRequest& Request, std::vector<TChanceRunSummary>& Results,

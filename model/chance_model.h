@@ -26,12 +26,19 @@ constexpr std::int32_t MaximumChanceRuns = 10'000;
 // The whole animals a run starts with: each initial population rounded, halves to even.
 std::array<double, SpeciesCount> ChanceStart(const TModelParameters& Parameters);
 
+// How a count of events is written: plain digits, unless a window gives its locale's with their
+// group separators, as it writes its other counts.
+using TCountText = std::function<std::string(std::int64_t Count)>;
+std::string PlainCount(std::int64_t Count);
+
 // The refusal before any work, when the events at the start's rates over the whole period already
 // pass ChanceEventLimit; the message says so and what to change, in the language of Translate.
 std::optional<std::string> CheckChanceInputs(const TModelParameters& Parameters,
-                                             const TTranslate& Translate = KeepEnglish);
+                                             const TTranslate& Translate = KeepEnglish,
+                                             const TCountText& Count = PlainCount);
 // The refusal of a run that passed ChanceEventLimit while it was computed.
-std::string TooManyEventsMessage(const TTranslate& Translate = KeepEnglish);
+std::string TooManyEventsMessage(const TTranslate& Translate = KeepEnglish,
+                                 const TCountText& Count = PlainCount);
 
 enum class TChanceOutcome { Complete, Cancelled, TooManyEvents };
 

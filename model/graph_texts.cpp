@@ -2,6 +2,7 @@
 #include "graph_texts.h"
 
 #include "number_text.h"
+#include "parameter_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,4 +73,36 @@ std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Tr
                               ReadableNumber(*Largest, DecimalSeparator)});
     }
     return Text;
+}
+
+std::string NonFiniteRunText(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                             char DecimalSeparator, const TTranslate& Translate) {
+    const TSimulationValues* const Series[SpeciesCount] = {&Trajectory.N, &Trajectory.P, &Trajectory.Q};
+    std::size_t First = Trajectory.T.size(), Species = 0;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TSimulationValues& Values = *Series[s];
+        for (std::size_t i = 0; i < std::min(First, Values.size()); ++i) {
+            if (!std::isfinite(Values[i])) {
+                First = i;
+                Species = s;
+                break;
+            }
+        }
+    }
+    if (First >= Trajectory.T.size()) {
+        return Translate(NonFiniteRunMessage);
+    }
+    const std::string Name = PictureName(NameOf(Parameters, Species), Species, Translate);
+    if (First <= 1) {
+        return FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                          "Model", "The initial populations are beyond what the program can compute: %1 "
+                                   "overflows in the run's first step. Choose smaller initial populations.")),
+                      {Name});
+    }
+    // The last time the run could still be computed, to the hundredth of a year.
+    const double Years = std::nearbyint(Trajectory.T[First - 1] * 100) / 100;
+    return FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                      "Model", "The population of %1 grows beyond what the program can compute after %2 "
+                               "years. Choose a shorter time period or smaller rates.")),
+                  {Name, FormatGeneral(Years, DecimalSeparator)});
 }

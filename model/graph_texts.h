@@ -24,3 +24,9 @@ std::string RunSummary(const TModelParameters& Parameters, const TTrajectory& Tr
 
 // A population rounded for reading: three significant digits, whole numbers from 999.5 on.
 std::string ReadableNumber(double Value, char DecimalSeparator);
+
+// Why a run for which HasNonFiniteValue holds is refused, naming the species that left the range of
+// a double first and when: after some years, a shorter period or smaller rates help; within the
+// run's first sample, only smaller initial populations do. Trajectory holds the run of Parameters.
+std::string NonFiniteRunText(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                             char DecimalSeparator, const TTranslate& Translate = KeepEnglish);

@@ -241,9 +241,12 @@ TObservations ReadObservations(const std::string& Text,
     const std::vector<std::size_t> Species = MatchColumns(Header, SpeciesNames);
 
     TObservations Result;
+    Result.SpeciesNames = SpeciesNames;
     for (std::size_t c = 0; c < Species.size(); ++c) {
         Result.HasCounts[Species[c]] = true;
         Result.ColumnNames[Species[c]] = HeaderName(Header.Cells[c + 1]);
+        Result.ByPosition[Species[c]] =
+            Folded(Result.ColumnNames[Species[c]]) != Folded(SpeciesNames[Species[c]]);
     }
     double PreviousTime = 0;
     for (std::size_t r = 1; r < Records.size(); ++r) {

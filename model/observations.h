@@ -33,6 +33,10 @@ struct TObservations {
     std::array<bool, SpeciesCount> HasCounts{};
     std::array<std::string, SpeciesCount> ColumnNames;
     std::array<std::vector<double>, SpeciesCount> Counts;
+    // Per species with counts: true when its column was given to it by position, its header naming
+    // none of the species; SpeciesNames are the names the file was read with, to say so.
+    std::array<bool, SpeciesCount> ByPosition{};
+    std::array<std::string, SpeciesCount> SpeciesNames;
 };
 
 // True when Value marks a missing count.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_reading.h"
 
+#include "animation_rules.h"
 #include "number_text.h"
 #include "parameter_input.h"
 #include "phase_analysis.h"
@@ -241,8 +242,12 @@ TCursorReading CursorReading(const TModelParameters& Parameters, const TTrajecto
     Reading.Time = FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "t = %1 years")),
                           {Fixed2(Run.T[Sample], DecimalSeparator)});
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        // A species that starts at none stays at none, every term of its equation having it as a
+        // factor: it takes no part, and reads as the status row shows it.
+        const TSimulationValues& Series = SeriesOf(Run, s);
+        const bool TakesPart = Series.front() > 0;
         Reading.Species[s] = LevelName(Parameters, s, Translate) + " " +
-                             PopulationText(SeriesOf(Run, s)[Sample], DecimalSeparator);
+                             (TakesPart ? PopulationText(Series[Sample], DecimalSeparator) : AbsentText);
     }
     return Reading;
 }

@@ -74,7 +74,8 @@ std::string PhaseReadoutLine(const TModelParameters& Parameters, const TTrajecto
                              char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 
 // What the cursor reads at sample Sample of Run: the time, and each species' name with its
-// population, two decimals each; an absent species is named by its level.
+// population, two decimals each; an absent species is named by its level, with the status row's
+// "-----" for its population.
 struct TCursorReading {
     std::string Time;
     std::string Species[SpeciesCount];

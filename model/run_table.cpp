@@ -39,6 +39,12 @@ TRunTable RunTable(const TModelParameters& Parameters, const TTrajectory& Run, c
 std::string TabSeparatedCells(const TRunTable& Table, std::size_t First, std::size_t Last, std::size_t Left,
                               std::size_t Right) {
     std::string Text;
+    if (First == 0 && !Table.Rows.empty() && Last + 1 >= Table.Rows.size()) {
+        for (std::size_t Column = Left; Column <= Right && Column < Table.Header.size(); ++Column) {
+            Text += (Column > Left ? "\t" : "") + Table.Header[Column];
+        }
+        Text += '\n';
+    }
     for (std::size_t Row = First; Row <= Last && Row < Table.Rows.size(); ++Row) {
         const std::vector<std::string>& Cells = Table.Rows[Row];
         for (std::size_t Column = Left; Column <= Right && Column < Cells.size(); ++Column) {

@@ -20,7 +20,8 @@ TRunTable RunTable(const TModelParameters& Parameters, const TTrajectory& Run, c
                    const TTranslate& Translate = KeepEnglish);
 
 // The cells of rows First .. Last and columns Left .. Right (all included) as tab-separated lines,
-// as a spreadsheet takes them from the clipboard.
+// as a spreadsheet takes them from the clipboard. Whole columns (every row, as Ctrl+A selects) come
+// with their header line first, so the pasted columns say what they hold; a part of a column does not.
 std::string TabSeparatedCells(const TRunTable& Table, std::size_t First, std::size_t Last, std::size_t Left,
                               std::size_t Right);
 

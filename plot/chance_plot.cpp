@@ -68,7 +68,7 @@ public:
     }
 
     // Lays the counted lines in Colour over Image, then clears the counts for the next species.
-    void Blend(QImage& Image, const QColor& Colour, int Alpha) {
+    void Blend(QImage& Image, const QColor& Colour, double Alpha) {
         std::vector<double> Coverage;
         for (int y = 0; y < Height; ++y) {
             auto* Row = reinterpret_cast<QRgb*>(Image.scanLine(y));
@@ -119,7 +119,7 @@ void DrawChanceRuns(QPainter& Painter, const TPlotRect& Rect, const TChancePictu
     TRunLayer Layer(Rect, Ratio);
     QImage Image = Layer.EmptyImage();
     QPoint Previous;
-    const int Alpha = ChanceRunAlpha(Picture.Runs->size());
+    const double Alpha = ChanceRunAlpha(Picture.Runs->size());
     // The columns are those of every run; only the rows differ.
     std::size_t Longest = 0;
     for (const TChanceRunSummary& Run : *Picture.Runs) {
@@ -206,7 +206,7 @@ void DrawChanceRunsInView(QPainter& Painter, const TViewMapping& Map, const TCha
     const qreal Ratio = Painter.device() != nullptr ? Painter.device()->devicePixelRatioF() : 1;
     TRunLayer Layer(Rect, Ratio);
     QImage Image = Layer.EmptyImage();
-    const int Alpha = ChanceRunAlpha(Picture.Runs->size());
+    const double Alpha = ChanceRunAlpha(Picture.Runs->size());
     const auto Bounded = [](double v) { return std::clamp(v, -1e7, 1e7); };
     std::size_t Longest = 0;
     for (const TChanceRunSummary& Run : *Picture.Runs) {
@@ -299,8 +299,10 @@ double ChanceScaleMaximum(const TChancePicture& Picture) {
     return Maximum > 0 ? 1.5 * Maximum : 1;
 }
 
-int ChanceRunAlpha(std::size_t Runs) {
-    return static_cast<int>(std::clamp<std::size_t>(4000 / std::max<std::size_t>(Runs, 1), 8, 80));
+double ChanceRunAlpha(std::size_t Runs) {
+    // Inversely to the runs, with no floor: a floor makes every pixel that a few hundred of ten
+    // thousand runs cross look the same solid colour, where the shade should tell how many do.
+    return std::min(80.0, 4000.0 / static_cast<double>(std::max<std::size_t>(Runs, 1)));
 }
 
 void DrawChance(QPainter& Painter, QSize Size, const TChancePicture& Picture) {

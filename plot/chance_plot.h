@@ -32,8 +32,9 @@ TPlotRect ChanceFractionRect(QSize Size);
 // bound) leave the panel at its top.
 double ChanceScaleMaximum(const TChancePicture& Picture);
 
-// How opaque one chance run's line is: many runs need fainter lines to stay told apart.
-int ChanceRunAlpha(std::size_t Runs);
+// How opaque one chance run's line is, from 0 to 255: many runs need fainter lines to stay told
+// apart, so that the shade where lines overlap tells how many runs pass there.
+double ChanceRunAlpha(std::size_t Runs);
 
 void DrawChance(QPainter& Painter, QSize Size, const TChancePicture& Picture);
 

@@ -499,6 +499,14 @@
         <translation>Zeile %1, Spalte %2: Ein Zählwert kann nicht negativ sein (%3).</translation>
     </message>
     <message>
+        <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
+        <translation>Die Anfangspopulationen liegen jenseits dessen, was das Programm berechnen kann: %1 läuft schon im ersten Schritt über. Wähle kleinere Anfangspopulationen.</translation>
+    </message>
+    <message>
+        <source>The population of %1 grows beyond what the program can compute after %2 years. Choose a shorter time period or smaller rates.</source>
+        <translation>%1: Die Population wächst nach %2 Jahren über das hinaus, was das Programm berechnen kann. Wähle einen kürzeren Zeitraum oder kleinere Raten.</translation>
+    </message>
+    <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Die Populationen wachsen über das hinaus, was das Programm berechnen kann. Wähle einen kürzeren Zeitraum oder kleinere Raten.</translation>
     </message>
@@ -1156,20 +1164,12 @@ Die Eingaben bleiben, wie sie sind.</translation>
 <context>
     <name>TAccuracyWindow</name>
     <message>
-        <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>Schritt des Programms: 240.000 Schritte pro Jahr</translation>
+        <source>The program&apos;s own: %1 steps a year</source>
+        <translation>Schritt des Programms: %1 Schritte pro Jahr</translation>
     </message>
     <message>
-        <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100-mal gröber: 2.400 Schritte pro Jahr</translation>
-    </message>
-    <message>
-        <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1.000-mal gröber: 240 Schritte pro Jahr</translation>
-    </message>
-    <message>
-        <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10.000-mal gröber: 24 Schritte pro Jahr</translation>
+        <source>%1 times coarser: %2 steps a year</source>
+        <translation>%1-mal gröber: %2 Schritte pro Jahr</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>
@@ -1265,6 +1265,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
         <translation>„%1“ ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: the number of runs must be a whole number between 1 and %2.</source>
+        <translation>„%1“ ist keine ganze Zahl: Die Zahl der Läufe muss eine ganze Zahl zwischen 1 und %2 sein.</translation>
     </message>
     <message>
         <source>The number of runs must be between 1 and %1.</source>
@@ -1428,6 +1432,14 @@ Die Eingaben bleiben, wie sie sind.</translation>
 </context>
 <context>
     <name>TFitWindow</name>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
     <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Schreibt die angepassten Werte so, wie die Tabelle sie zeigt, in die Eingabefelder des Hauptfensters</translation>

@@ -499,6 +499,14 @@
         <translation>Línea %1, columna %2: un recuento no puede ser negativo (%3).</translation>
     </message>
     <message>
+        <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
+        <translation>Las poblaciones iniciales están más allá de lo que el programa puede calcular: %1 se desborda ya en el primer paso. Elige poblaciones iniciales más pequeñas.</translation>
+    </message>
+    <message>
+        <source>The population of %1 grows beyond what the program can compute after %2 years. Choose a shorter time period or smaller rates.</source>
+        <translation>%1: la población crece más allá de lo que el programa puede calcular al cabo de %2 años. Elige un periodo más corto o tasas más pequeñas.</translation>
+    </message>
+    <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Las poblaciones crecen más allá de lo que el programa puede calcular. Elige un periodo más corto o tasas más pequeñas.</translation>
     </message>
@@ -1156,20 +1164,12 @@ Los datos no cambian.</translation>
 <context>
     <name>TAccuracyWindow</name>
     <message>
-        <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>El del programa: 240 000 pasos por año</translation>
+        <source>The program&apos;s own: %1 steps a year</source>
+        <translation>El del programa: %1 pasos por año</translation>
     </message>
     <message>
-        <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100 veces más largo: 2400 pasos por año</translation>
-    </message>
-    <message>
-        <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1000 veces más largo: 240 pasos por año</translation>
-    </message>
-    <message>
-        <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10 000 veces más largo: 24 pasos por año</translation>
+        <source>%1 times coarser: %2 steps a year</source>
+        <translation>%1 veces más largo: %2 pasos por año</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>
@@ -1265,6 +1265,10 @@ Los datos no cambian.</translation>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
         <translation>«%1» no es un número válido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: the number of runs must be a whole number between 1 and %2.</source>
+        <translation>«%1» no es un número entero: el número de simulaciones debe ser un entero entre 1 y %2.</translation>
     </message>
     <message>
         <source>The number of runs must be between 1 and %1.</source>
@@ -1428,6 +1432,14 @@ Los datos no cambian.</translation>
 </context>
 <context>
     <name>TFitWindow</name>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 como %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
     <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Escribe los valores ajustados, tal como los muestra la tabla, en los campos de la ventana principal</translation>

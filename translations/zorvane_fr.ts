@@ -499,6 +499,14 @@
         <translation>Ligne %1, colonne %2 : un effectif ne peut pas être négatif (%3).</translation>
     </message>
     <message>
+        <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
+        <translation>Les populations initiales dépassent ce que le programme peut calculer : %1 déborde dès le premier pas. Choisis des populations initiales plus petites.</translation>
+    </message>
+    <message>
+        <source>The population of %1 grows beyond what the program can compute after %2 years. Choose a shorter time period or smaller rates.</source>
+        <translation>%1 : la population dépasse ce que le programme peut calculer après %2 ans. Choisis une durée plus courte ou des taux plus petits.</translation>
+    </message>
+    <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>Les populations dépassent ce que le programme peut calculer. Choisis une durée plus courte ou des taux plus petits.</translation>
     </message>
@@ -1156,20 +1164,12 @@ Les entrées restent inchangées.</translation>
 <context>
     <name>TAccuracyWindow</name>
     <message>
-        <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>Celui du programme : 240 000 pas par an</translation>
+        <source>The program&apos;s own: %1 steps a year</source>
+        <translation>Celui du programme : %1 pas par an</translation>
     </message>
     <message>
-        <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100 fois plus grossier : 2 400 pas par an</translation>
-    </message>
-    <message>
-        <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1 000 fois plus grossier : 240 pas par an</translation>
-    </message>
-    <message>
-        <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10 000 fois plus grossier : 24 pas par an</translation>
+        <source>%1 times coarser: %2 steps a year</source>
+        <translation>%1 fois plus grossier : %2 pas par an</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>
@@ -1265,6 +1265,10 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
         <translation>« %1 » n&apos;est pas un nombre valable.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: the number of runs must be a whole number between 1 and %2.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier : le nombre de simulations doit être un entier compris entre 1 et %2.</translation>
     </message>
     <message>
         <source>The number of runs must be between 1 and %1.</source>
@@ -1428,6 +1432,14 @@ Les entrées restent inchangées.</translation>
 </context>
 <context>
     <name>TFitWindow</name>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 comme %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
     <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Écrit les valeurs ajustées, telles que le tableau les montre, dans les champs de la fenêtre principale</translation>

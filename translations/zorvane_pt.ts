@@ -499,6 +499,14 @@
         <translation>Linha %1, coluna %2: uma contagem não pode ser negativa (%3).</translation>
     </message>
     <message>
+        <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
+        <translation>As populações iniciais estão para além do que o programa consegue calcular: %1 transborda logo no primeiro passo. Escolhe populações iniciais mais pequenas.</translation>
+    </message>
+    <message>
+        <source>The population of %1 grows beyond what the program can compute after %2 years. Choose a shorter time period or smaller rates.</source>
+        <translation>%1: a população cresce para além do que o programa consegue calcular ao fim de %2 anos. Escolhe um período mais curto ou taxas mais pequenas.</translation>
+    </message>
+    <message>
         <source>The populations grow beyond what the program can compute. Choose a shorter time period or smaller rates.</source>
         <translation>As populações crescem para além do que o programa consegue calcular. Escolhe um período mais curto ou taxas mais pequenas.</translation>
     </message>
@@ -1156,20 +1164,12 @@ Os dados ficam como estavam.</translation>
 <context>
     <name>TAccuracyWindow</name>
     <message>
-        <source>The program&apos;s own: 240,000 steps a year</source>
-        <translation>O do programa: 240 000 passos por ano</translation>
+        <source>The program&apos;s own: %1 steps a year</source>
+        <translation>O do programa: %1 passos por ano</translation>
     </message>
     <message>
-        <source>100 times coarser: 2,400 steps a year</source>
-        <translation>100 vezes mais longo: 2400 passos por ano</translation>
-    </message>
-    <message>
-        <source>1,000 times coarser: 240 steps a year</source>
-        <translation>1000 vezes mais longo: 240 passos por ano</translation>
-    </message>
-    <message>
-        <source>10,000 times coarser: 24 steps a year</source>
-        <translation>10 000 vezes mais longo: 24 passos por ano</translation>
+        <source>%1 times coarser: %2 steps a year</source>
+        <translation>%1 vezes mais longo: %2 passos por ano</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>
@@ -1265,6 +1265,10 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
         <translation>«%1» não é um número válido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: the number of runs must be a whole number between 1 and %2.</source>
+        <translation>«%1» não é um número inteiro: o número de simulações tem de ser um inteiro entre 1 e %2.</translation>
     </message>
     <message>
         <source>The number of runs must be between 1 and %1.</source>
@@ -1428,6 +1432,14 @@ Os dados ficam como estavam.</translation>
 </context>
 <context>
     <name>TFitWindow</name>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 como %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
     <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Escreve os valores ajustados, tal como a tabela os mostra, nos campos da janela principal</translation>

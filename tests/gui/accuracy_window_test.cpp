@@ -87,6 +87,20 @@ TEST_F(AccuracyWindow, RefusesTheInputsGraphRefusesWithTheSameMessage) {
     EXPECT_FALSE(fAccuracyWindow->Busy());
 }
 
+// The steps' numbers are counts like any other: in the locale's digits whatever the language.
+TEST_F(AccuracyWindow, WritesTheStepsNumbersInTheLocalesDigitsInEveryLanguage) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    SwitchLanguage(QStringLiteral("de"));
+    Open();
+    EXPECT_EQ(fAccuracyWindow->coStep->itemText(0),
+              QStringLiteral("Schritt des Programms: 240,000 Schritte pro Jahr"));
+    EXPECT_EQ(fAccuracyWindow->coStep->itemText(3),
+              QStringLiteral("10,000-mal gröber: 24 Schritte pro Jahr"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SwitchLanguage(QStringLiteral("en"));
+    EXPECT_EQ(fAccuracyWindow->coStep->itemText(1), QStringLiteral("100 times coarser: 2.400 steps a year"));
+}
+
 TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLargestDifferences) {
     Open();
     const TAccuracyResult& Result = TWindowProbe::ShownResult(fAccuracyWindow);

@@ -187,6 +187,11 @@ TEST_F(Animation, OverflowingRunIsRefusedBeforeAnyPictureIsMade) {
     ASSERT_EQ(Dialogs.Messages.size(), 2u);
     EXPECT_EQ(Dialogs.Messages[1].Caption, "Invalid parameters");
     EXPECT_TRUE(Dialogs.Messages[1].Text.contains("shorter time period"));
+    // It names what overflowed and when.
+    EXPECT_TRUE(
+        Dialogs.Messages[1].Text.startsWith("The population of mouse grows beyond what the program can "
+                                            "compute after 3."))
+        << Dialogs.Messages[1].Text.toStdString();
     EXPECT_TRUE(fZRV->PicturesOf(0).empty());
     EXPECT_EQ(fZRV->btStart->text(), "Start");
     EXPECT_FALSE(fZRV->tiLV->isActive());

@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <chrono>
@@ -87,6 +89,9 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
         {"0", "1", "The number of runs must be between 1 and 10000.", fChanceWindow->edRuns},
         {"10001", "1", "The number of runs must be between 1 and 10000.", fChanceWindow->edRuns},
         {"many", "1", "\"many\" is not a valid number.", fChanceWindow->edRuns},
+        {"2.5", "1",
+         "\"2.5\" is not a whole number: the number of runs must be a whole number between 1 and 10000.",
+         fChanceWindow->edRuns},
         {"10", "-1", "The seed must be a whole number from 0 to 18446744073709551615.",
          fChanceWindow->edSeed},
         {"10", "18446744073709551616", "The seed must be a whole number from 0 to 18446744073709551615.",
@@ -124,6 +129,31 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
 
 // The window shows the model's runs of the seed typed, bit for bit, and their extinctions; the same
 // seed again draws the same picture, another seed other runs.
+// The refusal's counts are written as the status writes its "1,842,645 events": in the locale's digits.
+TEST_F(ChanceWindow, WritesTheCountsOfItsRefusalInTheLocalesDigits) {
+    Type(fZRV->edN0, QStringLiteral("150000"));
+    Type(fZRV->edP0, QStringLiteral("20000"));
+    const struct {
+        QLocale Locale;
+        const char* Limit;
+        const char* About;
+    } Cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "more than 10,000,000.",
+         "about \\d{1,3}(,\\d{3})+ events"},
+        {QLocale(QLocale::German, QLocale::Germany), "more than 10.000.000.",
+         "about \\d{1,3}(\\.\\d{3})+ events"},
+    };
+    for (const auto& c : Cases) {
+        QLocale::setDefault(c.Locale);
+        Dialogs.Messages.clear();
+        Run(QStringLiteral("10"), QStringLiteral("1"));
+        ASSERT_EQ(Dialogs.Messages.size(), 1u);
+        const QString& Text = Dialogs.Messages[0].Text;
+        EXPECT_TRUE(Text.contains(QString::fromLatin1(c.Limit))) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QRegularExpression(QString::fromLatin1(c.About)))) << Text.toStdString();
+    }
+}
+
 TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     Run(QStringLiteral("60"), QStringLiteral("42"));
     EXPECT_TRUE(fChanceWindow->Busy());
@@ -357,7 +387,10 @@ TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
     WaitForRuns();
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
-    EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(), TooManyEventsMessage());
+    EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(),
+              TooManyEventsMessage(KeepEnglish, [](std::int64_t Count) {
+                  return QLocale().toString(static_cast<qlonglong>(Count)).toStdString();
+              }));
     EXPECT_EQ(TWindowProbe::ShownPicture(fChanceWindow), Before);
     EXPECT_EQ(TWindowProbe::ShownRequest(fChanceWindow).Runs, 3);
 }

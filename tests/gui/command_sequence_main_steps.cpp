@@ -214,7 +214,7 @@ QStringList CommandSequence::InputTexts() const {
 
 void CommandSequence::ChooseSample() {
     const int n = static_cast<int>(Draw(TfZRVS::SampleCount)) + 1;
-    // Cancel, Escape, the window's close, Enter (which presses nothing) then Cancel; or Select.
+    // Cancel, Escape, the window's close; or Return on the sample clicked (which presses Select), or Select.
     const std::size_t How = Draw(8);
     const QStringList Before = InputTexts();
     Chooser([&] {
@@ -226,14 +226,13 @@ void CommandSequence::ChooseSample() {
         } else if (How == 2) {
             fZRVS->close();
         } else if (How == 3) {
-            QTest::keyClick(fZRVS, Qt::Key_Return);
-            EXPECT_TRUE(fZRVS->isVisible()) << "Enter closed the chooser";
-            Click(fZRVS->btCancel);
+            QTest::keyClick(fZRVS->SampleButtons[n], Qt::Key_Return);
+            EXPECT_FALSE(fZRVS->isVisible()) << "Return left the chooser open";
         } else {
             Click(fZRVS->btSelect);
         }
     });
-    if (How <= 3) {
+    if (How <= 2) {
         EXPECT_EQ(fZRVS->SampleResult, "cancel");
         EXPECT_EQ(InputTexts(), Before) << "a cancelled chooser changed the inputs";
         return;

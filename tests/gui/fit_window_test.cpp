@@ -104,6 +104,20 @@ TEST_F(FitWindow, ObservationsAreDrawnOverTheGraphAndCloseWithoutATrace) {
     EXPECT_EQ(fZRVG->ShownPicture(), Before);
 }
 
+// Columns whose names are no species' go to the species by their place, and the window says which
+// went to which; a column named as its species is named once.
+TEST_F(FitWindow, SaysWhichColumnWentToWhichSpeciesWhereTheirNamesDiffer) {
+    OpenPelts();
+    EXPECT_TRUE(fFitWindow->stObservations->text().endsWith(QStringLiteral("counts of Hare, Lynx")))
+        << fFitWindow->stObservations->text().toStdString();
+    Type(fZRV->edName1, QStringLiteral("Schneehase"));
+    Type(fZRV->edName2, QStringLiteral("Luchs"));
+    OpenPelts();
+    EXPECT_TRUE(fFitWindow->stObservations->text().endsWith(
+        QStringLiteral("counts of Hare as Schneehase, Lynx as Luchs")))
+        << fFitWindow->stObservations->text().toStdString();
+}
+
 TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
@@ -382,9 +396,14 @@ TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
     ASSERT_TRUE(fFitWindow->Busy());
     Click(fFitWindow->btCancel);
     ASSERT_FALSE(fFitWindow->Busy());
+    // The progress bar says it in words, in the language in place.
+    EXPECT_EQ(fFitWindow->pbProgress->text(), QStringLiteral("Cancelled"));
     for (const char* Language : {"de", "en"}) {
         ApplyLanguage(QLatin1String(Language));
         QCoreApplication::processEvents();
+        if (std::string(Language) == "de") {
+            EXPECT_EQ(fFitWindow->pbProgress->text(), QStringLiteral("Abgebrochen"));
+        }
     }
     EXPECT_EQ(fFitWindow->tbResult->item(0, 1)->text(), StartShown);
     EXPECT_EQ(fFitWindow->meNotes->toPlainText(), Notes);

@@ -272,20 +272,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TOtherClosing{"WindowClose", [] { fZRVS->close(); }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(SampleChooser, EnterPressesNeitherButton) {
-    Type(fZRV->edN0, QStringLiteral("555"));
-    Choose([&] {
-        for (QWidget* Focus :
-             {static_cast<QWidget*>(fZRVS->btSelect), static_cast<QWidget*>(fZRVS->btCancel)}) {
+// Return and Enter press Select from the samples and from Select, and Cancel where Cancel has the
+// focus; neither button is a default button for it (the layout's test says so).
+TEST_F(SampleChooser, ReturnPressesSelectAndCancelWhereCancelHasTheFocus) {
+    const struct {
+        Qt::Key Key;
+        const char* Focus;
+        const char* Result;
+    } Cases[] = {
+        {Qt::Key_Return, "rbSample3", "select"}, {Qt::Key_Enter, "btSelect", "select"},
+        {Qt::Key_Return, "btSelect", "select"},  {Qt::Key_Return, "btCancel", "cancel"},
+        {Qt::Key_Enter, "btCancel", "cancel"},
+    };
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(std::string(c.Focus) + (c.Key == Qt::Key_Return ? " Return" : " Enter"));
+        Type(fZRV->edN0, QStringLiteral("555"));
+        Choose([&] {
+            fZRVS->rbSample3->setChecked(true);
+            QWidget* Focus = fZRVS->findChild<QWidget*>(QString::fromLatin1(c.Focus));
+            ASSERT_NE(Focus, nullptr);
             Focus->setFocus();
-            QTest::keyClick(Focus, Qt::Key_Return);
-            QTest::keyClick(Focus, Qt::Key_Enter);
-            EXPECT_TRUE(fZRVS->isVisible());
-        }
-        EXPECT_TRUE(fZRVS->SampleResult.isEmpty());
+            QTest::keyClick(Focus, c.Key);
+            EXPECT_FALSE(fZRVS->isVisible());
+        });
+        EXPECT_EQ(fZRVS->SampleResult, QString::fromLatin1(c.Result));
+        EXPECT_EQ(fZRV->edN0->text() == QStringLiteral("555"), std::string(c.Result) == "cancel");
+        EXPECT_EQ(fZRVS->SampleNumber, std::string(c.Result) == "select" ? 3 : -1);
+    }
+    // Return with Shift or Ctrl is no Select.
+    Choose([&] {
+        QTest::keyClick(fZRVS->btSelect, Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_TRUE(fZRVS->isVisible());
         Click(fZRVS->btCancel);
     });
-    EXPECT_EQ(fZRV->edN0->text(), "555");
 }
 
 TEST_F(SampleChooser, TheFileIsReadOnceAtStart) {

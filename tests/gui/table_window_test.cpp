@@ -78,6 +78,25 @@ TEST_F(TableWindow, CtrlCCopiesTheSelectionAsTabSeparatedText) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Expected);
 }
 
+// Ctrl+A, Ctrl+C: the whole table with its header, as a spreadsheet wants it.
+TEST_F(TableWindow, CtrlACtrlCCopiesTheWholeTableWithItsHeader) {
+    fZRV->mAnalysisTable->trigger();
+    ASSERT_TRUE(fTableWindow->isVisible());
+    QTableWidget* Table = fTableWindow->tbRun;
+    Table->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(Table, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList Lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(Lines.size(), Table->rowCount() + 2); // the header, the rows, and after the last line's end
+    QStringList Header;
+    for (int Column = 0; Column < Table->columnCount(); ++Column) {
+        Header << Table->horizontalHeaderItem(Column)->text();
+    }
+    EXPECT_EQ(Lines[0], Header.join(QLatin1Char('\t')));
+    EXPECT_TRUE(Lines[1].startsWith(QStringLiteral("0\t"))) << Lines[1].toStdString();
+}
+
 TEST_F(TableWindow, ExportsOneRowPerYear) {
     fZRV->mAnalysisTable->trigger();
     const QString Path = WorkDir.filePath(QStringLiteral("table.csv"));

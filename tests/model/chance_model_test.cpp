@@ -432,6 +432,15 @@ TEST(ChanceModel, RunsWithTooManyEventsAreRefused) {
     EXPECT_EQ(CheckChanceInputs(Dying),
               "Too many animals for exact chance runs: at the start's rates a run would need about 10100000 "
               "events, more than 10000000. Make the populations or the period smaller.");
+    // The counts are written as the window asks: the window gives its locale's digits.
+    const TCountText Marked = [](std::int64_t Count) { return "<" + std::to_string(Count) + ">"; };
+    EXPECT_EQ(
+        CheckChanceInputs(Dying, KeepEnglish, Marked),
+        "Too many animals for exact chance runs: at the start's rates a run would need about <10100000> "
+        "events, more than <10000000>. Make the populations or the period smaller.");
+    EXPECT_EQ(TooManyEventsMessage(KeepEnglish, Marked),
+              "Too many animals for exact chance runs: a run needed more than <10000000> events. Make the "
+              "populations or the period smaller.");
     // A prey alone grows without events, however many its births: it is not refused.
     EXPECT_FALSE(CheckChanceInputs(OneSpecies(0, 1e9, 2, 100)).has_value());
     // A start or a rate that is no number or no finite one has no count of events to name, and is

@@ -287,7 +287,11 @@ TEST(CursorLine, GivesTimeAndPopulationsWithTwoDecimalsAndNamesAbsentSpeciesByLe
 
     const TSampleRun NoSnakes = RunSample(4);
     EXPECT_EQ(CursorLine(NoSnakes.Parameters, NoSnakes.Trajectory, 0, ','),
-              "t = 0,00 years: mouse 20,00, mid-level species 0,00, falcon 100,00");
+              "t = 0,00 years: mouse 20,00, mid-level species -----, falcon 100,00");
+    // Also where the run has died out elsewhere: the snakes took no part at any time.
+    EXPECT_EQ(CursorReading(NoSnakes.Parameters, NoSnakes.Trajectory, NoSnakes.Trajectory.T.size() - 1, '.')
+                  .Species[1],
+              "mid-level species -----");
 
     // A run grown beyond any habitat reads as a power of ten, not as sixty digits.
     TTrajectory Huge = Run;

@@ -67,6 +67,13 @@ TEST(RunTable, TabSeparatedSelectionAndCsvOfOneRowAYear) {
     const TRunTable Table = RunTable(p, Run, '.');
     const std::string Cells = TabSeparatedCells(Table, 1, 2, 0, 1);
     EXPECT_EQ(Cells, "1\t" + Table.Rows[1][1] + "\n2\t" + Table.Rows[2][1] + "\n");
+    // Whole columns come with their header line.
+    const std::string Columns = TabSeparatedCells(Table, 0, Table.Rows.size() - 1, 1, 2);
+    EXPECT_EQ(Columns.substr(0, Columns.find('\n')), Table.Header[1] + "\t" + Table.Header[2]);
+    EXPECT_EQ(Columns.substr(Columns.find('\n') + 1, Table.Rows[0][1].size() + 1), Table.Rows[0][1] + "\t");
+    // Every row but the first is a part of the columns: no header.
+    EXPECT_EQ(TabSeparatedCells(Table, 1, Table.Rows.size() - 1, 1, 2).substr(0, Table.Rows[1][1].size()),
+              Table.Rows[1][1]);
     const std::string Csv = RunTableAsCsv(p, Run);
     std::size_t Lines = 0;
     for (char c : Csv) {

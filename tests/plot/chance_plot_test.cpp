@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -63,7 +65,7 @@ TEST(ChancePlot, ChanceRunsFaintAndTheDeterministicRunInFullColourOverThem) {
     EXPECT_EQ(Maximum, 1.5 * SeriesMaximum(p.Deterministic.N));
 
     // The run's mice: blue at the alpha of one run over white, all along the period.
-    const int Alpha = ChanceRunAlpha(1);
+    const int Alpha = static_cast<int>(ChanceRunAlpha(1));
     const QColor Expected(255 - (255 * Alpha + 127) / 255, 255 - (255 * Alpha + 127) / 255, 255);
     for (const double t : {0.3, 1.0, 1.7}) {
         const QColor Shown = Image.pixelColor(PlotX(Rect, t, 2), PlotY(Rect, 40, Maximum));
@@ -120,6 +122,14 @@ TEST(ChancePlot, ManyRunsAreFainterButNeverInvisible) {
     EXPECT_GT(ChanceRunAlpha(1), ChanceRunAlpha(200));
     EXPECT_GT(ChanceRunAlpha(200), ChanceRunAlpha(10000));
     EXPECT_GT(ChanceRunAlpha(10000), 0);
+    // Ten times the runs, a tenth of the opacity each, down to the most runs: where a tenth of
+    // 10,000 runs pass, the lines cover no more than where a tenth of 1,000 do, so no solid block.
+    EXPECT_DOUBLE_EQ(ChanceRunAlpha(1000) / ChanceRunAlpha(10000), 10);
+    const auto Coverage = [](std::size_t Runs, double Lines) {
+        return 1 - std::pow(1 - ChanceRunAlpha(Runs) / 255, Lines);
+    };
+    EXPECT_LT(Coverage(10000, 1000), 0.8);
+    EXPECT_NEAR(Coverage(10000, 1000), Coverage(1000, 100), 0.01);
 }
 
 } // namespace

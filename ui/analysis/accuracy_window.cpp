@@ -22,13 +22,16 @@ namespace {
 
 constexpr int PictureWidth = 1000, PictureHeight = 560;
 
-// In the order of EulerSteps.
-const char* const StepCaptions[EulerStepCount] = {
-    QT_TRANSLATE_NOOP("TAccuracyWindow", "The program's own: 240,000 steps a year"),
-    QT_TRANSLATE_NOOP("TAccuracyWindow", "100 times coarser: 2,400 steps a year"),
-    QT_TRANSLATE_NOOP("TAccuracyWindow", "1,000 times coarser: 240 steps a year"),
-    QT_TRANSLATE_NOOP("TAccuracyWindow", "10,000 times coarser: 24 steps a year"),
-};
+// The caption of EulerSteps[Index], its numbers in the locale's digits as every other count.
+QString StepCaption(std::size_t Index) {
+    const QLocale Locale;
+    const std::int32_t Steps = StepsPerYear(EulerSteps[Index]);
+    if (Index == 0) {
+        return TAccuracyWindow::tr("The program's own: %1 steps a year").arg(Locale.toString(Steps));
+    }
+    return TAccuracyWindow::tr("%1 times coarser: %2 steps a year")
+        .arg(Locale.toString(StepsPerYear(EulerSteps[0]) / Steps), Locale.toString(Steps));
+}
 
 // The runs of two parameter sets are the same when their numbers are.
 bool SameRun(const TModelParameters& x, const TModelParameters& y) {
@@ -68,8 +71,8 @@ TAccuracyWindow::TAccuracyWindow(QWidget* Parent) : TAnalysisWindow("fAccuracyWi
     coStep->setObjectName(QStringLiteral("coStep"));
     // As wide as the longest step in the language in place, not only in that of the opening.
     coStep->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (const char* Caption : StepCaptions) {
-        coStep->addItem(tr(Caption));
+    for (std::size_t i = 0; i < EulerStepCount; ++i) {
+        coStep->addItem(StepCaption(i));
     }
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
@@ -294,7 +297,7 @@ void TAccuracyWindow::RetranslateUi() {
     tbLargest->setAccessibleName(tr("Largest difference of each species"));
     lbStep->setText(tr("Euler's &step"));
     for (int i = 0; i < coStep->count(); ++i) {
-        coStep->setItemText(i, tr(StepCaptions[i]));
+        coStep->setItemText(i, StepCaption(static_cast<std::size_t>(i)));
     }
 }
 

@@ -31,6 +31,21 @@ QString InvalidCaption() {
     return TChanceWindow::tr("Invalid chance runs");
 }
 
+// A count of events as the window's status writes its counts: with the locale's group separators.
+std::string LocaleCount(std::int64_t Count) {
+    return QLocale().toString(static_cast<qlonglong>(Count)).toStdString();
+}
+
+// Whether Text is a number at all, whole or not, as the inputs are read.
+bool ReadsAsReal(const QString& Text) {
+    try {
+        ParseReal(Text.toStdString(), LocaleDecimalSeparator());
+        return true;
+    } catch (const TConversionError&) {
+        return false;
+    }
+}
+
 QLineEdit* NumberEdit(QWidget* Parent) {
     auto* Edit = new QLineEdit(Parent);
     Edit->setMaximumWidth(180);
@@ -164,8 +179,14 @@ bool TChanceWindow::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
         Runs = ParseInteger32(edRuns->text().toStdString());
     } catch (const TConversionError&) {
         edRuns->setFocus();
-        ShowMessage(InvalidCaption(), tr("\"%1\" is not a valid number.").arg(edRuns->text()),
-                    TMessageKind::Error);
+        // A number with a fraction is readable, only not a count of runs: say what is needed.
+        const QString Message = ReadsAsReal(edRuns->text())
+                                    ? tr("\"%1\" is not a whole number: the number of runs must be a whole "
+                                         "number between 1 and %2.")
+                                          .arg(edRuns->text())
+                                          .arg(MaximumChanceRuns)
+                                    : tr("\"%1\" is not a valid number.").arg(edRuns->text());
+        ShowMessage(InvalidCaption(), Message, TMessageKind::Error);
         return false;
     }
     if (Runs < 1 || Runs > MaximumChanceRuns) {
@@ -199,7 +220,7 @@ void TChanceWindow::btRunClick() {
         return;
     }
     if (const std::optional<std::string> Refusal =
-            CheckChanceInputs(Inputs->Parameters, ModelTranslation())) {
+            CheckChanceInputs(Inputs->Parameters, ModelTranslation(), LocaleCount)) {
         ShowMessage(InvalidCaption(), QString::fromStdString(*Refusal), TMessageKind::Error);
         return;
     }
@@ -246,7 +267,8 @@ void TChanceWindow::TakeMail(TProgressMail<TChanceResult>&& Mail) {
 void TChanceWindow::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
     if (Outcome == TChanceOutcome::TooManyEvents) {
         ShowIdle("");
-        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
+        ShowMessage(InvalidCaption(),
+                    QString::fromStdString(TooManyEventsMessage(ModelTranslation(), LocaleCount)),
                     TMessageKind::Error);
         return;
     }
@@ -384,7 +406,8 @@ void TChanceWindow::btShowRunClick() {
     const std::int32_t k = seShowRun->value();
     std::optional<TTrajectory> Run = ComputeChanceRun(ShownRuns.Parameters, ShownRuns.Seed, k - 1);
     if (!Run) {
-        ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
+        ShowMessage(InvalidCaption(),
+                    QString::fromStdString(TooManyEventsMessage(ModelTranslation(), LocaleCount)),
                     TMessageKind::Error);
         return;
     }

@@ -7,6 +7,7 @@
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
+#include "model/parameter_input.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
@@ -168,6 +169,7 @@ void TFitWindow::RetranslateUi() {
     btUse->setAccessibleDescription(UseTip);
     btClose->setText(tr("Close"));
     pbProgress->setAccessibleName(tr("Progress of the fit"));
+    ShowCancelledInProgressBar();
     tbResult->setHorizontalHeaderLabels({tr("Input"), tr("Start"), tr("Fitted"), tr("Standard error")});
     tbResult->setAccessibleName(tr("Fitted values"));
     meNotes->setAccessibleName(tr("What the fit shows"));
@@ -187,9 +189,16 @@ QString TFitWindow::ObservationsText() const {
     }
     QStringList Species;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (Observations->HasCounts[s]) {
-            Species << QString::fromStdString(Observations->ColumnNames[s]);
+        if (!Observations->HasCounts[s]) {
+            continue;
         }
+        const QString Column = QString::fromStdString(Observations->ColumnNames[s]);
+        // A column that names no species went to one by its place: say to which.
+        Species << (Observations->ByPosition[s]
+                        ? tr("%1 as %2")
+                              .arg(Column, QString::fromStdString(PictureName(Observations->SpeciesNames[s],
+                                                                              s, ModelTranslation())))
+                        : Column);
     }
     return tr("%1: %2 rows from %3 to %4, counts of %5")
         .arg(ObservationsFile)
@@ -262,6 +271,8 @@ void TFitWindow::btRunClick() {
     }
     RunningStart = *Inputs;
     RunningMeasure = Measure;
+    ShowsCancelled = false;
+    ShowCancelledInProgressBar();
     pbProgress->setValue(0);
     Job.Start([Observed = *Observations, Inputs = *Inputs, Choice,
                Measure](TProgressJob<TFitResult>::TWork& Work) {
@@ -281,6 +292,16 @@ void TFitWindow::btRunClick() {
 
 void TFitWindow::Cancelled() {
     ApplyRunning(false);
+    ShowsCancelled = true;
+    ShowCancelledInProgressBar();
+}
+
+void TFitWindow::ShowCancelledInProgressBar() {
+    if (ShowsCancelled) {
+        pbProgress->setFormat(tr("Cancelled"));
+    } else {
+        pbProgress->resetFormat();
+    }
 }
 
 void TFitWindow::TakeMail(TProgressMail<TFitResult>&& Mail) {

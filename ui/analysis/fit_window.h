@@ -98,6 +98,9 @@ private:
     // result only, so that a fit cancelled later leaves the shown one as it was.
     TModelParameters RunningStart;
     TMisfitMeasure RunningMeasure = TMisfitMeasure::LogCounts;
+    // The fit window has no status line: a cancelled fit says so in its progress bar.
+    bool ShowsCancelled = false;
+    void ShowCancelledInProgressBar();
 
     // Last: it goes first, before what its handler touches.
     TProgressJob<TFitResult> Job{[this](TProgressMail<TFitResult>&& Mail) { TakeMail(std::move(Mail)); }};

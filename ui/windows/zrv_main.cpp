@@ -9,6 +9,7 @@
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "frame/wait_cursor.h"
+#include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 
@@ -428,7 +429,10 @@ std::optional<TTrajectory> TfZRV::RunOrRefuse(const TModelParameters& Checked) {
     }
     const TTrajectory& Run = LastRun->Run;
     if (HasNonFiniteValue(Run)) {
-        ShowMessage(tr("Invalid parameters"), ModelText(NonFiniteRunMessage), TMessageKind::Error);
+        ShowMessage(tr("Invalid parameters"),
+                    QString::fromStdString(
+                        NonFiniteRunText(Checked, Run, LocaleDecimalSeparator(), ModelTranslation())),
+                    TMessageKind::Error);
         return std::nullopt;
     }
     return Run;

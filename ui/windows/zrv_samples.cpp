@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -249,6 +250,16 @@ void TfZRVS::btCancelClick() {
 
 void TfZRVS::reject() {
     btCancelClick();
+}
+
+void TfZRVS::keyPressEvent(QKeyEvent* Event) {
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && Modifiers == Qt::NoModifier) {
+        Event->accept();
+        (btCancel->hasFocus() ? btCancel : btSelect)->click();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
 }
 
 bool TfZRVS::event(QEvent* Event) {

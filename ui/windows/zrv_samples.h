@@ -46,6 +46,9 @@ public:
 protected:
     bool event(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    // Return and Enter press Select (Cancel where Cancel has the focus) without either button being
+    // a default button, which would draw it as one and let the dialog's own key handling pick it.
+    void keyPressEvent(QKeyEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
