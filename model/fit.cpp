@@ -18,11 +18,19 @@
 #include <mutex>
 #include <numeric>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+std::thread StandardStarter(std::function<void()> Work) {
+    return std::thread(std::move(Work));
+}
+
+std::atomic<TFitThreadStarter> ThreadStarter{&StandardStarter};
+
 // The local fits first take a few steps each from their starting points; the best of them go on to
 // the end. A start far from the answer spends its steps walking into another valley, so the time of
 // the fit is that of the few good starts.
@@ -515,6 +523,10 @@ TModelParameters GradientEstimate(const TObservations& o, const TModelParameters
     return Estimate;
 }
 
+TFitThreadStarter SetFitThreadStarter(TFitThreadStarter Starter) {
+    return ThreadStarter.exchange(Starter != nullptr ? Starter : &StandardStarter);
+}
+
 bool Chooses(const TFitChoice& Choice, TInputField Field) {
     return std::find(Choice.begin(), Choice.end(), Field) != Choice.end();
 }
@@ -779,20 +791,38 @@ void RunLocalFit(TFitContext& Context, TLocalFit& Fit, int Iterations, std::int6
 }
 
 // A round of the local fits Which side by side, each on a thread of its own (the first on this one),
-// their runs computed in shared batches.
+// their runs computed in shared batches. Where no thread can be started (WebAssembly without threads),
+// the fits left over run one after another on this thread: a fit's arithmetic is its own, whoever
+// shares its batches, so the result is the same.
 void RunSideBySide(TFitContext& Context, std::vector<TLocalFit>& Fits, const std::vector<std::size_t>& Which,
                    int Iterations, std::int64_t Budget, TFitProgress& Progress) {
     TSharedBatches Batches(Context, Which.size());
     std::vector<std::thread> Threads;
+    std::vector<std::size_t> NotStarted;
     for (std::size_t w = 1; w < Which.size(); ++w) {
-        Threads.emplace_back(RunLocalFit, std::ref(Context), std::ref(Fits[Which[w]]), Iterations, Budget,
-                             std::ref(Batches), std::ref(Progress));
+        if (NotStarted.empty()) {
+            try {
+                TLocalFit& Fit = Fits[Which[w]];
+                Threads.push_back(ThreadStarter.load()([&, Iterations, Budget] {
+                    RunLocalFit(Context, Fit, Iterations, Budget, Batches, Progress);
+                }));
+                continue;
+            } catch (const std::system_error&) {
+            }
+        }
+        NotStarted.push_back(Which[w]);
+        // The fits started need not wait for this one's runs.
+        Batches.Leave();
     }
     if (!Which.empty()) {
         RunLocalFit(Context, Fits[Which.front()], Iterations, Budget, Batches, Progress);
     }
     for (std::thread& t : Threads) {
         t.join();
+    }
+    for (const std::size_t f : NotStarted) {
+        TSharedBatches Alone(Context, 1);
+        RunLocalFit(Context, Fits[f], Iterations, Budget, Alone, Progress);
     }
 }
 
