@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/observations.h"
 
+#include "model/decimal_chars.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -97,8 +98,20 @@ bool ReadNumber(const std::string& Text, double& Value) {
     if (Trimmed.empty()) {
         return false;
     }
+#if defined(__cpp_lib_to_chars)
     const auto Result = std::from_chars(Trimmed.data(), Trimmed.data() + Trimmed.size(), Value);
     return Result.ec == std::errc() && Result.ptr == Trimmed.data() + Trimmed.size() && std::isfinite(Value);
+#else
+    // strtod, under ReadDecimal, also takes blanks, a sign and hexadecimal numbers that from_chars refuses.
+    const std::string_view Digits = Trimmed.substr(Trimmed.front() == '-' ? 1 : 0);
+    if (Digits.empty() || std::string_view("0123456789.").find(Digits.front()) == std::string_view::npos ||
+        Digits.find_first_of("xX") != std::string_view::npos) {
+        return false;
+    }
+    const TDecimalRead Read = ReadDecimal(Trimmed);
+    Value = Read.Value;
+    return Read.Error == std::errc() && Read.Used == Trimmed.size() && std::isfinite(Value);
+#endif
 }
 
 // The name a header cell stands for: the export quotes a name that looks like a formula behind an
