@@ -9,3 +9,6 @@ bash "$project_dir/web/build.sh" "$build_dir/web" >/dev/null
 "$build_dir/tests/web_native_dump" --time "$project_dir/data/samples.ini" >"$build_dir/web/native_times.txt"
 cd "$project_dir/web"
 ZRV_PAGE="$build_dir/web/zorvane.html" node bench/page_bench.mjs "$build_dir/web/native_times.txt"
+# The fit of the pelts.
+"$build_dir/tests/web_fit_dump" --time "$project_dir/data/hare_lynx.csv" >"$build_dir/web/fit_times.txt"
+ZRV_PAGE="$build_dir/web/zorvane.html" node bench/fit_bench.mjs "$build_dir/web/fit_times.txt"
