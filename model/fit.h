@@ -28,6 +28,10 @@ enum class TMisfitMeasure {
     Counts,    // the sum of squared differences of the counts
 };
 
+// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
+// unknowns, on which its arithmetic depends.
+std::vector<TInputField> InTableOrder(const TFitChoice& Choice);
+
 // The inputs fitted unless the user chooses otherwise: the rates and initial populations of the
 // species the observations have counts for (a, b for species 1; c, d for 2; e, f, g for 3), in the
 // order of the input table.

@@ -59,8 +59,8 @@ if [ ! -f "$ceres_build/lib/libceres.a" ]; then
         -DCMAKE_CXX_FLAGS=-ffp-contract=off -DMINIGLOG=ON -DGFLAGS=OFF -DSUITESPARSE=OFF -DCXSPARSE=OFF \
         -DCUDA=OFF -DLAPACK=OFF -DEIGENSPARSE=OFF -DSCHUR_SPECIALIZATIONS=OFF -DCERES_THREADING_MODEL=NO_THREADS \
         -DBUILD_TESTING=OFF -DBUILD_EXAMPLES=OFF -DBUILD_BENCHMARKS=OFF -DEigen3_DIR=/usr/share/eigen3/cmake \
-        -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=BOTH >/dev/null
-    cmake --build "$ceres_build" --target ceres -j 4 >/dev/null
+        -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=BOTH >"$work_dir/ceres.log" 2>&1 || { cat "$work_dir/ceres.log"; exit 1; }
+    cmake --build "$ceres_build" --target ceres -j 4 >"$work_dir/ceres.log" 2>&1 || { cat "$work_dir/ceres.log"; exit 1; }
 fi
 ceres_flags=(-isystem "$ceres_source/include" -isystem "$ceres_build/include"
     -isystem "$ceres_source/internal/ceres/miniglog" -isystem /usr/include/eigen3)
@@ -90,14 +90,25 @@ done
 # WebAssembly checks every indirect call's signature and would trap.)
 compile "$inih_dir/ini.c" "$work_dir/ini.o" -x c -O3
 compile "$project_dir/web/binding/zorvane_binding.cpp" "$work_dir/zorvane_binding.o" "${cxx_flags[@]}"
-# The fit to observations, with Ceres Solver.
-fit_sources=(fit observations ensemble ensemble_lanes usable_cores run_reading phase_analysis)
-for name in "${fit_sources[@]}"; do
+# The fit to observations: its reader, choices, checks and texts in the page's module; the fit itself,
+# with Ceres Solver, only in the fit worker's module, so that the page and its run worker stay small.
+for name in observations fit_check run_reading phase_analysis; do
+    compile "$project_dir/model/$name.cpp" "$work_dir/$name.o" "${cxx_flags[@]}"
+done
+compile "$project_dir/web/binding/fit_binding.cpp" "$work_dir/fit_binding.o" "${cxx_flags[@]}"
+page_objects=("${objects[@]}")
+for name in fit ensemble ensemble_lanes usable_cores; do
     compile "$project_dir/model/$name.cpp" "$work_dir/$name.o" "${cxx_flags[@]}" "${ceres_flags[@]}" \
         -isystem "$work_dir/highway" -DHWY_COMPILE_ONLY_STATIC=1
 done
-compile "$project_dir/web/binding/fit_binding.cpp" "$work_dir/fit_binding.o" "${cxx_flags[@]}"
-objects+=("$ceres_build/lib/libceres.a")
+compile "$project_dir/web/binding/fit_worker_binding.cpp" "$work_dir/fit_worker_binding.o" "${cxx_flags[@]}"
+fit_objects=()
+for name in population_model number_text decimal_chars text_translation input_table parameter_input observations \
+    fit_check fit ensemble ensemble_lanes usable_cores fit_worker_binding; do
+    fit_objects+=("$work_dir/$name.o")
+done
+fit_objects+=("$ceres_build/lib/libceres.a")
+objects=("${page_objects[@]}")
 
 module="$work_dir/zorvane_model.mjs"
 if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -quit)" ]; then
@@ -107,12 +118,18 @@ if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -q
         -sEXPORT_NAME=createZorvaneModel -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker \
         -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -fexceptions
 fi
+fit_module="$work_dir/zorvane_fit_model.mjs"
+if [ ! -f "$fit_module" ] || [ -n "$(find "${fit_objects[@]}" -newer "$fit_module" -print -quit)" ]; then
+    em++ -O3 --bind "${fit_objects[@]}" -o "$fit_module" -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_ES6=1 \
+        -sEXPORT_NAME=createZorvaneFitModel -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker \
+        -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -fexceptions
+fi
 
 cd "$project_dir/web"
 # The pinned packages, installed anew when the lock file changed.
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     npm ci --no-audit --no-fund --loglevel=error
 fi
-ZRV_WASM_MODULE="$module" ZRV_OUT_DIR="$out_dir" npx vite build --logLevel warn
+ZRV_WASM_MODULE="$module" ZRV_FIT_MODULE="$fit_module" ZRV_OUT_DIR="$out_dir" npx vite build --logLevel warn
 node tools/csp.mjs "$out_dir/zorvane.html"
 echo "$out_dir/zorvane.html"

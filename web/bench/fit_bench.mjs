@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fit of the pelts in the page beside the desktop build's, printed, never asserted: the page's
-// fit in its worker (one thread, every run one at a time) against the desktop's on every core with
+// fit in its worker (one thread, every run one at a time, the worker's start included) against the desktop's on every core with
 // the engine's lanes and on one thread as the page fits.
 //   node bench/fit_bench.mjs FIT_TIMES   (the output of web_fit_dump --time)
 import { readFileSync } from 'node:fs';
@@ -14,9 +14,9 @@ const Native = Object.fromEntries(readFileSync(process.argv[2], 'utf8').trim().s
 const Browser = await launch();
 const Page = await openPage(Browser);
 const Pelts = readFileSync(join(ProjectDir, 'data/hare_lynx.csv'), 'utf8');
-// The call the view's worker makes, made here on the page's thread so that only the fit is timed.
+// The fit as the view computes it, in a worker of its own: from the request to the result.
 const Took = await Page.evaluate(async (Csv) => {
-    const { model } = window.zorvane;
+    const { model, fit } = window.zorvane;
     const Start = model.checkInputs(['Hare', 'Lynx', 'wolf', '30', '4', '0', '0.5', '0.02', '0.9', '0.03', '0', '0', '0', '20'],
         '.', (Text) => Text).parameters;
     const Observations = model.readObservations(Csv, [Start.Name1, Start.Name2, Start.Name3], null).observations;
@@ -24,7 +24,7 @@ const Took = await Page.evaluate(async (Csv) => {
     let Best = Infinity;
     for (let Round = 0; Round < 2; ++Round) {
         const Began = performance.now();
-        model.fitObservations(Observations, Start, Fields, 'LogCounts', null);
+        await fit(Observations, Start, Fields, 'LogCounts');
         Best = Math.min(Best, performance.now() - Began);
     }
     return Best;

@@ -36,12 +36,16 @@ export interface TFitModel extends Pick<TModel, 'computeRun'> {
     defaultFitChoice(Observations: TObservations): number[];
     checkFit(Observations: TObservations, Start: TParameters, Fields: number[], Measure: TMisfitMeasure,
         Translate: TTranslate): string | null;
-    fitObservations(Observations: TObservations, Start: TParameters, Fields: number[], Measure: TMisfitMeasure,
-        Progress: ((Done: number, Total: number) => void) | null): TFitResult;
     roundToError(Value: number, Error: number, Separator: string): { value: string; error: string };
     shortNumber(Value: number, Separator: string): string;
     exactNumberText(Value: number): string;
     parseReal(Text: string, Separator: string): number;
     phaseReadoutLine(Parameters: TParameters, Separator: string, Translate: TTranslate): string;
     fitYears(Observations: TObservations): number;
+}
+
+// The fit itself, in the fit worker's module (web/binding/fit_worker_binding.cpp).
+export interface TFitWorkerModel {
+    fitObservations(Observations: TObservations, Start: TParameters, Fields: number[], Measure: TMisfitMeasure,
+        Progress: ((Done: number, Total: number) => void) | null): TFitResult;
 }

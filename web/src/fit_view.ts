@@ -55,6 +55,24 @@ function svg<K extends keyof SVGElementTagNameMap>(Tag: K, Attributes: Record<st
     return Element;
 }
 
+// A fit computed in a worker of its own, for the tests and the benchmark: its result, or its
+// progress as it goes to Progress.
+export function fitInWorker(Observations: TObservations, Start: TParameters, Fields: number[], Measure: TMisfitMeasure,
+    Progress?: (Done: number, Total: number) => void): Promise<TFitResult> {
+    const Computer = new FitWorker();
+    return new Promise((Resolve) => {
+        Computer.onmessage = (Event: MessageEvent) => {
+            if (Event.data.Progress) {
+                Progress?.(...(Event.data.Progress as [number, number]));
+                return;
+            }
+            Computer.terminate();
+            Resolve(Event.data.Result as TFitResult);
+        };
+        Computer.postMessage({ Observations, Start, Fields, Measure });
+    });
+}
+
 export class TFitView {
     private readonly Panel: HTMLElement;
     private readonly Inputs: { field: number; name: string; box: HTMLInputElement }[] = [];

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fits observations off the page's thread, with an instance of the model of its own. The fit cannot
-// look at a cancel flag while it computes (WebAssembly here has no threads and no shared memory): the
-// page cancels by ending this worker.
-import createZorvaneModel from 'zorvane-model';
-import type { TFitModel } from './fit_model';
+// Fits observations off the page's thread, with an instance of its own of the model with the fit.
+// The fit cannot look at a cancel flag while it computes (WebAssembly here has no threads and no
+// shared memory): the page cancels by ending this worker.
+import createZorvaneFitModel from 'zorvane-fit-model';
+import type { TFitWorkerModel } from './fit_model';
 
 interface TWorkerScope {
     onmessage: ((Event: MessageEvent) => void) | null;
     postMessage(Message: unknown): void;
 }
 const Scope = self as unknown as TWorkerScope;
-const Ready = createZorvaneModel() as Promise<TFitModel>;
+const Ready = createZorvaneFitModel() as Promise<TFitWorkerModel>;
 
 Scope.onmessage = (Event: MessageEvent) => {
     void Ready.then((Model) => {

@@ -15,7 +15,7 @@ import { drawGraph } from './graph';
 import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
-import { TFitView } from './fit_view';
+import { fitInWorker, TFitView } from './fit_view';
 import type { TFitModel } from './fit_model';
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
@@ -601,6 +601,8 @@ Object.assign(window, {
         tick,
         // A run as Start and Graph compute it, in the worker.
         computeRun: (Parameters: TParameters) => computeRun(Model, Parameters),
+        // A fit of observations as the fit view computes it, in a worker.
+        fit: fitInWorker,
     },
 });
 

@@ -59,8 +59,8 @@ test('the fit of the pelts in the page gives the desktop build values and standa
     const Dump = readFileSync(process.env.ZRV_FIT_DUMP, 'utf8').trim().split('\n').map((Line) => Line.split(' '));
     const Page = await openPage(Browser);
     const Pelts = readFileSync(PeltsPath, 'utf8');
-    const InPage = await Page.evaluate((Csv) => {
-        const { model } = window.zorvane;
+    const InPage = await Page.evaluate(async (Csv) => {
+        const { model, fit } = window.zorvane;
         const Names = ['N0', 'P0', 'Q0', 'a', 'b', 'c', 'd', 'e', 'f', 'g'];
         const Keys = ['N0', 'P0', 'Q0', 'A', 'B', 'C', 'D', 'E', 'F', 'G'];
         const Start = model.checkInputs(['Hare', 'Lynx', 'wolf', '30', '4', '0', '0.5', '0.02', '0.9', '0.03', '0', '0', '0',
@@ -69,7 +69,7 @@ test('the fit of the pelts in the page gives the desktop build values and standa
         const Fields = model.defaultFitChoice(Observations);
         const Lines = [];
         for (const Measure of ['LogCounts', 'Counts']) {
-            const r = model.fitObservations(Observations, Start, Fields, Measure, null);
+            const r = await fit(Observations, Start, Fields, Measure);
             Lines.push(['misfit', Measure, r.misfitBefore, r.misfitAfter, r.converged ? 1 : 0]);
             for (const Input of r.inputs) {
                 Lines.push(['input', Measure, Names[Input.field - 3], r.fitted[Keys[Input.field - 3]], Input.standardError]);
