@@ -93,13 +93,17 @@ test('the fit of the pelts in the page gives the desktop build values and standa
     assert.deepEqual(Differences, []);
 });
 
-test('the hare and lynx lesson in the page: the pelts opened, fitted in the worker, the values as the README gives them, and "Use these values" writes them into the inputs', async () => {
-    const Page = await openPage(Browser);
-    await typeGuess(Page);
+// In English, and in German with its decimal comma.
+for (const { Locale, Comma } of [{ Locale: 'en-GB', Comma: '.' }, { Locale: 'de-DE', Comma: ',' }]) {
+test(`the hare and lynx lesson in the page (${Locale}): the pelts opened, fitted in the worker, the values as the README gives them, and "Use these values" writes them into the inputs`, async () => {
+    const Page = await openPage(Browser, { locale: Locale });
+    const Typed = (Number) => Number.replace('.', Comma);
+    for (const [Id, Text] of Object.entries(Guess)) await Page.fill('#' + Id, Typed(Text));
     await openObservations(Page, PeltsPath);
     await menu(Page, 'mAnalysis', 'mAnalysisFit');
     await Page.locator('#fit:not([hidden])').waitFor();
-    assert.equal(await Page.textContent('#stObservations'), 'hare_lynx.csv: 21 rows from 1900 to 1920, counts of Hare, Lynx');
+    if (Comma === '.') assert.equal(await Page.textContent('#stObservations'), 'hare_lynx.csv: 21 rows from 1900 to 1920, counts of Hare, Lynx');
+    else assert.equal(await Page.getAttribute('html', 'lang'), 'de');
     // At first the initial populations and rates of the counted species.
     const Ticked = await Page.$$eval('#gbInputs input:checked', (Boxes) => Boxes.map((Box) => Box.labels[0].textContent));
     assert.deepEqual(Ticked, ['N0', 'P0', 'a', 'b', 'c', 'd']);
@@ -123,18 +127,23 @@ test('the hare and lynx lesson in the page: the pelts opened, fitted in the work
         N0: ['34.6', '2.9'], P0: ['5.84', '0.48'] };
     assert.deepEqual(Object.keys(Table), ['N0', 'P0', 'a', 'b', 'c', 'd']);
     for (const [Name, [Value, Error]] of Object.entries(Readme)) {
-        assert.equal(Table[Name].fitted, Value, Name);
-        assert.equal(Table[Name].error, Error, Name);
+        assert.equal(Table[Name].fitted, Typed(Value), Name);
+        assert.equal(Table[Name].error, Typed(Error), Name);
     }
-    assert.equal(Table.a.start, '0.5');
+    assert.equal(Table.a.start, Typed('0.5'));
     const Notes = await Page.inputValue('#meFitNotes');
-    assert.match(Notes, /^Misfit \(squared differences of the logarithms, 42 counts\): 6\.09495 before, 2\.01867 after\.$/m);
-    const Line = /N\* = ([0-9.]+), P\* = ([0-9.]+)\)[^0-9]*([0-9.]+)/.exec(Notes);
+    if (Comma === '.') {
+        assert.match(Notes, /^Misfit \(squared differences of the logarithms, 42 counts\): 6\.09495 before, 2\.01867 after\.$/m);
+        assert.match(Notes, /^32 starting points tried, 6 local fits, \d+ runs of the model\.$/m);
+    } else {
+        assert.match(Notes, /6,09495/);
+        assert.match(Notes, /2,01867/);
+    }
+    const Line = /N\* = ([0-9.,]+), P\* = ([0-9.,]+)\)[^0-9]*([0-9.,]+)/.exec(Notes);
     assert.ok(Line, Notes);
-    assert.equal(Line[1], '33.6');
-    assert.equal(Line[2], '19.9');
-    assert.ok(Math.abs(Number(Line[3]) - 10.3) <= 0.05, Line[3]);
-    assert.match(Notes, /^32 starting points tried, 6 local fits, \d+ runs of the model\.$/m);
+    assert.equal(Line[1], Typed('33.6'));
+    assert.equal(Line[2], Typed('19.9'));
+    assert.ok(Math.abs(Number(Line[3].replace(',', '.')) - 10.3) <= 0.05, Line[3]);
     // The fitted run over every count of the pelts, and a residual for each.
     assert.equal(await Page.locator('#imFit rect.observation').count(), 42);
     assert.equal(await Page.locator('#imResiduals circle.residual').count(), 42);
@@ -142,17 +151,18 @@ test('the hare and lynx lesson in the page: the pelts opened, fitted in the work
     await Page.click('#btFitUse');
     const Used = {};
     for (const Id of ['edN0', 'edP0', 'edQ0', 'edA', 'edB', 'edC', 'edD', 'edE', 'edF', 'edG']) Used[Id] = await Page.inputValue('#' + Id);
-    assert.deepEqual(Used, { edN0: '34.6', edP0: '5.84', edQ0: '0', edA: '0.540', edB: '0.0272', edC: '0.796', edD: '0.0237',
-        edE: '0', edF: '0', edG: '0' });
+    assert.deepEqual(Used, { edN0: Typed('34.6'), edP0: Typed('5.84'), edQ0: '0', edA: Typed('0.540'), edB: Typed('0.0272'),
+        edC: Typed('0.796'), edD: Typed('0.0237'), edE: '0', edF: '0', edG: '0' });
     // Graph then draws the run of the values as shown.
     await Page.click('#btGraph');
     await message(Page);
     await closeMessage(Page);
     await Page.locator('#graph:not([hidden])').waitFor();
-    assert.match(await Page.textContent('#stLV'), /0\.54/);
+    assert.match(await Page.textContent('#stLV'), new RegExp(Typed('0.54').replace('.', '\\.')));
     assert.deepEqual(Page.errors, []);
     await Page.context().close();
 });
+}
 
 test('Cancel ends the fit in the worker and leaves the view as it was; Close ends it too', async () => {
     const Page = await openPage(Browser);
