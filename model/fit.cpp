@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/fit.h"
 
+#include "model/elementary.h"
 #include "model/ensemble.h"
 #include "model/number_text.h"
 
@@ -75,7 +76,7 @@ TPrepared Prepare(const TObservations& o, TMisfitMeasure Measure) {
             if (o.HasCounts[s] && !IsMissing(o.Counts[s][r])) {
                 const double y = o.Counts[s][r];
                 p.Counts.push_back(
-                    {r, s, Measure == TMisfitMeasure::LogCounts ? std::log(y) : y, o.Times[r]});
+                    {r, s, Measure == TMisfitMeasure::LogCounts ? zrv_math::Log(y) : y, o.Times[r]});
             }
         }
     }
@@ -131,7 +132,7 @@ bool ResidualsOf(const TPrepared& p, const TSamples& Samples, std::size_t m, dou
         // A population the model has driven to 0 is far off, not undefined: the smallest positive
         // double keeps its logarithm finite.
         Residuals[j] = p.Measure == TMisfitMeasure::LogCounts
-                           ? std::log(std::max(Model, std::numeric_limits<double>::min())) - c.Observed
+                           ? zrv_math::Log(std::max(Model, std::numeric_limits<double>::min())) - c.Observed
                            : Model - c.Observed;
     }
     return true;
@@ -429,7 +430,7 @@ TRegression RatesOfChange(const TObservations& o, std::size_t Species, const std
         }
         if (Usable) {
             Regression.Rows.push_back(Row);
-            Regression.Rates.push_back(std::log(o.Counts[Species][r + 1] / o.Counts[Species][r]) /
+            Regression.Rates.push_back(zrv_math::Log(o.Counts[Species][r + 1] / o.Counts[Species][r]) /
                                        (o.Times[r + 1] - o.Times[r]));
         }
     }
@@ -584,7 +585,7 @@ std::vector<std::vector<double>> StartingPoints(const TObservations& o, const TF
     for (std::size_t k = 0; k < SpreadStarts; ++k) {
         std::vector<double> x = Starts[k % 2];
         for (double& v : x) {
-            v = v * std::pow(StartSpread, 2 * Sequence.Next() - 1);
+            v = v * zrv_math::Pow(StartSpread, 2 * Sequence.Next() - 1);
         }
         Starts.push_back(x);
     }
