@@ -92,7 +92,7 @@ compile "$inih_dir/ini.c" "$work_dir/ini.o" -x c -O3
 compile "$project_dir/web/binding/zorvane_binding.cpp" "$work_dir/zorvane_binding.o" "${cxx_flags[@]}"
 # The fit to observations: its reader, choices, checks and texts in the page's module; the fit itself,
 # with Ceres Solver, only in the fit worker's module, so that the page and its run worker stay small.
-for name in observations fit_check run_reading phase_analysis; do
+for name in observations fit_check run_reading phase_analysis elementary elementary_tables; do
     compile "$project_dir/model/$name.cpp" "$work_dir/$name.o" "${cxx_flags[@]}"
 done
 compile "$project_dir/web/binding/fit_binding.cpp" "$work_dir/fit_binding.o" "${cxx_flags[@]}"
@@ -104,7 +104,7 @@ done
 compile "$project_dir/web/binding/fit_worker_binding.cpp" "$work_dir/fit_worker_binding.o" "${cxx_flags[@]}"
 fit_objects=()
 for name in population_model number_text decimal_chars text_translation input_table parameter_input observations \
-    fit_check fit ensemble ensemble_lanes usable_cores fit_worker_binding; do
+    fit_check elementary elementary_tables fit ensemble ensemble_lanes usable_cores fit_worker_binding; do
     fit_objects+=("$work_dir/$name.o")
 done
 fit_objects+=("$ceres_build/lib/libceres.a")

@@ -29,7 +29,7 @@ const ResidualHeight = 200;
 const FitRect = { Left: 70, Right: PictureWidth - 30, Top: 60, Bottom: PictureHeight - 40 };
 const ResidualRect = { Left: 70, Right: PictureWidth - 30, Top: 30, Bottom: ResidualHeight - 30 };
 
-const t = (English: string): string => tr('TfZRVF', English);
+const t = (English: string): string => tr('TFitWindow', English);
 
 // Qt's arg(): %1, %2 … each replaced by its value.
 function fill(Text: string, ...Values: (string | number)[]): string {
