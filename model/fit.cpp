@@ -19,11 +19,19 @@
 #include <mutex>
 #include <numeric>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+std::thread StandardStarter(std::function<void()> Work) {
+    return std::thread(std::move(Work));
+}
+
+std::atomic<TFitThreadStarter> ThreadStarter{&StandardStarter};
+
 // The local fits first take a few steps each from their starting points; the best of them go on to
 // the end. A start far from the answer spends its steps walking into another valley, so the time of
 // the fit is that of the few good starts.
@@ -453,22 +461,6 @@ private:
     std::mt19937_64 Generator{20260101};
 };
 
-std::string TimeText(const TObservations& o, double Time) {
-    return ExactNumberText(o.FirstTime + Time);
-}
-
-// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
-// unknowns, on which its arithmetic depends.
-std::vector<TInputField> InTableOrder(const TFitChoice& Choice) {
-    std::vector<TInputField> Fields;
-    for (const TNumericInput& Input : NumericInputs) {
-        if (Chooses(Choice, Input.Field)) {
-            Fields.push_back(Input.Field);
-        }
-    }
-    return Fields;
-}
-
 } // namespace
 
 // Between two rows the logarithm of a population changes by its per-capita rate, which the equations
@@ -516,8 +508,8 @@ TModelParameters GradientEstimate(const TObservations& o, const TModelParameters
     return Estimate;
 }
 
-bool Chooses(const TFitChoice& Choice, TInputField Field) {
-    return std::find(Choice.begin(), Choice.end(), Field) != Choice.end();
+TFitThreadStarter SetFitThreadStarter(TFitThreadStarter Starter) {
+    return ThreadStarter.exchange(Starter != nullptr ? Starter : &StandardStarter);
 }
 
 const TFittedInput* FittedInputOf(const TFitResult& Result, TInputField Field) {
@@ -527,92 +519,6 @@ const TFittedInput* FittedInputOf(const TFitResult& Result, TInputField Field) {
         }
     }
     return nullptr;
-}
-
-TFitChoice DefaultFitChoice(const TObservations& o) {
-    const std::vector<TInputField> OfSpecies[SpeciesCount] = {
-        {TInputField::N0, TInputField::A, TInputField::B},
-        {TInputField::P0, TInputField::C, TInputField::D},
-        {TInputField::Q0, TInputField::E, TInputField::F, TInputField::G}};
-    TFitChoice Choice;
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (o.HasCounts[s]) {
-            Choice.insert(Choice.end(), OfSpecies[s].begin(), OfSpecies[s].end());
-        }
-    }
-    return InTableOrder(Choice);
-}
-
-std::int32_t FitYears(const TObservations& o) {
-    const double Last = o.Times.empty() ? 0 : o.Times.back();
-    return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil(Last)));
-}
-
-std::int32_t SampleIndexAt(double Time) {
-    return static_cast<std::int32_t>(std::nearbyint(Time * SamplesPerYear));
-}
-
-std::optional<std::string> CheckFit(const TObservations& o, const TModelParameters& Start,
-                                    const TFitChoice& Fitted, TMisfitMeasure Measure,
-                                    const TTranslate& Translate) {
-    const auto Say = [&Translate](const char* English, const std::vector<std::string>& Values = {}) {
-        return FillIn(Translate(English), Values);
-    };
-    if (o.Times.size() < 2) {
-        return Say(ZRV_TRANSLATE_NOOP(
-            "Model", "A fit needs observations at two times at least; the file has one row."));
-    }
-    bool AnyAboveZero = false;
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size(); ++r) {
-            const double y = o.Counts[s][r];
-            AnyAboveZero = AnyAboveZero || (!IsMissing(y) && y > 0);
-        }
-    }
-    if (!AnyAboveZero) {
-        return Say(ZRV_TRANSLATE_NOOP("Model",
-                                      "All the observed counts are 0 or missing: there is nothing to fit."));
-    }
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        if (o.HasCounts[s] && !TakesPart(Start, s) && !Chooses(Fitted, PopulationInputs[s])) {
-            return Say(ZRV_TRANSLATE_NOOP("Model",
-                                          "The observations have counts of %1, but species %2 takes no "
-                                          "part in the run: give it an initial population above 0."),
-                       {o.ColumnNames[s], std::to_string(s + 1)});
-        }
-    }
-    if (Measure == TMisfitMeasure::LogCounts) {
-        for (std::size_t r = 0; r < o.Times.size(); ++r) {
-            for (std::size_t s = 0; s < SpeciesCount; ++s) {
-                if (o.HasCounts[s] && !IsMissing(o.Counts[s][r]) && o.Counts[s][r] <= 0) {
-                    return Say(ZRV_TRANSLATE_NOOP("Model",
-                                                  "The count of %1 at %2 is 0, which has no logarithm: fit "
-                                                  "the counts themselves, or leave that cell empty."),
-                               {o.ColumnNames[s], TimeText(o, o.Times[r])});
-                }
-            }
-        }
-    }
-    const std::vector<TInputField> Inputs = InTableOrder(Fitted);
-    for (const TInputField Input : Inputs) {
-        if (!(ValueOf(Start, Input) > 0)) {
-            return Say(ZRV_TRANSLATE_NOOP("Model",
-                                          "The fit starts from the main window's values, and %1 is 0 "
-                                          "there: give it a value above 0, or leave it out of the fit."),
-                       {InputName(Input)});
-        }
-    }
-    const std::size_t Chosen = Inputs.size();
-    if (Chosen == 0) {
-        return Say(ZRV_TRANSLATE_NOOP("Model", "Choose at least one input to fit."));
-    }
-    const std::size_t Counts = PresentCounts(o);
-    if (Counts <= Chosen) {
-        return Say(
-            ZRV_TRANSLATE_NOOP("Model", "%1 inputs cannot be fitted to %2 counts: choose fewer inputs."),
-            {std::to_string(Chosen), std::to_string(Counts)});
-    }
-    return std::nullopt;
 }
 
 double Misfit(const TObservations& o, const TModelParameters& Parameters, TMisfitMeasure Measure) {
@@ -780,20 +686,38 @@ void RunLocalFit(TFitContext& Context, TLocalFit& Fit, int Iterations, std::int6
 }
 
 // A round of the local fits Which side by side, each on a thread of its own (the first on this one),
-// their runs computed in shared batches.
+// their runs computed in shared batches. Where no thread can be started (WebAssembly without threads),
+// the fits left over run one after another on this thread: a fit's arithmetic is its own, whoever
+// shares its batches, so the result is the same.
 void RunSideBySide(TFitContext& Context, std::vector<TLocalFit>& Fits, const std::vector<std::size_t>& Which,
                    int Iterations, std::int64_t Budget, TFitProgress& Progress) {
     TSharedBatches Batches(Context, Which.size());
     std::vector<std::thread> Threads;
+    std::vector<std::size_t> NotStarted;
     for (std::size_t w = 1; w < Which.size(); ++w) {
-        Threads.emplace_back(RunLocalFit, std::ref(Context), std::ref(Fits[Which[w]]), Iterations, Budget,
-                             std::ref(Batches), std::ref(Progress));
+        if (NotStarted.empty()) {
+            try {
+                TLocalFit& Fit = Fits[Which[w]];
+                Threads.push_back(ThreadStarter.load()([&, Iterations, Budget] {
+                    RunLocalFit(Context, Fit, Iterations, Budget, Batches, Progress);
+                }));
+                continue;
+            } catch (const std::system_error&) {
+            }
+        }
+        NotStarted.push_back(Which[w]);
+        // The fits started need not wait for this one's runs.
+        Batches.Leave();
     }
     if (!Which.empty()) {
         RunLocalFit(Context, Fits[Which.front()], Iterations, Budget, Batches, Progress);
     }
     for (std::thread& t : Threads) {
         t.join();
+    }
+    for (const std::size_t f : NotStarted) {
+        TSharedBatches Alone(Context, 1);
+        RunLocalFit(Context, Fits[f], Iterations, Budget, Alone, Progress);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The inputs a fit changes, numeric input fields in any order: each counts once, and the fit takes
@@ -26,6 +27,10 @@ enum class TMisfitMeasure {
     LogCounts, // the sum of squared differences of the logarithms of the counts
     Counts,    // the sum of squared differences of the counts
 };
+
+// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
+// unknowns, on which its arithmetic depends.
+std::vector<TInputField> InTableOrder(const TFitChoice& Choice);
 
 // The inputs fitted unless the user chooses otherwise: the rates and initial populations of the
 // species the observations have counts for (a, b for species 1; c, d for 2; e, f, g for 3), in the
@@ -95,6 +100,13 @@ TModelParameters GradientEstimate(const TObservations& Observations, const TMode
                                   const TFitChoice& Fitted);
 
 enum class TFitOutcome { Complete, Cancelled };
+
+// Starts one thread of a fit's local fits. The standard one constructs a std::thread, which throws
+// std::system_error where the system refuses a thread (WebAssembly without threads): the fits then run
+// one after another, with the same result. Tests put one in place that refuses.
+using TFitThreadStarter = std::thread (*)(std::function<void()> Work);
+// Puts Starter in place for the fits that follow (nullptr: the standard one) and returns the one before.
+TFitThreadStarter SetFitThreadStarter(TFitThreadStarter Starter);
 
 // Fits the chosen inputs of Start to the observations; CheckFit must have passed. Returns Cancelled
 // when the cancel flag was set on the way (Result is then not filled); returns only after every

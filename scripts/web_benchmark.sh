@@ -13,3 +13,7 @@ ZRV_PAGE="$build_dir/web/zorvane.html" node bench/page_bench.mjs "$build_dir/web
 cmake --build "$build_dir" --target web_pictures_dump >/dev/null
 "$build_dir/tests/web_pictures_dump" --time "$project_dir/data/samples.ini" >"$build_dir/web/pictures_times.txt"
 ZRV_PAGE="$build_dir/web/zorvane.html" node bench/pictures_bench.mjs "$build_dir/web/pictures_times.txt"
+# The fit of the pelts.
+cmake --build "$build_dir" --target web_fit_dump >/dev/null
+"$build_dir/tests/web_fit_dump" --time "$project_dir/data/hare_lynx.csv" >"$build_dir/web/fit_times.txt"
+ZRV_PAGE="$build_dir/web/zorvane.html" node bench/fit_bench.mjs "$build_dir/web/fit_times.txt"

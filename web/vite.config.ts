@@ -18,6 +18,8 @@ export default defineConfig({
     resolve: {
         alias: {
             'zorvane-model': process.env.ZRV_WASM_MODULE ?? resolve(ProjectDir, 'build/web/wasm/zorvane_model.mjs'),
+            // The model with the fit (Ceres Solver), for the fit worker alone.
+            'zorvane-fit-model': process.env.ZRV_FIT_MODULE ?? resolve(ProjectDir, 'build/web/wasm/zorvane_fit_model.mjs'),
         },
     },
     plugins: [

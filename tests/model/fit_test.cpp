@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -484,6 +485,56 @@ TEST(FitControl, ACancelStopsTheFitSoon) {
         // Closing a window during a fit must not wait longer than this.
         EXPECT_LT(Seconds, 0.5) << Delay;
     }
+}
+
+// A thread starter that lets StartsLeft threads start and refuses the rest, as a system without
+// threads (WebAssembly in a browser) refuses them: with std::system_error.
+std::atomic<int> StartsLeft{0};
+
+std::thread StartOrRefuse(std::function<void()> Work) {
+    if (StartsLeft.fetch_sub(1) <= 0) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "no thread for you");
+    }
+    return std::thread(std::move(Work));
+}
+
+// Where the system refuses some or all of the local fits' threads, the fits left over run one after
+// another, and the fit ends as it ends side by side, bit for bit: batched in the engine or one run at
+// a time, as the page computes them.
+TEST(FitControl, FitsWithoutThreadsGiveTheSameResultBitForBit) {
+    const TModelParameters Truth = TwoSpecies();
+    const TObservations o = Observe(Truth, YearsUpTo(12), {0, 1}, 0.2);
+    const TFitChoice Fitted = DefaultFitChoice(o);
+    const TModelParameters Start = Moved(Truth, Fitted, {1.3, 0.8, 1.1});
+    const TFitResult SideBySide = Fit(o, Start, Fitted);
+    ASSERT_EQ(SideBySide.LocalFitsRun, 6U);
+    const TFitThreadStarter Before = SetFitThreadStarter(&StartOrRefuse);
+    // No thread at all and runs one at a time, as in the page; some threads started and batches.
+    const std::pair<int, TFitEvaluation> Cases[] = {{0, TFitEvaluation::OneAtATime},
+                                                    {2, TFitEvaluation::Batched}};
+    for (const auto& [Starts, Evaluation] : Cases) {
+        SCOPED_TRACE(testing::Message()
+                     << Starts << " threads started, evaluation " << static_cast<int>(Evaluation));
+        StartsLeft = Starts;
+        TFitControl Control;
+        Control.Evaluation = Evaluation;
+        TFitResult Alone;
+        ASSERT_EQ(FitObservations(o, Start, Fitted, TMisfitMeasure::LogCounts, Alone, Control),
+                  TFitOutcome::Complete);
+        EXPECT_EQ(Alone.MisfitBefore, SideBySide.MisfitBefore);
+        EXPECT_EQ(Alone.MisfitAfter, SideBySide.MisfitAfter);
+        EXPECT_EQ(Alone.Converged, SideBySide.Converged);
+        EXPECT_EQ(Alone.ModelRuns, SideBySide.ModelRuns);
+        ASSERT_EQ(Alone.FittedInputs.size(), SideBySide.FittedInputs.size());
+        for (std::size_t i = 0; i < Alone.FittedInputs.size(); ++i) {
+            const TInputField Input = SideBySide.FittedInputs[i].Field;
+            EXPECT_EQ(ValueOf(Alone.Fitted, Input), ValueOf(SideBySide.Fitted, Input)) << InputName(Input);
+            EXPECT_EQ(Alone.FittedInputs[i].StandardError, SideBySide.FittedInputs[i].StandardError)
+                << InputName(Input);
+        }
+    }
+    SetFitThreadStarter(Before);
 }
 
 } // namespace

@@ -5,7 +5,7 @@ import Data from 'virtual:page-data';
 import { loadModel, type THabitatRun, type TModel, type TParameters, type TYearDisplay } from './model';
 import {
     currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, modelTr, setLanguage,
-    translatedDataFile, tr,
+    translatedDataFile, tr, withoutMnemonic,
 } from './texts';
 import { inputBox, showMessage } from './dialogs';
 import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusGroups } from './controls';
@@ -17,6 +17,8 @@ import { picturesOf } from './pictures_model';
 import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
+import { fitInWorker, TFitView } from './fit_view';
+import type { TFitModel } from './fit_model';
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
 
@@ -33,6 +35,7 @@ let NoWarnings = false;
 let Busy = false;
 let Habitat: THabitat;
 let LastAnnounced = 0;
+let Fit: TFitView;
 
 const $ = <T extends HTMLElement = HTMLElement>(Id: string): T => document.getElementById(Id) as T;
 const Field = (Index: number): HTMLInputElement => $<HTMLInputElement>(FieldNames[Index]);
@@ -44,7 +47,10 @@ function inputTexts(): string[] {
 
 // ---- the page's controls, built once; their words are set by applyTexts ------------------------
 
-type TMenuItem = { id: string; design?: string; text?: string; check?: () => boolean; run: () => unknown };
+// An item's words: from the main window's design, or a desktop text under Context (else "Web").
+type TMenuItem = { id: string; design?: string; text?: string; context?: string; check?: () => boolean; run: () => unknown };
+// The titles of the menus the main window's design does not have, as the desktop words them.
+const MenuTitles: Record<string, string> = { mAnalysis: '&Analysis' };
 
 function menuItems(): Record<string, TMenuItem[]> {
     return {
@@ -63,6 +69,9 @@ function menuItems(): Record<string, TMenuItem[]> {
         ],
         mAnalysis: [
             { id: 'mAnalysisTable', design: 'mAnalysisTable', run: tableClick },
+            { id: 'mAnalysisOpenObservations', text: '&Open observations...', context: 'TfZRV',
+                run: () => $('observationsFile').click() },
+            { id: 'mAnalysisFit', text: '&Fit to observations...', context: 'TfZRV', run: () => Fit.show() },
         ],
         mHelp: [
             { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('LV') },
@@ -172,9 +181,12 @@ function applyTexts(): void {
     $<HTMLSelectElement>('language').value = currentLanguage();
     document.title = 'Zorvane';
     for (const [Menu, Items] of Object.entries(menuItems())) {
-        $(Menu).textContent = designText('main', Menu, 'title');
+        $(Menu).textContent = designText('main', Menu, 'title') || withoutMnemonic(tr('TfZRV', MenuTitles[Menu] ?? ''));
         // The page's own items have no design; their translations would be under the context "Web".
-        for (const Item of Items) $(Item.id).textContent = Item.design ? designText('main', Item.design) : tr('Web', Item.text ?? '');
+        for (const Item of Items) {
+            $(Item.id).textContent = Item.design ? designText('main', Item.design)
+                : withoutMnemonic(tr(Item.context ?? 'Web', Item.text ?? ''));
+        }
     }
     $('languageLabel').textContent = tr('TfZRV', '&Language').replace(/&(&?)/g, '$1');
     for (const Id of ['Label12', 'Label6', 'Label8', 'Label14', ...StatusGroups.flat().filter((Id) => Id.startsWith('Label')),
@@ -196,6 +208,7 @@ function applyTexts(): void {
     if (!$('graph').hidden) showGraph();
     if (!$('phase').hidden) phaseClick(false);
     if (!$('runTable').hidden) void tableClick(false);
+    Fit.applyTexts();
 }
 
 // ---- the run control -------------------------------------------------------------------------
@@ -612,6 +625,17 @@ async function openFragment(): Promise<void> {
     if (Text !== null) await command(() => openLessonText(Text, 'lesson link'));
 }
 
+// Observations read by the model's reader, matched to the species by the names in the inputs; a file
+// that cannot be read is refused with its line and column and changes nothing.
+async function openObservations(Text: string, Name: string): Promise<void> {
+    const Read = (Model as unknown as TFitModel).readObservations(Text, inputTexts().slice(0, 3), modelTr);
+    if (Read.error !== undefined || !Read.observations) {
+        await showMessage(tr('TfZRVG', 'Observations'), `${Name}: ${Read.error ?? ''}`, 'error');
+        return;
+    }
+    Fit.setObservations(Read.observations, Name);
+}
+
 async function start(): Promise<void> {
     Model = await loadModel();
     setLanguage(languageFor(navigator.languages));
@@ -620,6 +644,11 @@ async function start(): Promise<void> {
     buildInputs($('inputs'));
     connectInputs();
     Habitat = new THabitat($('habitat') as unknown as SVGSVGElement, Model.random);
+    Fit = new TFitView(Model as unknown as TFitModel, {
+        separator: Separator,
+        readInputs: readParameters,
+        useValues: (Texts) => { for (const { field, text } of Texts) Field(field).value = text; },
+    }, $('page'));
     applyTexts();
     await loadSample(7);
     $('lessonFile').addEventListener('change', () => {
@@ -627,6 +656,12 @@ async function start(): Promise<void> {
         const File = Input.files?.[0];
         Input.value = '';
         if (File) void File.text().then((Text) => command(() => openLessonText(Text, File.name)));
+    });
+    $('observationsFile').addEventListener('change', () => {
+        const Input = $<HTMLInputElement>('observationsFile');
+        const File = Input.files?.[0];
+        Input.value = '';
+        if (File) void File.text().then((Text) => command(() => openObservations(Text, File.name)));
     });
     window.addEventListener('hashchange', () => void openFragment());
     Field(3).focus();
@@ -648,6 +683,8 @@ Object.assign(window, {
         tick,
         // A run as Start and Graph compute it, in the worker.
         computeRun: (Parameters: TParameters) => computeRun(Model, Parameters),
+        // A fit of observations as the fit view computes it, in a worker.
+        fit: fitInWorker,
     },
 });
 
