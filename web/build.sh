@@ -42,6 +42,8 @@ fi
 # Only what the page uses; the same flags that matter for the numbers as the desktop's model.
 model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reader lesson_file number_text parameter_input
     population_model random_source sample_file settings_rules text_translation input_table)
+# The analysis views' computations (web/binding/compute_binding.cpp), for the pool's workers.
+model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv csv_text run_export)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2
@@ -51,7 +53,16 @@ compile() { # SOURCE OBJECT FLAGS...
     fi
     objects+=("$object")
 }
-cxx_flags=(-std=c++17 -O3 -fexceptions -ffp-contract=off -Wall -Wextra -Wpedantic -Werror -I"$project_dir" -I"$inih_dir")
+# The header-only libraries the desktop build compiles against, and only they, from the machine's own
+# packages (em++ searches its own system folder only). Highway is compiled for its one static target,
+# which in WebAssembly without SIMD128 is its portable 128-bit emulation: Debian's Highway 1.0.3 has
+# no doubles in its WebAssembly SIMD target, and the emulation's lanes do the same IEEE operations
+# as ComputeTrajectory.
+include_dir="$work_dir/include"
+mkdir -p "$include_dir"
+ln -sfn /usr/include/hwy "$include_dir/hwy"
+cxx_flags=(-std=c++17 -O3 -fexceptions -ffp-contract=off -Wall -Wextra -Wpedantic -Werror -I"$project_dir" -I"$inih_dir"
+    -isystem "$include_dir" -DHWY_COMPILE_ONLY_STATIC=1)
 for name in "${model_sources[@]}"; do
     compile "$project_dir/model/$name.cpp" "$work_dir/$name.o" "${cxx_flags[@]}"
 done
@@ -60,6 +71,7 @@ done
 # WebAssembly checks every indirect call's signature and would trap.)
 compile "$inih_dir/ini.c" "$work_dir/ini.o" -x c -O3
 compile "$project_dir/web/binding/zorvane_binding.cpp" "$work_dir/zorvane_binding.o" "${cxx_flags[@]}"
+compile "$project_dir/web/binding/compute_binding.cpp" "$work_dir/compute_binding.o" "${cxx_flags[@]}"
 
 module="$work_dir/zorvane_model.mjs"
 if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -quit)" ]; then
