@@ -26,22 +26,24 @@ TModelParameters CheckedSample(const TIniReader& File, std::int32_t n) {
 }
 
 int Sweep(char** Arguments) {
-    const TModelParameters Parameters = CheckedSample(TIniReader::FromFile(Arguments[0]), std::atoi(Arguments[1]));
+    const TModelParameters Parameters =
+        CheckedSample(TIniReader::FromFile(Arguments[0]), std::atoi(Arguments[1]));
     for (TInputField Input : SweptInputs) {
         if (std::string(InputName(Input)) != Arguments[2]) {
             continue;
         }
         TSweepRange Range;
-        if (const auto Fault = ReadSweepRange(Parameters, Input,
-                                              {Arguments[3], Arguments[4], Arguments[5],
-                                               std::string(Arguments[6]) == "logarithmic"},
-                                              '.', Range)) {
+        if (const auto Fault = ReadSweepRange(
+                Parameters, Input,
+                {Arguments[3], Arguments[4], Arguments[5], std::string(Arguments[6]) == "logarithmic"}, '.',
+                Range)) {
             std::fprintf(stderr, "refused: %s\n", Fault->Message.c_str());
             return 1;
         }
         const std::vector<double> Values = SweepValues(Range);
         std::vector<TRunSummary> Summaries;
-        if (ComputeEnsemble(SweepMembers(Parameters, Input, Values), Summaries) != TEnsembleOutcome::Complete) {
+        if (ComputeEnsemble(SweepMembers(Parameters, Input, Values), Summaries) !=
+            TEnsembleOutcome::Complete) {
             return 1;
         }
         std::array<bool, SpeciesCount> Present{};
@@ -50,7 +52,8 @@ int Sweep(char** Arguments) {
             Present[k] = TakesPart(Parameters, k);
             Names[k] = NameOf(Parameters, k);
         }
-        std::fputs(SweepAsCsv(Parameters, InputName(Input), Values, Summaries, Names, Present).c_str(), stdout);
+        std::fputs(SweepAsCsv(Parameters, InputName(Input), Values, Summaries, Names, Present).c_str(),
+                   stdout);
         return 0;
     }
     std::fprintf(stderr, "no input %s\n", Arguments[2]);
@@ -63,6 +66,7 @@ int main(int Count, char** Arguments) {
     if (Count == 9 && std::string(Arguments[1]) == "--sweep") {
         return Sweep(Arguments + 2);
     }
-    std::fprintf(stderr, "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n");
+    std::fprintf(stderr,
+                 "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n");
     return 2;
 }

@@ -105,8 +105,9 @@ val SweepInputsOf() {
 
 // The range of the sweep window's boxes read and checked as the desktop reads them: the values, or
 // the fault's message and box ("From", "To", "Count").
-val ReadSweep(const val& Object, int Field, const std::string& From, const std::string& To, const std::string& Count,
-              bool Logarithmic, const std::string& DecimalSeparator, const val& Translate) {
+val ReadSweep(const val& Object, int Field, const std::string& From, const std::string& To,
+              const std::string& Count, bool Logarithmic, const std::string& DecimalSeparator,
+              const val& Translate) {
     TSweepRange Range;
     val Result = val::object();
     const auto Fault = ReadSweepRange(ParametersFrom(Object), static_cast<TInputField>(Field),
@@ -126,9 +127,9 @@ val ReadSweep(const val& Object, int Field, const std::string& From, const std::
 
 // The summaries of the runs of Values, part of a sweep: SummaryDoubles per value, in order.
 val SweepPart(const val& Object, int Field, const val& Values) {
-    const std::vector<TEnsembleMember> Members = SweepMembers(
-        ParametersFrom(Object), static_cast<TInputField>(Field),
-        emscripten::convertJSArrayToNumberVector<double>(Values));
+    const std::vector<TEnsembleMember> Members =
+        SweepMembers(ParametersFrom(Object), static_cast<TInputField>(Field),
+                     emscripten::convertJSArrayToNumberVector<double>(Values));
     std::vector<TRunSummary> Summaries;
     SetEnsembleWorkerStarter(&InPlace);
     TEnsembleControl Control;
@@ -161,7 +162,8 @@ val SweepResult(const val& Object, int Field, const val& ValuesArray, const val&
     Result.set("status", SweepShownText(Values.size(), InputName(Input), Values.front(), Values.back(),
                                         Parameters.Years, Separator(DecimalSeparator), Tr) +
                              SweepBeyondHabitatText(RunsBeyondRealisticSize(Summaries, Present), Tr));
-    Result.set("csv", SweepAsCsv(Parameters, InputName(Input), Values, Summaries, NamesOf(Parameters), Present));
+    Result.set("csv",
+               SweepAsCsv(Parameters, InputName(Input), Values, Summaries, NamesOf(Parameters), Present));
     return Result;
 }
 

@@ -15,6 +15,8 @@ import { drawGraph } from './graph';
 import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
+import { TSweepView, type TSweepModel } from './sweep_view';
+import { poolSize, setPoolSize, warmUpPool } from './worker_pool';
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
 
@@ -58,6 +60,9 @@ function menuItems(): Record<string, TMenuItem[]> {
             { id: 'mSettingsPics', design: 'mSettingsPics', check: () => Alternate, run: settingsPictures },
             { id: 'mSettingsNoWarnings', design: 'mSettingsNoWarnings', check: () => NoWarnings,
                 run: () => { NoWarnings = !NoWarnings; } },
+        ],
+        mAnalysis: [
+            { id: 'mAnalysisSweep', design: 'mAnalysisSweep', run: () => sweepView().open() },
         ],
         mHelp: [
             { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('LV') },
@@ -158,6 +163,7 @@ function connectInputs(): void {
 
 // Every text of the page in the language in place.
 function applyTexts(): void {
+    SweepView_?.applyTexts();
     document.documentElement.lang = currentLanguage();
     $<HTMLSelectElement>('language').value = currentLanguage();
     document.title = 'Zorvane';
@@ -254,6 +260,13 @@ async function readParameters(): Promise<TParameters | null> {
         for (const Cleared of Check.reduction.cleared) Field(Cleared).value = '';
     }
     return Check.parameters;
+}
+
+// The analysis views, built when first opened.
+let SweepView_: TSweepView | undefined;
+function sweepView(): TSweepView {
+    SweepView_ ??= new TSweepView(Model as TModel & TSweepModel, () => Separator, readParameters);
+    return SweepView_;
 }
 
 async function refuseNonFinite(): Promise<void> {
@@ -551,6 +564,7 @@ async function start(): Promise<void> {
     document.body.dataset.ready = 'true';
     const Shown = Model.checkInputs(inputTexts(), Separator, modelTr);
     if (!Shown.refusal) warmUp(Model, Shown.parameters);
+    warmUpPool();
     await openFragment();
 }
 
@@ -564,6 +578,9 @@ Object.assign(window, {
         tick,
         // A run as Start and Graph compute it, in the worker.
         computeRun: (Parameters: TParameters) => computeRun(Model, Parameters),
+        // The pool of workers of the analyses: how many, and a different number for a test.
+        poolSize,
+        setPoolSize,
     },
 });
 

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One worker of the pool (src/worker_pool.ts): an instance of the model of its own, which computes
+// one part of an analysis at a time and hands back its numbers.
+import createZorvaneModel from 'zorvane-model';
+
+interface TWorkerScope {
+    onmessage: ((Event: MessageEvent) => void) | null;
+    postMessage(Message: unknown, Transfer: Transferable[]): void;
+}
+const Scope = self as unknown as TWorkerScope;
+const Ready = createZorvaneModel();
+// Only the model's functions that compute a part of an analysis.
+const Parts = new Set(['sweepPart']);
+
+Scope.onmessage = (Event: MessageEvent) => {
+    void Ready.then((Model) => {
+        const { Id, Kind, Args } = Event.data as { Id: number; Kind: string; Args: unknown[] };
+        if (!Parts.has(Kind)) throw new Error(`no part ${Kind}`);
+        const Result = (Model as unknown as Record<string, (...A: unknown[]) => Float64Array>)[Kind](...Args);
+        Scope.postMessage({ Id, Result }, [Result.buffer]);
+    });
+};

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analyses computed by the page's pool of workers: the same numbers as the desktop build's, on
+// any number of workers, with the page's thread free meanwhile; Cancel and a refused range.
+//   ZRV_COMPUTE_TOOL: the desktop build's web_compute_dump.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import AxeBuilder from '@axe-core/playwright';
+import { launch, openPage, ProjectDir } from './browser.mjs';
+
+const SampleFile = resolve(ProjectDir, 'data/samples.ini');
+const Fields = ['edName1', 'edName2', 'edName3', 'edN0', 'edP0', 'edQ0', 'edA', 'edB', 'edC', 'edD', 'edE', 'edF',
+    'edG', 'edEndTime'];
+let Browser;
+
+before(async () => { Browser = await launch(); });
+after(async () => Browser?.close());
+
+async function loadSample(Page, Number) {
+    const Texts = await Page.evaluate((n) => window.zorvane.model.loadSample(window.zorvane.sampleFile(), '', n, '.',
+        (Text) => Text).texts, Number);
+    for (let i = 0; i < Fields.length; ++i) await Page.fill('#' + Fields[i], Texts[i]);
+}
+
+async function openSweep(Page) {
+    await Page.click('#mAnalysis');
+    await Page.click('#mAnalysisSweep');
+    await Page.waitForSelector('#sweep[open]');
+}
+
+async function fillSweep(Page, { input, from, to, count, logarithmic }) {
+    await Page.selectOption('#swInput', { label: input });
+    await Page.fill('#swFrom', from);
+    await Page.fill('#swTo', to);
+    await Page.fill('#swCount', count);
+    await Page.setChecked('#swLogarithmic', logarithmic);
+}
+
+// The CSV the page's sweep saves, once Run has computed it.
+async function sweptCsv(Page) {
+    await Page.click('#swRun');
+    await Page.waitForSelector('#swCsv:not([disabled])');
+    const [Download] = await Promise.all([Page.waitForEvent('download'), Page.click('#swCsv')]);
+    return readFileSync(await Download.path(), 'utf8');
+}
+
+const Sweeps = [
+    { input: 'a', from: '0.2', to: '2', count: '101', logarithmic: false, workers: 1 },
+    { input: 'a', from: '0.2', to: '2', count: '101', logarithmic: false, workers: 3 },
+    { input: 'b', from: '0.001', to: '0.1', count: '41', logarithmic: true, workers: 4 },
+    { input: 'N0', from: '10', to: '400', count: '7', logarithmic: false, workers: 16 },
+];
+for (const Sweep of Sweeps) {
+    test(`a sweep of sample 7's ${Sweep.input} (${Sweep.count} ${Sweep.logarithmic ? 'logarithmic' : 'linear'} values) on ${Sweep.workers} workers gives the desktop's CSV bit for bit, the page's thread never blocked 50 ms`, async () => {
+        const Page = await openPage(Browser);
+        await Page.evaluate((n) => window.zorvane.setPoolSize(n), Sweep.workers);
+        await loadSample(Page, 7);
+        await openSweep(Page);
+        await fillSweep(Page, Sweep);
+        await Page.evaluate(() => {
+            window.longTasks = [];
+            new PerformanceObserver((List) => window.longTasks.push(...List.getEntries().map((E) => E.duration)))
+                .observe({ type: 'longtask' });
+        });
+        const Csv = await sweptCsv(Page);
+        const Native = execFileSync(process.env.ZRV_COMPUTE_TOOL, ['--sweep', SampleFile, '7', Sweep.input, Sweep.from,
+            Sweep.to, Sweep.count, Sweep.logarithmic ? 'logarithmic' : 'linear'], { encoding: 'utf8' });
+        assert.equal(Csv, Native);
+        assert.match(await Page.textContent('#swStatus'), new RegExp(`${Sweep.count}.*\\b${Sweep.input}\\b`));
+        assert.deepEqual(await Page.evaluate(() => window.longTasks), []);
+        assert.deepEqual(Page.errors, []);
+        await Page.context().close();
+    });
+}
+
+test('Cancel ends a long sweep at once, says so, and the next sweep is computed whole', async () => {
+    const Page = await openPage(Browser);
+    await loadSample(Page, 7);
+    await Page.fill('#edEndTime', '1000');
+    await openSweep(Page);
+    await fillSweep(Page, { input: 'c', from: '0.1', to: '1', count: '1000', logarithmic: false });
+    await Page.click('#swRun');
+    await Page.waitForSelector('#swCancel:not([disabled])');
+    assert.match(await Page.textContent('#swStatus'), /1000/);
+    await Page.click('#swCancel');
+    await Page.waitForFunction(() => document.querySelector('#swStatus').textContent === 'Cancelled.');
+    assert.equal(await Page.isDisabled('#swCsv'), true);
+    await Page.fill('#edEndTime', '50');
+    await fillSweep(Page, { input: 'c', from: '0.1', to: '1', count: '11', logarithmic: false });
+    const Csv = await sweptCsv(Page);
+    assert.equal(Csv, execFileSync(process.env.ZRV_COMPUTE_TOOL, ['--sweep', SampleFile, '7', 'c', '0.1', '1', '11',
+        'linear'], { encoding: 'utf8' }));
+    await Page.click('#swClose');
+    assert.equal(await Page.isVisible('#sweep'), false);
+    await Page.context().close();
+});
+
+test('a range the model refuses is refused with its message, and the box at fault takes the focus', async () => {
+    const Page = await openPage(Browser);
+    await openSweep(Page);
+    await fillSweep(Page, { input: 'a', from: '0.5', to: '0.5x', count: '11', logarithmic: false });
+    await Page.click('#swRun');
+    await Page.waitForSelector('#message[open]');
+    assert.equal(await Page.textContent('#messageCaption'), 'Invalid sweep');
+    const Expected = await Page.evaluate(() => window.zorvane.model.readSweep(
+        window.zorvane.model.checkInputs(['', '', '', '100', '10', '0', '1', '0.01', '0.5', '0.005', '0', '0', '0', '50'],
+            '.', (Text) => Text).parameters, 6, '0.5', '0.5x', '11', false, '.', (Text) => Text).fault);
+    assert.equal(Expected.box, 'To');
+    assert.equal(await Page.textContent('#messageText'), Expected.message);
+    await Page.click('#messageOk');
+    assert.equal(await Page.evaluate(() => document.activeElement.id), 'swTo');
+    await Page.context().close();
+});
+
+test('axe-core finds no WCAG 2.1 AA violation in the sweep, open and computed', async () => {
+    const Page = await openPage(Browser);
+    const violations = async () => (await new AxeBuilder({ page: Page })
+        .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze()).violations
+        .map((Violation) => `${Violation.id}: ${Violation.nodes.map((Node) => Node.target.join(' ')).join(', ')}`);
+    await openSweep(Page);
+    assert.deepEqual(await violations(), []);
+    await fillSweep(Page, { input: 'a', from: '0.5', to: '1', count: '5', logarithmic: false });
+    await Page.click('#swRun');
+    await Page.waitForSelector('#swCsv:not([disabled])');
+    assert.deepEqual(await violations(), []);
+    await Page.context().close();
+});
