@@ -9,3 +9,9 @@ bash "$project_dir/web/build.sh" "$build_dir/web" >/dev/null
 "$build_dir/tests/web_native_dump" --time "$project_dir/data/samples.ini" >"$build_dir/web/native_times.txt"
 cd "$project_dir/web"
 ZRV_PAGE="$build_dir/web/zorvane.html" node bench/page_bench.mjs "$build_dir/web/native_times.txt"
+# The analyses on the pool of workers beside the desktop engine, on one thread and on all.
+cmake --build "$build_dir" --target web_compute_dump >/dev/null
+"$build_dir/tests/web_compute_dump" --time "$project_dir/data/samples.ini" 1 >"$build_dir/web/compute_one.txt"
+"$build_dir/tests/web_compute_dump" --time "$project_dir/data/samples.ini" 0 >"$build_dir/web/compute_all.txt"
+ZRV_PAGE="$build_dir/web/zorvane.html" node bench/compute_bench.mjs "$build_dir/web/compute_one.txt" \
+    "$build_dir/web/compute_all.txt"

@@ -3,13 +3,25 @@
 //   compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic
 // prints the CSV of the sweep of INPUT (its name as the sweep window offers it) of the sample's
 // inputs, its range read from the texts given as the sweep window reads its boxes.
+//   compute_dump --chance SAMPLES_FILE SAMPLE SEED RUNS
+// prints the CSV with every run of RUNS chance runs of the sample's inputs from SEED;
+//   compute_dump --chance-ends SAMPLES_FILE SAMPLE SEED RUNS
+// a line per run instead: its events and the moment each species died out ("-" if it did not), exact.
+//   compute_dump --time SAMPLES_FILE THREADS
+// the benchmark's figures on THREADS threads (0: every core), milliseconds, the best of three: a
+// sweep of sample 7's a over 101 values from 0.2 to 2 and 100 years, and 1000 chance runs of
+// sample 7 over 50 years from seed 1.
+#include "model/chance_model.h"
 #include "model/ensemble.h"
 #include "model/input_table.h"
+#include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/sample_file.h"
 #include "model/sweep.h"
 #include "model/sweep_csv.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -60,13 +72,86 @@ int Sweep(char** Arguments) {
     return 2;
 }
 
+int Chance(char** Arguments, bool Ends) {
+    TChanceRequest Request;
+    Request.Parameters = CheckedSample(TIniReader::FromFile(Arguments[0]), std::atoi(Arguments[1]));
+    Request.Seed = std::strtoull(Arguments[2], nullptr, 10);
+    Request.Runs = std::atoi(Arguments[3]);
+    std::vector<TChanceRunSummary> Runs;
+    if (ComputeChanceRuns(Request, Runs) != TChanceOutcome::Complete) {
+        return 1;
+    }
+    if (!Ends) {
+        std::fputs(ChanceRunsAsCsv(Request, Runs, true).c_str(), stdout);
+        return 0;
+    }
+    for (const TChanceRunSummary& Run : Runs) {
+        std::printf("%lld", static_cast<long long>(Run.Events));
+        for (const std::optional<double>& Time : Run.ExtinctionTime) {
+            std::printf(" %s", Time ? ExactNumberText(*Time).c_str() : "-");
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
+template <typename TWork> double BestMilliseconds(TWork Work) {
+    double Best = 1e300;
+    for (int Round = 0; Round < 3; ++Round) {
+        const auto Start = std::chrono::steady_clock::now();
+        if (!Work()) {
+            return 0;
+        }
+        const std::chrono::duration<double, std::milli> Took = std::chrono::steady_clock::now() - Start;
+        Best = std::min(Best, Took.count());
+    }
+    return Best;
+}
+
+int Time(char** Arguments) {
+    TModelParameters Parameters = CheckedSample(TIniReader::FromFile(Arguments[0]), 7);
+    const auto Threads = static_cast<unsigned>(std::atoi(Arguments[1]));
+    Parameters.Years = 100;
+    TSweepRange Range;
+    Range.From = 0.2;
+    Range.To = 2;
+    Range.Count = 101;
+    const std::vector<TEnsembleMember> Members = SweepMembers(Parameters, TInputField::A, SweepValues(Range));
+    TEnsembleControl Sweep;
+    Sweep.Threads = Threads;
+    std::printf("sweep %.1f\n", BestMilliseconds([&] {
+                    std::vector<TRunSummary> Summaries;
+                    return ComputeEnsemble(Members, Summaries, Sweep) == TEnsembleOutcome::Complete;
+                }));
+    TChanceRequest Request;
+    Request.Parameters = CheckedSample(TIniReader::FromFile(Arguments[0]), 7);
+    Request.Runs = 1000;
+    Request.PictureStride = ChancePictureStride(Request.Parameters.Years);
+    TChanceControl Chance;
+    Chance.Threads = Threads;
+    std::printf("chance %.1f\n", BestMilliseconds([&] {
+                    std::vector<TChanceRunSummary> Runs;
+                    return ComputeChanceRuns(Request, Runs, Chance) == TChanceOutcome::Complete;
+                }));
+    return 0;
+}
+
 } // namespace
 
 int main(int Count, char** Arguments) {
     if (Count == 9 && std::string(Arguments[1]) == "--sweep") {
         return Sweep(Arguments + 2);
     }
+    if (Count == 4 && std::string(Arguments[1]) == "--time") {
+        return Time(Arguments + 2);
+    }
+    if (Count == 6 &&
+        (std::string(Arguments[1]) == "--chance" || std::string(Arguments[1]) == "--chance-ends")) {
+        return Chance(Arguments + 2, std::string(Arguments[1]) == "--chance-ends");
+    }
     std::fprintf(stderr,
-                 "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n");
+                 "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
+                 "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
+                 "       compute_dump --time SAMPLES_FILE THREADS\n");
     return 2;
 }

@@ -3,8 +3,10 @@
 // page's thread, its runs computed in parts by the pool's workers, each with its own instance of the
 // model, and the texts and CSV of the whole made from the parts. The numbers are the ensemble
 // engine's, so every run's summary is bit for bit ComputeTrajectory's, as on the desktop.
+#include "model/chance_model.h"
 #include "model/ensemble.h"
 #include "model/input_table.h"
+#include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
 #include "model/sweep.h"
@@ -14,6 +16,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -62,8 +65,15 @@ std::thread InPlace(std::function<void()> Work) {
     return std::thread();
 }
 
+// A Float64Array's numbers, copied at once rather than number by number.
+std::vector<double> DoublesFrom(const val& Array) {
+    std::vector<double> Values(Array["length"].as<std::size_t>());
+    val(emscripten::typed_memory_view(Values.size(), Values.data())).call<void>("set", Array);
+    return Values;
+}
+
 std::vector<TRunSummary> SummariesFrom(const val& Doubles) {
-    const std::vector<double> Flat = emscripten::convertJSArrayToNumberVector<double>(Doubles);
+    const std::vector<double> Flat = DoublesFrom(Doubles);
     std::vector<TRunSummary> Summaries(Flat.size() / SummaryDoubles);
     for (std::size_t m = 0; m < Summaries.size(); ++m) {
         for (std::size_t k = 0; k < SpeciesCount; ++k) {
@@ -128,8 +138,7 @@ val ReadSweep(const val& Object, int Field, const std::string& From, const std::
 // The summaries of the runs of Values, part of a sweep: SummaryDoubles per value, in order.
 val SweepPart(const val& Object, int Field, const val& Values) {
     const std::vector<TEnsembleMember> Members =
-        SweepMembers(ParametersFrom(Object), static_cast<TInputField>(Field),
-                     emscripten::convertJSArrayToNumberVector<double>(Values));
+        SweepMembers(ParametersFrom(Object), static_cast<TInputField>(Field), DoublesFrom(Values));
     std::vector<TRunSummary> Summaries;
     SetEnsembleWorkerStarter(&InPlace);
     TEnsembleControl Control;
@@ -155,7 +164,7 @@ val SweepResult(const val& Object, int Field, const val& ValuesArray, const val&
     const TTranslate Tr = Translation(Translate);
     const TModelParameters Parameters = ParametersFrom(Object);
     const auto Input = static_cast<TInputField>(Field);
-    const std::vector<double> Values = emscripten::convertJSArrayToNumberVector<double>(ValuesArray);
+    const std::vector<double> Values = DoublesFrom(ValuesArray);
     const std::vector<TRunSummary> Summaries = SummariesFrom(Doubles);
     const auto Present = PresentOf(Parameters);
     val Result = val::object();
@@ -167,9 +176,141 @@ val SweepResult(const val& Object, int Field, const val& ValuesArray, const val&
     return Result;
 }
 
+// A chance run's summary as doubles: its events, then per species whether and when it died out,
+// then its Years + 1 yearly counts and its picture's samples (floats, which a double holds exactly).
+void PutChanceRun(const TChanceRunSummary& Run, std::vector<double>& Flat) {
+    Flat.push_back(static_cast<double>(Run.Events));
+    for (const std::optional<double>& Time : Run.ExtinctionTime) {
+        Flat.push_back(Time ? 1 : 0);
+        Flat.push_back(Time.value_or(0));
+    }
+    Flat.push_back(static_cast<double>(Run.Picture.size()));
+    for (const auto& Counts : Run.Yearly) {
+        Flat.insert(Flat.end(), Counts.begin(), Counts.end());
+    }
+    for (const auto& Counts : Run.Picture) {
+        Flat.insert(Flat.end(), Counts.begin(), Counts.end());
+    }
+}
+
+std::vector<TChanceRunSummary> ChanceRunsFrom(const std::vector<double>& Flat, std::int32_t Years) {
+    std::vector<TChanceRunSummary> Runs;
+    std::size_t At = 0;
+    while (At < Flat.size()) {
+        TChanceRunSummary Run;
+        Run.Events = static_cast<std::int64_t>(Flat[At++]);
+        for (std::optional<double>& Time : Run.ExtinctionTime) {
+            const bool DiedOut = Flat[At++] != 0;
+            const double When = Flat[At++];
+            if (DiedOut) {
+                Time = When;
+            }
+        }
+        const auto PictureSamples = static_cast<std::size_t>(Flat[At++]);
+        Run.Yearly.resize(static_cast<std::size_t>(Years) + 1);
+        for (auto& Counts : Run.Yearly) {
+            for (double& Count : Counts) {
+                Count = Flat[At++];
+            }
+        }
+        Run.Picture.resize(PictureSamples);
+        for (auto& Counts : Run.Picture) {
+            for (float& Count : Counts) {
+                Count = static_cast<float>(Flat[At++]);
+            }
+        }
+        Runs.push_back(std::move(Run));
+    }
+    return Runs;
+}
+
+// The seed crosses as its decimal text: a JavaScript number holds no whole number above 2^53 exactly.
+TChanceRequest ChanceRequestOf(const val& Object, const std::string& Seed, std::int32_t FirstRun,
+                               std::int32_t Runs) {
+    TChanceRequest Request;
+    Request.Parameters = ParametersFrom(Object);
+    Request.Seed = ParseChanceSeed(Seed).value_or(0);
+    Request.FirstRun = FirstRun;
+    Request.Runs = Runs;
+    Request.PictureStride = ChancePictureStride(Request.Parameters.Years);
+    return Request;
+}
+
+// The chance window's boxes read as the desktop reads them: the runs, or which fault ("runsText",
+// "runsRange" or "seed"); the seed stays text.
+val ReadChanceBoxes(const std::string& RunsText, const std::string& SeedText) {
+    val Result = val::object();
+    std::int32_t Runs = 0;
+    try {
+        Runs = ParseInteger32(RunsText);
+    } catch (const TConversionError&) {
+        Result.set("fault", std::string("runsText"));
+        return Result;
+    }
+    if (Runs < 1 || Runs > MaximumChanceRuns) {
+        Result.set("fault", std::string("runsRange"));
+        Result.set("most", MaximumChanceRuns);
+        return Result;
+    }
+    if (!ParseChanceSeed(SeedText)) {
+        Result.set("fault", std::string("seed"));
+        return Result;
+    }
+    Result.set("runs", Runs);
+    return Result;
+}
+
+// Runs FirstRun … FirstRun + Runs − 1 of the seed, their summaries one after the other; or a single
+// NaN when one needed too many events.
+val ChancePart(const val& Object, const std::string& Seed, std::int32_t FirstRun, std::int32_t Runs) {
+    const TChanceRequest Request = ChanceRequestOf(Object, Seed, FirstRun, Runs);
+    std::vector<TChanceRunSummary> Results;
+    TChanceControl Control;
+    Control.Threads = 1;
+    std::vector<double> Flat;
+    if (ComputeChanceRuns(Request, Results, Control) != TChanceOutcome::Complete) {
+        Flat.push_back(std::nan(""));
+        return DoublesTo(Flat);
+    }
+    for (const TChanceRunSummary& Run : Results) {
+        PutChanceRun(Run, Flat);
+    }
+    return DoublesTo(Flat);
+}
+
+std::string ChanceCheck(const val& Object, const val& Translate) {
+    return CheckChanceInputs(ParametersFrom(Object), Translation(Translate)).value_or("");
+}
+
+std::string TooManyEvents(const val& Translate) {
+    return TooManyEventsMessage(Translation(Translate));
+}
+
+// The line on dying out and the CSV (with every run) of the runs computed in parts.
+val ChanceResult(const val& Object, const std::string& Seed, std::int32_t Runs, const val& Doubles,
+                 const std::string& DecimalSeparator, const val& Translate) {
+    const TChanceRequest Request = ChanceRequestOf(Object, Seed, 0, Runs);
+    const std::vector<TChanceRunSummary> All = ChanceRunsFrom(DoublesFrom(Doubles), Request.Parameters.Years);
+    val Result = val::object();
+    Result.set("extinction", ExtinctionLine(Request.Parameters, ExtinctionStatistics(Request.Parameters, All),
+                                            Separator(DecimalSeparator), Translation(Translate)));
+    Result.set("csv", ChanceRunsAsCsv(Request, All, true));
+    double Events = 0;
+    for (const TChanceRunSummary& Run : All) {
+        Events += static_cast<double>(Run.Events);
+    }
+    Result.set("events", Events);
+    return Result;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zorvane_compute) {
+    emscripten::function("readChanceBoxes", &ReadChanceBoxes);
+    emscripten::function("chancePart", &ChancePart);
+    emscripten::function("chanceCheck", &ChanceCheck);
+    emscripten::function("tooManyEventsMessage", &TooManyEvents);
+    emscripten::function("chanceResult", &ChanceResult);
     emscripten::function("sweepInputs", &SweepInputsOf);
     emscripten::function("readSweep", &ReadSweep);
     emscripten::function("sweepPart", &SweepPart);

@@ -9,14 +9,17 @@ interface TWorkerScope {
 }
 const Scope = self as unknown as TWorkerScope;
 const Ready = createZorvaneModel();
-// Only the model's functions that compute a part of an analysis.
-const Parts = new Set(['sweepPart']);
+// Only the model's functions that compute a part of an analysis, or the texts of a large result.
+const Parts = new Set(['sweepPart', 'chancePart', 'chanceResult']);
 
 Scope.onmessage = (Event: MessageEvent) => {
     void Ready.then((Model) => {
         const { Id, Kind, Args } = Event.data as { Id: number; Kind: string; Args: unknown[] };
         if (!Parts.has(Kind)) throw new Error(`no part ${Kind}`);
-        const Result = (Model as unknown as Record<string, (...A: unknown[]) => Float64Array>)[Kind](...Args);
-        Scope.postMessage({ Id, Result }, [Result.buffer]);
+        // The model's texts in the page's language come as data (src/texts.ts, modelTranslations).
+        const Translated = Args.map((Arg) => (Arg !== null && typeof Arg === 'object' && 'modelTexts' in Arg
+            ? (English: string) => (Arg as { modelTexts: Record<string, string> }).modelTexts[English] ?? English : Arg));
+        const Result = (Model as unknown as Record<string, (...A: unknown[]) => unknown>)[Kind](...Translated);
+        Scope.postMessage({ Id, Result }, Result instanceof Float64Array ? [Result.buffer] : []);
     });
 };

@@ -16,7 +16,8 @@ import { lessonLink, lessonTextOf } from './lesson_link';
 import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
 import { TSweepView, type TSweepModel } from './sweep_view';
-import { poolSize, setPoolSize, warmUpPool } from './worker_pool';
+import { TChanceView, type TChanceModel } from './chance_view';
+import { compute, poolSize, setPoolSize, warmUpPool, type TPart } from './worker_pool';
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
 
@@ -63,6 +64,7 @@ function menuItems(): Record<string, TMenuItem[]> {
         ],
         mAnalysis: [
             { id: 'mAnalysisSweep', design: 'mAnalysisSweep', run: () => sweepView().open() },
+            { id: 'mAnalysisChance', design: 'mAnalysisChance', run: () => chanceView().open() },
         ],
         mHelp: [
             { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('LV') },
@@ -164,6 +166,7 @@ function connectInputs(): void {
 // Every text of the page in the language in place.
 function applyTexts(): void {
     SweepView_?.applyTexts();
+    ChanceView_?.applyTexts();
     document.documentElement.lang = currentLanguage();
     $<HTMLSelectElement>('language').value = currentLanguage();
     document.title = 'Zorvane';
@@ -267,6 +270,11 @@ let SweepView_: TSweepView | undefined;
 function sweepView(): TSweepView {
     SweepView_ ??= new TSweepView(Model as TModel & TSweepModel, () => Separator, readParameters);
     return SweepView_;
+}
+let ChanceView_: TChanceView | undefined;
+function chanceView(): TChanceView {
+    ChanceView_ ??= new TChanceView(Model as TModel & TChanceModel, () => Separator, readParameters);
+    return ChanceView_;
 }
 
 async function refuseNonFinite(): Promise<void> {
@@ -581,6 +589,8 @@ Object.assign(window, {
         // The pool of workers of the analyses: how many, and a different number for a test.
         poolSize,
         setPoolSize,
+        // Parts of an analysis computed on the pool, their numbers as the workers give them.
+        computeParts: (Parts: TPart[]) => compute(Parts, () => {}).done,
     },
 });
 

@@ -37,19 +37,19 @@ export function warmUpPool(): void {
     for (let i = 0; i < Size; ++i) slot(i);
 }
 
-export interface TComputation { cancel(): void; done: Promise<Float64Array[]> }
+export interface TComputation { cancel(): void; done: Promise<unknown[]> }
 
 // Computes the parts on the pool. Progress is called with the parts done and their number; cancel()
 // ends the workers busy with this computation at once (a part in WebAssembly cannot be interrupted
 // otherwise) and rejects done with TCancelled; new workers take their places when next needed.
 export function compute(Parts: TPart[], Progress: (Done: number, Total: number) => void): TComputation {
-    const Results: Float64Array[] = new Array(Parts.length);
+    const Results: unknown[] = new Array(Parts.length);
     let Next = 0;
     let Done = 0;
     let Ended = false;
     const Mine = new Set<TSlot>();
     let Cancel = () => {};
-    const Finished = new Promise<Float64Array[]>((Resolve, Reject) => {
+    const Finished = new Promise<unknown[]>((Resolve, Reject) => {
         const end = () => {
             Ended = true;
             for (const Slot of Mine) Slot.Worker.onmessage = null;
@@ -90,7 +90,9 @@ export function compute(Parts: TPart[], Progress: (Done: number, Total: number) 
                 Cancel();
                 Reject(new Error(Event.message));
             };
-            Slot.Worker.postMessage({ Id, Kind: Parts[Index].Kind, Args: Parts[Index].Args });
+            // The part's arrays move to the worker rather than being copied.
+            const Arrays = Parts[Index].Args.filter((Arg): Arg is Float64Array => Arg instanceof Float64Array);
+            Slot.Worker.postMessage({ Id, Kind: Parts[Index].Kind, Args: Parts[Index].Args }, Arrays.map((Array) => Array.buffer));
         };
         void Previous.then(() => {
             if (Ended) return;
@@ -106,6 +108,12 @@ export function compute(Parts: TPart[], Progress: (Done: number, Total: number) 
     return { cancel: () => Cancel(), done: Finished };
 }
 
+// One computation of the pool on one worker: the texts of a result too large to be made on the
+// page's thread within 50 ms.
+export async function computeOne<T>(Part: TPart): Promise<T> {
+    return (await compute([Part], () => {}).done)[0] as T;
+}
+
 // Values split into parts for the pool: several per worker, so that the workers stay busy to the end
 // and the progress moves.
 export function partsOf(Values: Float64Array, PerWorker = 4): Float64Array[] {
@@ -118,10 +126,11 @@ export function partsOf(Values: Float64Array, PerWorker = 4): Float64Array[] {
 }
 
 // The parts' results one after the other.
-export function joined(Results: Float64Array[]): Float64Array {
-    const All = new Float64Array(Results.reduce((Sum, One) => Sum + One.length, 0));
+export function joined(Results: unknown[]): Float64Array {
+    const Arrays = Results as Float64Array[];
+    const All = new Float64Array(Arrays.reduce((Sum, One) => Sum + One.length, 0));
     let At = 0;
-    for (const One of Results) {
+    for (const One of Arrays) {
         All.set(One, At);
         At += One.length;
     }

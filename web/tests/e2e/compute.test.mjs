@@ -114,16 +114,103 @@ test('a range the model refuses is refused with its message, and the box at faul
     await Page.context().close();
 });
 
+async function violations(Page) {
+    return (await new AxeBuilder({ page: Page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze())
+        .violations.map((Violation) => `${Violation.id}: ${Violation.nodes.map((Node) => Node.target.join(' ')).join(', ')}`);
+}
+
 test('axe-core finds no WCAG 2.1 AA violation in the sweep, open and computed', async () => {
     const Page = await openPage(Browser);
-    const violations = async () => (await new AxeBuilder({ page: Page })
-        .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze()).violations
-        .map((Violation) => `${Violation.id}: ${Violation.nodes.map((Node) => Node.target.join(' ')).join(', ')}`);
     await openSweep(Page);
-    assert.deepEqual(await violations(), []);
+    assert.deepEqual(await violations(Page), []);
     await fillSweep(Page, { input: 'a', from: '0.5', to: '1', count: '5', logarithmic: false });
     await Page.click('#swRun');
     await Page.waitForSelector('#swCsv:not([disabled])');
-    assert.deepEqual(await violations(), []);
+    assert.deepEqual(await violations(Page), []);
+    await Page.context().close();
+});
+
+async function openChance(Page) {
+    await Page.click('#mAnalysis');
+    await Page.click('#mAnalysisChance');
+    await Page.waitForSelector('#chance[open]');
+}
+
+function native(...Arguments) {
+    return execFileSync(process.env.ZRV_COMPUTE_TOOL, Arguments, { encoding: 'utf8' });
+}
+
+// 2^40 + 1: a seed whose upper 32 bits are not all zero.
+for (const [Seed, Workers] of [['1', 1], ['1', 5], ['1099511627777', 3], ['1099511627777', 16]]) {
+    test(`200 chance runs of sample 7 from seed ${Seed} on ${Workers} workers are the desktop's bit for bit: every run's counts, events and times of dying out`, async () => {
+        const Page = await openPage(Browser);
+        await Page.evaluate((n) => window.zorvane.setPoolSize(n), Workers);
+        await loadSample(Page, 7);
+        await openChance(Page);
+        await Page.fill('#chRuns', '200');
+        await Page.fill('#chSeed', Seed);
+        await Page.evaluate(() => {
+            window.longTasks = [];
+            new PerformanceObserver((List) => window.longTasks.push(...List.getEntries().map((E) => E.duration)))
+                .observe({ type: 'longtask' });
+        });
+        await Page.click('#chRun');
+        await Page.waitForSelector('#chCsv:not([disabled])');
+        const [Download] = await Promise.all([Page.waitForEvent('download'), Page.click('#chCsv')]);
+        assert.equal(readFileSync(await Download.path(), 'utf8'), native('--chance', SampleFile, '7', Seed, '200'));
+        assert.match(await Page.textContent('#chStatus'), new RegExp(`^200 chance runs of seed ${Seed} over 50 years`));
+        assert.match(await Page.textContent('#chExtinction'), /died out/);
+        assert.deepEqual(await Page.evaluate(() => window.longTasks), []);
+        // The numbers the CSV rounds away: each run's events and moments of dying out, as the
+        // workers computed them in shares of 13 runs (the part's layout: events, then per species
+        // whether and when it died out, the picture's length, the yearly counts and the picture).
+        const Ends = await Page.evaluate(async (Text) => {
+            const { model, computeParts } = window.zorvane;
+            const Parameters = model.checkInputs(model.loadSample(window.zorvane.sampleFile(), '', 7, '.', (T) => T).texts,
+                '.', (T) => T).parameters;
+            const Parts = [];
+            for (let First = 0; First < 200; First += 13) {
+                Parts.push({ Kind: 'chancePart', Args: [Parameters, Text, First, Math.min(13, 200 - First)] });
+            }
+            const Lines = [];
+            for (const Part of await computeParts(Parts)) {
+                for (let At = 0; At < Part.length;) {
+                    const Line = [Part[At]];
+                    for (let k = 0; k < 3; ++k) Line.push(Part[At + 1 + 2 * k] ? Part[At + 2 + 2 * k] : '-');
+                    Lines.push(Line);
+                    At += 8 + 51 * 3 + Part[At + 7] * 3;
+                }
+            }
+            return Lines;
+        }, Seed);
+        const Native = native('--chance-ends', SampleFile, '7', Seed, '200').trim().split('\n')
+            .map((Line) => Line.split(' ').map((Word) => (Word === '-' ? '-' : Number(Word))));
+        assert.equal(Ends.length, 200);
+        assert.deepEqual(Ends, Native);
+        assert.deepEqual(Page.errors, []);
+        await Page.context().close();
+    });
+}
+
+test('the chance runs refuse a seed that is no whole number, with the desktop message, and cancel at once', async () => {
+    const Page = await openPage(Browser);
+    await openChance(Page);
+    await Page.fill('#chSeed', '-3');
+    await Page.click('#chRun');
+    await Page.waitForSelector('#message[open]');
+    assert.equal(await Page.textContent('#messageCaption'), 'Invalid chance runs');
+    assert.equal(await Page.textContent('#messageText'), 'The seed must be a whole number from 0 to 18446744073709551615.');
+    await Page.click('#messageOk');
+    assert.equal(await Page.evaluate(() => document.activeElement.id), 'chSeed');
+    await Page.fill('#chSeed', '18446744073709551615');
+    await loadSample(Page, 7);
+    await Page.fill('#edEndTime', '1000');
+    await Page.fill('#chRuns', '10000');
+    await Page.click('#chRun');
+    await Page.waitForSelector('#chCancel:not([disabled])');
+    await Page.click('#chCancel');
+    await Page.waitForFunction(() => document.querySelector('#chStatus').textContent === 'Cancelled.');
+    assert.equal(await Page.isDisabled('#chCsv'), true);
+    assert.deepEqual(await violations(Page), []);
     await Page.context().close();
 });
