@@ -43,7 +43,7 @@ fi
 model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reader lesson_file number_text parameter_input
     population_model random_source sample_file settings_rules text_translation input_table)
 # The analysis views' computations (web/binding/compute_binding.cpp), for the pool's workers.
-model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv csv_text run_export chance_model)
+model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv csv_text run_export chance_model accurate_run)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2
@@ -53,7 +53,7 @@ compile() { # SOURCE OBJECT FLAGS...
     fi
     objects+=("$object")
 }
-# The header-only libraries the desktop build compiles against (Highway, Random123), and only they, from the machine's own
+# The header-only libraries the desktop build compiles against (Highway, Random123, Boost.Odeint), and only they, from the machine's own
 # packages (em++ searches its own system folder only). Highway is compiled for its one static target,
 # which in WebAssembly without SIMD128 is its portable 128-bit emulation: Debian's Highway 1.0.3 has
 # no doubles in its WebAssembly SIMD target, and the emulation's lanes do the same IEEE operations
@@ -61,6 +61,7 @@ compile() { # SOURCE OBJECT FLAGS...
 include_dir="$work_dir/include"
 mkdir -p "$include_dir"
 ln -sfn /usr/include/hwy "$include_dir/hwy"
+ln -sfn /usr/include/boost "$include_dir/boost"
 # Random123 refuses architectures it has not been tested on, WebAssembly among them, though what the
 # model uses of it (Philox) is whole-number arithmetic that gives the same bits everywhere: its
 # headers as they are, but for that refusal.

@@ -7,10 +7,14 @@
 // prints the CSV with every run of RUNS chance runs of the sample's inputs from SEED;
 //   compute_dump --chance-ends SAMPLES_FILE SAMPLE SEED RUNS
 // a line per run instead: its events and the moment each species died out ("-" if it did not), exact.
+//   compute_dump --accurate SAMPLES_FILE
+// for each of the ten samples the digest (as web_native_dump's) of its accurate solution and of
+// Euler's run at 240 steps a year, and the accurate solution's outcome;
 //   compute_dump --time SAMPLES_FILE THREADS
 // the benchmark's figures on THREADS threads (0: every core), milliseconds, the best of three: a
 // sweep of sample 7's a over 101 values from 0.2 to 2 and 100 years, and 1000 chance runs of
 // sample 7 over 50 years from seed 1.
+#include "model/accurate_run.h"
 #include "model/chance_model.h"
 #include "model/ensemble.h"
 #include "model/input_table.h"
@@ -24,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -95,6 +100,38 @@ int Chance(char** Arguments, bool Ends) {
     return 0;
 }
 
+// Two 32-bit FNV-1a streams over the 32-bit words of T, N, P and Q, the second taking each series'
+// words from its end: web_native_dump's digest, which the page computes alike (web/src/run_hash.ts).
+std::string Digest(const TTrajectory& Run) {
+    std::uint32_t First = 0x811c9dc5u;
+    std::uint32_t Second = 0x050c5d1fu;
+    for (const TSimulationValues* Series : {&Run.T, &Run.N, &Run.P, &Run.Q}) {
+        std::vector<std::uint32_t> Words(Series->size() * 2);
+        if (!Series->empty()) {
+            std::memcpy(Words.data(), Series->data(), Words.size() * sizeof(std::uint32_t));
+        }
+        for (std::size_t i = 0; i < Words.size(); ++i) {
+            First = (First ^ Words[i]) * 0x01000193u;
+            Second = (Second ^ Words[Words.size() - 1 - i]) * 0x01000193u;
+        }
+    }
+    char Text[17];
+    std::snprintf(Text, sizeof Text, "%08x%08x", First, Second);
+    return Text;
+}
+
+int Accurate(char** Arguments) {
+    const TIniReader File = TIniReader::FromFile(Arguments[0]);
+    for (std::int32_t n = 1; n <= 10; ++n) {
+        TAccuracyResult Result;
+        const TAccuracyOutcome Outcome =
+            ComputeAccuracy(CheckedSample(File, n), TEulerStep::Coarser1000, Result);
+        std::printf("%d %s %s %s\n", n, Digest(Result.Accurate).c_str(), Digest(Result.Euler).c_str(),
+                    Outcome == TAccuracyOutcome::OutOfRange ? "outOfRange" : "complete");
+    }
+    return 0;
+}
+
 template <typename TWork> double BestMilliseconds(TWork Work) {
     double Best = 1e300;
     for (int Round = 0; Round < 3; ++Round) {
@@ -142,6 +179,9 @@ int main(int Count, char** Arguments) {
     if (Count == 9 && std::string(Arguments[1]) == "--sweep") {
         return Sweep(Arguments + 2);
     }
+    if (Count == 3 && std::string(Arguments[1]) == "--accurate") {
+        return Accurate(Arguments + 2);
+    }
     if (Count == 4 && std::string(Arguments[1]) == "--time") {
         return Time(Arguments + 2);
     }
@@ -152,6 +192,7 @@ int main(int Count, char** Arguments) {
     std::fprintf(stderr,
                  "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
                  "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
+                 "       compute_dump --accurate SAMPLES_FILE\n"
                  "       compute_dump --time SAMPLES_FILE THREADS\n");
     return 2;
 }

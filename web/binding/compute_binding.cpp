@@ -3,6 +3,7 @@
 // page's thread, its runs computed in parts by the pool's workers, each with its own instance of the
 // model, and the texts and CSV of the whole made from the parts. The numbers are the ensemble
 // engine's, so every run's summary is bit for bit ComputeTrajectory's, as on the desktop.
+#include "model/accurate_run.h"
 #include "model/chance_model.h"
 #include "model/ensemble.h"
 #include "model/input_table.h"
@@ -303,9 +304,42 @@ val ChanceResult(const val& Object, const std::string& Seed, std::int32_t Runs, 
     return Result;
 }
 
+val TrajectoryTo(const TTrajectory& Run) {
+    val Object = val::object();
+    Object.set("T", DoublesTo(Run.T));
+    Object.set("N", DoublesTo(Run.N));
+    Object.set("P", DoublesTo(Run.P));
+    Object.set("Q", DoublesTo(Run.Q));
+    return Object;
+}
+
+// The accuracy of the run: the accurate solution and Euler's run at the step of EulerSteps[Step],
+// with what the status line says of them: the outcome ("complete" or "outOfRange"), the steps a
+// year, and the first time at which Euler's run holds a population that is no number (or null).
+val AccuracyOf(const val& Object, int Step) {
+    TAccuracyResult Result;
+    const TAccuracyOutcome Outcome =
+        ComputeAccuracy(ParametersFrom(Object), EulerSteps.at(static_cast<std::size_t>(Step)), Result);
+    val Shown = val::object();
+    Shown.set("outcome", std::string(Outcome == TAccuracyOutcome::OutOfRange ? "outOfRange" : "complete"));
+    Shown.set("stepsPerYear", StepsPerYear(Result.Step));
+    Shown.set("accurate", TrajectoryTo(Result.Accurate));
+    Shown.set("euler", TrajectoryTo(Result.Euler));
+    Shown.set("leavesRangeAt", val::null());
+    for (std::size_t k = 0; k < Result.Euler.T.size(); ++k) {
+        if (!std::isfinite(Result.Euler.N[k]) || !std::isfinite(Result.Euler.P[k]) ||
+            !std::isfinite(Result.Euler.Q[k])) {
+            Shown.set("leavesRangeAt", Result.Euler.T[k]);
+            break;
+        }
+    }
+    return Shown;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zorvane_compute) {
+    emscripten::function("accuracy", &AccuracyOf);
     emscripten::function("readChanceBoxes", &ReadChanceBoxes);
     emscripten::function("chancePart", &ChancePart);
     emscripten::function("chanceCheck", &ChanceCheck);

@@ -86,7 +86,14 @@ export abstract class TAnalysisView {
     protected abstract prepare(): Promise<{ parts: TPart[]; computing: string;
         finish: (Results: unknown[]) => Promise<{ status: string; csv: string; fileName: string } | null> } | null>;
 
-    private async run(): Promise<void> {
+    // A view that computes when opened and when its choice changes, as the desktop's accuracy
+    // window does, has no Run; nor CSV when the desktop's window has none.
+    protected withoutRunAndCsv(): void {
+        this.Run.hidden = true;
+        this.Csv.hidden = true;
+    }
+
+    protected async run(): Promise<void> {
         const Prepared = await this.prepare();
         if (!Prepared) return;
         this.Computing?.cancel();

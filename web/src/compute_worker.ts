@@ -10,7 +10,15 @@ interface TWorkerScope {
 const Scope = self as unknown as TWorkerScope;
 const Ready = createZorvaneModel();
 // Only the model's functions that compute a part of an analysis, or the texts of a large result.
-const Parts = new Set(['sweepPart', 'chancePart', 'chanceResult']);
+const Parts = new Set(['sweepPart', 'chancePart', 'chanceResult', 'accuracy']);
+
+// The arrays of a result, to be moved to the page rather than copied: the result or its members', two
+// levels down.
+function arraysOf(Result: unknown, Depth = 0): Float64Array[] {
+    if (Result instanceof Float64Array) return [Result];
+    if (Depth > 1 || Result === null || typeof Result !== 'object') return [];
+    return Object.values(Result).flatMap((Member) => arraysOf(Member, Depth + 1));
+}
 
 Scope.onmessage = (Event: MessageEvent) => {
     void Ready.then((Model) => {
@@ -20,6 +28,6 @@ Scope.onmessage = (Event: MessageEvent) => {
         const Translated = Args.map((Arg) => (Arg !== null && typeof Arg === 'object' && 'modelTexts' in Arg
             ? (English: string) => (Arg as { modelTexts: Record<string, string> }).modelTexts[English] ?? English : Arg));
         const Result = (Model as unknown as Record<string, (...A: unknown[]) => unknown>)[Kind](...Translated);
-        Scope.postMessage({ Id, Result }, Result instanceof Float64Array ? [Result.buffer] : []);
+        Scope.postMessage({ Id, Result }, arraysOf(Result).map((Array) => Array.buffer));
     });
 };

@@ -17,6 +17,7 @@ import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
 import { TSweepView, type TSweepModel } from './sweep_view';
 import { TChanceView, type TChanceModel } from './chance_view';
+import { TAccuracyView } from './accuracy_view';
 import { compute, poolSize, setPoolSize, warmUpPool, type TPart } from './worker_pool';
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
@@ -65,6 +66,7 @@ function menuItems(): Record<string, TMenuItem[]> {
         mAnalysis: [
             { id: 'mAnalysisSweep', design: 'mAnalysisSweep', run: () => sweepView().open() },
             { id: 'mAnalysisChance', design: 'mAnalysisChance', run: () => chanceView().open() },
+            { id: 'mAnalysisAccuracy', design: 'mAnalysisAccuracy', run: () => accuracyView().open() },
         ],
         mHelp: [
             { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('LV') },
@@ -167,6 +169,7 @@ function connectInputs(): void {
 function applyTexts(): void {
     SweepView_?.applyTexts();
     ChanceView_?.applyTexts();
+    AccuracyView_?.applyTexts();
     document.documentElement.lang = currentLanguage();
     $<HTMLSelectElement>('language').value = currentLanguage();
     document.title = 'Zorvane';
@@ -270,6 +273,11 @@ let SweepView_: TSweepView | undefined;
 function sweepView(): TSweepView {
     SweepView_ ??= new TSweepView(Model as TModel & TSweepModel, () => Separator, readParameters);
     return SweepView_;
+}
+let AccuracyView_: TAccuracyView | undefined;
+function accuracyView(): TAccuracyView {
+    AccuracyView_ ??= new TAccuracyView(readParameters);
+    return AccuracyView_;
 }
 let ChanceView_: TChanceView | undefined;
 function chanceView(): TChanceView {

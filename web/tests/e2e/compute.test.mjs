@@ -214,3 +214,42 @@ test('the chance runs refuse a seed that is no whole number, with the desktop me
     assert.deepEqual(await violations(Page), []);
     await Page.context().close();
 });
+
+test('the accurate solution of the ten samples and Euler\'s run at 240 steps a year, computed in the pool, are the desktop\'s bit for bit', async () => {
+    const Page = await openPage(Browser);
+    const Native = native('--accurate', SampleFile).trim().split('\n').map((Line) => Line.split(' ').slice(1));
+    const Computed = await Page.evaluate(async () => {
+        const { model, computeParts, runDigest } = window.zorvane;
+        const Parts = [];
+        for (let n = 1; n <= 10; ++n) {
+            const Texts = model.loadSample(window.zorvane.sampleFile(), '', n, '.', (T) => T).texts;
+            Parts.push({ Kind: 'accuracy', Args: [model.checkInputs(Texts, '.', (T) => T).parameters, 2] });
+        }
+        const digest = (Run) => runDigest([Run.T, Run.N, Run.P, Run.Q]);
+        return (await computeParts(Parts)).map((Result) => [digest(Result.accurate), digest(Result.euler), Result.outcome]);
+    });
+    assert.deepEqual(Computed, Native);
+    await Page.context().close();
+});
+
+test('the accuracy view computes on opening and on a new step, says what it shows, cancels, and axe-core finds no violation', async () => {
+    const Page = await openPage(Browser);
+    await loadSample(Page, 7);
+    await Page.click('#mAnalysis');
+    await Page.click('#mAnalysisAccuracy');
+    await Page.waitForFunction(() => /^Euler's method at 240,000 steps a year beside the accurate solution, over 50 years\.$/
+        .test(document.querySelector('#acStatus').textContent));
+    assert.equal(await Page.getAttribute('#acProgress', 'value'), '1000');
+    await Page.selectOption('#acStep', { index: 3 });
+    await Page.waitForFunction(() => document.querySelector('#acStatus').textContent.startsWith("Euler's method at 24 steps a year"));
+    assert.deepEqual(await violations(Page), []);
+    await Page.fill('#edEndTime', '1000');
+    await Page.selectOption('#acStep', { index: 0 });
+    await Page.waitForSelector('#acCancel:not([disabled])');
+    await Page.click('#acCancel');
+    await Page.waitForFunction(() => document.querySelector('#acStatus').textContent === 'Cancelled.');
+    await Page.click('#acClose');
+    assert.equal(await Page.isVisible('#accuracy'), false);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
