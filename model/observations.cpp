@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/observations.h"
 
+#include "model/decimal_chars.h"
 #include "model/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -97,8 +97,15 @@ bool ReadNumber(const std::string& Text, double& Value) {
     if (Trimmed.empty()) {
         return false;
     }
-    const auto Result = std::from_chars(Trimmed.data(), Trimmed.data() + Trimmed.size(), Value);
-    return Result.ec == std::errc() && Result.ptr == Trimmed.data() + Trimmed.size() && std::isfinite(Value);
+    // std::from_chars's form of a number: a sign, digits, a point, an exponent; no blanks, no second
+    // sign, no hexadecimal, no names such as "inf". Read so by both builds' libraries
+    // (model/decimal_chars.h).
+    if (Trimmed.find_first_not_of("0123456789.eE+-") != std::string_view::npos || Trimmed.front() == '+') {
+        return false;
+    }
+    const TDecimalRead Read = ReadDecimal(Trimmed);
+    Value = Read.Value;
+    return Read.Error == std::errc() && Read.Used == Trimmed.size() && std::isfinite(Value);
 }
 
 // The name a header cell stands for: the export quotes a name that looks like a formula behind an
@@ -297,4 +304,16 @@ std::size_t PresentCounts(const TObservations& Observations) {
         }
     }
     return Count;
+}
+
+double ObservationsMaximum(const TObservations& o, std::int32_t Years) {
+    double Maximum = 0;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
+            if (!IsMissing(o.Counts[s][r])) {
+                Maximum = std::max(Maximum, o.Counts[s][r]);
+            }
+        }
+    }
+    return Maximum;
 }

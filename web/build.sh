@@ -43,7 +43,7 @@ fi
 model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reader lesson_file number_text parameter_input
     population_model random_source sample_file settings_rules text_translation input_table)
 # The analysis views' computations (web/binding/compute_binding.cpp), for the pool's workers.
-model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv csv_text run_export chance_model accurate_run)
+model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv csv_text run_export chance_model accurate_run observations)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2

@@ -10,6 +10,8 @@
 //   compute_dump --accurate SAMPLES_FILE
 // for each of the ten samples the digest (as web_native_dump's) of its accurate solution and of
 // Euler's run at 240 steps a year, and the accurate solution's outcome;
+//   compute_dump --observations FILE NAME1 NAME2 NAME3
+// the observations reader's refusal of FILE in English, or the number of counts it read;
 //   compute_dump --time SAMPLES_FILE THREADS
 // the benchmark's figures on THREADS threads (0: every core), milliseconds, the best of three: a
 // sweep of sample 7's a over 101 values from 0.2 to 2 and 100 years, and 1000 chance runs of
@@ -19,6 +21,7 @@
 #include "model/ensemble.h"
 #include "model/input_table.h"
 #include "model/number_text.h"
+#include "model/observations.h"
 #include "model/parameter_input.h"
 #include "model/sample_file.h"
 #include "model/sweep.h"
@@ -29,6 +32,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -132,6 +137,19 @@ int Accurate(char** Arguments) {
     return 0;
 }
 
+int Observations(char** Arguments) {
+    std::ifstream File(Arguments[0], std::ios::binary);
+    std::stringstream Text;
+    Text << File.rdbuf();
+    try {
+        const TObservations Read = ReadObservations(Text.str(), {Arguments[1], Arguments[2], Arguments[3]});
+        std::printf("counts %zu\n", PresentCounts(Read));
+    } catch (const TObservationsError& Error) {
+        std::printf("refused %s\n", Error.Text(KeepEnglish).c_str());
+    }
+    return 0;
+}
+
 template <typename TWork> double BestMilliseconds(TWork Work) {
     double Best = 1e300;
     for (int Round = 0; Round < 3; ++Round) {
@@ -182,6 +200,9 @@ int main(int Count, char** Arguments) {
     if (Count == 3 && std::string(Arguments[1]) == "--accurate") {
         return Accurate(Arguments + 2);
     }
+    if (Count == 6 && std::string(Arguments[1]) == "--observations") {
+        return Observations(Arguments + 2);
+    }
     if (Count == 4 && std::string(Arguments[1]) == "--time") {
         return Time(Arguments + 2);
     }
@@ -193,6 +214,7 @@ int main(int Count, char** Arguments) {
                  "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
                  "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
                  "       compute_dump --accurate SAMPLES_FILE\n"
+                 "       compute_dump --observations FILE NAME1 NAME2 NAME3\n"
                  "       compute_dump --time SAMPLES_FILE THREADS\n");
     return 2;
 }

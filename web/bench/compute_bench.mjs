@@ -15,7 +15,7 @@ const Browser = await launch();
 const Page = await openPage(Browser);
 const Cores = await Page.evaluate(() => navigator.hardwareConcurrency);
 
-// The page's views split their work so: four parts per worker.
+// The page's views split their work so: four parts per worker at most.
 const page = (Workers) => Page.evaluate(async (n) => {
     const { model, computeParts, setPoolSize } = window.zorvane;
     setPoolSize(n);
@@ -23,9 +23,12 @@ const page = (Workers) => Page.evaluate(async (n) => {
     const Parameters = model.checkInputs(Loaded.texts, '.', (Text) => Text).parameters;
     const Long = { ...Parameters, Years: 100 };
     const Values = model.readSweep(Long, 6, '0.2', '2', '101', false, '.', (Text) => Text).values;
-    const Parts = Math.min(101, n * 4);
-    const Sweep = Array.from({ length: Parts }, (_V, i) => ({ Kind: 'sweepPart',
-        Args: [Long, 6, Values.slice(Math.floor((i * 101) / Parts), Math.floor(((i + 1) * 101) / Parts))] }));
+    // Parts of whole batches of the engine, as the sweep view makes them (src/worker_pool.ts).
+    const Batch = model.ensembleRunsPerBatch();
+    const Batches = Math.ceil(101 / Batch);
+    const Parts = Math.min(Batches, n * 4);
+    const Sweep = Array.from({ length: Parts }, (_V, i) => ({ Kind: 'sweepPart', Args: [Long, 6,
+        Values.slice(Math.floor((i * Batches) / Parts) * Batch, Math.min(101, Math.floor(((i + 1) * Batches) / Parts) * Batch))] }));
     const Shares = n * 4;
     const Chance = Array.from({ length: Shares }, (_V, i) => {
         const First = Math.floor((i * 1000) / Shares);

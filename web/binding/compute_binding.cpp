@@ -8,6 +8,7 @@
 #include "model/ensemble.h"
 #include "model/input_table.h"
 #include "model/number_text.h"
+#include "model/observations.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
 #include "model/sweep.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -336,9 +338,54 @@ val AccuracyOf(const val& Object, int Step) {
     return Shown;
 }
 
+// Observed counts opened from a file, read by the model's reader, as the graph draws them over a run.
+class TObservationsShown {
+public:
+    // "" when Text was read; otherwise the reader's message (which names the line and column), in
+    // the language of Translate. A refused file leaves what was read before as it was.
+    std::string Read(const std::string& Text, const val& Names, const val& Translate) {
+        std::array<std::string, SpeciesCount> SpeciesNames;
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            SpeciesNames[k] = Names[k].as<std::string>();
+        }
+        try {
+            Observations = ReadObservations(Text, SpeciesNames);
+        } catch (const TObservationsError& Error) {
+            return Error.Text(Translation(Translate));
+        }
+        return "";
+    }
+    double Maximum(std::int32_t Years) const {
+        return Observations ? ObservationsMaximum(*Observations, Years) : 0;
+    }
+    // The markers within the first Years years: species, time and count of each in turn.
+    val Markers(std::int32_t Years) const {
+        std::vector<double> Flat;
+        for (std::size_t s = 0; Observations && s < SpeciesCount; ++s) {
+            const TObservations& o = *Observations;
+            for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
+                if (!IsMissing(o.Counts[s][r])) {
+                    Flat.insert(Flat.end(), {static_cast<double>(s), o.Times[r], o.Counts[s][r]});
+                }
+            }
+        }
+        return DoublesTo(Flat);
+    }
+    double Present() const { return Observations ? static_cast<double>(PresentCounts(*Observations)) : 0; }
+
+private:
+    std::optional<TObservations> Observations;
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zorvane_compute) {
+    emscripten::class_<TObservationsShown>("Observations")
+        .constructor<>()
+        .function("read", &TObservationsShown::Read)
+        .function("maximum", &TObservationsShown::Maximum)
+        .function("markers", &TObservationsShown::Markers)
+        .function("present", &TObservationsShown::Present);
     emscripten::function("accuracy", &AccuracyOf);
     emscripten::function("readChanceBoxes", &ReadChanceBoxes);
     emscripten::function("chancePart", &ChancePart);
@@ -346,6 +393,7 @@ EMSCRIPTEN_BINDINGS(zorvane_compute) {
     emscripten::function("tooManyEventsMessage", &TooManyEvents);
     emscripten::function("chanceResult", &ChanceResult);
     emscripten::function("sweepInputs", &SweepInputsOf);
+    emscripten::function("ensembleRunsPerBatch", &EnsembleRunsPerBatch);
     emscripten::function("readSweep", &ReadSweep);
     emscripten::function("sweepPart", &SweepPart);
     emscripten::function("sweepComputingText", &ComputingText);

@@ -29,8 +29,13 @@ function mark(Species: number, X: number, Y: number, Colour: string): SVGElement
 
 export interface TGraphWords { heading: string; close: string; years: string }
 
+// Observed counts to draw over the run: the scale they need and their markers (species, time and
+// count in turn), both from the model.
+export interface TObservedCounts { maximum(Years: number): number; markers(Years: number): Float64Array }
+
 export function drawGraph(Panel: HTMLElement, Parameters: TParameters,
-    Run: TTrajectory & { title: string; rates: string; summary: string }, Words: TGraphWords): void {
+    Run: TTrajectory & { title: string; rates: string; summary: string }, Words: TGraphWords,
+    Observed: TObservedCounts | null = null): void {
     Panel.replaceChildren();
     const Heading = document.createElement('h2');
     Heading.id = 'graphHeading';
@@ -51,7 +56,8 @@ export function drawGraph(Panel: HTMLElement, Parameters: TParameters,
     Picture.append(svg('rect', { x: 0, y: 0, width: Width, height: Height, fill: '#ffffff' }));
     const Years = Parameters.Years;
     const Series = [Run.N, Run.P, Run.Q];
-    const Maximum = seriesMaximum(...Series);
+    // One scale for the curves and the counts observed within the run's years.
+    const Maximum = Math.max(seriesMaximum(...Series), Observed ? Observed.maximum(Years) : 0);
     const X = (Time: number): number => Plot.Left + ((Plot.Right - Plot.Left) * Time) / Years;
     const Y = (Value: number): number => Plot.Bottom - ((Plot.Bottom - Plot.Top) * Value) / (Maximum > 0 ? Maximum : 1);
     for (const Tick of roundTicks(Years, 10)) {
@@ -84,6 +90,13 @@ export function drawGraph(Panel: HTMLElement, Parameters: TParameters,
             svg('text', { x: 60, y: Top + 5, 'font-size': 15, fill: SpeciesColours[Species], class: 'legend' }, Names[Species]));
         }
     });
+    if (Observed) {
+        const Markers = Observed.markers(Years);
+        for (let i = 0; i < Markers.length; i += 3) {
+            Picture.append(svg('rect', { x: X(Markers[i + 1]) - 3.5, y: Y(Markers[i + 2]) - 3.5, width: 7, height: 7,
+                fill: SpeciesColours[Markers[i]], class: 'observation', 'data-species': Markers[i] }));
+        }
+    }
     const Close = document.createElement('button');
     Close.type = 'button';
     Close.id = 'graphClose';

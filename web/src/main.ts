@@ -5,7 +5,7 @@ import Data from 'virtual:page-data';
 import { loadModel, type THabitatRun, type TModel, type TParameters, type TYearDisplay } from './model';
 import {
     currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, modelTr, setLanguage,
-    translatedDataFile, tr,
+    translatedDataFile, tr, withoutMnemonic,
 } from './texts';
 import { inputBox, showMessage } from './dialogs';
 import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusGroups } from './controls';
@@ -18,6 +18,7 @@ import { computeRun, warmUp, type TComputedRun } from './run_computer';
 import { TSweepView, type TSweepModel } from './sweep_view';
 import { TChanceView, type TChanceModel } from './chance_view';
 import { TAccuracyView } from './accuracy_view';
+import { TObservationsFile } from './observations_view';
 import { compute, poolSize, setPoolSize, warmUpPool, type TPart } from './worker_pool';
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
@@ -46,7 +47,8 @@ function inputTexts(): string[] {
 
 // ---- the page's controls, built once; their words are set by applyTexts ------------------------
 
-type TMenuItem = { id: string; design?: string; text?: string; check?: () => boolean; run: () => unknown };
+// An item without a design takes its text from the translations' context "Web", or the one it names.
+type TMenuItem = { id: string; design?: string; text?: string; context?: string; check?: () => boolean; run: () => unknown };
 
 function menuItems(): Record<string, TMenuItem[]> {
     return {
@@ -67,6 +69,7 @@ function menuItems(): Record<string, TMenuItem[]> {
             { id: 'mAnalysisSweep', design: 'mAnalysisSweep', run: () => sweepView().open() },
             { id: 'mAnalysisChance', design: 'mAnalysisChance', run: () => chanceView().open() },
             { id: 'mAnalysisAccuracy', design: 'mAnalysisAccuracy', run: () => accuracyView().open() },
+            { id: 'mAnalysisOpenObservations', text: '&Open observations...', context: 'TfZRV', run: () => observations().choose() },
         ],
         mHelp: [
             { id: 'mHelpLV', design: 'mHelpLV', run: () => showHelp('LV') },
@@ -176,7 +179,9 @@ function applyTexts(): void {
     for (const [Menu, Items] of Object.entries(menuItems())) {
         $(Menu).textContent = designText('main', Menu, 'title');
         // The page's own items have no design; their translations would be under the context "Web".
-        for (const Item of Items) $(Item.id).textContent = Item.design ? designText('main', Item.design) : tr('Web', Item.text ?? '');
+        for (const Item of Items) {
+            $(Item.id).textContent = Item.design ? designText('main', Item.design) : withoutMnemonic(tr(Item.context ?? 'Web', Item.text ?? ''));
+        }
     }
     $('languageLabel').textContent = tr('TfZRV', '&Language').replace(/&(&?)/g, '$1');
     for (const Id of ['Label12', 'Label6', 'Label8', 'Label14', ...StatusGroups.flat().filter((Id) => Id.startsWith('Label')),
@@ -273,6 +278,11 @@ let SweepView_: TSweepView | undefined;
 function sweepView(): TSweepView {
     SweepView_ ??= new TSweepView(Model as TModel & TSweepModel, () => Separator, readParameters);
     return SweepView_;
+}
+let Observations_: TObservationsFile | undefined;
+function observations(): TObservationsFile {
+    Observations_ ??= new TObservationsFile(Model, () => inputTexts().slice(0, 3), showGraph);
+    return Observations_;
 }
 let AccuracyView_: TAccuracyView | undefined;
 function accuracyView(): TAccuracyView {
@@ -541,7 +551,7 @@ function showGraph(): void {
         heading: designText('graph', 'TfZRVG', 'windowTitle'),
         close: designText('graph', 'btClose'),
         years: tr('Plot', '[Years]'),
-    });
+    }, Observations_?.Shown ?? null);
     Panel.hidden = false;
     $('graphClose').addEventListener('click', () => {
         Panel.hidden = true;

@@ -10,6 +10,7 @@ import { joined, partsOf } from './worker_pool';
 
 export interface TSweepModel {
     sweepInputs(): { field: number; name: string }[];
+    ensembleRunsPerBatch(): number;
     readSweep(Parameters: TParameters, Field: number, From: string, To: string, Count: string, Logarithmic: boolean,
         Separator: string, Translate: (English: string) => string):
         { values?: Float64Array; fault?: { message: string; box: 'From' | 'To' | 'Count' } };
@@ -60,7 +61,7 @@ export class TSweepView extends TAnalysisView {
         const Values = Read.values!;
         const Name = this.Input.selectedOptions[0].textContent ?? '';
         return {
-            parts: partsOf(Values).map((Part) => ({ Kind: 'sweepPart', Args: [Parameters, Field, Part] })),
+            parts: partsOf(Values, this.Model.ensembleRunsPerBatch()).map((Part) => ({ Kind: 'sweepPart', Args: [Parameters, Field, Part] })),
             computing: this.Model.sweepComputingText(Values.length, modelTr),
             finish: async (Results: unknown[]) => ({
                 ...this.Model.sweepResult(Parameters, Field, Values, joined(Results), this.Separator(), modelTr),

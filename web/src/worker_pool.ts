@@ -115,12 +115,16 @@ export async function computeOne<T>(Part: TPart): Promise<T> {
 }
 
 // Values split into parts for the pool: several per worker, so that the workers stay busy to the end
-// and the progress moves.
-export function partsOf(Values: Float64Array, PerWorker = 4): Float64Array[] {
-    const Count = Math.min(Values.length, Size * PerWorker);
+// and the progress moves, but each a whole number of Batch values (but the last), the runs the engine
+// advances side by side, so that none goes in a batch of empty lanes.
+export function partsOf(Values: Float64Array, Batch: number, PerWorker = 4): Float64Array[] {
+    const Batches = Math.ceil(Values.length / Batch);
+    const Count = Math.min(Batches, Size * PerWorker);
     const Parts: Float64Array[] = [];
     for (let i = 0; i < Count; ++i) {
-        Parts.push(Values.slice(Math.floor((i * Values.length) / Count), Math.floor(((i + 1) * Values.length) / Count)));
+        const From = Math.floor((i * Batches) / Count) * Batch;
+        const To = Math.min(Values.length, Math.floor(((i + 1) * Batches) / Count) * Batch);
+        Parts.push(Values.slice(From, To));
     }
     return Parts;
 }

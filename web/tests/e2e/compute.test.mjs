@@ -5,8 +5,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { resolve } from 'node:path';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
 import AxeBuilder from '@axe-core/playwright';
 import { launch, openPage, ProjectDir } from './browser.mjs';
 
@@ -250,6 +251,41 @@ test('the accuracy view computes on opening and on a new step, says what it show
     await Page.waitForFunction(() => document.querySelector('#acStatus').textContent === 'Cancelled.');
     await Page.click('#acClose');
     assert.equal(await Page.isVisible('#accuracy'), false);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
+async function openObservations(Page, File) {
+    await Page.click('#mAnalysis');
+    const [Chooser] = await Promise.all([Page.waitForEvent('filechooser'), Page.click('#mAnalysisOpenObservations')]);
+    await Chooser.setFiles(File);
+}
+
+test('observations that cannot be read are refused with the reader\'s line and column; the hare and lynx pelts are drawn over the run', async () => {
+    const Page = await openPage(Browser);
+    const Bad = { name: 'bad.csv', mimeType: 'text/csv', buffer: Buffer.from('time,prey,predator\n0,10,3\n1,abc,4\n') };
+    await openObservations(Page, Bad);
+    await Page.waitForSelector('#message[open]');
+    assert.equal(await Page.textContent('#messageCaption'), 'Observations');
+    const BadFile = join(mkdtempSync(join(tmpdir(), 'zrv-observations-')), Bad.name);
+    writeFileSync(BadFile, Bad.buffer);
+    const Expected = native('--observations', BadFile, 'a', 'b', 'c').trim().replace(/^refused /, '');
+    assert.match(Expected, /Line 3, column 2/);
+    assert.equal(await Page.textContent('#messageText'), `bad.csv: ${Expected}`);
+    await Page.click('#messageOk');
+
+    const HareLynx = resolve(ProjectDir, 'data/hare_lynx.csv');
+    await Page.click('#btGraph');
+    await Page.waitForSelector('#graph:not([hidden]) #imGraph');
+    assert.equal(await Page.locator('#imGraph rect.observation').count(), 0);
+    await openObservations(Page, HareLynx);
+    await Page.waitForFunction(() => document.querySelectorAll('#imGraph rect.observation').length > 0);
+    const Counts = Number(native('--observations', HareLynx, '', '', '').trim().replace(/^counts /, ''));
+    // The pelts of 1900 to 1920 lie within the run's 50 years: every count has its marker, in the
+    // colours of the two species.
+    assert.equal(await Page.locator('#imGraph rect.observation').count(), Counts);
+    assert.deepEqual(await Page.evaluate(() => [...new Set([...document.querySelectorAll('#imGraph rect.observation')]
+        .map((Marker) => Marker.getAttribute('data-species')))].sort()), ['0', '1']);
     assert.deepEqual(Page.errors, []);
     await Page.context().close();
 });
