@@ -6,7 +6,7 @@
 // and the time until its line about the accurate solution arrives from the window's worker.
 // Run: build/bench/accurate_run_bench [samples.ini]
 // The machine may be shared: the times are the best of three rounds.
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "model/accurate_run.h"
 #include "model/sample_file.h"
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
     std::printf("\nThe phase plane of sample 7, best of three rounds:\n");
     {
-        TfZRVP Phase;
+        TPhaseWindow Phase;
         for (std::int32_t Years : {50, 1000}) {
             Chain.Years = Years;
             const TTrajectory Run = ComputeRun(Chain);
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                 Clock.start();
                 Phase.ShowRun(Chain, Run);
                 Opening = std::min(Opening, Clock.nsecsElapsed() / 1e6);
-                while (Phase.ComparingWithAccurate()) {
+                while (Phase.Busy()) {
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
                 }
                 Line = std::min(Line, Clock.nsecsElapsed() / 1e6);

@@ -6,8 +6,9 @@
 // Run: build/bench/explore_bench
 // Goals: first curve under 50 ms; complete picture at most 1.15 × ComputeTrajectory; longest wait
 // under 30 ms.
-#include "analysis/zrv_explore.h"
+#include "analysis/explore_window.h"
 #include "app_windows.h"
+#include "common/window_probe.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "windows/zrv_main.h"
@@ -48,7 +49,7 @@ void FillInputs(std::int32_t Years) {
 }
 
 void WaitForCompleteRun() {
-    while (fZRVE->RunPending()) {
+    while (TWindowProbe::RunPending(fExploreWindow)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
 }
@@ -68,16 +69,16 @@ void MeasureMove(std::int32_t Years) {
     FillInputs(Years);
     fZRV->mAnalysisExplore->trigger();
     WaitForCompleteRun();
-    QSlider* Slider = fZRVE->Slider(TInputField::G);
+    QSlider* Slider = fExploreWindow->Slider(TInputField::G);
     double FirstBest = 1e300, CompleteBest = 1e300;
     for (int Round = 0; Round < 3; ++Round) {
-        const qint64 Before = fZRVE->ShownPicture().cacheKey();
+        const qint64 Before = TWindowProbe::ShownPicture(fExploreWindow).cacheKey();
         const auto Start = TClock::now();
         Slider->setValue(Slider->value() + (Round % 2 == 0 ? 7 : -7));
         double First = -1;
-        while (fZRVE->RunPending()) {
+        while (TWindowProbe::RunPending(fExploreWindow)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            if (First < 0 && fZRVE->ShownPicture().cacheKey() != Before) {
+            if (First < 0 && TWindowProbe::ShownPicture(fExploreWindow).cacheKey() != Before) {
                 First = MillisecondsSince(Start);
             }
         }
@@ -85,7 +86,7 @@ void MeasureMove(std::int32_t Years) {
         FirstBest = std::min(FirstBest, First < 0 ? Complete : First);
         CompleteBest = std::min(CompleteBest, Complete);
     }
-    const double Alone = ComputeAloneMilliseconds(fZRVE->ShownParameters());
+    const double Alone = ComputeAloneMilliseconds(TWindowProbe::ShownParameters(fExploreWindow));
     std::printf("%5d years: first partial curve %7.1f ms, complete picture %7.1f ms, ComputeTrajectory alone "
                 "%7.1f ms, ratio %.3f\n",
                 Years, FirstBest, CompleteBest, Alone, CompleteBest / Alone);
@@ -97,7 +98,7 @@ void MeasureDrag(std::int32_t Years) {
     FillInputs(Years);
     fZRV->mAnalysisExplore->trigger();
     WaitForCompleteRun();
-    QSlider* Slider = fZRVE->Slider(TInputField::G);
+    QSlider* Slider = fExploreWindow->Slider(TInputField::G);
     QTimer Drag, Probe;
     Drag.setTimerType(Qt::PreciseTimer);
     Probe.setTimerType(Qt::PreciseTimer);

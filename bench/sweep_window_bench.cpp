@@ -3,7 +3,7 @@
 // longest wait between its calls, from Run until the picture is shown, for a sweep of 101 values of
 // g over 100 years (offscreen unless QT_QPA_PLATFORM says otherwise). Goal: no wait above 30 ms.
 // Run: build/bench/sweep_window_bench
-#include "analysis/zrv_sweep.h"
+#include "analysis/sweep_window.h"
 #include "app_windows.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
@@ -48,11 +48,11 @@ int main(int Argc, char** Argv) {
     SetDialogHandler(&Boxes);
     CreateApplicationWindows();
     FillSampleSeven();
-    fZRVSW->ShowSweep();
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
-    fZRVSW->edFrom->setText(QStringLiteral("0.005"));
-    fZRVSW->edTo->setText(QStringLiteral("0.05"));
-    fZRVSW->edCount->setText(QStringLiteral("101"));
+    fSweepWindow->ShowWindow();
+    fSweepWindow->coInput->setCurrentText(QStringLiteral("g"));
+    fSweepWindow->edFrom->setText(QStringLiteral("0.005"));
+    fSweepWindow->edTo->setText(QStringLiteral("0.05"));
+    fSweepWindow->edCount->setText(QStringLiteral("101"));
 
     for (int Round = 0; Round < 3; ++Round) {
         QElapsedTimer Clock, Since;
@@ -68,13 +68,13 @@ int main(int Argc, char** Argv) {
         Clock.start();
         Since.start();
         Probe.start();
-        fZRVSW->btRun->click();
-        if (Boxes.Count > 0 || !fZRVSW->SweepRunning()) {
+        fSweepWindow->btRun->click();
+        if (Boxes.Count > 0 || !fSweepWindow->Busy()) {
             std::printf("the sweep was refused\n");
             return 1;
         }
         // Run, progress and result are all the event loop's: the probe sees every pause of it.
-        while (fZRVSW->SweepRunning()) {
+        while (fSweepWindow->Busy()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         }
         Probe.stop();

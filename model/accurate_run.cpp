@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accurate_run.h"
 
+#include "model/elementary.h"
+
 #include <boost/numeric/odeint.hpp>
 
 #include <algorithm>
@@ -16,6 +18,36 @@ using TState = std::array<double, SpeciesCount>;
 // Far more steps between two samples than any run of the model needs (a few at most): the step has
 // shrunk to nothing because the solution is leaving the range of a double.
 constexpr std::int64_t MostStepsPerSample = 100000;
+
+// Odeint's default step adjuster (with no largest step) with the model's Pow in place of the C
+// library's, whose last bits differ between the desktop and the page: the steps, and with them every
+// value of the accurate solution, are then the same in both. The arithmetic is Odeint's, in its order.
+class TStepAdjuster {
+public:
+    double decrease_step(double dt, double Error, int ErrorOrder) const {
+        dt *= std::max(9.0 / 10.0 * zrv_math::Pow(Error, -1.0 / (ErrorOrder - 1)), 1.0 / 5.0);
+        return dt;
+    }
+
+    double increase_step(double dt, double Error, int StepperOrder) const {
+        if (Error < 0.5) {
+            // A step at most five times the last.
+            Error = std::max(zrv_math::Pow(5.0, -static_cast<double>(StepperOrder)), Error);
+            dt *= 9.0 / 10.0 * zrv_math::Pow(Error, -1.0 / StepperOrder);
+        }
+        return dt;
+    }
+
+    bool check_step_size_limit(double /*dt*/) const { return true; }
+    double get_max_dt() const { return 0; }
+};
+
+using TDormandPrince = odeint::runge_kutta_dopri5<TState>;
+using TController = odeint::controlled_runge_kutta<
+    TDormandPrince,
+    odeint::default_error_checker<TDormandPrince::value_type, TDormandPrince::algebra_type,
+                                  TDormandPrince::operations_type>,
+    TStepAdjuster>;
 
 struct TFoodChain {
     double a, b, c, d, e, f, g;
@@ -114,8 +146,9 @@ TAccuracyOutcome ComputeAccurateRun(const TModelParameters& p, TTrajectory& Resu
     const double h = SampleSpacing(p);
     TTrajectory Run = Started(p);
     const TFoodChain System{p.A, p.B, p.C, p.D, p.E, p.F, p.G};
-    auto Stepper =
-        odeint::make_dense_output(AccurateTolerance, AccurateTolerance, odeint::runge_kutta_dopri5<TState>());
+    odeint::dense_output_runge_kutta<TController> Stepper(
+        TController(TController::error_checker_type(AccurateTolerance, AccurateTolerance), TStepAdjuster(),
+                    TDormandPrince()));
     TState x = {p.N0, p.P0, p.Q0};
     Stepper.initialize(x, 0.0, h);
     TAccuracyOutcome Outcome = TAccuracyOutcome::Complete;

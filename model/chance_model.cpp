@@ -2,6 +2,7 @@
 #include "model/chance_model.h"
 
 #include "model/csv_text.h"
+#include "model/elementary.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/run_export.h"
@@ -40,8 +41,8 @@ public:
     }
 
     double Normal() {
-        const double Radius = std::sqrt(-2 * std::log(Uniform()));
-        return Radius * std::cos(6.283185307179586 * Uniform());
+        const double Radius = std::sqrt(-2 * zrv_math::Log(Uniform()));
+        return Radius * zrv_math::Cos(6.283185307179586 * Uniform());
     }
 
     // Marsaglia and Tsang's method; Shape >= 1.
@@ -56,7 +57,7 @@ public:
             }
             const double v = w * w * w;
             const double u = Uniform();
-            if (std::log(u) < 0.5 * x * x + d - d * v + d * std::log(v)) {
+            if (zrv_math::Log(u) < 0.5 * x * x + d - d * v + d * zrv_math::Log(v)) {
                 return d * v;
             }
         }
@@ -69,7 +70,7 @@ public:
             return 0;
         }
         if (Mean < 10) {
-            const double Limit = std::exp(-Mean);
+            const double Limit = zrv_math::Exp(-Mean);
             double k = 0;
             double Product = Uniform();
             while (Product > Limit) {
@@ -81,7 +82,7 @@ public:
         const double RootMean = std::sqrt(Mean);
         const double b = 0.931 + 2.53 * RootMean;
         const double a = -0.059 + 0.02483 * b;
-        const double LogInverseAlpha = std::log(1.1239 + 1.1328 / (b - 3.4));
+        const double LogInverseAlpha = zrv_math::Log(1.1239 + 1.1328 / (b - 3.4));
         const double vr = 0.9277 - 3.6224 / (b - 2);
         for (;;) {
             const double U = Uniform() - 0.5;
@@ -94,7 +95,7 @@ public:
             if (k < 0 || (us < 0.013 && V > us)) {
                 continue;
             }
-            if (std::log(V) + LogInverseAlpha - std::log(a / (us * us) + b) <=
+            if (zrv_math::Log(V) + LogInverseAlpha - zrv_math::Log(a / (us * us) + b) <=
                 LogPoissonProbability(k, Mean)) {
                 return k;
             }
@@ -109,15 +110,16 @@ private:
         if (k < 10) {
             double LogFactorial = 0;
             for (double j = 2; j <= k; ++j) {
-                LogFactorial += std::log(j);
+                LogFactorial += zrv_math::Log(j);
             }
-            return k * std::log(Mean) - Mean - LogFactorial;
+            return k * zrv_math::Log(Mean) - Mean - LogFactorial;
         }
         const double x = k + 1;
         const double Excess = x - Mean;
         const double x2 = x * x;
         const double Series = (1.0 / 12 - (1.0 / 360 - 1.0 / (1260 * x2)) / x2) / x;
-        return Excess - k * std::log1p(Excess / Mean) - 0.5 * std::log(x) - 0.9189385332046728 - Series;
+        return Excess - k * zrv_math::Log1p(Excess / Mean) - 0.5 * zrv_math::Log(x) - 0.9189385332046728 -
+               Series;
     }
 
     // The next blocks at once, as uniforms in the order they are drawn: the blocks' rounds are
@@ -244,7 +246,7 @@ private:
                 break;
             }
             if (!Waiting) {
-                Pending = Time - std::log(Random.Uniform()) / Total;
+                Pending = Time - zrv_math::Log(Random.Uniform()) / Total;
                 Waiting = true;
             }
             if (Pending > Until) {
@@ -335,12 +337,12 @@ private:
     // a fraction 1/√Count of it, is below what a double or a picture shows: the count then grows by
     // its mean, which also keeps an overflowing count from reaching the samplers.
     double PureBirth(double Count, double Growth) {
-        const double Scale = std::expm1(Growth);
+        const double Scale = zrv_math::Expm1(Growth);
         if (!(Scale > 0)) {
             return Count;
         }
         if (!(Count < WholeAnimalLimit)) {
-            return Count * std::exp(Growth);
+            return Count * zrv_math::Exp(Growth);
         }
         // A growth so fast that the mean of the births passes the whole numbers too (or every
         // number: a growth rate of thousands a year) adds that mean, for the same reason.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore_run.h"
 
+#include "model/elementary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -59,10 +61,11 @@ double SliderValue(TInputField Field, double Opening, std::int32_t Position) {
         Value = Opening * (10.0 * Position / ExploreSliderSteps);
     } else {
         const double Decades = PositionDecades * (Position - RateSliderOpening);
-        const double Exact = Opening * std::pow(10.0, Decades);
+        const double Exact = Opening * zrv_math::Pow(10.0, Decades);
         const double Round = RoundToSignificant(Exact, 2);
-        Value =
-            std::abs(std::log10(Round / Exact)) <= PositionDecades / 2 ? Round : RoundToSignificant(Exact, 4);
+        Value = std::abs(zrv_math::Log10(Round / Exact)) <= PositionDecades / 2
+                    ? Round
+                    : RoundToSignificant(Exact, 4);
     }
     // Rounding up near the largest double can reach infinity as well.
     return std::min(Value, LargestSliderValue);

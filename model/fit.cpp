@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/fit.h"
 
+#include "model/elementary.h"
 #include "model/ensemble.h"
 #include "model/number_text.h"
 
@@ -67,7 +68,7 @@ TPrepared Prepare(const TObservations& o, TMisfitMeasure Measure) {
             if (o.HasCounts[s] && !IsMissing(o.Counts[s][r])) {
                 const double y = o.Counts[s][r];
                 p.Counts.push_back(
-                    {r, s, Measure == TMisfitMeasure::LogCounts ? std::log(y) : y, o.Times[r]});
+                    {r, s, Measure == TMisfitMeasure::LogCounts ? zrv_math::Log(y) : y, o.Times[r]});
             }
         }
     }
@@ -123,7 +124,7 @@ bool ResidualsOf(const TPrepared& p, const TSamples& Samples, std::size_t m, dou
         // A population the model has driven to 0 is far off, not undefined: the smallest positive
         // double keeps its logarithm finite.
         Residuals[j] = p.Measure == TMisfitMeasure::LogCounts
-                           ? std::log(std::max(Model, std::numeric_limits<double>::min())) - c.Observed
+                           ? zrv_math::Log(std::max(Model, std::numeric_limits<double>::min())) - c.Observed
                            : Model - c.Observed;
     }
     return true;
@@ -421,7 +422,7 @@ TRegression RatesOfChange(const TObservations& o, std::size_t Species, const std
         }
         if (Usable) {
             Regression.Rows.push_back(Row);
-            Regression.Rates.push_back(std::log(o.Counts[Species][r + 1] / o.Counts[Species][r]) /
+            Regression.Rates.push_back(zrv_math::Log(o.Counts[Species][r + 1] / o.Counts[Species][r]) /
                                        (o.Times[r + 1] - o.Times[r]));
         }
     }
@@ -443,10 +444,36 @@ Eigen::VectorXd LeastSquares(const TRegression& Regression, std::size_t Unknowns
     return X.colPivHouseholderQr().solve(y);
 }
 
-// Estimates of the rates from the counts' own rates of change: between two rows the logarithm of a
-// population changes by its per-capita rate, which the equations make linear in the rates (for the
-// prey a − b·P, for the mid-level predator d·N − c − e·Q, for the top predator g·P − f). A linear least
-// squares fit of those gives a start near the answer. Inputs it cannot estimate keep Start's value.
+// A fixed sequence of numbers in [0, 1): the same starting points on every machine and every run.
+class TStartSequence {
+public:
+    double Next() { return static_cast<double>(Generator() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 Generator{20260101};
+};
+
+std::string TimeText(const TObservations& o, double Time) {
+    return ExactNumberText(o.FirstTime + Time);
+}
+
+// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
+// unknowns, on which its arithmetic depends.
+std::vector<TInputField> InTableOrder(const TFitChoice& Choice) {
+    std::vector<TInputField> Fields;
+    for (const TNumericInput& Input : NumericInputs) {
+        if (Chooses(Choice, Input.Field)) {
+            Fields.push_back(Input.Field);
+        }
+    }
+    return Fields;
+}
+
+} // namespace
+
+// Between two rows the logarithm of a population changes by its per-capita rate, which the equations
+// make linear in the rates (for the prey a − b·P, for the mid-level predator d·N − c − e·Q, for the top
+// predator g·P − f): a linear least squares fit of those gives a start near the answer.
 TModelParameters GradientEstimate(const TObservations& o, const TModelParameters& Start,
                                   const TFitChoice& Fitted) {
     const TGrowthModel Models[] = {
@@ -488,33 +515,6 @@ TModelParameters GradientEstimate(const TObservations& o, const TModelParameters
     }
     return Estimate;
 }
-
-// A fixed sequence of numbers in [0, 1): the same starting points on every machine and every run.
-class TStartSequence {
-public:
-    double Next() { return static_cast<double>(Generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 Generator{20260101};
-};
-
-std::string TimeText(const TObservations& o, double Time) {
-    return ExactNumberText(o.FirstTime + Time);
-}
-
-// The numeric inputs of Choice, once each, in the order of the input table: the order of the fit's
-// unknowns, on which its arithmetic depends.
-std::vector<TInputField> InTableOrder(const TFitChoice& Choice) {
-    std::vector<TInputField> Fields;
-    for (const TNumericInput& Input : NumericInputs) {
-        if (Chooses(Choice, Input.Field)) {
-            Fields.push_back(Input.Field);
-        }
-    }
-    return Fields;
-}
-
-} // namespace
 
 bool Chooses(const TFitChoice& Choice, TInputField Field) {
     return std::find(Choice.begin(), Choice.end(), Field) != Choice.end();
@@ -679,7 +679,7 @@ std::vector<std::vector<double>> StartingPoints(const TObservations& o, const TF
     for (std::size_t k = 0; k < SpreadStarts; ++k) {
         std::vector<double> x = Starts[k % 2];
         for (double& v : x) {
-            v = v * std::pow(StartSpread, 2 * Sequence.Next() - 1);
+            v = v * zrv_math::Pow(StartSpread, 2 * Sequence.Next() - 1);
         }
         Starts.push_back(x);
     }

@@ -88,6 +88,12 @@ struct TFitResult {
 // The entry of Field among Result's fitted inputs, or nullptr when it was not fitted.
 const TFittedInput* FittedInputOf(const TFitResult& Result, TInputField Field);
 
+// The first of the fit's starting points: the chosen rates estimated from the counts' own rates of
+// change, the chosen initial populations taken from the first counts. Inputs it cannot estimate, and
+// estimates that are not above 0, keep Start's value.
+TModelParameters GradientEstimate(const TObservations& Observations, const TModelParameters& Start,
+                                  const TFitChoice& Fitted);
+
 enum class TFitOutcome { Complete, Cancelled };
 
 // Fits the chosen inputs of Start to the observations; CheckFit must have passed. Returns Cancelled

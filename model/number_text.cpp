@@ -2,6 +2,7 @@
 #include "number_text.h"
 
 #include "decimal_chars.h"
+#include "model/elementary.h"
 
 #include <algorithm>
 #include <charconv>
@@ -349,7 +350,7 @@ std::string FixedText(double Value, int Decimals, char DecimalSeparator) {
     if (Decimals >= 0) {
         std::snprintf(Buffer, sizeof Buffer, "%.*f", Decimals, Value);
     } else {
-        const double Unit = std::pow(10.0, -Decimals);
+        const double Unit = zrv_math::Pow(10.0, -Decimals);
         std::snprintf(Buffer, sizeof Buffer, "%.0f", RoundHalfEven(Value / Unit) * Unit);
     }
     std::string Text = Buffer;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phase_analysis.h"
 
+#include "model/elementary.h"
 #include "text_translation.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ TPhaseReadout AnalyseRun(const TModelParameters& p) {
 }
 
 double CycleInvariant(double N, double P, double a, double b, double c, double d) {
-    return d * N - c * std::log(N) + b * P - a * std::log(P);
+    return d * N - c * zrv_math::Log(N) + b * P - a * zrv_math::Log(P);
 }
 
 std::optional<double> InvariantDriftPercent(const TTrajectory& Run, double a, double b, double c, double d) {

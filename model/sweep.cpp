@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sweep.h"
 
+#include "model/elementary.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -83,11 +84,11 @@ std::vector<double> SweepValues(const TSweepRange& Range) {
     const std::int32_t Last = Range.Count - 1;
     // Stepped between the logarithms: To / From overflows for wide ranges such as 1e-300 to 1e300,
     // while each logarithm stays within ±745.
-    const double LogFrom = Range.Logarithmic ? std::log(Range.From) : 0;
-    const double LogTo = Range.Logarithmic ? std::log(Range.To) : 0;
+    const double LogFrom = Range.Logarithmic ? zrv_math::Log(Range.From) : 0;
+    const double LogTo = Range.Logarithmic ? zrv_math::Log(Range.To) : 0;
     for (std::int32_t i = 0; i <= Last; ++i) {
         const double Fraction = static_cast<double>(i) / static_cast<double>(Last);
-        const double Value = Range.Logarithmic ? std::exp(LogFrom + (LogTo - LogFrom) * Fraction)
+        const double Value = Range.Logarithmic ? zrv_math::Exp(LogFrom + (LogTo - LogFrom) * Fraction)
                                                : Range.From + (Range.To - Range.From) * Fraction;
         // Rounding, of the logarithms above all, can step a hair outside the range.
         Values.push_back(std::clamp(Value, Range.From, Range.To));

@@ -10,12 +10,9 @@ if [ "${2:-}" = "--fix" ]; then
     clang-format -i "${sources[@]}"
     exit 0
 fi
-departing=()
-for source in "${sources[@]}"; do
-    if ! clang-format --dry-run -Werror "$source" >/dev/null 2>&1; then
-        departing+=("$source")
-    fi
-done
+# One clang-format for all files: it names each departing file in its warnings.
+mapfile -t departing < <(clang-format --dry-run "${sources[@]}" 2>&1 |
+    sed -n -E 's/^(.+\.(cpp|h)):[0-9]+:[0-9]+: (warning|error): code should be clang-formatted.*/\1/p' | sort -u)
 if [ ${#departing[@]} -gt 0 ]; then
     echo "These files depart from .clang-format (scripts/format_check.sh . --fix formats them):"
     printf '  %s\n' "${departing[@]}"

@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "$1" && cd "$1" && pwd)
-program=${2:-$root/build/ui/zorvane}
+program=$(readlink -f "${2:-$root/build/ui/zorvane}")
 source "$root/scripts/x_session.sh"
 
 lessons=$(mktemp -d)

@@ -46,7 +46,7 @@ packages=(
     "librsvg2-bin:renders the SVG drawings of the animals and the icon to PNG (resources/pictures/render.sh)"
     "poppler-utils:pdftotext, which reads the text of the saved and printed PDF plots in the tests"
     "imagemagick:flattens the rendered pictures and takes the screenshots of the README"
-    "emscripten:compiles the model to WebAssembly for the browser version (web/build.sh)"
+    "emscripten:compiles the model to WebAssembly for the browser version (web/build.sh), and the tests that the model gives the desktop's bits there (tests/cross/)"
     "chromium:the browser that the browser version's tests drive (playwright-core) and its benchmark measures"
 )
 

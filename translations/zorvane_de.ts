@@ -1142,7 +1142,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVA</name>
+    <name>TAccuracyWindow</name>
     <message>
         <source>The program&apos;s own: 240,000 steps a year</source>
         <translation>Schritt des Programms: 240.000 Schritte pro Jahr</translation>
@@ -1241,7 +1241,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVC</name>
+    <name>TChanceWindow</name>
     <message>
         <source>Invalid chance runs</source>
         <translation>Ungültige Zufallsläufe</translation>
@@ -1348,7 +1348,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVE</name>
+    <name>TExploreWindow</name>
     <message>
         <source>Explore with sliders</source>
         <translation>Mit Schiebereglern erkunden</translation>
@@ -1411,7 +1411,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVF</name>
+    <name>TFitWindow</name>
     <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Schreibt die angepassten Werte so, wie die Tabelle sie zeigt, in die Eingabefelder des Hauptfensters</translation>
@@ -1612,7 +1612,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVP</name>
+    <name>TPhaseWindow</name>
     <message>
         <source>Phase plane: 3-species predator–prey model</source>
         <translation>Phasenebene: Räuber-Beute-Modell mit 3 Arten</translation>
@@ -1718,7 +1718,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVSW</name>
+    <name>TSweepWindow</name>
     <message>
         <source>Choose an input and a range, then press Run.</source>
         <translation>Wähle eine Eingabe und einen Bereich, dann drücke „Rechnen“.</translation>
@@ -1841,7 +1841,7 @@ Die Eingaben bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVT</name>
+    <name>TTableWindow</name>
     <message>
         <source>Table of the run</source>
         <translation>Tabelle des Laufs</translation>
@@ -1869,6 +1869,17 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabelle des Laufs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Copy link to this lesson</source>
+        <translation>Link zu dieser Lektion kopieren</translation>
+    </message>
+    <message>
+        <source>The link opens this lesson (it is also on the clipboard):</source>
+        <translation>Der Link öffnet diese Lektion (er ist auch in der Zwischenablage):</translation>
     </message>
 </context>
 </TS>

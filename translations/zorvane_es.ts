@@ -1142,7 +1142,7 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVA</name>
+    <name>TAccuracyWindow</name>
     <message>
         <source>The program&apos;s own: 240,000 steps a year</source>
         <translation>El del programa: 240 000 pasos por año</translation>
@@ -1241,7 +1241,7 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVC</name>
+    <name>TChanceWindow</name>
     <message>
         <source>Invalid chance runs</source>
         <translation>Simulaciones aleatorias no válidas</translation>
@@ -1348,7 +1348,7 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVE</name>
+    <name>TExploreWindow</name>
     <message>
         <source>Explore with sliders</source>
         <translation>Explorar con deslizadores</translation>
@@ -1411,7 +1411,7 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVF</name>
+    <name>TFitWindow</name>
     <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Escribe los valores ajustados, tal como los muestra la tabla, en los campos de la ventana principal</translation>
@@ -1612,7 +1612,7 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVP</name>
+    <name>TPhaseWindow</name>
     <message>
         <source>Phase plane: 3-species predator–prey model</source>
         <translation>Plano de fase: modelo depredador–presa de 3 especies</translation>
@@ -1718,7 +1718,7 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVSW</name>
+    <name>TSweepWindow</name>
     <message>
         <source>Choose an input and a range, then press Run.</source>
         <translation>Elige un dato y un intervalo y pulsa «Calcular».</translation>
@@ -1841,7 +1841,7 @@ Los datos no cambian.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVT</name>
+    <name>TTableWindow</name>
     <message>
         <source>Table of the run</source>
         <translation>Tabla de la simulación</translation>
@@ -1869,6 +1869,17 @@ Los datos no cambian.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabla de la simulación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Copy link to this lesson</source>
+        <translation>Copiar el enlace a esta lección</translation>
+    </message>
+    <message>
+        <source>The link opens this lesson (it is also on the clipboard):</source>
+        <translation>El enlace abre esta lección (también está en el portapapeles):</translation>
     </message>
 </context>
 </TS>

@@ -1142,7 +1142,7 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVA</name>
+    <name>TAccuracyWindow</name>
     <message>
         <source>The program&apos;s own: 240,000 steps a year</source>
         <translation>Celui du programme : 240 000 pas par an</translation>
@@ -1241,7 +1241,7 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVC</name>
+    <name>TChanceWindow</name>
     <message>
         <source>Invalid chance runs</source>
         <translation>Simulations aléatoires non valables</translation>
@@ -1348,7 +1348,7 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVE</name>
+    <name>TExploreWindow</name>
     <message>
         <source>Explore with sliders</source>
         <translation>Explorer avec des curseurs</translation>
@@ -1411,7 +1411,7 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVF</name>
+    <name>TFitWindow</name>
     <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Écrit les valeurs ajustées, telles que le tableau les montre, dans les champs de la fenêtre principale</translation>
@@ -1612,7 +1612,7 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVP</name>
+    <name>TPhaseWindow</name>
     <message>
         <source>Phase plane: 3-species predator–prey model</source>
         <translation>Plan de phase : modèle proies–prédateurs à 3 espèces</translation>
@@ -1718,7 +1718,7 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVSW</name>
+    <name>TSweepWindow</name>
     <message>
         <source>Choose an input and a range, then press Run.</source>
         <translation>Choisis une entrée et un intervalle, puis appuie sur « Calculer ».</translation>
@@ -1841,7 +1841,7 @@ Les entrées restent inchangées.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVT</name>
+    <name>TTableWindow</name>
     <message>
         <source>Table of the run</source>
         <translation>Tableau de la simulation</translation>
@@ -1869,6 +1869,17 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tableau de la simulation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Copy link to this lesson</source>
+        <translation>Copier le lien vers cette leçon</translation>
+    </message>
+    <message>
+        <source>The link opens this lesson (it is also on the clipboard):</source>
+        <translation>Le lien ouvre cette leçon (il est aussi dans le presse-papiers) :</translation>
     </message>
 </context>
 </TS>

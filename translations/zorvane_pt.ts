@@ -1142,7 +1142,7 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVA</name>
+    <name>TAccuracyWindow</name>
     <message>
         <source>The program&apos;s own: 240,000 steps a year</source>
         <translation>O do programa: 240 000 passos por ano</translation>
@@ -1241,7 +1241,7 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVC</name>
+    <name>TChanceWindow</name>
     <message>
         <source>Invalid chance runs</source>
         <translation>Simulações aleatórias inválidas</translation>
@@ -1348,7 +1348,7 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVE</name>
+    <name>TExploreWindow</name>
     <message>
         <source>Explore with sliders</source>
         <translation>Explorar com cursores</translation>
@@ -1411,7 +1411,7 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVF</name>
+    <name>TFitWindow</name>
     <message>
         <source>Writes the fitted values, as the table shows them, into the main window&apos;s inputs</source>
         <translation>Escreve os valores ajustados, tal como a tabela os mostra, nos campos da janela principal</translation>
@@ -1612,7 +1612,7 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVP</name>
+    <name>TPhaseWindow</name>
     <message>
         <source>Phase plane: 3-species predator–prey model</source>
         <translation>Plano de fase: modelo predador–presa de 3 espécies</translation>
@@ -1718,7 +1718,7 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVSW</name>
+    <name>TSweepWindow</name>
     <message>
         <source>Choose an input and a range, then press Run.</source>
         <translation>Escolhe um dado e um intervalo e carrega em «Calcular».</translation>
@@ -1841,7 +1841,7 @@ Os dados ficam como estavam.</translation>
     </message>
 </context>
 <context>
-    <name>TfZRVT</name>
+    <name>TTableWindow</name>
     <message>
         <source>Table of the run</source>
         <translation>Tabela da simulação</translation>
@@ -1869,6 +1869,17 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabela da simulação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Copy link to this lesson</source>
+        <translation>Copiar a ligação para esta lição</translation>
+    </message>
+    <message>
+        <source>The link opens this lesson (it is also on the clipboard):</source>
+        <translation>A ligação abre esta lição (também está na área de transferência):</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_windows.h"
 
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
-#include "analysis/zrv_table.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/phase_window.h"
+#include "analysis/sweep_window.h"
+#include "analysis/table_window.h"
 #include "frame/error_report.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
@@ -33,49 +33,53 @@ TfZRV* fZRV = nullptr;
 TfZRVG* fZRVG = nullptr;
 TfZRVS* fZRVS = nullptr;
 TfZRVH* fZRVH = nullptr;
-TfZRVP* fZRVP = nullptr;
-TfZRVE* fZRVE = nullptr;
-TfZRVSW* fZRVSW = nullptr;
-TfZRVC* fZRVC = nullptr;
-TfZRVA* fZRVA = nullptr;
-TfZRVF* fZRVF = nullptr;
-TfZRVT* fZRVT = nullptr;
+TPhaseWindow* fPhaseWindow = nullptr;
+TExploreWindow* fExploreWindow = nullptr;
+TSweepWindow* fSweepWindow = nullptr;
+TChanceWindow* fChanceWindow = nullptr;
+TAccuracyWindow* fAccuracyWindow = nullptr;
+TFitWindow* fFitWindow = nullptr;
+TTableWindow* fTableWindow = nullptr;
+TLessonState* LessonState = nullptr;
 
 namespace {
 
-// The windows, in the order they are made; destroyed in the reverse order.
+// The lesson the windows share, then the windows in the order they are made; destroyed in the
+// reverse order, the lesson last.
 struct TApplicationWindows {
+    TLessonState Lesson;
     std::unique_ptr<TfZRV> Main = std::make_unique<TfZRV>();
-    std::unique_ptr<TfZRVG> Graph = std::make_unique<TfZRVG>();
+    std::unique_ptr<TfZRVG> Graph = std::make_unique<TfZRVG>(Lesson);
     std::unique_ptr<TfZRVS> Samples = std::make_unique<TfZRVS>();
     std::unique_ptr<TfZRVH> Help = std::make_unique<TfZRVH>();
-    std::unique_ptr<TfZRVP> Phase = std::make_unique<TfZRVP>();
-    std::unique_ptr<TfZRVE> Explore = std::make_unique<TfZRVE>();
-    std::unique_ptr<TfZRVSW> Sweep = std::make_unique<TfZRVSW>();
-    std::unique_ptr<TfZRVC> Chance = std::make_unique<TfZRVC>();
-    std::unique_ptr<TfZRVA> Accuracy = std::make_unique<TfZRVA>();
-    std::unique_ptr<TfZRVF> Fit = std::make_unique<TfZRVF>();
-    std::unique_ptr<TfZRVT> Table = std::make_unique<TfZRVT>();
+    std::unique_ptr<TPhaseWindow> Phase = std::make_unique<TPhaseWindow>();
+    std::unique_ptr<TExploreWindow> Explore = std::make_unique<TExploreWindow>();
+    std::unique_ptr<TSweepWindow> Sweep = std::make_unique<TSweepWindow>();
+    std::unique_ptr<TChanceWindow> Chance = std::make_unique<TChanceWindow>();
+    std::unique_ptr<TAccuracyWindow> Accuracy = std::make_unique<TAccuracyWindow>();
+    std::unique_ptr<TFitWindow> Fit = std::make_unique<TFitWindow>();
+    std::unique_ptr<TTableWindow> Table = std::make_unique<TTableWindow>();
 };
 
 std::unique_ptr<TApplicationWindows> Windows;
 
-void ConnectWindows(const TApplicationWindows& W) {
+void ConnectWindows(TApplicationWindows& W) {
+    TLessonState& Lesson = W.Lesson;
     TfZRV* Main = W.Main.get();
     TfZRVG* Graph = W.Graph.get();
     TfZRVS* Samples = W.Samples.get();
-    TfZRVP* Phase = W.Phase.get();
-    TfZRVE* Explore = W.Explore.get();
-    TfZRVSW* Sweep = W.Sweep.get();
-    TfZRVC* Chance = W.Chance.get();
-    TfZRVA* Accuracy = W.Accuracy.get();
+    TPhaseWindow* Phase = W.Phase.get();
+    TExploreWindow* Explore = W.Explore.get();
+    TSweepWindow* Sweep = W.Sweep.get();
+    TChanceWindow* Chance = W.Chance.get();
+    TAccuracyWindow* Accuracy = W.Accuracy.get();
 
     // The main window's commands that end in another window.
     QObject::connect(Main, &TfZRV::GraphRequested, Graph, &TfZRVG::ShowRun);
-    QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
-    QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TfZRVE::ShowParameters);
+    QObject::connect(Main, &TfZRV::SweepRequested, Sweep, &TSweepWindow::ShowWindow);
+    QObject::connect(Main, &TfZRV::ExplorationRequested, Explore, &TExploreWindow::ShowParameters);
     QObject::connect(Main, &TfZRV::HelpRequested, W.Help.get(), &TfZRVH::ShowText);
-    QObject::connect(Main, &TfZRV::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
+    QObject::connect(Main, &TfZRV::TableRequested, W.Table.get(), &TTableWindow::ShowRun);
     // The chooser is modal; the main window reads its result once it has closed.
     Main->SetSampleChooser(
         [Samples](const std::vector<TLessonSample>& Offered) -> std::optional<std::int32_t> {
@@ -88,44 +92,52 @@ void ConnectWindows(const TApplicationWindows& W) {
         });
 
     // The graph's context menu, and the phase plane that follows the graph.
-    QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TfZRVP::FollowRun);
-    QObject::connect(Graph, &TfZRVG::PhasePlaneRequested, Phase, &TfZRVP::ShowRun);
-    QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TfZRVSW::ShowSweep);
-    QObject::connect(Graph, &TfZRVG::TableRequested, W.Table.get(), &TfZRVT::ShowRun);
+    QObject::connect(Graph, &TfZRVG::RunDrawn, Phase, &TPhaseWindow::FollowRun);
+    QObject::connect(Graph, &TfZRVG::PhasePlaneRequested, Phase, &TPhaseWindow::ShowRun);
+    QObject::connect(Graph, &TfZRVG::SweepRequested, Sweep, &TSweepWindow::ShowWindow);
+    QObject::connect(Graph, &TfZRVG::TableRequested, W.Table.get(), &TTableWindow::ShowRun);
     // The main window's own command: it reads and checks the inputs as Graph does.
     QObject::connect(Graph, &TfZRVG::ExplorationRequested, Main->mAnalysisExplore, &QAction::trigger);
     QObject::connect(Graph, &TfZRVG::AccuracyRequested, Main->mAnalysisAccuracy, &QAction::trigger);
 
-    // The analysis windows read the main window's inputs as Graph reads them, and what they choose
-    // goes into its input fields only; nothing starts.
-    Sweep->SetInputsReader([Main] { return Main->CheckedParameters(); });
-    Accuracy->SetInputsReader([Main] { return Main->CheckedParameters(); });
+    // The analysis windows read the main window's inputs through the lesson, as Graph reads them,
+    // and what they choose goes into its input fields only; nothing starts.
+    Lesson.SetInputsReaders([Main] { return Main->CheckedParameters(); },
+                            [Main]() -> std::optional<TCheckedRun> {
+                                std::optional<TfZRV::TCheckedRun> Checked = Main->CheckedRun();
+                                if (!Checked) {
+                                    return std::nullopt;
+                                }
+                                return TCheckedRun{std::move(Checked->Parameters), std::move(Checked->Run)};
+                            });
+    // Whatever command read them, the inputs the check accepted are the lesson's.
+    QObject::connect(Main, &TfZRV::InputsChecked, &Lesson, &TLessonState::NoteCheckedInputs);
+    for (TAnalysisWindow* Window :
+         {static_cast<TAnalysisWindow*>(W.Sweep.get()), static_cast<TAnalysisWindow*>(W.Accuracy.get()),
+          static_cast<TAnalysisWindow*>(W.Chance.get()), static_cast<TAnalysisWindow*>(W.Fit.get())}) {
+        Window->SetLesson(Lesson);
+    }
     // Reading the inputs can end in the general error report (a text that is not a number).
     QObject::connect(Main->mAnalysisAccuracy, &QAction::triggered, Accuracy,
-                     [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowAccuracy(); }); });
-    const auto IntoInputField = [Main](TInputField Field, const QString& Text) {
-        Main->InputEdit(Field)->setText(Text);
+                     [Accuracy] { RunCommand([Accuracy] { Accuracy->ShowWindow(); }); });
+    // The text is made here, where the field shows it, as the window showed the value.
+    const auto IntoInputField = [Main](const TChosenValue& Chosen) {
+        Main->InputEdit(Chosen.Field)->setText(ChosenValueText(Chosen));
     };
-    QObject::connect(Sweep, &TfZRVSW::InputChosen, Main, IntoInputField);
-    QObject::connect(Explore, &TfZRVE::InputChosen, Main, IntoInputField);
+    QObject::connect(Sweep, &TSweepWindow::InputChosen, Main, IntoInputField);
+    QObject::connect(Explore, &TExploreWindow::InputChosen, Main, IntoInputField);
 
     // The chance window: the inputs as Graph reads them with the run of the equations, refused as
     // Graph refuses an overflowing run; a chance run played in the habitat as Start plays a run.
-    QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TfZRVC::ShowChance);
+    QObject::connect(Main->mAnalysisChance, &QAction::triggered, Chance, &TChanceWindow::ShowWindow);
     QObject::connect(Graph, &TfZRVG::ChanceRequested, Main->mAnalysisChance, &QAction::trigger);
-    Chance->ReadInputs = [Main]() -> std::optional<TfZRVC::TInputs> {
-        std::optional<TfZRV::TCheckedRun> Checked = Main->CheckedRun();
-        if (!Checked) {
-            return std::nullopt;
-        }
-        return TfZRVC::TInputs{std::move(Checked->Parameters), std::move(Checked->Run)};
-    };
-    Chance->PlayInHabitat = [Main](const TModelParameters& Parameters, TTrajectory Run) {
-        return Main->PlayRun(Parameters, std::move(Run));
-    };
-    // The observations live in the graph window, which draws them; the main window's menu, the
-    // phase plane and the fit window reach them through what is connected here.
-    TfZRVF* Fit = W.Fit.get();
+    QObject::connect(Chance, &TChanceWindow::HabitatRunRequested, Main,
+                     [Main](const TModelParameters& Parameters, const TTrajectory& Run) {
+                         Main->PlayRun(Parameters, Run);
+                     });
+    // The observations live in the lesson; the graph window opens them there and draws them, and
+    // the phase plane and the fit window follow them.
+    TFitWindow* Fit = W.Fit.get();
     Graph->SetSpeciesNamesSource([Main] {
         std::array<std::string, SpeciesCount> Names;
         const TInputField Fields[SpeciesCount] = {TInputField::Name1, TInputField::Name2, TInputField::Name3};
@@ -134,10 +146,10 @@ void ConnectWindows(const TApplicationWindows& W) {
         }
         return Names;
     });
-    Graph->SetFitCommand([Fit] { Fit->ShowFit(); });
-    QObject::connect(Graph, &TfZRVG::ObservationsChanged, Fit, [Graph, Phase, Fit] {
-        Fit->SetObservations(Graph->ShownObservations(), Graph->ObservationsName());
-        Phase->SetObservations(Graph->ShownObservations());
+    Graph->SetFitCommand([Fit] { Fit->ShowWindow(); });
+    QObject::connect(&Lesson, &TLessonState::ObservationsChanged, Fit, [&Lesson, Phase, Fit] {
+        Fit->SetObservations(Lesson.Observations(), Lesson.ObservationsName());
+        Phase->SetObservations(Lesson.Observations());
     });
     // From the main window, the observations are drawn at once over a Graph of its inputs.
     QObject::connect(Main->mAnalysisOpenObservations, &QAction::triggered, Graph, [Main, Graph] {
@@ -148,7 +160,7 @@ void ConnectWindows(const TApplicationWindows& W) {
         });
     });
     // A lesson names the observations open when it was saved, and opens them with its sample.
-    Main->SetObservationsPathSource([Graph] { return Graph->ObservationsFilePath(); });
+    Main->SetObservationsPathSource([&Lesson] { return Lesson.ObservationsPath(); });
     QObject::connect(Main, &TfZRV::LessonObservationsNamed, Graph, [Main, Graph](const QString& Path) {
         RunCommand([Main, Graph, Path] {
             if (Graph->OpenObservationsFile(Path)) {
@@ -159,14 +171,8 @@ void ConnectWindows(const TApplicationWindows& W) {
     QObject::connect(Main->mAnalysisCloseObservations, &QAction::triggered, Graph,
                      [Graph] { RunCommand([Graph] { Graph->CloseObservations(); }); });
     QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
-                     [Fit] { RunCommand([Fit] { Fit->ShowFit(); }); });
-    Fit->SetInputsSource([Main] { return Main->CheckedParameters(); });
-    // Into the input fields only, nothing starts; each value as the fit window shows it.
-    Fit->SetUseValues([Main](const TfZRVF::TInputTexts& Texts) {
-        for (std::size_t i = 0; i < NumericInputCount; ++i) {
-            Main->InputEdit(NumericInputs[i].Field)->setText(Texts[i]);
-        }
-    });
+                     [Fit] { RunCommand([Fit] { Fit->ShowWindow(); }); });
+    QObject::connect(Fit, &TFitWindow::InputChosen, Main, IntoInputField);
 }
 
 } // namespace
@@ -197,13 +203,14 @@ void CreateApplicationWindows() {
     fZRVG = Windows->Graph.get();
     fZRVS = Windows->Samples.get();
     fZRVH = Windows->Help.get();
-    fZRVP = Windows->Phase.get();
-    fZRVE = Windows->Explore.get();
-    fZRVSW = Windows->Sweep.get();
-    fZRVC = Windows->Chance.get();
-    fZRVA = Windows->Accuracy.get();
-    fZRVF = Windows->Fit.get();
-    fZRVT = Windows->Table.get();
+    fPhaseWindow = Windows->Phase.get();
+    fExploreWindow = Windows->Explore.get();
+    fSweepWindow = Windows->Sweep.get();
+    fChanceWindow = Windows->Chance.get();
+    fAccuracyWindow = Windows->Accuracy.get();
+    fFitWindow = Windows->Fit.get();
+    fTableWindow = Windows->Table.get();
+    LessonState = &Windows->Lesson;
     ConnectWindows(*Windows);
 }
 
@@ -230,13 +237,14 @@ void DestroyApplicationWindows() {
     fZRVG = nullptr;
     fZRVS = nullptr;
     fZRVH = nullptr;
-    fZRVP = nullptr;
-    fZRVE = nullptr;
-    fZRVSW = nullptr;
-    fZRVC = nullptr;
-    fZRVA = nullptr;
-    fZRVF = nullptr;
-    fZRVT = nullptr;
+    fPhaseWindow = nullptr;
+    fExploreWindow = nullptr;
+    fSweepWindow = nullptr;
+    fChanceWindow = nullptr;
+    fAccuracyWindow = nullptr;
+    fFitWindow = nullptr;
+    fTableWindow = nullptr;
+    LessonState = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

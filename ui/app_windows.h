@@ -10,13 +10,14 @@ class TfZRV;
 class TfZRVG;
 class TfZRVS;
 class TfZRVH;
-class TfZRVP;
-class TfZRVE;
-class TfZRVSW;
-class TfZRVC;
-class TfZRVA;
-class TfZRVF;
-class TfZRVT;
+class TPhaseWindow;
+class TExploreWindow;
+class TSweepWindow;
+class TChanceWindow;
+class TAccuracyWindow;
+class TFitWindow;
+class TTableWindow;
+class TLessonState;
 
 // The windows' instances, one each, set while the windows exist and null otherwise. The windows
 // themselves never use them; the tests and the benchmarks reach the windows through them.
@@ -24,13 +25,15 @@ extern TfZRV* fZRV;
 extern TfZRVG* fZRVG;
 extern TfZRVS* fZRVS;
 extern TfZRVH* fZRVH;
-extern TfZRVP* fZRVP;
-extern TfZRVE* fZRVE;
-extern TfZRVSW* fZRVSW;
-extern TfZRVC* fZRVC;
-extern TfZRVA* fZRVA;
-extern TfZRVF* fZRVF;
-extern TfZRVT* fZRVT;
+extern TPhaseWindow* fPhaseWindow;
+extern TExploreWindow* fExploreWindow;
+extern TSweepWindow* fSweepWindow;
+extern TChanceWindow* fChanceWindow;
+extern TAccuracyWindow* fAccuracyWindow;
+extern TFitWindow* fFitWindow;
+extern TTableWindow* fTableWindow;
+// The lesson the windows share, owned beside them.
+extern TLessonState* LessonState;
 
 // Prepares the process for the desktop's scale; call before the application object exists.
 void PrepareDisplay();
@@ -41,8 +44,9 @@ void ApplyApplicationFont();
 // The windows' icon, and the menu entry that desktops match the running program to.
 void ApplyApplicationIdentity();
 
-// Creates fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVF, fZRVT in this
-// order, each running its creation handler as it is made, then connects them.
+// Creates fZRV, fZRVG, fZRVS, fZRVH, fPhaseWindow, fExploreWindow, fSweepWindow, fChanceWindow,
+// fAccuracyWindow, fFitWindow, fTableWindow in this order, each running its creation handler as it is made,
+// then connects them.
 void CreateApplicationWindows();
 
 // Shows the main window, the only one shown at start. False when the windows were not made.

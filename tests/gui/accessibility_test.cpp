@@ -3,7 +3,7 @@
 // label names a field.
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 
@@ -141,7 +141,7 @@ TEST_F(Accessibility, ThePlotsDescribeTheRunTheyShow) {
         Click(fZRV->btGraph);
         fZRVG->mPhasePlane->trigger();
         QAccessibleInterface* Graph = Spoken(fZRVG->imGraph);
-        QAccessibleInterface* Phase = Spoken(fZRVP->imPhase);
+        QAccessibleInterface* Phase = Spoken(fPhaseWindow->imPhase);
         ASSERT_TRUE(Graph && Phase);
         EXPECT_EQ(Graph->text(QAccessible::Name), "Graph of the run");
         EXPECT_EQ(Phase->text(QAccessible::Name), "Phase plane of the run");
@@ -153,6 +153,6 @@ TEST_F(Accessibility, ThePlotsDescribeTheRunTheyShow) {
         }
         const QString PhaseText = Phase->text(QAccessible::Description);
         EXPECT_TRUE(PhaseText.startsWith(Case.PhaseStart)) << PhaseText.toStdString();
-        EXPECT_TRUE(PhaseText.endsWith(fZRVP->stReadout->text())) << PhaseText.toStdString();
+        EXPECT_TRUE(PhaseText.endsWith(fPhaseWindow->stReadout->text())) << PhaseText.toStdString();
     }
 }

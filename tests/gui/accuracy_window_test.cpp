@@ -4,9 +4,10 @@
 // the accurate solution with the largest differences in its table, recomputes only Euler's run for
 // a coarser step, and stops a long computation at Cancel, at Close and at the end of the program
 // within half a second.
-#include "analysis/zrv_accuracy.h"
+#include "analysis/accuracy_window.h"
 #include "app_windows.h"
 #include "common/live_threads.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "plot/accuracy_plot.h"
 #include "session_measures.h"
@@ -27,7 +28,7 @@ namespace {
 void WaitForAccuracy() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVA->Computing() && Clock.elapsed() < 60000) {
+    while (fAccuracyWindow->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -41,17 +42,17 @@ protected:
     }
     void Open() {
         fZRV->mAnalysisAccuracy->trigger();
-        ASSERT_TRUE(fZRVA->isVisible());
+        ASSERT_TRUE(fAccuracyWindow->isVisible());
         WaitForAccuracy();
-        ASSERT_TRUE(fZRVA->HasResult());
+        ASSERT_TRUE(TWindowProbe::HasResult(fAccuracyWindow));
     }
     // A thousand years at the program's step: over a second of work.
     void StartLongComputation() {
         Type(fZRV->edEndTime, QStringLiteral("1000"));
         fZRV->mAnalysisAccuracy->trigger();
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fAccuracyWindow->Busy());
         QTest::qWait(20);
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fAccuracyWindow->Busy());
     }
 };
 
@@ -61,7 +62,7 @@ TEST_F(AccuracyWindow, OpensFromTheAnalysisMenuAndTheGraphsContextMenu) {
     ASSERT_TRUE(Analysis.contains(fZRV->mAnalysisAccuracy));
     EXPECT_EQ(fZRV->mAnalysisAccuracy->text(), QStringLiteral("&Accuracy of the run..."));
     Open();
-    fZRVA->close();
+    fAccuracyWindow->close();
 
     Click(fZRV->btGraph);
     const QList<QAction*> Context = fZRVG->imGraph->actions();
@@ -70,10 +71,11 @@ TEST_F(AccuracyWindow, OpensFromTheAnalysisMenuAndTheGraphsContextMenu) {
     // The graph's command reads the main window's inputs as they are now.
     Type(fZRV->edEndTime, QStringLiteral("7"));
     fZRVG->mAccuracy->trigger();
-    EXPECT_TRUE(fZRVA->isVisible());
+    EXPECT_TRUE(fAccuracyWindow->isVisible());
     WaitForAccuracy();
-    EXPECT_EQ(fZRVA->ShownParameters().Years, 7);
-    EXPECT_EQ(fZRVA->ShownResult().Euler.T.size(), static_cast<std::size_t>(7 * SamplesPerYear) + 1);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fAccuracyWindow).Years, 7);
+    EXPECT_EQ(TWindowProbe::ShownResult(fAccuracyWindow).Euler.T.size(),
+              static_cast<std::size_t>(7 * SamplesPerYear) + 1);
 }
 
 TEST_F(AccuracyWindow, RefusesTheInputsGraphRefusesWithTheSameMessage) {
@@ -81,15 +83,16 @@ TEST_F(AccuracyWindow, RefusesTheInputsGraphRefusesWithTheSameMessage) {
     fZRV->mAnalysisAccuracy->trigger();
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
-    EXPECT_FALSE(fZRVA->isVisible());
-    EXPECT_FALSE(fZRVA->Computing());
+    EXPECT_FALSE(fAccuracyWindow->isVisible());
+    EXPECT_FALSE(fAccuracyWindow->Busy());
 }
 
 TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLargestDifferences) {
     Open();
-    const TAccuracyResult& Result = fZRVA->ShownResult();
+    const TAccuracyResult& Result = TWindowProbe::ShownResult(fAccuracyWindow);
     EXPECT_EQ(Result.Step, TEulerStep::Program);
-    EXPECT_EQ(fZRVA->cbStep->currentText(), QStringLiteral("The program's own: 240,000 steps a year"));
+    EXPECT_EQ(fAccuracyWindow->coStep->currentText(),
+              QStringLiteral("The program's own: 240,000 steps a year"));
     const TTrajectory Program = ComputeRun(fZRV->CurrentParameters());
     EXPECT_EQ(Result.Euler.N, Program.N);
     EXPECT_EQ(Result.Euler.Q, Program.Q);
@@ -97,66 +100,70 @@ TEST_F(AccuracyWindow, ShowsTheProgramsRunBesideTheAccurateSolutionWithItsLarges
     ASSERT_EQ(ComputeAccurateRun(fZRV->CurrentParameters(), Accurate), TAccuracyOutcome::Complete);
     EXPECT_EQ(Result.Accurate.P, Accurate.P);
 
-    ASSERT_EQ(fZRVA->tbLargest->rowCount(), 3);
-    EXPECT_EQ(fZRVA->tbLargest->horizontalHeaderItem(2)->text(),
+    ASSERT_EQ(fAccuracyWindow->tbLargest->rowCount(), 3);
+    EXPECT_EQ(fAccuracyWindow->tbLargest->horizontalHeaderItem(2)->text(),
               QStringLiteral("In per cent of its maximum"));
     const QString Names[] = {QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon")};
     for (int Row = 0; Row < 3; ++Row) {
         const TSpeciesDifference& Species = Result.Difference.Species[static_cast<std::size_t>(Row)];
-        EXPECT_EQ(fZRVA->tbLargest->item(Row, 0)->text(), Names[Row]);
-        EXPECT_EQ(fZRVA->tbLargest->item(Row, 1)->text(), QLocale().toString(Species.Largest, 'g', 3));
-        EXPECT_EQ(fZRVA->tbLargest->item(Row, 2)->text(), QLocale().toString(Species.Percent, 'g', 3) + " %");
-        EXPECT_EQ(fZRVA->tbLargest->item(Row, 3)->text(), QLocale().toString(Species.Time, 'f', 2));
+        EXPECT_EQ(fAccuracyWindow->tbLargest->item(Row, 0)->text(), Names[Row]);
+        EXPECT_EQ(fAccuracyWindow->tbLargest->item(Row, 1)->text(),
+                  QLocale().toString(Species.Largest, 'g', 3));
+        EXPECT_EQ(fAccuracyWindow->tbLargest->item(Row, 2)->text(),
+                  QLocale().toString(Species.Percent, 'g', 3) + " %");
+        EXPECT_EQ(fAccuracyWindow->tbLargest->item(Row, 3)->text(), QLocale().toString(Species.Time, 'f', 2));
         EXPECT_GT(Species.Largest, 0);
     }
 
     // The picture is the accuracy plot of what the window holds.
-    QImage Expected = PictureImage(fZRVA->imAccuracy->PictureSize(), fZRVA->devicePixelRatioF());
+    QImage Expected =
+        PictureImage(fAccuracyWindow->imAccuracy->PictureSize(), fAccuracyWindow->devicePixelRatioF());
     {
         QPainter Painter(&Expected);
-        DrawAccuracyPlot(Painter, fZRVA->imAccuracy->PictureSize(), fZRVA->ShownParameters(), Result);
+        DrawAccuracyPlot(Painter, fAccuracyWindow->imAccuracy->PictureSize(),
+                         TWindowProbe::ShownParameters(fAccuracyWindow), Result);
     }
-    EXPECT_EQ(fZRVA->imAccuracy->Picture(), Expected);
-    EXPECT_EQ(fZRVA->mSaveSvg->text(), QStringLiteral("Save picture as SVG..."));
+    EXPECT_EQ(fAccuracyWindow->imAccuracy->Picture(), Expected);
+    EXPECT_EQ(fAccuracyWindow->mSaveSvg->text(), QStringLiteral("Save picture as SVG..."));
 
     // The data beside it, as a file the user names.
     const QString Path = WorkDir.filePath(QStringLiteral("accuracy.csv"));
     Dialogs.FileAnswers.push_back(Path);
-    fZRVA->mExportData->trigger();
+    fAccuracyWindow->mExportData->trigger();
     QFile Written(Path);
     ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Written.readAll().toStdString(),
-              AccuracyAsCsv(fZRVA->ShownParameters(), 240000, Result.Euler, Result.Accurate));
+    EXPECT_EQ(Written.readAll().toStdString(), AccuracyAsCsv(TWindowProbe::ShownParameters(fAccuracyWindow),
+                                                             240000, Result.Euler, Result.Accurate));
 }
 
 TEST_F(AccuracyWindow, ACoarserStepRecomputesOnlyEulersRunAndItsDifferenceGrows) {
     Open();
-    const TTrajectory Accurate = fZRVA->ShownResult().Accurate;
-    const double ProgramPercent = fZRVA->ShownResult().Difference.Species[0].Percent;
-    fZRVA->cbStep->setCurrentIndex(3);
-    EXPECT_TRUE(fZRVA->Computing());
+    const TTrajectory Accurate = TWindowProbe::ShownResult(fAccuracyWindow).Accurate;
+    const double ProgramPercent = TWindowProbe::ShownResult(fAccuracyWindow).Difference.Species[0].Percent;
+    fAccuracyWindow->coStep->setCurrentIndex(3);
+    EXPECT_TRUE(fAccuracyWindow->Busy());
     WaitForAccuracy();
-    const TAccuracyResult& Coarse = fZRVA->ShownResult();
+    const TAccuracyResult& Coarse = TWindowProbe::ShownResult(fAccuracyWindow);
     EXPECT_EQ(Coarse.Step, TEulerStep::Coarser10000);
     EXPECT_EQ(Coarse.Accurate.N, Accurate.N);
     TTrajectory Expected;
     ComputeEulerRun(fZRV->CurrentParameters(), 24, Expected);
     EXPECT_EQ(Coarse.Euler.N, Expected.N);
     EXPECT_GT(Coarse.Difference.Species[0].Percent, 100 * ProgramPercent);
-    EXPECT_EQ(fZRVA->tbLargest->item(0, 2)->text(),
+    EXPECT_EQ(fAccuracyWindow->tbLargest->item(0, 2)->text(),
               QLocale().toString(Coarse.Difference.Species[0].Percent, 'g', 3) + " %");
-    EXPECT_TRUE(fZRVA->stStatus->text().contains(QStringLiteral("24 steps a year")));
+    EXPECT_TRUE(fAccuracyWindow->stStatus->text().contains(QStringLiteral("24 steps a year")));
 
     // The chosen step stays for the next opening.
-    fZRVA->close();
+    fAccuracyWindow->close();
     Open();
-    EXPECT_EQ(fZRVA->ShownResult().Step, TEulerStep::Coarser10000);
+    EXPECT_EQ(TWindowProbe::ShownResult(fAccuracyWindow).Step, TEulerStep::Coarser10000);
 }
 
 TEST_F(AccuracyWindow, OtherInputsGetTheirOwnAccurateSolutionAndOnlyTheSpeciesThatTakePart) {
     Open();
-    const TTrajectory Before = fZRVA->ShownResult().Accurate;
-    EXPECT_EQ(fZRVA->tbLargest->rowCount(), 3);
+    const TTrajectory Before = TWindowProbe::ShownResult(fAccuracyWindow).Accurate;
+    EXPECT_EQ(fAccuracyWindow->tbLargest->rowCount(), 3);
     // The top predator left out, and the prey growing faster: nothing of the run before is reused.
     Type(fZRV->edQ0, QStringLiteral("0"));
     Type(fZRV->edA, QStringLiteral("1.2"));
@@ -165,38 +172,39 @@ TEST_F(AccuracyWindow, OtherInputsGetTheirOwnAccurateSolutionAndOnlyTheSpeciesTh
     }
     Open();
     TTrajectory Expected;
-    ASSERT_EQ(ComputeAccurateRun(fZRVA->ShownParameters(), Expected), TAccuracyOutcome::Complete);
-    EXPECT_EQ(fZRVA->ShownParameters().A, 1.2);
-    EXPECT_NE(fZRVA->ShownResult().Accurate.N, Before.N);
-    EXPECT_EQ(fZRVA->ShownResult().Accurate.N, Expected.N);
-    EXPECT_EQ(fZRVA->ShownResult().Accurate.P, Expected.P);
+    ASSERT_EQ(ComputeAccurateRun(TWindowProbe::ShownParameters(fAccuracyWindow), Expected),
+              TAccuracyOutcome::Complete);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fAccuracyWindow).A, 1.2);
+    EXPECT_NE(TWindowProbe::ShownResult(fAccuracyWindow).Accurate.N, Before.N);
+    EXPECT_EQ(TWindowProbe::ShownResult(fAccuracyWindow).Accurate.N, Expected.N);
+    EXPECT_EQ(TWindowProbe::ShownResult(fAccuracyWindow).Accurate.P, Expected.P);
     // A row for each species that takes part, none for the one left out.
-    ASSERT_EQ(fZRVA->tbLargest->rowCount(), 2);
+    ASSERT_EQ(fAccuracyWindow->tbLargest->rowCount(), 2);
     for (int Row = 0; Row < 2; ++Row) {
-        EXPECT_FALSE(fZRVA->tbLargest->item(Row, 2)->text().contains(QStringLiteral("nan"))) << Row;
+        EXPECT_FALSE(fAccuracyWindow->tbLargest->item(Row, 2)->text().contains(QStringLiteral("nan"))) << Row;
     }
 }
 
 TEST_F(AccuracyWindow, CancelAndCloseStopALongComputationAtOnce) {
     StartLongComputation();
-    Click(fZRVA->btCancel);
-    EXPECT_FALSE(fZRVA->Computing());
-    EXPECT_EQ(fZRVA->stStatus->text(), QStringLiteral("Cancelled."));
+    Click(fAccuracyWindow->btCancel);
+    EXPECT_FALSE(fAccuracyWindow->Busy());
+    EXPECT_EQ(fAccuracyWindow->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(50); // whatever the stopped computation posted is dropped
-    EXPECT_FALSE(fZRVA->HasResult());
+    EXPECT_FALSE(TWindowProbe::HasResult(fAccuracyWindow));
 
     StartLongComputation();
     QElapsedTimer Clock;
     Clock.start();
-    fZRVA->close();
+    fAccuracyWindow->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVA->Computing());
-    EXPECT_FALSE(fZRVA->HasResult());
+    EXPECT_FALSE(fAccuracyWindow->Busy());
+    EXPECT_FALSE(TWindowProbe::HasResult(fAccuracyWindow));
 
     // The window computes again afterwards.
     Type(fZRV->edEndTime, QStringLiteral("6"));
     Open();
-    EXPECT_EQ(fZRVA->ShownParameters().Years, 6);
+    EXPECT_EQ(TWindowProbe::ShownParameters(fAccuracyWindow).Years, 6);
 }
 
 TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThread) {
@@ -207,7 +215,7 @@ TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThr
     DestroyApplicationWindows();
     WindowsStarted = false;
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_EQ(fZRVA, nullptr);
+    EXPECT_EQ(fAccuracyWindow, nullptr);
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
     // Nothing queued by the stopped computation is delivered afterwards.

@@ -4,10 +4,11 @@
 // "Reset zoom" change the view as they say; the time axis' round ticks follow the view, in every
 // panel that shares it, and so do the saved SVG files and the CSV exports; at the whole view the
 // picture is the one the window always drew, and a new computation shows the whole picture again.
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_fit.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "common/window_probe.h"
 #include "frame/picture_frame.h"
 #include "gui_fixture.h"
 #include "plot/accuracy_plot.h"
@@ -94,7 +95,7 @@ protected:
         case TZoomWindow::Explore:
             FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
             fZRV->mAnalysisExplore->trigger();
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fExploreWindow); });
             break;
         case TZoomWindow::Chance:
             FillInputs({QStringLiteral("mouse"), QStringLiteral("snake"), QStringLiteral("falcon"),
@@ -103,8 +104,8 @@ protected:
                         QStringLiteral("0.004"), QStringLiteral("0.02"), QStringLiteral("0.8"),
                         QStringLiteral("0.02"), QStringLiteral("50")});
             fZRV->mAnalysisChance->trigger();
-            Type(fZRVC->edRuns, QStringLiteral("20"));
-            Type(fZRVC->edSeed, QStringLiteral("4"));
+            Type(fChanceWindow->edRuns, QStringLiteral("20"));
+            Type(fChanceWindow->edSeed, QStringLiteral("4"));
             Recompute();
             break;
         case TZoomWindow::Accuracy:
@@ -119,7 +120,7 @@ protected:
                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("20")});
             OpenPelts();
             fZRVG->mFitObservations->trigger();
-            ASSERT_TRUE(fZRVF->isVisible());
+            ASSERT_TRUE(fFitWindow->isVisible());
             Recompute();
             break;
         }
@@ -142,29 +143,29 @@ protected:
         switch (Window()) {
         case TZoomWindow::Explore: {
             // A step of a slider and back: two new runs, the second of the values at opening.
-            QSlider* Slider = fZRVE->Slider(TInputField::A);
+            QSlider* Slider = fExploreWindow->Slider(TInputField::A);
             const int Opening = Slider->value();
             Slider->setValue(Opening + 1);
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fExploreWindow); });
             Slider->setValue(Opening);
-            WaitWhile([] { return fZRVE->RunPending(); });
+            WaitWhile([] { return TWindowProbe::RunPending(fExploreWindow); });
             break;
         }
         case TZoomWindow::Chance:
-            Click(fZRVC->btRun);
-            WaitWhile([] { return fZRVC->Computing(); });
-            ASSERT_NE(fZRVC->ShownResults(), nullptr);
+            Click(fChanceWindow->btRun);
+            WaitWhile([] { return fChanceWindow->Busy(); });
+            ASSERT_NE(TWindowProbe::ShownResults(fChanceWindow), nullptr);
             break;
         case TZoomWindow::Accuracy:
             fZRV->mAnalysisAccuracy->trigger();
-            WaitWhile([] { return fZRVA->Computing(); });
-            ASSERT_TRUE(fZRVA->HasResult());
+            WaitWhile([] { return fAccuracyWindow->Busy(); });
+            ASSERT_TRUE(TWindowProbe::HasResult(fAccuracyWindow));
             break;
         case TZoomWindow::Fit:
         case TZoomWindow::Residuals:
-            Click(fZRVF->btRun);
-            WaitWhile([] { return fZRVF->FitRunning(); });
-            ASSERT_TRUE(fZRVF->LastFit().has_value());
+            Click(fFitWindow->btRun);
+            WaitWhile([] { return fFitWindow->Busy(); });
+            ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
             break;
         }
     }
@@ -172,30 +173,30 @@ protected:
     TPictureFrame* Frame() const {
         switch (Window()) {
         case TZoomWindow::Explore:
-            return fZRVE->imExplore;
+            return fExploreWindow->imExplore;
         case TZoomWindow::Chance:
-            return fZRVC->imChance;
+            return fChanceWindow->imChance;
         case TZoomWindow::Accuracy:
-            return fZRVA->imAccuracy;
+            return fAccuracyWindow->imAccuracy;
         case TZoomWindow::Fit:
-            return fZRVF->imFit;
+            return fFitWindow->imFit;
         case TZoomWindow::Residuals:
-            return fZRVF->imResiduals;
+            return fFitWindow->imResiduals;
         }
         return nullptr;
     }
     QAction* ResetZoom() const {
         switch (Window()) {
         case TZoomWindow::Explore:
-            return fZRVE->mResetZoom;
+            return fExploreWindow->mResetZoom;
         case TZoomWindow::Chance:
-            return fZRVC->mResetZoom;
+            return fChanceWindow->mResetZoom;
         case TZoomWindow::Accuracy:
-            return fZRVA->mResetZoom;
+            return fAccuracyWindow->mResetZoom;
         case TZoomWindow::Fit:
-            return fZRVF->mResetFitZoom;
+            return fFitWindow->mResetFitZoom;
         case TZoomWindow::Residuals:
-            return fZRVF->mResetResidualZoom;
+            return fFitWindow->mResetResidualZoom;
         }
         return nullptr;
     }
@@ -207,7 +208,8 @@ protected:
         case TZoomWindow::Chance:
             return {ChanceRunsRect(Frame()->PictureSize()), ChanceFractionRect(Frame()->PictureSize())};
         case TZoomWindow::Accuracy: {
-            const TAccuracyPanels Both = AccuracyPanels(Frame()->PictureSize(), fZRVA->ShownResult());
+            const TAccuracyPanels Both =
+                AccuracyPanels(Frame()->PictureSize(), TWindowProbe::ShownResult(fAccuracyWindow));
             return {Both.Curves, Both.Difference};
         }
         case TZoomWindow::Fit:
@@ -412,9 +414,10 @@ protected:
 };
 
 TEST_P(AnalysisZoomExport, TheCsvHoldsTheRowsOfThePeriodShown) {
-    std::vector<QAction*> Exports{Window() == TZoomWindow::Chance ? fZRVC->mExportData : fZRVA->mExportData};
+    std::vector<QAction*> Exports{Window() == TZoomWindow::Chance ? fChanceWindow->mExportData
+                                                                  : fAccuracyWindow->mExportData};
     if (Window() == TZoomWindow::Chance) {
-        Exports.push_back(fZRVC->mExportRuns);
+        Exports.push_back(fChanceWindow->mExportRuns);
     }
     for (QAction* Export : Exports) {
         const std::vector<double> All = ExportedTimes(Export);
@@ -439,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, AnalysisZoomExport, ::testing::Values(ZoomCase
 class FitZoom : public AnalysisZoom {};
 
 TEST_P(FitZoom, ThePeriodShownIsTheSameInBothPictures) {
-    TPictureFrame* Other = Window() == TZoomWindow::Fit ? fZRVF->imResiduals : fZRVF->imFit;
+    TPictureFrame* Other = Window() == TZoomWindow::Fit ? fFitWindow->imResiduals : fFitWindow->imFit;
     const QImage OtherWhole = Other->Picture();
     Wheel(At(0.25, 0.5), 2);
     EXPECT_EQ(Other->View().Left, View().Left);

@@ -3,9 +3,10 @@
 // inputs with too many animals, computes the model's runs for the seed typed, cancels, stops
 // within half a second when closed during a computation, plays a run in the habitat as Start
 // plays one, and exports what it shows.
-#include "analysis/zrv_chance.h"
+#include "analysis/chance_window.h"
 #include "common/chain_inputs.h"
 #include "common/live_threads.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "windows/zrv_graph.h"
 
@@ -27,7 +28,7 @@ namespace {
 void WaitForRuns() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+    while (fChanceWindow->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -49,18 +50,18 @@ protected:
         StartWindows();
         FillInputs(Sample7Inputs());
         fZRV->mAnalysisChance->trigger();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVC));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fChanceWindow));
     }
     void Run(const QString& Runs, const QString& Seed) {
-        Type(fZRVC->edRuns, Runs);
-        Type(fZRVC->edSeed, Seed);
-        Click(fZRVC->btRun);
+        Type(fChanceWindow->edRuns, Runs);
+        Type(fChanceWindow->edSeed, Seed);
+        Click(fChanceWindow->btRun);
     }
     // Seconds of work: the most runs over a long period.
     void StartLongRuns() {
         Type(fZRV->edEndTime, QStringLiteral("300"));
         Run(QStringLiteral("10000"), QStringLiteral("3"));
-        ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fChanceWindow->Busy());
     }
 };
 
@@ -69,12 +70,12 @@ TEST_F(ChanceWindow, OpensFromTheAnalysisMenuAndTheGraphsContextMenu) {
     // Where it stands among the others is the menus' own test.
     ASSERT_TRUE(Items.contains(fZRV->mAnalysisChance));
     EXPECT_EQ(fZRV->mAnalysisChance->text().remove(QLatin1Char('&')), QStringLiteral("Chance..."));
-    fZRVC->close();
+    fChanceWindow->close();
     Click(fZRV->btGraph);
     ASSERT_TRUE(fZRVG->imGraph->actions().contains(fZRVG->mChance));
     fZRVG->mChance->trigger();
-    EXPECT_TRUE(fZRVC->isVisible());
-    EXPECT_EQ(fZRVC->edRuns->text(), QStringLiteral("200"));
+    EXPECT_TRUE(fChanceWindow->isVisible());
+    EXPECT_EQ(fChanceWindow->edRuns->text(), QStringLiteral("200"));
 }
 
 TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
@@ -83,13 +84,15 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
         QLineEdit* Focus;
     };
     const TCase Cases[] = {
-        {"0", "1", "The number of runs must be between 1 and 10000.", fZRVC->edRuns},
-        {"10001", "1", "The number of runs must be between 1 and 10000.", fZRVC->edRuns},
-        {"many", "1", "\"many\" is not a valid number.", fZRVC->edRuns},
-        {"10", "-1", "The seed must be a whole number from 0 to 18446744073709551615.", fZRVC->edSeed},
+        {"0", "1", "The number of runs must be between 1 and 10000.", fChanceWindow->edRuns},
+        {"10001", "1", "The number of runs must be between 1 and 10000.", fChanceWindow->edRuns},
+        {"many", "1", "\"many\" is not a valid number.", fChanceWindow->edRuns},
+        {"10", "-1", "The seed must be a whole number from 0 to 18446744073709551615.",
+         fChanceWindow->edSeed},
         {"10", "18446744073709551616", "The seed must be a whole number from 0 to 18446744073709551615.",
-         fZRVC->edSeed},
-        {"10", "1.5", "The seed must be a whole number from 0 to 18446744073709551615.", fZRVC->edSeed},
+         fChanceWindow->edSeed},
+        {"10", "1.5", "The seed must be a whole number from 0 to 18446744073709551615.",
+         fChanceWindow->edSeed},
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Message);
@@ -99,7 +102,7 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
         EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromLatin1(c.Message));
         EXPECT_TRUE(c.Focus->hasFocus());
-        EXPECT_FALSE(fZRVC->Computing());
+        EXPECT_FALSE(fChanceWindow->Busy());
     }
     // A thousand times the animals: far beyond the events an exact run may take.
     Dialogs.Messages.clear();
@@ -109,69 +112,69 @@ TEST_F(ChanceWindow, RefusesBadCountsSeedsAndTooManyAnimals) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_TRUE(
         Dialogs.Messages[0].Text.startsWith(QStringLiteral("Too many animals for exact chance runs")));
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fChanceWindow->Busy());
     // The main window's own refusal, with its own box, and nothing else.
     Dialogs.Messages.clear();
     Type(fZRV->edA, QStringLiteral("x"));
     Run(QStringLiteral("10"), QStringLiteral("1"));
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_FALSE(fZRVC->Computing());
-    EXPECT_EQ(fZRVC->ShownResults(), nullptr);
+    EXPECT_FALSE(fChanceWindow->Busy());
+    EXPECT_EQ(TWindowProbe::ShownResults(fChanceWindow), nullptr);
 }
 
 // The window shows the model's runs of the seed typed, bit for bit, and their extinctions; the same
 // seed again draws the same picture, another seed other runs.
 TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     Run(QStringLiteral("60"), QStringLiteral("42"));
-    EXPECT_TRUE(fZRVC->Computing());
+    EXPECT_TRUE(fChanceWindow->Busy());
     WaitForRuns();
-    ASSERT_FALSE(fZRVC->Computing());
-    ASSERT_NE(fZRVC->ShownResults(), nullptr);
+    ASSERT_FALSE(fChanceWindow->Busy());
+    ASSERT_NE(TWindowProbe::ShownResults(fChanceWindow), nullptr);
 
     TChanceRequest Request;
     Request.Parameters = fZRV->CurrentParameters();
     Request.Seed = 42;
     Request.Runs = 60;
-    Request.PictureStride = fZRVC->ShownRequest().PictureStride;
+    Request.PictureStride = TWindowProbe::ShownRequest(fChanceWindow).PictureStride;
     std::vector<TChanceRunSummary> Expected;
     ASSERT_EQ(ComputeChanceRuns(Request, Expected), TChanceOutcome::Complete);
-    const std::vector<TChanceRunSummary>& Shown = *fZRVC->ShownResults();
+    const std::vector<TChanceRunSummary>& Shown = *TWindowProbe::ShownResults(fChanceWindow);
     ASSERT_EQ(Shown.size(), 60u);
     for (std::size_t r = 0; r < Shown.size(); ++r) {
         ASSERT_EQ(Shown[r].Events, Expected[r].Events);
         ASSERT_EQ(Shown[r].Yearly, Expected[r].Yearly);
     }
     const auto Statistics = ExtinctionStatistics(Request.Parameters, Expected);
-    EXPECT_EQ(fZRVC->stExtinction->text().toStdString(),
+    EXPECT_EQ(fChanceWindow->stExtinction->text().toStdString(),
               ExtinctionLine(Request.Parameters, Statistics, LocaleDecimalSeparator()));
-    EXPECT_TRUE(
-        fZRVC->stStatus->text().startsWith(QStringLiteral("60 chance runs of seed 42 over 50 years")));
-    EXPECT_EQ(fZRVC->pbProgress->value(), fZRVC->pbProgress->maximum());
-    EXPECT_EQ(fZRVC->edShowRun->maximum(), 60);
-    EXPECT_TRUE(fZRVC->btShowRun->isEnabled());
+    EXPECT_TRUE(fChanceWindow->stStatus->text().startsWith(
+        QStringLiteral("60 chance runs of seed 42 over 50 years")));
+    EXPECT_EQ(fChanceWindow->pbProgress->value(), fChanceWindow->pbProgress->maximum());
+    EXPECT_EQ(fChanceWindow->seShowRun->maximum(), 60);
+    EXPECT_TRUE(fChanceWindow->btShowRun->isEnabled());
 
-    const QImage First = fZRVC->ShownPicture();
-    Click(fZRVC->btRun);
+    const QImage First = TWindowProbe::ShownPicture(fChanceWindow);
+    Click(fChanceWindow->btRun);
     WaitForRuns();
-    EXPECT_EQ(fZRVC->ShownPicture(), First);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fChanceWindow), First);
     Run(QStringLiteral("60"), QStringLiteral("43"));
     WaitForRuns();
-    EXPECT_NE(fZRVC->ShownPicture(), First);
-    EXPECT_EQ(fZRVC->ShownRequest().Seed, 43u);
+    EXPECT_NE(TWindowProbe::ShownPicture(fChanceWindow), First);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fChanceWindow).Seed, 43u);
 }
 
 TEST_F(ChanceWindow, CancelStopsTheRunsAndKeepsWhatWasShown) {
     Run(QStringLiteral("5"), QStringLiteral("1"));
     WaitForRuns();
-    const QImage Before = fZRVC->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fChanceWindow);
     const std::size_t Threads = SettledLiveThreads();
     StartLongRuns();
-    Click(fZRVC->btCancel);
-    EXPECT_FALSE(fZRVC->Computing());
-    EXPECT_EQ(fZRVC->stStatus->text(), QStringLiteral("Cancelled."));
+    Click(fChanceWindow->btCancel);
+    EXPECT_FALSE(fChanceWindow->Busy());
+    EXPECT_EQ(fChanceWindow->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(30);
-    EXPECT_EQ(fZRVC->ShownPicture(), Before);
-    EXPECT_EQ(fZRVC->ShownRequest().Runs, 5);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fChanceWindow), Before);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fChanceWindow).Runs, 5);
     EXPECT_EQ(WaitForLiveThreads(Threads), Threads);
 }
 
@@ -181,17 +184,17 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
     QTest::qWait(50);
     QElapsedTimer Clock;
     Clock.start();
-    fZRVC->close();
+    fChanceWindow->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVC->Computing());
+    EXPECT_FALSE(fChanceWindow->Busy());
     EXPECT_EQ(WaitForLiveThreads(Threads), Threads);
     // The window runs again when opened anew.
     fZRV->mAnalysisChance->trigger();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Run(QStringLiteral("4"), QStringLiteral("1"));
     WaitForRuns();
-    ASSERT_NE(fZRVC->ShownResults(), nullptr);
-    EXPECT_EQ(fZRVC->ShownResults()->size(), 4u);
+    ASSERT_NE(TWindowProbe::ShownResults(fChanceWindow), nullptr);
+    EXPECT_EQ(TWindowProbe::ShownResults(fChanceWindow)->size(), 4u);
 }
 
 // "Show run k in the habitat" plays chance run k as Start plays a run: the run control enters
@@ -199,9 +202,9 @@ TEST_F(ChanceWindow, ClosingDuringAComputationStopsItWithinHalfASecond) {
 TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     Run(QStringLiteral("20"), QStringLiteral("7"));
     WaitForRuns();
-    fZRVC->edShowRun->setValue(5);
-    EXPECT_EQ(fZRVC->btShowRun->text(), QStringLiteral("Show run 5 in the habitat"));
-    Click(fZRVC->btShowRun);
+    fChanceWindow->seShowRun->setValue(5);
+    EXPECT_EQ(fChanceWindow->btShowRun->text(), QStringLiteral("Show run 5 in the habitat"));
+    Click(fChanceWindow->btShowRun);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
     EXPECT_EQ(fZRV->btStart->text(), QStringLiteral("Stop"));
     EXPECT_EQ(fZRV->btPause->text(), QStringLiteral("Pause"));
@@ -211,7 +214,7 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     ASSERT_TRUE(Expected.has_value());
     EXPECT_EQ(fZRV->CurrentRun().Trajectory.N, Expected->N);
     EXPECT_EQ(fZRV->CurrentRun().Trajectory.Q, Expected->Q);
-    const TChanceRunSummary& Kept = (*fZRVC->ShownResults())[4];
+    const TChanceRunSummary& Kept = (*TWindowProbe::ShownResults(fChanceWindow))[4];
     for (std::size_t Year = 0; Year <= 3; ++Year) {
         fZRV->tiLVTimer();
         EXPECT_EQ(fZRV->edSimN->text(), QString::number(static_cast<qlonglong>(Kept.Yearly[Year][0])));
@@ -225,7 +228,7 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     // beyond what the habitat's pictures can show and is refused as Start refuses such a run.
     Click(fZRV->btStart);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Ended);
-    const std::vector<TChanceRunSummary>& Runs = *fZRVC->ShownResults();
+    const std::vector<TChanceRunSummary>& Runs = *TWindowProbe::ShownResults(fChanceWindow);
     std::optional<int> Escaped, Cycling;
     for (std::size_t r = 0; r < Runs.size(); ++r) {
         if (!Escaped && Runs[r].Yearly.back()[0] > 1e6) {
@@ -237,14 +240,14 @@ TEST_F(ChanceWindow, ShowRunPlaysTheChanceRunInTheHabitat) {
     }
     ASSERT_TRUE(Escaped && Cycling);
     Dialogs.Messages.clear();
-    fZRVC->edShowRun->setValue(*Escaped);
-    Click(fZRVC->btShowRun);
+    fChanceWindow->seShowRun->setValue(*Escaped);
+    Click(fChanceWindow->btShowRun);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Graphics problem"));
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Ended);
     EXPECT_EQ(fZRV->edSimT->text(), QStringLiteral("3"));
-    fZRVC->edShowRun->setValue(*Cycling);
-    Click(fZRVC->btShowRun);
+    fChanceWindow->seShowRun->setValue(*Cycling);
+    Click(fChanceWindow->btShowRun);
     EXPECT_EQ(fZRV->RunControl(), TRunControl::Running);
     EXPECT_TRUE(fZRV->edSimT->text().isEmpty());
     EXPECT_EQ(fZRV->CurrentRun().Trajectory.P,
@@ -257,18 +260,20 @@ TEST_F(ChanceWindow, ExportsTheFractionsAndOnRequestEveryRun) {
     const QString Fractions = WorkDir.filePath(QStringLiteral("fractions.csv"));
     const QString Every = WorkDir.filePath(QStringLiteral("every.csv"));
     Dialogs.FileAnswers.push_back(Fractions);
-    fZRVC->mExportData->trigger();
+    fChanceWindow->mExportData->trigger();
     Dialogs.FileAnswers.push_back(Every);
-    fZRVC->mExportRuns->trigger();
+    fChanceWindow->mExportRuns->trigger();
     const auto Read = [](const QString& Path) {
         QFile File(Path);
         EXPECT_TRUE(File.open(QIODevice::ReadOnly));
         return File.readAll().toStdString();
     };
-    EXPECT_EQ(Read(Fractions), ChanceRunsAsCsv(fZRVC->ShownRequest(), *fZRVC->ShownResults(), false));
-    EXPECT_EQ(Read(Every), ChanceRunsAsCsv(fZRVC->ShownRequest(), *fZRVC->ShownResults(), true));
+    EXPECT_EQ(Read(Fractions), ChanceRunsAsCsv(TWindowProbe::ShownRequest(fChanceWindow),
+                                               *TWindowProbe::ShownResults(fChanceWindow), false));
+    EXPECT_EQ(Read(Every), ChanceRunsAsCsv(TWindowProbe::ShownRequest(fChanceWindow),
+                                           *TWindowProbe::ShownResults(fChanceWindow), true));
     // Cancelled: nothing written.
-    fZRVC->mExportData->trigger();
+    fChanceWindow->mExportData->trigger();
     EXPECT_FALSE(QFile::exists(WorkDir.filePath(QStringLiteral("chance.csv"))));
 }
 
@@ -278,7 +283,7 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
     Run(QStringLiteral("10"), QStringLiteral("2"));
     WaitForRuns();
     QStringList Offered;
-    for (QAction* Command : fZRVC->imChance->actions()) {
+    for (QAction* Command : fChanceWindow->imChance->actions()) {
         Offered << Command->text() + QLatin1Char('|') + Command->shortcut().toString();
     }
     EXPECT_EQ(
@@ -288,17 +293,17 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
                      QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
                      QStringLiteral("Export every run as CSV...|"),
                      QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}));
-    const QImage Shown = fZRVC->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage Shown = TWindowProbe::ShownPicture(fChanceWindow).convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(fZRVC, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(fChanceWindow, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
     const QString Png = WorkDir.filePath(QStringLiteral("chance.png"));
     Dialogs.FileAnswers.push_back(Png);
-    fZRVC->mSavePicture->trigger();
+    fChanceWindow->mSavePicture->trigger();
     EXPECT_EQ(QImage(Png).convertToFormat(QImage::Format_RGB32), Shown);
     const QString Svg = WorkDir.filePath(QStringLiteral("chance.svg"));
     Dialogs.FileAnswers.push_back(Svg);
-    fZRVC->mSaveSvg->trigger();
+    fChanceWindow->mSaveSvg->trigger();
     QFile File(Svg);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     const QByteArray Content = File.readAll();
@@ -312,7 +317,7 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
 TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
     Run(QStringLiteral("3"), QStringLiteral("1"));
     WaitForRuns();
-    const QImage Before = fZRVC->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fChanceWindow);
     // Mice that breed fast beside snakes that hardly eat them, live long and are hardly eaten:
     // e^(5·t) mice, one birth an event, and the snakes they feed, within the period.
     Type(fZRV->edA, QStringLiteral("5"));
@@ -326,8 +331,8 @@ TEST_F(ChanceWindow, RunsThatGrowPastTheLimitOfEventsAreRefused) {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid chance runs"));
     EXPECT_EQ(Dialogs.Messages[0].Text.toStdString(), TooManyEventsMessage());
-    EXPECT_EQ(fZRVC->ShownPicture(), Before);
-    EXPECT_EQ(fZRVC->ShownRequest().Runs, 3);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fChanceWindow), Before);
+    EXPECT_EQ(TWindowProbe::ShownRequest(fChanceWindow).Runs, 3);
 }
 
 } // namespace

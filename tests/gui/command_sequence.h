@@ -6,12 +6,12 @@
 
 #include "gui_fixture.h"
 
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/phase_window.h"
+#include "analysis/sweep_window.h"
 #include "frame/language.h"
 #include "frame/model_texts.h"
 #include "model/ini_reader.h"
@@ -80,7 +80,7 @@ inline QString BoxCaption(const char* English) {
         return Tr("Model", English);
     }
     if (Text == "Invalid chance runs") {
-        return Tr("TfZRVC", English);
+        return Tr("TChanceWindow", English);
     }
     return Tr("TfZRV", English);
 }

@@ -3,14 +3,15 @@
 // language: open, Run or another step, Cancel, close and waiting; none computes once closed, and only
 // a run shown in the habitat and "Use these values" change the main window.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
 void CommandSequence::ChanceWindow() {
     const std::size_t Which = Draw(7);
-    if (!fZRVC->isVisible() || Which == 0) {
+    if (!fChanceWindow->isVisible() || Which == 0) {
         fZRV->mAnalysisChance->trigger();
-        EXPECT_TRUE(fZRVC->isVisible());
+        EXPECT_TRUE(fChanceWindow->isVisible());
         ++StepCounts["chance open"];
         return;
     }
@@ -20,57 +21,57 @@ void CommandSequence::ChanceWindow() {
     }
     if (Which <= 2) {
         const bool Converts = BadFields.empty();
-        const bool WasComputing = fZRVC->Computing();
-        Type(fZRVC->edRuns, QString::number(1 + Draw(20)));
-        Type(fZRVC->edSeed, QString::number(Draw(100000)));
-        Click(fZRVC->btRun);
+        const bool WasComputing = fChanceWindow->Busy();
+        Type(fChanceWindow->edRuns, QString::number(1 + Draw(20)));
+        Type(fChanceWindow->edSeed, QString::number(Draw(100000)));
+        Click(fChanceWindow->btRun);
         InputsReadByACommand();
         if (CheckCommandBoxes("Chance Run", Converts, false, "Invalid chance runs")) {
             // A refused Run leaves what was computing as it was.
-            EXPECT_EQ(fZRVC->Computing(), WasComputing);
+            EXPECT_EQ(fChanceWindow->Busy(), WasComputing);
             ++StepCounts["chance Run refused"];
         } else {
-            EXPECT_TRUE(fZRVC->Computing());
+            EXPECT_TRUE(fChanceWindow->Busy());
             ++StepCounts["chance Run"];
         }
         return;
     }
     if (Which == 3) {
-        Click(fZRVC->btCancel);
-        EXPECT_FALSE(fZRVC->Computing());
+        Click(fChanceWindow->btCancel);
+        EXPECT_FALSE(fChanceWindow->Busy());
         ++StepCounts["chance Cancel"];
     } else if (Which == 4) {
-        Click(fZRVC->btClose);
-        EXPECT_FALSE(fZRVC->isVisible());
+        Click(fChanceWindow->btClose);
+        EXPECT_FALSE(fChanceWindow->isVisible());
         ++StepCounts["chance close"];
     } else {
         // A while for the runs to end; what cannot end in that while is cancelled.
-        const bool WasComputing = fZRVC->Computing();
+        const bool WasComputing = fChanceWindow->Busy();
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVC->Computing() && Clock.elapsed() < 2000) {
+        while (fChanceWindow->Busy() && Clock.elapsed() < 2000) {
             QTest::qWait(5);
         }
-        if (WasComputing && !fZRVC->Computing()) {
-            EXPECT_TRUE(fZRVC->ShownResults() != nullptr || !NewMessages().empty());
+        if (WasComputing && !fChanceWindow->Busy()) {
+            EXPECT_TRUE(TWindowProbe::ShownResults(fChanceWindow) != nullptr || !NewMessages().empty());
             ++StepCounts["chance runs ended"];
         }
-        Click(fZRVC->btCancel);
+        Click(fChanceWindow->btCancel);
     }
     ExpectNoBox("a command of the chance window");
 }
 
 void CommandSequence::ShowAChanceRun() {
-    const std::vector<TChanceRunSummary>* Runs = fZRVC->ShownResults();
-    if (Runs == nullptr || Runs->empty() || !fZRVC->btShowRun->isEnabled()) {
-        Click(fZRVC->btShowRun);
+    const std::vector<TChanceRunSummary>* Runs = TWindowProbe::ShownResults(fChanceWindow);
+    if (Runs == nullptr || Runs->empty() || !fChanceWindow->btShowRun->isEnabled()) {
+        Click(fChanceWindow->btShowRun);
         ExpectNoBox("the chance window's Show run without runs");
         ++StepCounts["chance show run: none to show"];
         return;
     }
-    fZRVC->edShowRun->setValue(1 + static_cast<int>(Draw(Runs->size())));
-    const std::int32_t Years = fZRVC->ShownRequest().Parameters.Years;
-    Click(fZRVC->btShowRun);
+    fChanceWindow->seShowRun->setValue(1 + static_cast<int>(Draw(Runs->size())));
+    const std::int32_t Years = TWindowProbe::ShownRequest(fChanceWindow).Parameters.Years;
+    Click(fChanceWindow->btShowRun);
     const std::vector<TRecordedMessage> Boxes = NewMessages();
     if (!Boxes.empty()) {
         // Too many animals for the habitat's pictures: the main window stays as it was.
@@ -102,8 +103,8 @@ void CommandSequence::SwitchLanguage() {
         EXPECT_EQ(OtherItem->isChecked(), Other == Code) << Other.toStdString();
     }
     // Every window speaks it at once, those that compute among them.
-    EXPECT_EQ(fZRVA->windowTitle(), Tr("TfZRVA", "Accuracy of the run"));
-    EXPECT_EQ(fZRVA->btCancel->text(), Tr("TfZRVA", "Cancel"));
+    EXPECT_EQ(fAccuracyWindow->windowTitle(), Tr("TAccuracyWindow", "Accuracy of the run"));
+    EXPECT_EQ(fAccuracyWindow->btCancel->text(), Tr("TAccuracyWindow", "Cancel"));
     EXPECT_EQ(fZRV->btGraph->text(), Tr("TfZRV", "Graph"));
     LanguagesSeen.insert(Code.toStdString());
     ++StepCounts["language " + Code.toStdString()];
@@ -153,7 +154,7 @@ void CommandSequence::Observations() {
         EXPECT_FALSE(fZRVG->ShownObservations().has_value());
         EXPECT_FALSE(fZRVG->mCloseObservations->isVisible());
         // A fit of observations that are gone ends with them.
-        EXPECT_FALSE(fZRVF->FitRunning());
+        EXPECT_FALSE(fFitWindow->Busy());
         GraphRedrawn = WasOpen;
         ++StepCounts["observations closed"];
     }
@@ -162,10 +163,10 @@ void CommandSequence::Observations() {
 void CommandSequence::FitWindow() {
     const std::size_t Which = Draw(7);
     const bool HaveObservations = fZRVG->ShownObservations().has_value();
-    if (!fZRVF->isVisible() || Which == 0) {
+    if (!fFitWindow->isVisible() || Which == 0) {
         fZRV->mAnalysisFit->trigger();
         if (HaveObservations) {
-            EXPECT_TRUE(fZRVF->isVisible());
+            EXPECT_TRUE(fFitWindow->isVisible());
             ExpectNoBox("Analysis > Fit");
             ++StepCounts["fit open"];
         } else {
@@ -178,27 +179,28 @@ void CommandSequence::FitWindow() {
         return;
     }
     if (Which <= 2) {
-        const bool WasRunning = fZRVF->FitRunning();
+        const bool WasRunning = fFitWindow->Busy();
         const bool Converts = BadFields.empty();
         if (!WasRunning && Draw(2) == 0) {
             // One of the inputs chosen, for a fit that often ends within the step's while.
             const std::size_t Kept = Draw(NumericInputCount);
             for (std::size_t i = 0; i < NumericInputCount; ++i) {
-                fZRVF->cbInputs[i]->setChecked(i == Kept);
+                fFitWindow->cbInputs[i]->setChecked(i == Kept);
             }
         }
-        Click(fZRVF->btRun);
+        Click(fFitWindow->btRun);
         if (WasRunning || !HaveObservations) {
             // Run is not there while a fit runs, and does nothing without observations.
             ExpectNoBox("the fit window's Run");
-            EXPECT_EQ(fZRVF->FitRunning(), WasRunning);
+            EXPECT_EQ(fFitWindow->Busy(), WasRunning);
             return;
         }
         InputsReadByACommand();
         // The fit's own refusal, a warning, comes after whatever reading the inputs showed.
-        const auto Own = std::find_if(
-            Dialogs.Messages.begin() + static_cast<std::ptrdiff_t>(FirstMessage), Dialogs.Messages.end(),
-            [](const TRecordedMessage& Box) { return Box.Caption == Tr("TfZRVF", "Fit to observations"); });
+        const auto Own = std::find_if(Dialogs.Messages.begin() + static_cast<std::ptrdiff_t>(FirstMessage),
+                                      Dialogs.Messages.end(), [](const TRecordedMessage& Box) {
+                                          return Box.Caption == Tr("TFitWindow", "Fit to observations");
+                                      });
         const bool FitRefused = Own != Dialogs.Messages.end();
         if (FitRefused) {
             EXPECT_EQ(Own->Kind, TMessageKind::Warning);
@@ -206,33 +208,33 @@ void CommandSequence::FitWindow() {
             Dialogs.Messages.erase(Own);
         }
         const bool Refused = CheckCommandBoxes("Fit Run", Converts, false) || FitRefused;
-        EXPECT_EQ(fZRVF->FitRunning(), !Refused);
+        EXPECT_EQ(fFitWindow->Busy(), !Refused);
         ++StepCounts[Refused ? "fit Run refused" : "fit Run"];
         return;
     }
     if (Which == 3) {
-        Click(fZRVF->btCancel);
-        EXPECT_FALSE(fZRVF->FitRunning());
+        Click(fFitWindow->btCancel);
+        EXPECT_FALSE(fFitWindow->Busy());
         ++StepCounts["fit Cancel"];
     } else if (Which == 4) {
-        const bool WasRunning = fZRVF->FitRunning();
-        Click(fZRVF->btClose);
-        EXPECT_FALSE(fZRVF->isVisible());
+        const bool WasRunning = fFitWindow->Busy();
+        Click(fFitWindow->btClose);
+        EXPECT_FALSE(fFitWindow->isVisible());
         ++StepCounts[WasRunning ? "fit closed during a fit" : "fit close"];
     } else if (Which == 5) {
         // A while for the fit to end; what cannot end in that while is cancelled.
-        const bool WasRunning = fZRVF->FitRunning();
+        const bool WasRunning = fFitWindow->Busy();
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVF->FitRunning() && Clock.elapsed() < 2000) {
+        while (fFitWindow->Busy() && Clock.elapsed() < 2000) {
             QTest::qWait(5);
         }
-        if (WasRunning && !fZRVF->FitRunning()) {
-            EXPECT_TRUE(fZRVF->LastFit().has_value());
-            EXPECT_TRUE(fZRVF->btUse->isEnabled());
+        if (WasRunning && !fFitWindow->Busy()) {
+            EXPECT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+            EXPECT_TRUE(fFitWindow->btUse->isEnabled());
             ++StepCounts["fit ended"];
         }
-        Click(fZRVF->btCancel);
+        Click(fFitWindow->btCancel);
     } else {
         UseTheFittedValues();
     }
@@ -240,14 +242,14 @@ void CommandSequence::FitWindow() {
 }
 
 void CommandSequence::UseTheFittedValues() {
-    if (!fZRVF->btUse->isEnabled()) {
-        Click(fZRVF->btUse);
+    if (!fFitWindow->btUse->isEnabled()) {
+        Click(fFitWindow->btUse);
         ++StepCounts["fit Use not there"];
         return;
     }
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const TFitResult Fit = *fZRVF->LastFit();
-    Click(fZRVF->btUse);
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+    const TFitResult Fit = *TWindowProbe::LastFit(fFitWindow);
+    Click(fFitWindow->btUse);
     // The ten numbers of the model take the fit's values, each fitted one to the precision of its
     // standard error, the others as the fit started from them; the names and the period stay.
     const char Separator = LocaleDecimalSeparator();
@@ -267,40 +269,44 @@ void CommandSequence::UseTheFittedValues() {
 
 void CommandSequence::AccuracyWindow() {
     const std::size_t Which = Draw(5);
-    if (!fZRVA->isVisible() || Which == 0) {
+    if (!fAccuracyWindow->isVisible() || Which == 0) {
         const bool Converts = BadFields.empty();
         fZRV->mAnalysisAccuracy->trigger();
         InputsReadByACommand();
         if (CheckCommandBoxes("Accuracy of the run", Converts, false)) {
             ++StepCounts["accuracy refused"];
         } else {
-            EXPECT_TRUE(fZRVA->isVisible());
+            EXPECT_TRUE(fAccuracyWindow->isVisible());
             ++StepCounts["accuracy open"];
         }
         return;
     }
     if (Which == 1) {
-        fZRVA->cbStep->setCurrentIndex(
-            static_cast<int>(Draw(static_cast<std::size_t>(fZRVA->cbStep->count()))));
+        fAccuracyWindow->coStep->setCurrentIndex(
+            static_cast<int>(Draw(static_cast<std::size_t>(fAccuracyWindow->coStep->count()))));
         ++StepCounts["accuracy step"];
     } else if (Which == 2) {
-        Click(fZRVA->btCancel);
-        EXPECT_FALSE(fZRVA->Computing());
+        Click(fAccuracyWindow->btCancel);
+        EXPECT_FALSE(fAccuracyWindow->Busy());
         ++StepCounts["accuracy Cancel"];
     } else {
-        Click(fZRVA->btClose);
-        EXPECT_FALSE(fZRVA->isVisible());
+        Click(fAccuracyWindow->btClose);
+        EXPECT_FALSE(fAccuracyWindow->isVisible());
         ++StepCounts["accuracy close"];
     }
     ExpectNoBox("a command of the accuracy window");
 }
 
 void CommandSequence::CheckNoComputationInClosedWindows() {
-    EXPECT_TRUE(fZRVC->isVisible() || !fZRVC->Computing()) << "the chance window computes while closed";
-    EXPECT_TRUE(fZRVA->isVisible() || !fZRVA->Computing()) << "the accuracy window computes while closed";
-    EXPECT_TRUE(fZRVF->isVisible() || !fZRVF->FitRunning()) << "the fit window fits while closed";
-    EXPECT_TRUE(fZRVSW->isVisible() || !fZRVSW->SweepRunning()) << "the sweep window computes while closed";
-    EXPECT_TRUE(fZRVE->isVisible() || !fZRVE->Computing()) << "the exploration computes while closed";
+    EXPECT_TRUE(fChanceWindow->isVisible() || !fChanceWindow->Busy())
+        << "the chance window computes while closed";
+    EXPECT_TRUE(fAccuracyWindow->isVisible() || !fAccuracyWindow->Busy())
+        << "the accuracy window computes while closed";
+    EXPECT_TRUE(fFitWindow->isVisible() || !fFitWindow->Busy()) << "the fit window fits while closed";
+    EXPECT_TRUE(fSweepWindow->isVisible() || !fSweepWindow->Busy())
+        << "the sweep window computes while closed";
+    EXPECT_TRUE(fExploreWindow->isVisible() || !fExploreWindow->Busy())
+        << "the exploration computes while closed";
 }
 
 } // namespace command_sequence

@@ -2,25 +2,26 @@
 // The command sequences' steps in the exploration window: its sliders, the period, "Use these values", Reset
 // and close.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
 void CommandSequence::Explore() {
-    if (!fZRVE->isVisible()) {
+    if (!fExploreWindow->isVisible()) {
         const bool Converts = BadFields.empty();
         fZRV->mAnalysisExplore->trigger();
         InputsReadByACommand();
         if (CheckCommandBoxes("Explore with sliders", Converts, false)) {
-            EXPECT_FALSE(fZRVE->isVisible()) << "a refused exploration opened the window";
+            EXPECT_FALSE(fExploreWindow->isVisible()) << "a refused exploration opened the window";
             return;
         }
-        EXPECT_TRUE(fZRVE->isVisible());
-        EXPECT_TRUE(SameFields(fZRVE->ShownParameters(), fZRV->CurrentParameters()));
+        EXPECT_TRUE(fExploreWindow->isVisible());
+        EXPECT_TRUE(SameFields(TWindowProbe::ShownParameters(fExploreWindow), fZRV->CurrentParameters()));
         return;
     }
     const std::size_t Which = Draw(10);
     const auto Field = static_cast<TInputField>(static_cast<std::size_t>(TInputField::N0) + Draw(10));
-    QSlider* Slider = fZRVE->Slider(Field);
+    QSlider* Slider = fExploreWindow->Slider(Field);
     static const char* const Names[] = {"exploration slider moved",
                                         "exploration slider moved",
                                         "exploration slider moved",
@@ -32,7 +33,7 @@ void CommandSequence::Explore() {
                                         "exploration close",
                                         "exploration close"};
     ++StepCounts[Names[Which]];
-    if (fZRVE->Computing()) {
+    if (fExploreWindow->Busy()) {
         ++StepCounts["exploration commands during a computation"];
     }
     if (Which <= 3) {
@@ -43,41 +44,44 @@ void CommandSequence::Explore() {
             QTest::keyClick(Slider, Keys[Draw(4)]);
         }
     } else if (Which == 5) {
-        fZRVE->edYears->setValue(MinimumYears + static_cast<int>(Draw(60)));
+        fExploreWindow->seYears->setValue(MinimumYears + static_cast<int>(Draw(60)));
     } else if (Which == 6) {
-        Click(fZRVE->btUse);
+        Click(fExploreWindow->btUse);
         for (std::size_t i = 0; i < InputFieldCount; ++i) {
             if (HasSlider(static_cast<TInputField>(i))) {
                 EXPECT_EQ(fZRV->InputEdit(static_cast<TInputField>(i))->text(),
-                          fZRVE->ValueLabel(static_cast<TInputField>(i))->text());
-                ExpectedInputs[static_cast<int>(i)] = fZRVE->ValueLabel(static_cast<TInputField>(i))->text();
+                          fExploreWindow->ValueLabel(static_cast<TInputField>(i))->text());
+                ExpectedInputs[static_cast<int>(i)] =
+                    fExploreWindow->ValueLabel(static_cast<TInputField>(i))->text();
                 BadFields.erase(i);
             }
         }
-        ExpectedInputs[static_cast<int>(TInputField::EndTime)] = QString::number(fZRVE->edYears->value());
+        ExpectedInputs[static_cast<int>(TInputField::EndTime)] =
+            QString::number(fExploreWindow->seYears->value());
         BadFields.erase(static_cast<std::size_t>(TInputField::EndTime));
     } else if (Which == 7) {
-        Click(fZRVE->btReset);
+        Click(fExploreWindow->btReset);
         EXPECT_EQ(Slider->value(), OpeningPosition(Field));
     } else {
-        Click(fZRVE->btClose);
-        EXPECT_FALSE(fZRVE->isVisible());
-        EXPECT_FALSE(fZRVE->Computing()) << "a closed exploration window still computes";
+        Click(fExploreWindow->btClose);
+        EXPECT_FALSE(fExploreWindow->isVisible());
+        EXPECT_FALSE(fExploreWindow->Busy()) << "a closed exploration window still computes";
     }
     ExpectNoBox("a command of the exploration window");
 }
 
 void CommandSequence::CheckExploration() {
-    if (!fZRVE->isVisible()) {
-        EXPECT_FALSE(fZRVE->Computing()) << "a hidden exploration window computes";
+    if (!fExploreWindow->isVisible()) {
+        EXPECT_FALSE(fExploreWindow->Busy()) << "a hidden exploration window computes";
         return;
     }
-    if (fZRVE->Computing()) {
-        EXPECT_TRUE(fZRVE->RunPending());
+    if (fExploreWindow->Busy()) {
+        EXPECT_TRUE(TWindowProbe::RunPending(fExploreWindow));
     }
-    if (!fZRVE->RunPending()) {
-        EXPECT_EQ(fZRVE->ShownTrajectory().T.size(),
-                  static_cast<std::size_t>(RunPoints(fZRVE->ShownParameters().Years)) + 1);
+    if (!TWindowProbe::RunPending(fExploreWindow)) {
+        EXPECT_EQ(TWindowProbe::ShownTrajectory(fExploreWindow).T.size(),
+                  static_cast<std::size_t>(RunPoints(TWindowProbe::ShownParameters(fExploreWindow).Years)) +
+                      1);
     }
 }
 

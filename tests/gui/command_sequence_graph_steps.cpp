@@ -2,6 +2,7 @@
 // The command sequences' steps in the graph window and its phase plane: Graph, the picture and file commands,
 // the cursor, the kept runs.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -116,11 +117,11 @@ void CommandSequence::GraphWindow() {
         EXPECT_FALSE(fZRVG->isVisible());
     } else if (Which <= 2) {
         fZRVG->mPhasePlane->trigger();
-        EXPECT_TRUE(fZRVP->isVisible());
-        EXPECT_FALSE(fZRVP->stReadout->text().isEmpty());
+        EXPECT_TRUE(fPhaseWindow->isVisible());
+        EXPECT_FALSE(fPhaseWindow->stReadout->text().isEmpty());
     } else if (Which == 3) {
-        Click(fZRVP->btClose);
-        EXPECT_FALSE(fZRVP->isVisible());
+        Click(fPhaseWindow->btClose);
+        EXPECT_FALSE(fPhaseWindow->isVisible());
     } else if (Which == 4) {
         CopyPicture(fZRVG->mCopyPicture, fZRVG->ShownPicture(), "the graph's copy");
     } else if (Which == 5) {
@@ -138,43 +139,44 @@ void CommandSequence::GraphWindow() {
 }
 
 void CommandSequence::PhasePlaneCommand() {
-    if (!fZRVP->isVisible()) {
+    if (!fPhaseWindow->isVisible()) {
         fZRVG->mPhasePlane->trigger();
-        ASSERT_TRUE(fZRVP->isVisible());
+        ASSERT_TRUE(fPhaseWindow->isVisible());
     }
     const std::size_t Which = Draw(6);
     if (Which == 5) {
         ReadThePhasePlaneUnderTheCursor();
     } else if (Which == 0) {
-        CopyPicture(fZRVP->mCopyPicture, fZRVP->ShownPicture(), "the phase plane's copy");
+        CopyPicture(fPhaseWindow->mCopyPicture, TWindowProbe::ShownPicture(fPhaseWindow),
+                    "the phase plane's copy");
         ++StepCounts["phase plane copy"];
     } else if (Which == 1) {
-        FileCommand(fZRVP->mSavePicture, TFileKind::Png, "phase plane PNG");
+        FileCommand(fPhaseWindow->mSavePicture, TFileKind::Png, "phase plane PNG");
     } else if (Which == 2) {
-        FileCommand(fZRVP->mSaveSvg, TFileKind::Svg, "phase plane SVG");
+        FileCommand(fPhaseWindow->mSaveSvg, TFileKind::Svg, "phase plane SVG");
     } else if (Which == 3) {
-        FileCommand(fZRVP->mSavePdf, TFileKind::Pdf, "phase plane PDF");
+        FileCommand(fPhaseWindow->mSavePdf, TFileKind::Pdf, "phase plane PDF");
     } else {
-        FileCommand(fZRVP->mPrint, TFileKind::Print, "phase plane Print");
+        FileCommand(fPhaseWindow->mPrint, TFileKind::Print, "phase plane Print");
     }
 }
 
 void CommandSequence::ReadThePhasePlaneUnderTheCursor() {
-    const QImage Before = fZRVP->ShownPicture();
-    const QSize Size = fZRVP->imPhase->size();
+    const QImage Before = TWindowProbe::ShownPicture(fPhaseWindow);
+    const QSize Size = fPhaseWindow->imPhase->size();
     const QPoint At(static_cast<int>(Draw(static_cast<std::size_t>(Size.width()))),
                     static_cast<int>(Draw(static_cast<std::size_t>(Size.height()))));
-    QTest::mouseMove(fZRVP->windowHandle(), fZRVP->imPhase->mapTo(fZRVP, At));
+    QTest::mouseMove(fPhaseWindow->windowHandle(), fPhaseWindow->imPhase->mapTo(fPhaseWindow, At));
     // The move goes through the event loop, where the run's timer may tick on a slow machine.
     TakeRealTicks();
     ++StepCounts["the mouse over the phase plane"];
-    const std::optional<QPoint>& Ring = fZRVP->CursorMark().ShownRing();
-    EXPECT_EQ(Ring.has_value(), !fZRVP->stCursor->text().isEmpty());
+    const std::optional<QPoint>& Ring = TWindowProbe::CursorMark(fPhaseWindow).ShownRing();
+    EXPECT_EQ(Ring.has_value(), !fPhaseWindow->stCursor->text().isEmpty());
     if (Ring) {
-        EXPECT_TRUE(fZRVP->imPhase->rect().contains(*Ring));
+        EXPECT_TRUE(fPhaseWindow->imPhase->rect().contains(*Ring));
         ++StepCounts["the mouse over the phase plane: a point read"];
     }
-    EXPECT_EQ(fZRVP->ShownPicture(), Before);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fPhaseWindow), Before);
     ExpectNoBox("the mouse over the phase plane");
 }
 

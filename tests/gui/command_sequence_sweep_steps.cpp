@@ -2,6 +2,7 @@
 // The command sequences' steps in the sweep window: Run, Cancel, close, sensitivity and a click on a swept
 // value.
 #include "command_sequence.h"
+#include "common/window_probe.h"
 
 namespace command_sequence {
 
@@ -36,26 +37,27 @@ void CommandSequence::SweepWindow() {
     } else if (Which == 8) {
         ClickOnTheSweep();
     } else if (Which == 9) {
-        fZRVSW->cbLogPopulation->click();
-        if (fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep) {
-            EXPECT_EQ(fZRVSW->ShownSweep().LogarithmicPopulations, fZRVSW->cbLogPopulation->isChecked());
+        fSweepWindow->cbLogPopulation->click();
+        if (TWindowProbe::ShownKind(fSweepWindow) == TSweepWindow::TShownKind::Sweep) {
+            EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).LogarithmicPopulations,
+                      fSweepWindow->cbLogPopulation->isChecked());
         }
         ExpectNoBox("the population scale");
     } else if (Which == 10) {
-        CopyPicture(fZRVSW->mCopyPicture, fZRVSW->ShownPicture(), "the sweep's copy");
+        CopyPicture(fSweepWindow->mCopyPicture, TWindowProbe::ShownPicture(fSweepWindow), "the sweep's copy");
     } else if (Which == 11) {
-        FileCommand(fZRVSW->mSavePicture, TFileKind::Png, "sweep PNG");
+        FileCommand(fSweepWindow->mSavePicture, TFileKind::Png, "sweep PNG");
     } else if (Which == 12) {
-        FileCommand(fZRVSW->mExportData, TFileKind::Csv, "sweep CSV");
+        FileCommand(fSweepWindow->mExportData, TFileKind::Csv, "sweep CSV");
     } else if (Which == 13 && fZRVG->isVisible()) {
         fZRVG->mSweep->trigger();
-        EXPECT_TRUE(fZRVSW->isVisible());
+        EXPECT_TRUE(fSweepWindow->isVisible());
         ExpectNoBox("the graph's sweep command");
     } else {
         WaitForTheSweep();
     }
-    if (!fZRVSW->isVisible()) {
-        EXPECT_FALSE(fZRVSW->SweepRunning()) << "a hidden sweep window computes";
+    if (!fSweepWindow->isVisible()) {
+        EXPECT_FALSE(fSweepWindow->Busy()) << "a hidden sweep window computes";
     }
     // Waiting for a sweep runs the event loop, where the run's own timer may tick.
     TakeRealTicks();
@@ -63,59 +65,59 @@ void CommandSequence::SweepWindow() {
 
 bool CommandSequence::RunASweep(bool Wait, bool Long) {
     fZRV->mAnalysisSweep->trigger();
-    EXPECT_TRUE(fZRVSW->isVisible());
+    EXPECT_TRUE(fSweepWindow->isVisible());
     static const char* const Rates[] = {"a", "b", "c", "d", "e", "f", "g"};
-    fZRVSW->cbInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
-    Type(fZRVSW->edFrom, QStringLiteral("0.01"));
-    Type(fZRVSW->edTo, Comma ? QStringLiteral("0,5") : QStringLiteral("0.5"));
+    fSweepWindow->coInput->setCurrentText(QString::fromLatin1(Rates[Draw(7)]));
+    Type(fSweepWindow->edFrom, QStringLiteral("0.01"));
+    Type(fSweepWindow->edTo, Comma ? QStringLiteral("0,5") : QStringLiteral("0.5"));
     // A long sweep holds at most 20000 years of runs, so that it does not hold up the test.
     const std::int32_t Years = std::max(ExpectedYears(), MinimumYears);
     const int Count = Long ? std::clamp(200 + static_cast<int>(Draw(801)), 2, std::max(2, 20000 / Years))
                            : 2 + static_cast<int>(Draw(7));
-    Type(fZRVSW->edCount, QString::number(Count));
-    (Draw(2) == 0 ? fZRVSW->rbLinear : fZRVSW->rbLogarithmic)->setChecked(true);
-    const bool WasRunning = fZRVSW->SweepRunning();
-    Click(fZRVSW->btRun);
+    Type(fSweepWindow->edCount, QString::number(Count));
+    (Draw(2) == 0 ? fSweepWindow->rbLinear : fSweepWindow->rbLogarithmic)->setChecked(true);
+    const bool WasRunning = fSweepWindow->Busy();
+    Click(fSweepWindow->btRun);
     InputsReadByACommand();
     LongSweep = WasRunning && LongSweep;
     if (CheckCommandBoxes("Sweep", BadFields.empty(), false)) {
         // A refused Run leaves the sweep before it as it was.
-        EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sweep";
+        EXPECT_EQ(fSweepWindow->Busy(), WasRunning) << "a refused sweep";
         return false;
     }
     ++StepCounts["sweep Run"];
     LongSweep = Long;
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fSweepWindow->Busy());
     if (Wait) {
         WaitForSweep();
-        EXPECT_FALSE(fZRVSW->SweepRunning());
-        EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sweep);
-        EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(Count));
+        EXPECT_FALSE(fSweepWindow->Busy());
+        EXPECT_EQ(TWindowProbe::ShownKind(fSweepWindow), TSweepWindow::TShownKind::Sweep);
+        EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Summaries.size(), static_cast<std::size_t>(Count));
     }
     return true;
 }
 
 void CommandSequence::CancelTheSweep() {
-    ++StepCounts[fZRVSW->SweepRunning() ? "sweep Cancel during a run" : "sweep Cancel"];
-    Click(fZRVSW->btCancel);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    ++StepCounts[fSweepWindow->Busy() ? "sweep Cancel during a run" : "sweep Cancel"];
+    Click(fSweepWindow->btCancel);
+    EXPECT_FALSE(fSweepWindow->Busy());
     ExpectNoBox("the sweep's Cancel");
 }
 
 void CommandSequence::CloseTheSweepWindow() {
-    ++StepCounts[fZRVSW->SweepRunning() ? "sweep close during a run" : "sweep close"];
+    ++StepCounts[fSweepWindow->Busy() ? "sweep close during a run" : "sweep close"];
     if (Draw(2) == 0) {
-        fZRVSW->close();
+        fSweepWindow->close();
     } else {
-        Click(fZRVSW->btClose);
+        Click(fSweepWindow->btClose);
     }
-    EXPECT_FALSE(fZRVSW->isVisible());
-    EXPECT_FALSE(fZRVSW->SweepRunning()) << "a closed sweep window computes";
+    EXPECT_FALSE(fSweepWindow->isVisible());
+    EXPECT_FALSE(fSweepWindow->Busy()) << "a closed sweep window computes";
     ExpectNoBox("closing the sweep window");
 }
 
 void CommandSequence::WaitForTheSweep() {
-    if (fZRVSW->SweepRunning() && !LongSweep) {
+    if (fSweepWindow->Busy() && !LongSweep) {
         WaitForSweep();
     } else {
         QTest::qWait(static_cast<int>(Draw(20)));
@@ -125,39 +127,39 @@ void CommandSequence::WaitForTheSweep() {
 
 void CommandSequence::Sensitivity() {
     fZRV->mAnalysisSweep->trigger();
-    Type(fZRVSW->edPercent, Comma ? QStringLiteral("12,5") : QStringLiteral("12.5"));
-    const bool WasRunning = fZRVSW->SweepRunning();
-    Click(fZRVSW->btSensitivity);
+    Type(fSweepWindow->edPercent, Comma ? QStringLiteral("12,5") : QStringLiteral("12.5"));
+    const bool WasRunning = fSweepWindow->Busy();
+    Click(fSweepWindow->btSensitivity);
     InputsReadByACommand();
     if (CheckCommandBoxes("Sensitivity", BadFields.empty(), false)) {
-        EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a refused sensitivity run";
+        EXPECT_EQ(fSweepWindow->Busy(), WasRunning) << "a refused sensitivity run";
         return;
     }
     ++StepCounts["sweep sensitivity"];
     LongSweep = false;
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fSweepWindow->Busy());
     if (Draw(2) == 0) {
         WaitForSweep();
-        EXPECT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
-        EXPECT_EQ(fZRVSW->ShownTornado().Sensitivity.Percent, 12.5);
+        EXPECT_EQ(TWindowProbe::ShownKind(fSweepWindow), TSweepWindow::TShownKind::Sensitivity);
+        EXPECT_EQ(TWindowProbe::ShownTornado(fSweepWindow).Sensitivity.Percent, 12.5);
     }
 }
 
 void CommandSequence::ClickOnTheSweep() {
-    if (!fZRVSW->isVisible()) {
+    if (!fSweepWindow->isVisible()) {
         return;
     }
-    const TSweepPicture Shown = fZRVSW->ShownSweep();
-    const bool ShowsASweep = fZRVSW->ShownKind() == TfZRVSW::TShownKind::Sweep;
-    const bool WasRunning = fZRVSW->SweepRunning();
-    const int X = static_cast<int>(Draw(static_cast<std::size_t>(fZRVSW->imSweep->width())));
-    QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(X, 200));
-    EXPECT_EQ(fZRVSW->SweepRunning(), WasRunning) << "a click on the sweep started or stopped one";
+    const TSweepPicture Shown = TWindowProbe::ShownSweep(fSweepWindow);
+    const bool ShowsASweep = TWindowProbe::ShownKind(fSweepWindow) == TSweepWindow::TShownKind::Sweep;
+    const bool WasRunning = fSweepWindow->Busy();
+    const int X = static_cast<int>(Draw(static_cast<std::size_t>(fSweepWindow->imSweep->width())));
+    QTest::mouseClick(fSweepWindow->imSweep, Qt::LeftButton, {}, QPoint(X, 200));
+    EXPECT_EQ(fSweepWindow->Busy(), WasRunning) << "a click on the sweep started or stopped one";
     ExpectNoBox("a click on the sweep");
     if (!ShowsASweep) {
         return;
     }
-    const auto Index = SweepValueAt(SweepAxes(fZRVSW->imSweep->size(), Shown), Shown, X);
+    const auto Index = SweepValueAt(SweepAxes(fSweepWindow->imSweep->size(), Shown), Shown, X);
     if (!Index) {
         return;
     }

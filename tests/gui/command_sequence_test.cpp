@@ -160,8 +160,8 @@ void CommandSequence::CheckInvariants() {
         << "the main window's inputs";
     CheckKeptRuns();
     CheckExploration();
-    if (!fZRVSW->isVisible()) {
-        EXPECT_FALSE(fZRVSW->SweepRunning()) << "a hidden sweep window computes";
+    if (!fSweepWindow->isVisible()) {
+        EXPECT_FALSE(fSweepWindow->Busy()) << "a hidden sweep window computes";
     }
     if (State == TRunControl::Ready) {
         CheckReadyDisplay();

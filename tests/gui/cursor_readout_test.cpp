@@ -5,9 +5,10 @@
 // would only set the cursor's position, which moves nothing on the offscreen platform.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/run_plot.h"
@@ -106,9 +107,9 @@ TEST_F(CursorReadout, PhasePlaneShowsTheNearestPointOfTheOrbitInThePanelUnderThe
     // Five years, less than one cycle: the orbit never passes the same place twice.
     const TModelParameters p = ChainInputs(5);
     const TTrajectory Run = ComputeRun(p);
-    fZRVP->ShowRun(p, Run);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
-    const QImage Before = fZRVP->ShownPicture();
+    fPhaseWindow->ShowRun(p, Run);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fPhaseWindow));
+    const QImage Before = TWindowProbe::ShownPicture(fPhaseWindow);
     const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
     ASSERT_EQ(Panels.size(), 2u);
 
@@ -121,19 +122,20 @@ TEST_F(CursorReadout, PhasePlaneShowsTheNearestPointOfTheOrbitInThePanelUnderThe
     } Cases[] = {{Panels[0], Run.N[Sample], Run.P[Sample]}, {Panels[1], Run.P[Sample], Run.Q[Sample]}};
     for (const auto& Case : Cases) {
         const QPoint At = PhasePixel(Case.Panel, Case.X, Case.Y);
-        QTest::mouseMove(fZRVP->imPhase, At);
-        const std::optional<QPoint>& Ring = fZRVP->CursorMark().ShownRing();
+        QTest::mouseMove(fPhaseWindow->imPhase, At);
+        const std::optional<QPoint>& Ring = TWindowProbe::CursorMark(fPhaseWindow).ShownRing();
         ASSERT_TRUE(Ring);
         EXPECT_EQ(*Ring, At);
-        const std::string Line = PlainText(fZRVP->stCursor);
+        const std::string Line = PlainText(fPhaseWindow->stCursor);
         ASSERT_EQ(Line.rfind("t = ", 0), 0u) << Line;
         // Neighbouring samples share a pixel where the orbit is slow; a tenth of a year covers them.
         EXPECT_NEAR(std::stod(Line.substr(4)), Run.T[Sample], 0.1) << Line;
     }
-    EXPECT_EQ(fZRVP->ShownPicture(), Before);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fPhaseWindow), Before);
 
     // Between the panels nothing is read.
-    QTest::mouseMove(fZRVP->imPhase, QPoint((Panels[0].Plot.right() + Panels[1].Plot.left()) / 2, 200));
-    EXPECT_TRUE(fZRVP->stCursor->text().isEmpty());
-    EXPECT_FALSE(fZRVP->CursorMark().ShownRing());
+    QTest::mouseMove(fPhaseWindow->imPhase,
+                     QPoint((Panels[0].Plot.right() + Panels[1].Plot.left()) / 2, 200));
+    EXPECT_TRUE(fPhaseWindow->stCursor->text().isEmpty());
+    EXPECT_FALSE(TWindowProbe::CursorMark(fPhaseWindow).ShownRing());
 }

@@ -4,13 +4,14 @@
 // in the middle of their work as the tests' teardown does. Either way the end takes well under half a
 // second, the workers are gone afterwards, and nothing they reported reaches a window once it is
 // destroyed.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_sweep.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/sweep_window.h"
 #include "app_windows.h"
 #include "session_measures.h"
 #include "windows/zrv_graph.h"
@@ -57,40 +58,41 @@ protected:
         // First the most chance runs over 100 years (their equations' run overflows in 1000).
         FillInputs(ThreeSpeciesInputs(QStringLiteral("100")));
         fZRV->mAnalysisChance->trigger();
-        Type(fZRVC->edRuns, QStringLiteral("10000"));
-        Click(fZRVC->btRun);
-        ASSERT_TRUE(fZRVC->Computing());
+        Type(fChanceWindow->edRuns, QStringLiteral("10000"));
+        Click(fChanceWindow->btRun);
+        ASSERT_TRUE(fChanceWindow->Busy());
         Type(fZRV->edEndTime, QStringLiteral("1000"));
         fZRV->mAnalysisSweep->trigger();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
-        Type(fZRVSW->edFrom, QStringLiteral("0.005"));
-        Type(fZRVSW->edTo, QStringLiteral("0.03"));
-        Type(fZRVSW->edCount, QStringLiteral("1000"));
-        Click(fZRVSW->btRun);
-        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fSweepWindow));
+        Type(fSweepWindow->edFrom, QStringLiteral("0.005"));
+        Type(fSweepWindow->edTo, QStringLiteral("0.03"));
+        Type(fSweepWindow->edCount, QStringLiteral("1000"));
+        Click(fSweepWindow->btRun);
+        ASSERT_TRUE(fSweepWindow->Busy());
         fZRV->mAnalysisExplore->trigger();
-        ASSERT_TRUE(fZRVE->isVisible());
-        ASSERT_EQ(fZRVE->edYears->value(), 1000);
-        ASSERT_TRUE(fZRVE->Computing());
+        ASSERT_TRUE(fExploreWindow->isVisible());
+        ASSERT_EQ(fExploreWindow->seYears->value(), 1000);
+        ASSERT_TRUE(fExploreWindow->Busy());
         fZRV->mAnalysisAccuracy->trigger();
-        ASSERT_TRUE(fZRVA->isVisible());
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_TRUE(fAccuracyWindow->isVisible());
+        ASSERT_TRUE(fAccuracyWindow->Busy());
         // Until all have reported, however busy the machine: their next wake-ups are on their way.
         QElapsedTimer Clock;
         Clock.start();
-        while ((fZRVSW->pbProgress->value() == 0 || fZRVE->ShownTrajectory().T.empty() ||
-                fZRVC->pbProgress->value() == 0 || fZRVA->pbProgress->value() == 0) &&
+        while ((fSweepWindow->pbProgress->value() == 0 ||
+                TWindowProbe::ShownTrajectory(fExploreWindow).T.empty() ||
+                fChanceWindow->pbProgress->value() == 0 || fAccuracyWindow->pbProgress->value() == 0) &&
                Clock.elapsed() < 5000) {
             QTest::qWait(5);
         }
-        ASSERT_GT(fZRVSW->pbProgress->value(), 0);
-        ASSERT_GT(fZRVE->ShownTrajectory().T.size(), 0u);
-        ASSERT_GT(fZRVC->pbProgress->value(), 0);
-        ASSERT_GT(fZRVA->pbProgress->value(), 0);
-        ASSERT_TRUE(fZRVSW->SweepRunning());
-        ASSERT_TRUE(fZRVE->Computing());
-        ASSERT_TRUE(fZRVC->Computing());
-        ASSERT_TRUE(fZRVA->Computing());
+        ASSERT_GT(fSweepWindow->pbProgress->value(), 0);
+        ASSERT_GT(TWindowProbe::ShownTrajectory(fExploreWindow).T.size(), 0u);
+        ASSERT_GT(fChanceWindow->pbProgress->value(), 0);
+        ASSERT_GT(fAccuracyWindow->pbProgress->value(), 0);
+        ASSERT_TRUE(fSweepWindow->Busy());
+        ASSERT_TRUE(fExploreWindow->Busy());
+        ASSERT_TRUE(fChanceWindow->Busy());
+        ASSERT_TRUE(fAccuracyWindow->Busy());
         // And a fit of all ten inputs to counts over 900 years: each of its runs takes a second.
         const QString Path = QDir(WorkDir.path()).filePath(QStringLiteral("counts.csv"));
         QFile File(Path);
@@ -103,19 +105,19 @@ protected:
         Dialogs.OpenAnswers.push_back(Path);
         fZRVG->mOpenObservations->trigger();
         fZRV->mAnalysisFit->trigger();
-        ASSERT_TRUE(fZRVF->isVisible());
-        Click(fZRVF->btRun);
-        ASSERT_TRUE(fZRVF->FitRunning());
+        ASSERT_TRUE(fFitWindow->isVisible());
+        Click(fFitWindow->btRun);
+        ASSERT_TRUE(fFitWindow->Busy());
     }
 
     // After the windows are gone: the event loop runs a while with the counter installed, and the
     // threads come back to the count before.
     void ExpectNothingLeft(const char* How, qint64 Milliseconds) {
-        EXPECT_EQ(fZRVSW, nullptr);
-        EXPECT_EQ(fZRVE, nullptr);
-        EXPECT_EQ(fZRVC, nullptr);
-        EXPECT_EQ(fZRVA, nullptr);
-        EXPECT_EQ(fZRVF, nullptr);
+        EXPECT_EQ(fSweepWindow, nullptr);
+        EXPECT_EQ(fExploreWindow, nullptr);
+        EXPECT_EQ(fChanceWindow, nullptr);
+        EXPECT_EQ(fAccuracyWindow, nullptr);
+        EXPECT_EQ(fFitWindow, nullptr);
         // A joined thread leaves the list within moments; one still there a quarter of a second
         // later outlived the window it reports to. Qt's image pool is not counted.
         QThreadPool::globalInstance()->waitForDone();
@@ -153,8 +155,8 @@ TEST_F(ExitDuringWork, FileExitEndsTheEventLoopAndTheWindowsWithinHalfASecond) {
     });
     const int ExitCode = QApplication::exec();
     const qint64 LoopEnded = Clock.elapsed();
-    const bool StillComputing = fZRVSW->SweepRunning() || fZRVE->Computing() || fZRVC->Computing() ||
-                                fZRVA->Computing() || fZRVF->FitRunning();
+    const bool StillComputing = fSweepWindow->Busy() || fExploreWindow->Busy() || fChanceWindow->Busy() ||
+                                fAccuracyWindow->Busy() || fFitWindow->Busy();
     DestroyApplicationWindows();
     WindowsStarted = false;
     const qint64 Milliseconds = Clock.elapsed();
@@ -177,14 +179,14 @@ protected:
         case TAloneWork::Chance:
             FillInputs(ThreeSpeciesInputs(QStringLiteral("100")));
             fZRV->mAnalysisChance->trigger();
-            Type(fZRVC->edRuns, QStringLiteral("10000"));
-            Click(fZRVC->btRun);
-            ASSERT_TRUE(fZRVC->Computing());
+            Type(fChanceWindow->edRuns, QStringLiteral("10000"));
+            Click(fChanceWindow->btRun);
+            ASSERT_TRUE(fChanceWindow->Busy());
             break;
         case TAloneWork::Accuracy:
             FillInputs(ThreeSpeciesInputs(QStringLiteral("1000")));
             fZRV->mAnalysisAccuracy->trigger();
-            ASSERT_TRUE(fZRVA->Computing());
+            ASSERT_TRUE(fAccuracyWindow->Busy());
             break;
         case TAloneWork::Fit: {
             FillInputs(ThreeSpeciesInputs(QStringLiteral("1000")));
@@ -199,15 +201,15 @@ protected:
             Dialogs.OpenAnswers.push_back(Path);
             fZRV->mAnalysisOpenObservations->trigger();
             fZRV->mAnalysisFit->trigger();
-            ASSERT_TRUE(fZRVF->isVisible());
-            Click(fZRVF->btRun);
-            ASSERT_TRUE(fZRVF->FitRunning());
+            ASSERT_TRUE(fFitWindow->isVisible());
+            Click(fFitWindow->btRun);
+            ASSERT_TRUE(fFitWindow->Busy());
             break;
         }
         }
         // A moment of work with its reports on their way.
         QTest::qWait(100);
-        ASSERT_TRUE(fZRVC->Computing() || fZRVA->Computing() || fZRVF->FitRunning());
+        ASSERT_TRUE(fChanceWindow->Busy() || fAccuracyWindow->Busy() || fFitWindow->Busy());
     }
 
     qint64 ExitNow() {
@@ -247,7 +249,7 @@ TEST_F(ExitDuringOneComputation, AFitOfTenInputs) {
 TEST_F(ExitDuringWork, DestroyingTheComputingWindowsTakesWellUnderHalfASecond) {
     StartLongWork();
     // The windows are destroyed with their work in full flight, neither closed nor cancelled first.
-    ASSERT_TRUE(fZRVSW->isVisible());
+    ASSERT_TRUE(fSweepWindow->isVisible());
     QElapsedTimer Clock;
     Clock.start();
     DestroyApplicationWindows();

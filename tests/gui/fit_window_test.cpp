@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_phase.h"
+#include "analysis/fit_window.h"
+#include "analysis/phase_window.h"
+#include "common/window_probe.h"
 #include "frame/language.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
@@ -70,10 +71,10 @@ protected:
     static void WaitForFit() {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+        while (fFitWindow->Busy() && Clock.elapsed() < 60000) {
             QTest::qWait(5);
         }
-        ASSERT_FALSE(fZRVF->FitRunning());
+        ASSERT_FALSE(fFitWindow->Busy());
     }
 };
 
@@ -106,9 +107,9 @@ TEST_F(FitWindow, ObservationsAreDrawnOverTheGraphAndCloseWithoutATrace) {
 TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
-    const QImage Before = fZRVP->ShownPicture();
+    const QImage Before = TWindowProbe::ShownPicture(fPhaseWindow);
     OpenPelts();
-    const QImage With = fZRVP->ShownPicture();
+    const QImage With = TWindowProbe::ShownPicture(fPhaseWindow);
     // The joining line and the markers are grey; the orbit has none of that grey.
     int Grey = 0;
     for (int y = 0; y < With.height(); ++y) {
@@ -119,7 +120,7 @@ TEST_F(FitWindow, ThePhasePlaneJoinsTheObservedPointsInTimeOrder) {
     }
     EXPECT_GT(Grey, 100);
     fZRVG->mCloseObservations->trigger();
-    EXPECT_EQ(fZRVP->ShownPicture(), Before);
+    EXPECT_EQ(TWindowProbe::ShownPicture(fPhaseWindow), Before);
 }
 
 // The lynx counted in 1904 (59.4) lie above every lynx of the fitted run: the phase plane's whole
@@ -137,7 +138,7 @@ TEST_F(FitWindow, ThePhasePlaneShowsEveryObservationAndZoomsOutBeyondTheRun) {
     const TObservations& Counted = *fZRVG->ShownObservations();
     const TPhasePanel Panel = PhasePanels(p, Run, 1140, 560, {}, &Counted).front();
     EXPECT_GE(Panel.YMaximum, 59.4);
-    const QImage Shown = fZRVP->ShownPicture().scaled(1140, 560);
+    const QImage Shown = TWindowProbe::ShownPicture(fPhaseWindow).scaled(1140, 560);
     for (std::size_t r = 0; r < Counted.Times.size(); ++r) {
         const QPoint Centre = PhasePixel(Panel, Counted.Counts[0][r], Counted.Counts[1][r]);
         EXPECT_TRUE(Panel.Plot.contains(Centre)) << r;
@@ -145,7 +146,7 @@ TEST_F(FitWindow, ThePhasePlaneShowsEveryObservationAndZoomsOutBeyondTheRun) {
     }
 
     // One notch of the wheel out, over the panel: its axes reach beyond the whole ranges.
-    TPictureFrame* Frame = fZRVP->imPhase;
+    TPictureFrame* Frame = fPhaseWindow->imPhase;
     const QPointF Middle = QRectF(Panel.Plot).center();
     QWheelEvent Wheel(Middle, Frame->mapToGlobal(Middle), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -156,9 +157,9 @@ TEST_F(FitWindow, ThePhasePlaneShowsEveryObservationAndZoomsOutBeyondTheRun) {
     EXPECT_GE(Out.Left, 0);
     EXPECT_GE(Out.Bottom, 0);
     EXPECT_GT(Out.Top, 1);
-    EXPECT_NE(fZRVP->ShownPicture().scaled(1140, 560), Shown);
-    fZRVP->mResetZoom->trigger();
-    EXPECT_EQ(fZRVP->ShownPicture().scaled(1140, 560), Shown);
+    EXPECT_NE(TWindowProbe::ShownPicture(fPhaseWindow).scaled(1140, 560), Shown);
+    fPhaseWindow->mResetZoom->trigger();
+    EXPECT_EQ(TWindowProbe::ShownPicture(fPhaseWindow).scaled(1140, 560), Shown);
 }
 
 TEST_F(FitWindow, ABadFileIsReportedWithItsLineAndChangesNothing) {
@@ -264,29 +265,29 @@ TEST_F(FitWindow, TheExportCarriesTheObservedCounts) {
 TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown) {
     OpenPelts();
     fZRVG->mFitObservations->trigger();
-    ASSERT_TRUE(fZRVF->isVisible());
+    ASSERT_TRUE(fFitWindow->isVisible());
     // The rates and initial populations of the two counted species, nothing of the third.
     for (std::size_t i = 0; i < NumericInputCount; ++i) {
         const bool Expected = i == 0 || i == 1 || (i >= 3 && i <= 6);
-        EXPECT_EQ(fZRVF->cbInputs[i]->isChecked(), Expected) << NumericInputs[i].Name;
+        EXPECT_EQ(fFitWindow->cbInputs[i]->isChecked(), Expected) << NumericInputs[i].Name;
     }
-    EXPECT_FALSE(fZRVF->btUse->isEnabled());
-    Click(fZRVF->btRun);
-    EXPECT_TRUE(fZRVF->btCancel->isEnabled());
+    EXPECT_FALSE(fFitWindow->btUse->isEnabled());
+    Click(fFitWindow->btRun);
+    EXPECT_TRUE(fFitWindow->btCancel->isEnabled());
     WaitForFit();
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const TFitResult& r = *fZRVF->LastFit();
-    EXPECT_EQ(fZRVF->tbResult->rowCount(), 6);
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+    const TFitResult& r = *TWindowProbe::LastFit(fFitWindow);
+    EXPECT_EQ(fFitWindow->tbResult->rowCount(), 6);
     EXPECT_LT(r.MisfitAfter, r.MisfitBefore);
     EXPECT_TRUE(
-        fZRVF->meNotes->toPlainText().contains(QStringLiteral("equilibrium N* = c/d, P* = a/b (N* = ")));
-    EXPECT_EQ(fZRVF->pbProgress->value(), 1000);
-    EXPECT_FALSE(fZRVF->imFit->Picture().isNull());
+        fFitWindow->meNotes->toPlainText().contains(QStringLiteral("equilibrium N* = c/d, P* = a/b (N* = ")));
+    EXPECT_EQ(fFitWindow->pbProgress->value(), 1000);
+    EXPECT_FALSE(fFitWindow->imFit->Picture().isNull());
 
     // Each fitted value to the decimal place of its standard error's second digit.
     std::vector<std::pair<TInputField, QString>> Shown;
-    for (int Row = 0; Row < fZRVF->tbResult->rowCount(); ++Row) {
-        const std::string Name = fZRVF->tbResult->item(Row, 0)->text().toStdString();
+    for (int Row = 0; Row < fFitWindow->tbResult->rowCount(); ++Row) {
+        const std::string Name = fFitWindow->tbResult->item(Row, 0)->text().toStdString();
         std::size_t i = 0;
         while (i < NumericInputCount && Name != NumericInputs[i].Name) {
             ++i;
@@ -298,20 +299,20 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
         ASSERT_NE(Fitted, nullptr);
         const TValueWithError Rounded = RoundToError(ValueOf(r.Fitted, Field), Fitted->StandardError, '.');
         ASSERT_TRUE(std::isfinite(Fitted->StandardError));
-        EXPECT_EQ(fZRVF->tbResult->item(Row, 2)->text().toStdString(), Rounded.Value);
-        EXPECT_EQ(fZRVF->tbResult->item(Row, 3)->text().toStdString(), Rounded.Error);
+        EXPECT_EQ(fFitWindow->tbResult->item(Row, 2)->text().toStdString(), Rounded.Value);
+        EXPECT_EQ(fFitWindow->tbResult->item(Row, 3)->text().toStdString(), Rounded.Error);
         // Two significant digits of the error, never all that the fit computed.
-        const QString Error = fZRVF->tbResult->item(Row, 3)->text();
+        const QString Error = fFitWindow->tbResult->item(Row, 3)->text();
         const QString Digits =
             QString(Error).remove(QLatin1Char('.')).remove(QRegularExpression(QStringLiteral("^0+|0+$")));
         EXPECT_LE(Digits.size(), 2) << Error.toStdString();
-        Shown.emplace_back(Field, fZRVF->tbResult->item(Row, 2)->text());
+        Shown.emplace_back(Field, fFitWindow->tbResult->item(Row, 2)->text());
     }
     ASSERT_EQ(Shown.size(), 6U);
-    EXPECT_TRUE(fZRVF->btUse->toolTip().contains(QStringLiteral("as the table shows them")));
+    EXPECT_TRUE(fFitWindow->btUse->toolTip().contains(QStringLiteral("as the table shows them")));
 
     const TModelParameters Before = fZRV->CurrentParameters();
-    Click(fZRVF->btUse);
+    Click(fFitWindow->btUse);
     // Nothing starts, the fitted inputs read exactly as the table shows them, the others stay.
     EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
     for (const auto& [Field, Text] : Shown) {
@@ -330,24 +331,24 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
 TEST_F(FitWindow, TheFitAndThePhasePlaneAfterUseTheseValuesShowOneEquilibriumAndOnePeriod) {
     OpenPelts();
     fZRVG->mFitObservations->trigger();
-    Click(fZRVF->btRun);
+    Click(fFitWindow->btRun);
     WaitForFit();
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
     const QRegularExpression Numbers(QStringLiteral(
         "\\(N\\* = ([0-9.]+), P\\* = ([0-9.]+)\\); one cycle takes ([0-9.]+) years \\(measured "));
-    const QRegularExpressionMatch InFit = Numbers.match(fZRVF->meNotes->toPlainText());
-    ASSERT_TRUE(InFit.hasMatch()) << fZRVF->meNotes->toPlainText().toStdString();
+    const QRegularExpressionMatch InFit = Numbers.match(fFitWindow->meNotes->toPlainText());
+    ASSERT_TRUE(InFit.hasMatch()) << fFitWindow->meNotes->toPlainText().toStdString();
     // The ten years fitted hold less than a cycle: the fit window continues their orbit.
-    EXPECT_TRUE(fZRVF->meNotes->toPlainText().contains(
+    EXPECT_TRUE(fFitWindow->meNotes->toPlainText().contains(
         QStringLiteral("(measured on the model's orbit continued beyond the 10 years shown).")));
 
-    Click(fZRVF->btUse);
+    Click(fFitWindow->btUse);
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
-    const QRegularExpressionMatch InPhase = Numbers.match(fZRVP->stReadout->text());
-    ASSERT_TRUE(InPhase.hasMatch()) << fZRVP->stReadout->text().toStdString();
+    const QRegularExpressionMatch InPhase = Numbers.match(fPhaseWindow->stReadout->text());
+    ASSERT_TRUE(InPhase.hasMatch()) << fPhaseWindow->stReadout->text().toStdString();
     // Twenty years in the main window: the run shows the cycle whose end the fit's orbit reached.
-    EXPECT_TRUE(fZRVP->stReadout->text().endsWith(
+    EXPECT_TRUE(fPhaseWindow->stReadout->text().endsWith(
         QStringLiteral("(measured over the one full cycle the run shows).")));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(InFit.captured(i), InPhase.captured(i)) << i;
@@ -365,43 +366,43 @@ TEST_F(FitWindow, ACancelledRunLeavesTheShownFitAsItWasInEveryLanguage) {
     OpenPelts();
     fZRVG->mFitObservations->trigger();
     for (std::size_t i = 0; i < NumericInputCount; ++i) {
-        fZRVF->cbInputs[i]->setChecked(i == NumericInputIndex(TInputField::A));
+        fFitWindow->cbInputs[i]->setChecked(i == NumericInputIndex(TInputField::A));
     }
-    Click(fZRVF->btRun);
+    Click(fFitWindow->btRun);
     WaitForFit();
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const QString StartShown = fZRVF->tbResult->item(0, 1)->text();
-    const QString Notes = fZRVF->meNotes->toPlainText();
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+    const QString StartShown = fFitWindow->tbResult->item(0, 1)->text();
+    const QString Notes = fFitWindow->meNotes->toPlainText();
     EXPECT_EQ(StartShown, QStringLiteral("0.5"));
 
     Type(fZRV->edA, QStringLiteral("0.7"));
     Type(fZRV->edB, QStringLiteral("0.05"));
-    fZRVF->rbCounts->setChecked(true);
-    Click(fZRVF->btRun);
-    ASSERT_TRUE(fZRVF->FitRunning());
-    Click(fZRVF->btCancel);
-    ASSERT_FALSE(fZRVF->FitRunning());
+    fFitWindow->rbCounts->setChecked(true);
+    Click(fFitWindow->btRun);
+    ASSERT_TRUE(fFitWindow->Busy());
+    Click(fFitWindow->btCancel);
+    ASSERT_FALSE(fFitWindow->Busy());
     for (const char* Language : {"de", "en"}) {
         ApplyLanguage(QLatin1String(Language));
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(fZRVF->tbResult->item(0, 1)->text(), StartShown);
-    EXPECT_EQ(fZRVF->meNotes->toPlainText(), Notes);
+    EXPECT_EQ(fFitWindow->tbResult->item(0, 1)->text(), StartShown);
+    EXPECT_EQ(fFitWindow->meNotes->toPlainText(), Notes);
     // Use writes the fit's values, the inputs it did not fit as it started from them.
     Type(fZRV->edB, QStringLiteral("0.06"));
-    Click(fZRVF->btUse);
-    EXPECT_EQ(fZRV->edA->text(), fZRVF->tbResult->item(0, 2)->text());
+    Click(fFitWindow->btUse);
+    EXPECT_EQ(fZRV->edA->text(), fFitWindow->tbResult->item(0, 2)->text());
     EXPECT_EQ(fZRV->edB->text(), QStringLiteral("0.02"));
 }
 
 TEST_F(FitWindow, RefusesWhatCannotBeFittedInABox) {
     OpenPelts();
     fZRVG->mFitObservations->trigger();
-    for (QCheckBox* Box : fZRVF->cbInputs) {
+    for (QCheckBox* Box : fFitWindow->cbInputs) {
         Box->setChecked(false);
     }
-    Click(fZRVF->btRun);
-    EXPECT_FALSE(fZRVF->FitRunning());
+    Click(fFitWindow->btRun);
+    EXPECT_FALSE(fFitWindow->Busy());
     // After the main window's warning that the third species is left out, as Graph gives it.
     ASSERT_FALSE(Dialogs.Messages.empty());
     EXPECT_EQ(Dialogs.Messages.back().Caption, QStringLiteral("Fit to observations"));
@@ -412,17 +413,17 @@ TEST_F(FitWindow, ClosingDuringAFitStopsItSoon) {
     OpenPelts();
     fZRVG->mFitObservations->trigger();
     for (const int Delay : {20, 200}) {
-        Click(fZRVF->btRun);
-        ASSERT_TRUE(fZRVF->FitRunning());
+        Click(fFitWindow->btRun);
+        ASSERT_TRUE(fFitWindow->Busy());
         QTest::qWait(Delay);
         QElapsedTimer Clock;
         Clock.start();
-        fZRVF->close();
+        fFitWindow->close();
         EXPECT_LT(Clock.elapsed(), 500) << Delay;
-        EXPECT_FALSE(fZRVF->FitRunning());
-        fZRVF->show();
+        EXPECT_FALSE(fFitWindow->Busy());
+        fFitWindow->show();
     }
     // A cancelled fit leaves the window as it was, ready for the next.
-    EXPECT_TRUE(fZRVF->btRun->isEnabled());
-    EXPECT_FALSE(fZRVF->LastFit().has_value());
+    EXPECT_TRUE(fFitWindow->btRun->isEnabled());
+    EXPECT_FALSE(TWindowProbe::LastFit(fFitWindow).has_value());
 }

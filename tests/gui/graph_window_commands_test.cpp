@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's context menu on the real graph window: its commands, their shortcuts, and the run
 // they work on.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "model/run_export.h"
 #include "plot/run_plot.h"
 #include "windows/zrv_graph.h"
@@ -148,7 +149,7 @@ QStringList GraphWords() {
 // order on the phase plane.
 TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
     fZRVG->mPhasePlane->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fPhaseWindow));
     const QStringList PictureCommands = {QStringLiteral("Save picture as SVG...|"),
                                          QStringLiteral("Save picture as PDF...|"),
                                          QStringLiteral("Print...|Ctrl+P")};
@@ -168,7 +169,7 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
                          QStringLiteral("Open observations...|"), QStringLiteral("Close observations|"),
                          QStringLiteral("Fit to observations...|"),
                          QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
-        {fZRVP->imPhase,
+        {fPhaseWindow->imPhase,
          CopyAndSave + PictureCommands +
              QStringList{QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
     };
@@ -225,24 +226,24 @@ TEST_F(GraphCommands, ExportAndPhasePlaneUseTheGraphedRunNotLaterInputs) {
     EXPECT_EQ(FileContent(Path), QByteArray::fromStdString(RunAsCsv(Graphed, GraphedRun)));
 
     fZRVG->mPhasePlane->trigger();
-    ASSERT_TRUE(fZRVP->isVisible());
-    TfZRVP Expected;
+    ASSERT_TRUE(fPhaseWindow->isVisible());
+    TPhaseWindow Expected;
     Expected.DrawRun(Graphed, GraphedRun);
-    EXPECT_EQ(ShownPixels(fZRVP->imPhase), ShownPixels(Expected.imPhase));
-    EXPECT_EQ(fZRVP->stReadout->text(), Expected.stReadout->text());
+    EXPECT_EQ(ShownPixels(fPhaseWindow->imPhase), ShownPixels(Expected.imPhase));
+    EXPECT_EQ(fPhaseWindow->stReadout->text(), Expected.stReadout->text());
 }
 
 TEST_F(GraphCommands, AnOpenPhasePlaneFollowsTheNextGraph) {
     fZRVG->mPhasePlane->trigger();
-    const QImage First = ShownPixels(fZRVP->imPhase);
+    const QImage First = ShownPixels(fPhaseWindow->imPhase);
     QStringList Other = ThreeSpeciesInputs();
     Other[5] = QStringLiteral("0"); // no top predator: one panel
     FillInputs(Other);
     Click(fZRV->btGraph);
-    EXPECT_NE(ShownPixels(fZRVP->imPhase), First);
-    TfZRVP Expected;
+    EXPECT_NE(ShownPixels(fPhaseWindow->imPhase), First);
+    TPhaseWindow Expected;
     Expected.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory());
-    EXPECT_EQ(ShownPixels(fZRVP->imPhase), ShownPixels(Expected.imPhase));
+    EXPECT_EQ(ShownPixels(fPhaseWindow->imPhase), ShownPixels(Expected.imPhase));
     EXPECT_EQ(fZRVG->ShownParameters().Q0, 0);
 }
 
@@ -411,17 +412,17 @@ TEST_F(GraphCommands, PrintCancelledOrRefusedPrintsNothing) {
 // The phase plane's own picture goes to the same files and printer, with its two lines.
 TEST_F(GraphCommands, PhasePlaneSavesAndPrintsItsOwnPicture) {
     fZRVG->mPhasePlane->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fPhaseWindow));
     const QString SvgPath = WorkDir.filePath(QStringLiteral("phase.svg"));
     const QString PdfPath = WorkDir.filePath(QStringLiteral("phase.pdf"));
     const QString PngPath = WorkDir.filePath(QStringLiteral("phase.png"));
     const QString PrintPath = WorkDir.filePath(QStringLiteral("phase-printed.pdf"));
     Dialogs.FileAnswers = {SvgPath, PdfPath, PngPath};
     Dialogs.PrintAnswers = {PrintPath};
-    fZRVP->mSaveSvg->trigger();
-    fZRVP->mSavePdf->trigger();
-    fZRVP->mSavePicture->trigger();
-    fZRVP->mPrint->trigger();
+    fPhaseWindow->mSaveSvg->trigger();
+    fPhaseWindow->mSavePdf->trigger();
+    fPhaseWindow->mSavePicture->trigger();
+    fPhaseWindow->mPrint->trigger();
     EXPECT_TRUE(Dialogs.Messages.empty());
 
     const TSvgContent Svg = ReadSvg(FileContent(SvgPath));
@@ -441,11 +442,13 @@ TEST_F(GraphCommands, PhasePlaneSavesAndPrintsItsOwnPicture) {
     for (const QString& Name : Names) {
         EXPECT_TRUE(PdfWords(PdfPath).contains(Name)) << Name.toStdString();
     }
-    EXPECT_EQ(QImage(PngPath).convertToFormat(QImage::Format_RGB32), fZRVP->ShownPicture());
+    EXPECT_EQ(QImage(PngPath).convertToFormat(QImage::Format_RGB32),
+              TWindowProbe::ShownPicture(fPhaseWindow));
 
     EXPECT_EQ(PdfInfo(PrintPath, QStringLiteral("Pages")), QStringLiteral("1"));
     const QString Printed = PdfWords(PrintPath).join(QLatin1Char(' '));
-    EXPECT_TRUE(Printed.startsWith(fZRVP->stReadout->text() + QLatin1Char(' ') + fZRVP->stDrift->text()))
+    EXPECT_TRUE(Printed.startsWith(fPhaseWindow->stReadout->text() + QLatin1Char(' ') +
+                                   fPhaseWindow->stDrift->text()))
         << Printed.left(300).toStdString();
 }
 
@@ -514,17 +517,17 @@ TEST_F(GraphCommands, ExportAndPhasePlaneTakeTheKeptRunsAlong) {
         Written.contains("t,mouse,snake,falcon,mouse (run 1),snake (run 1),falcon (run 1),mouse (run 2)"));
 
     fZRVG->mPhasePlane->trigger();
-    ASSERT_TRUE(fZRVP->isVisible());
-    TfZRVP WithKept, Alone;
+    ASSERT_TRUE(fPhaseWindow->isVisible());
+    TPhaseWindow WithKept, Alone;
     WithKept.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory(), Kept);
     Alone.DrawRun(fZRVG->ShownParameters(), fZRVG->ShownTrajectory());
-    EXPECT_EQ(ShownPixels(fZRVP->imPhase), ShownPixels(WithKept.imPhase));
-    EXPECT_NE(ShownPixels(fZRVP->imPhase), ShownPixels(Alone.imPhase));
+    EXPECT_EQ(ShownPixels(fPhaseWindow->imPhase), ShownPixels(WithKept.imPhase));
+    EXPECT_NE(ShownPixels(fPhaseWindow->imPhase), ShownPixels(Alone.imPhase));
     // The readout stays about the current run.
-    EXPECT_EQ(fZRVP->stReadout->text(), Alone.stReadout->text());
-    EXPECT_EQ(fZRVP->stDrift->text(), Alone.stDrift->text());
+    EXPECT_EQ(fPhaseWindow->stReadout->text(), Alone.stReadout->text());
+    EXPECT_EQ(fPhaseWindow->stDrift->text(), Alone.stDrift->text());
 
     // An open phase plane follows a clear at once.
     fZRVG->mClearComparison->trigger();
-    EXPECT_EQ(ShownPixels(fZRVP->imPhase), ShownPixels(Alone.imPhase));
+    EXPECT_EQ(ShownPixels(fPhaseWindow->imPhase), ShownPixels(Alone.imPhase));
 }

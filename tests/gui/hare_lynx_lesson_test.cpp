@@ -3,8 +3,9 @@
 // a first guess, the shipped pelts, a fit, "Use these values", Graph and the phase plane. The fit
 // window and the phase plane give one equilibrium and one cycle of about 10.3 years, and the phase
 // plane shows every count of the pelts.
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_phase.h"
+#include "analysis/fit_window.h"
+#include "analysis/phase_window.h"
+#include "common/window_probe.h"
 #include "frame/language.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
@@ -52,19 +53,19 @@ TEST_P(HareLynxLesson, TheFitAndThePhasePlaneShowOneEquilibriumOnePeriodAndEvery
     fZRV->mAnalysisOpenObservations->trigger();
     ASSERT_TRUE(fZRVG->ShownObservations().has_value());
     fZRVG->mFitObservations->trigger();
-    ASSERT_TRUE(fZRVF->isVisible());
-    Click(fZRVF->btRun);
+    ASSERT_TRUE(fFitWindow->isVisible());
+    Click(fFitWindow->btRun);
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+    while (fFitWindow->Busy() && Clock.elapsed() < 60000) {
         QTest::qWait(5);
     }
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
 
     // The README's figures, in the locale's numbers.
     std::map<QString, QString> Fitted;
-    for (int Row = 0; Row < fZRVF->tbResult->rowCount(); ++Row) {
-        Fitted[fZRVF->tbResult->item(Row, 0)->text()] = fZRVF->tbResult->item(Row, 2)->text();
+    for (int Row = 0; Row < fFitWindow->tbResult->rowCount(); ++Row) {
+        Fitted[fFitWindow->tbResult->item(Row, 0)->text()] = fFitWindow->tbResult->item(Row, 2)->text();
     }
     const std::pair<const char*, const char*> Readme[] = {{"a", "0.540"},  {"b", "0.0272"}, {"c", "0.796"},
                                                           {"d", "0.0237"}, {"N0", "34.6"},  {"P0", "5.84"}};
@@ -74,18 +75,18 @@ TEST_P(HareLynxLesson, TheFitAndThePhasePlaneShowOneEquilibriumOnePeriodAndEvery
     const QString Number = QStringLiteral("([0-9]+[.,]?[0-9]*)");
     const QRegularExpression Line(QStringLiteral("N\\* = ") + Number + QStringLiteral(", P\\* = ") + Number +
                                   QStringLiteral("\\)[^0-9]*") + Number);
-    const QRegularExpressionMatch InFit = Line.match(fZRVF->meNotes->toPlainText());
-    ASSERT_TRUE(InFit.hasMatch()) << fZRVF->meNotes->toPlainText().toStdString();
+    const QRegularExpressionMatch InFit = Line.match(fFitWindow->meNotes->toPlainText());
+    ASSERT_TRUE(InFit.hasMatch()) << fFitWindow->meNotes->toPlainText().toStdString();
     EXPECT_EQ(InFit.captured(1), Typed("33.6"));
     EXPECT_EQ(InFit.captured(2), Typed("19.9"));
     EXPECT_NEAR(ParseReal(InFit.captured(3).toStdString(), Comma.front().toLatin1()), 10.3, 0.05);
 
-    Click(fZRVF->btUse);
+    Click(fFitWindow->btUse);
     Click(fZRV->btGraph);
     fZRVG->mPhasePlane->trigger();
-    ASSERT_TRUE(fZRVP->isVisible());
-    const QRegularExpressionMatch InPhase = Line.match(fZRVP->stReadout->text());
-    ASSERT_TRUE(InPhase.hasMatch()) << fZRVP->stReadout->text().toStdString();
+    ASSERT_TRUE(fPhaseWindow->isVisible());
+    const QRegularExpressionMatch InPhase = Line.match(fPhaseWindow->stReadout->text());
+    ASSERT_TRUE(InPhase.hasMatch()) << fPhaseWindow->stReadout->text().toStdString();
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(InPhase.captured(i), InFit.captured(i)) << i;
     }
@@ -94,7 +95,7 @@ TEST_P(HareLynxLesson, TheFitAndThePhasePlaneShowOneEquilibriumOnePeriodAndEvery
     const TObservations& Pelts = *fZRVG->ShownObservations();
     const TModelParameters& p = fZRV->CurrentParameters();
     const TPhasePanel Panel = PhasePanels(p, ComputeRun(p), 1140, 560, {}, &Pelts).front();
-    const QImage Shown = fZRVP->ShownPicture().scaled(1140, 560);
+    const QImage Shown = TWindowProbe::ShownPicture(fPhaseWindow).scaled(1140, 560);
     ASSERT_EQ(Pelts.Times.size(), 21U);
     for (std::size_t r = 0; r < Pelts.Times.size(); ++r) {
         const QPoint Centre = PhasePixel(Panel, Pelts.Counts[0][r], Pelts.Counts[1][r]);

@@ -3,9 +3,10 @@
 // spreadsheet would run as a formula, or that look like markup, stay the text they are in every file
 // the program writes, in the one line that shows names as rich text, and in every label and tip of
 // every window.
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_sweep.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/sweep_window.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 #include "windows/zrv_graph.h"
@@ -64,13 +65,13 @@ TEST_F(HostileNames, EveryCommaSeparatedFileKeepsNamesAsText) {
     EXPECT_TRUE(Run.contains(RunHeader)) << Run.mid(0, 4).join(QLatin1Char('\n')).toStdString();
 
     fZRV->mAnalysisSweep->trigger();
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
-    Type(fZRVSW->edFrom, QStringLiteral("0.01"));
-    Type(fZRVSW->edTo, QStringLiteral("0.03"));
-    Type(fZRVSW->edCount, QStringLiteral("3"));
-    Click(fZRVSW->btRun);
+    fSweepWindow->coInput->setCurrentText(QStringLiteral("g"));
+    Type(fSweepWindow->edFrom, QStringLiteral("0.01"));
+    Type(fSweepWindow->edTo, QStringLiteral("0.03"));
+    Type(fSweepWindow->edCount, QStringLiteral("3"));
+    Click(fSweepWindow->btRun);
     WaitForSweep();
-    QStringList Sweep = Export(fZRVSW->mExportData, QStringLiteral("sweep.csv"));
+    QStringList Sweep = Export(fSweepWindow->mExportData, QStringLiteral("sweep.csv"));
     // The "#" lines of the fixed inputs hold no names.
     ASSERT_EQ(Sweep.size(), 3 + 4);
     for (int i = 0; i < 3; ++i) {
@@ -117,18 +118,19 @@ TEST_F(HostileNames, NoLabelOrTipShowsMarkupInNamesAsMarkup) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
     fZRVG->mPhasePlane->trigger();
     fZRV->mAnalysisChance->trigger();
-    Type(fZRVC->edRuns, QStringLiteral("20"));
-    Click(fZRVC->btRun);
+    Type(fChanceWindow->edRuns, QStringLiteral("20"));
+    Click(fChanceWindow->btRun);
     fZRV->mAnalysisAccuracy->trigger();
     fZRV->mAnalysisSweep->trigger();
-    Click(fZRVSW->btRun);
+    Click(fSweepWindow->btRun);
     fZRV->mAnalysisExplore->trigger();
     QElapsedTimer Clock;
     Clock.start();
-    while ((fZRVC->Computing() || fZRVA->Computing() || fZRVSW->SweepRunning()) && Clock.elapsed() < 60000) {
+    while ((fChanceWindow->Busy() || fAccuracyWindow->Busy() || fSweepWindow->Busy()) &&
+           Clock.elapsed() < 60000) {
         QTest::qWait(5);
     }
-    ASSERT_TRUE(fZRVC->ShownResults() != nullptr);
+    ASSERT_TRUE(TWindowProbe::ShownResults(fChanceWindow) != nullptr);
     int Seen = 0;
     for (QWidget* Widget : QApplication::allWidgets()) {
         QStringList Texts = {Widget->toolTip()};

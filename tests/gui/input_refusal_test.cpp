@@ -2,9 +2,9 @@
 // Every command that computes from the main window's inputs refuses one that is not a number alike:
 // one box of the general error report quoting the text, the focus on the field to mend, nothing
 // computed.
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_sweep.h"
+#include "analysis/chance_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/sweep_window.h"
 #include "gui_fixture.h"
 #include "windows/zrv_graph.h"
 
@@ -32,9 +32,9 @@ void Nothing() {}
 const TCommandCase Commands[] = {
     {"Start", Nothing, [] { return fZRV->btStart; }},
     {"Graph", Nothing, [] { return fZRV->btGraph; }},
-    {"Sweep", [] { fZRV->mAnalysisSweep->trigger(); }, [] { return fZRVSW->btRun; }},
-    {"Chance", [] { fZRV->mAnalysisChance->trigger(); }, [] { return fZRVC->btRun; }},
-    {"Fit", [] { fZRV->mAnalysisFit->trigger(); }, [] { return fZRVF->btRun; }},
+    {"Sweep", [] { fZRV->mAnalysisSweep->trigger(); }, [] { return fSweepWindow->btRun; }},
+    {"Chance", [] { fZRV->mAnalysisChance->trigger(); }, [] { return fChanceWindow->btRun; }},
+    {"Fit", [] { fZRV->mAnalysisFit->trigger(); }, [] { return fFitWindow->btRun; }},
 };
 
 class InputRefusal : public TGuiTest, public testing::WithParamInterface<TCommandCase> {
@@ -72,9 +72,9 @@ TEST_P(InputRefusal, TextThatIsNotANumberGetsTheSameBoxAndFocusFromEveryCommand)
     EXPECT_EQ(fZRV->focusWidget(), fZRV->edD);
     // Nothing was started or computed: no run in the habitat, no new graph, no computation.
     EXPECT_FALSE(fZRV->tiLV->isActive());
-    EXPECT_FALSE(fZRVSW->SweepRunning());
-    EXPECT_FALSE(fZRVC->Computing());
-    EXPECT_FALSE(fZRVF->FitRunning());
+    EXPECT_FALSE(fSweepWindow->Busy());
+    EXPECT_FALSE(fChanceWindow->Busy());
+    EXPECT_FALSE(fFitWindow->Busy());
     EXPECT_EQ(fZRV->edD->text(), QStringLiteral("0.03x"));
 }
 

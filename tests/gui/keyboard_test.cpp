@@ -3,7 +3,7 @@
 // and Escape in the windows that have a Close button.
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
 #include "windows/zrv_samples.h"
@@ -194,9 +194,9 @@ TEST_F(Keyboard, EscapeClosesTheHelpViewerTheGraphAndThePhasePlane) {
     ASSERT_TRUE(WaitFor([] { return fZRVG->isVisible(); }));
     ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVG));
     fZRVG->mPhasePlane->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVP));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fPhaseWindow));
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(fZRVP->isVisible());
+    EXPECT_FALSE(fPhaseWindow->isVisible());
     EXPECT_TRUE(fZRVG->isVisible());
     fZRVG->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fZRVG));

@@ -5,7 +5,7 @@
 // build).
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "session_measures.h"
 #include "test_rounds.h"
 #include "windows/zrv_graph.h"
@@ -93,7 +93,7 @@ TEST_F(LongSession, AThousandGraphCommandsKeepTheWidgetCount) {
         ASSERT_TRUE(fZRVG->isVisible()) << "cycle " << Cycle;
         if (Cycle == 1) {
             fZRVG->mPhasePlane->trigger();
-            ASSERT_TRUE(fZRVP->isVisible());
+            ASSERT_TRUE(fPhaseWindow->isVisible());
         }
         if (Cycle == Warmup) {
             AfterWarmup = LiveWidgets();

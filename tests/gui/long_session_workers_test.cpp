@@ -4,12 +4,13 @@
 // it, and a thousand moves in the exploration window with closes in the middle of a computation. Afterwards
 // the process has as many threads as before and as many live widgets as after the first rounds; memory is
 // printed for the record.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_sweep.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/sweep_window.h"
 #include "common/live_threads.h"
 #include "model/explore_run.h"
 #include "session_measures.h"
@@ -107,9 +108,9 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
     // mostly comes mid-run, and the sweeps that run to the end soon leave the cores to other tests.
     FillInputs(ThreeSpeciesInputs(QStringLiteral("5")));
     fZRV->mAnalysisSweep->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
-    Type(fZRVSW->edFrom, QStringLiteral("0.005"));
-    Type(fZRVSW->edTo, QStringLiteral("0.03"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fSweepWindow));
+    Type(fSweepWindow->edFrom, QStringLiteral("0.005"));
+    Type(fSweepWindow->edTo, QStringLiteral("0.03"));
 
     std::mt19937 Random(20261222);
     std::uniform_int_distribution<int> CountOf(50, 300), WaitOf(0, 25), WayOf(0, 3);
@@ -120,62 +121,64 @@ TEST_F(LongSessionWorkers, AThousandSweepsStoppedAtRandomMomentsLeaveNoThreadAnd
     TSnapshot AfterWarmup, Middle, End;
     for (int Round = 1; Round <= Rounds; ++Round) {
         SCOPED_TRACE(Round);
-        if (!fZRVSW->isVisible()) {
+        if (!fSweepWindow->isVisible()) {
             fZRV->mAnalysisSweep->trigger();
-            ASSERT_TRUE(fZRVSW->isVisible());
+            ASSERT_TRUE(fSweepWindow->isVisible());
         }
         LatestCount = CountOf(Random);
-        Type(fZRVSW->edCount, QString::number(LatestCount));
-        Click(fZRVSW->btRun);
-        ASSERT_TRUE(fZRVSW->SweepRunning());
+        Type(fSweepWindow->edCount, QString::number(LatestCount));
+        Click(fSweepWindow->btRun);
+        ASSERT_TRUE(fSweepWindow->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVSW->SweepRunning();
+        const bool WasRunning = fSweepWindow->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const std::vector<double> ShownBefore = fZRVSW->ShownSweep().Values;
+        const std::vector<double> ShownBefore = TWindowProbe::ShownSweep(fSweepWindow).Values;
         switch (Way) {
         case TStop::Cancel:
-            Click(fZRVSW->btCancel);
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            Click(fSweepWindow->btCancel);
+            ASSERT_FALSE(fSweepWindow->Busy());
             if (WasRunning) {
-                EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Cancelled."));
+                EXPECT_EQ(fSweepWindow->stStatus->text(), QStringLiteral("Cancelled."));
                 // Whatever the stopped worker had posted is dropped: the picture stays as it was.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVSW->SweepRunning());
-                EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
+                ASSERT_FALSE(fSweepWindow->Busy());
+                EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Values, ShownBefore);
             }
             break;
         case TStop::Close:
-            Click(fZRVSW->btClose);
-            ASSERT_FALSE(fZRVSW->isVisible());
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            Click(fSweepWindow->btClose);
+            ASSERT_FALSE(fSweepWindow->isVisible());
+            ASSERT_FALSE(fSweepWindow->Busy());
             if (WasRunning) {
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVSW->SweepRunning());
-                EXPECT_EQ(fZRVSW->ShownSweep().Values, ShownBefore);
+                ASSERT_FALSE(fSweepWindow->Busy());
+                EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Values, ShownBefore);
             }
             break;
         case TStop::RunAgain:
             // The second sweep replaces the first; the next round's Run or the checks below end it.
             LatestCount = CountOf(Random);
-            Type(fZRVSW->edCount, QString::number(LatestCount));
-            Click(fZRVSW->btRun);
-            ASSERT_TRUE(fZRVSW->SweepRunning());
+            Type(fSweepWindow->edCount, QString::number(LatestCount));
+            Click(fSweepWindow->btRun);
+            ASSERT_TRUE(fSweepWindow->Busy());
             break;
         case TStop::Complete:
             WaitForSweep();
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fSweepWindow->Busy());
             // The result shown is the latest sweep's, however many came before it.
-            ASSERT_EQ(fZRVSW->ShownSweep().Values.size(), static_cast<std::size_t>(LatestCount));
-            EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), static_cast<std::size_t>(LatestCount));
-            EXPECT_EQ(fZRVSW->pbProgress->value(), fZRVSW->pbProgress->maximum());
+            ASSERT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Values.size(),
+                      static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Summaries.size(),
+                      static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(fSweepWindow->pbProgress->value(), fSweepWindow->pbProgress->maximum());
             break;
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             // A sweep left running by another Run is waited for, so that its threads are gone.
             WaitForSweep();
-            ASSERT_FALSE(fZRVSW->SweepRunning());
+            ASSERT_FALSE(fSweepWindow->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -202,11 +205,11 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
                 QStringLiteral("0.015"), QStringLiteral("0.4"), QStringLiteral("0.004"),
                 QStringLiteral("0.02"), QStringLiteral("0.8"), QStringLiteral("0.02"), QStringLiteral("5")});
     fZRV->mAnalysisChance->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVC));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fChanceWindow));
     const auto WaitForRuns = [] {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVC->Computing() && Clock.elapsed() < 60000) {
+        while (fChanceWindow->Busy() && Clock.elapsed() < 60000) {
             ProcessEventsFor(2);
         }
     };
@@ -220,58 +223,59 @@ TEST_F(LongSessionWorkers, AThousandChanceComputationsStoppedAtRandomMomentsLeav
     const auto Run = [&] {
         LatestCount = CountOf(Random);
         LatestSeed = SeedOf(Random);
-        Type(fZRVC->edRuns, QString::number(LatestCount));
-        Type(fZRVC->edSeed, QString::number(LatestSeed));
-        Click(fZRVC->btRun);
+        Type(fChanceWindow->edRuns, QString::number(LatestCount));
+        Type(fChanceWindow->edSeed, QString::number(LatestSeed));
+        Click(fChanceWindow->btRun);
     };
     const std::size_t ThreadsAtStart = ThreadsWithoutQtsPool();
     const TSnapshot Start = Take(ThreadsAtStart);
     TSnapshot AfterWarmup, Middle, End;
     for (int Round = 1; Round <= Rounds; ++Round) {
         SCOPED_TRACE(Round);
-        if (!fZRVC->isVisible()) {
+        if (!fChanceWindow->isVisible()) {
             fZRV->mAnalysisChance->trigger();
-            ASSERT_TRUE(fZRVC->isVisible());
+            ASSERT_TRUE(fChanceWindow->isVisible());
         }
         Run();
-        ASSERT_TRUE(fZRVC->Computing());
+        ASSERT_TRUE(fChanceWindow->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVC->Computing();
+        const bool WasRunning = fChanceWindow->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const std::vector<TChanceRunSummary>* ShownBefore = fZRVC->ShownResults();
+        const std::vector<TChanceRunSummary>* ShownBefore = TWindowProbe::ShownResults(fChanceWindow);
         switch (Way) {
         case TStop::Cancel:
         case TStop::Close:
-            Click(Way == TStop::Cancel ? fZRVC->btCancel : fZRVC->btClose);
-            ASSERT_FALSE(fZRVC->Computing());
-            ASSERT_EQ(fZRVC->isVisible(), Way == TStop::Cancel);
+            Click(Way == TStop::Cancel ? fChanceWindow->btCancel : fChanceWindow->btClose);
+            ASSERT_FALSE(fChanceWindow->Busy());
+            ASSERT_EQ(fChanceWindow->isVisible(), Way == TStop::Cancel);
             if (WasRunning) {
                 // Whatever the stopped runs had posted is dropped: the window keeps what it showed.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVC->Computing());
-                EXPECT_EQ(fZRVC->ShownResults(), ShownBefore);
+                ASSERT_FALSE(fChanceWindow->Busy());
+                EXPECT_EQ(TWindowProbe::ShownResults(fChanceWindow), ShownBefore);
             }
             break;
         case TStop::RunAgain:
             // The second computation replaces the first; the next round's Run or the checks below
             // end it.
             Run();
-            ASSERT_TRUE(fZRVC->Computing());
+            ASSERT_TRUE(fChanceWindow->Busy());
             break;
         case TStop::Complete:
             WaitForRuns();
-            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_FALSE(fChanceWindow->Busy());
             // What is shown is the latest computation's, however many came before it.
-            ASSERT_NE(fZRVC->ShownResults(), nullptr);
-            ASSERT_EQ(fZRVC->ShownResults()->size(), static_cast<std::size_t>(LatestCount));
-            EXPECT_EQ(fZRVC->ShownRequest().Seed, LatestSeed);
+            ASSERT_NE(TWindowProbe::ShownResults(fChanceWindow), nullptr);
+            ASSERT_EQ(TWindowProbe::ShownResults(fChanceWindow)->size(),
+                      static_cast<std::size_t>(LatestCount));
+            EXPECT_EQ(TWindowProbe::ShownRequest(fChanceWindow).Seed, LatestSeed);
             break;
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             WaitForRuns();
-            ASSERT_FALSE(fZRVC->Computing());
+            ASSERT_FALSE(fChanceWindow->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -304,9 +308,9 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
     Dialogs.OpenAnswers.push_back(Path);
     fZRV->mAnalysisOpenObservations->trigger();
     fZRV->mAnalysisFit->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVF));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fFitWindow));
     for (std::size_t i = 0; i < NumericInputCount; ++i) {
-        fZRVF->cbInputs[i]->setChecked(i == NumericInputIndex(TInputField::A));
+        fFitWindow->cbInputs[i]->setChecked(i == NumericInputIndex(TInputField::A));
     }
     // Every Run reads the inputs as Graph does, which warns that the third species is left out.
     if (!fZRV->mSettingsNoWarnings->isChecked()) {
@@ -316,7 +320,7 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
     const auto WaitForFit = [] {
         QElapsedTimer Clock;
         Clock.start();
-        while (fZRVF->FitRunning() && Clock.elapsed() < 60000) {
+        while (fFitWindow->Busy() && Clock.elapsed() < 60000) {
             ProcessEventsFor(2);
         }
     };
@@ -330,52 +334,54 @@ TEST_F(LongSessionWorkers, AThousandFitsStoppedAtRandomMomentsLeaveNoThreadAndNo
     TSnapshot AfterWarmup, Middle, End;
     for (int Round = 1; Round <= Rounds; ++Round) {
         SCOPED_TRACE(Round);
-        if (!fZRVF->isVisible()) {
+        if (!fFitWindow->isVisible()) {
             fZRV->mAnalysisFit->trigger();
-            ASSERT_TRUE(fZRVF->isVisible());
+            ASSERT_TRUE(fFitWindow->isVisible());
         }
-        Click(fZRVF->btRun);
-        ASSERT_TRUE(fZRVF->FitRunning());
+        Click(fFitWindow->btRun);
+        ASSERT_TRUE(fFitWindow->Busy());
         ProcessEventsFor(WaitOf(Random));
         const auto Way = static_cast<TStop>(WayOf(Random));
-        const bool WasRunning = fZRVF->FitRunning();
+        const bool WasRunning = fFitWindow->Busy();
         ++Ways[static_cast<std::size_t>(Way)];
         MidRun[static_cast<std::size_t>(Way)] += WasRunning;
-        const TFitResult* ShownBefore = fZRVF->LastFit() ? &*fZRVF->LastFit() : nullptr;
+        const TFitResult* ShownBefore =
+            TWindowProbe::LastFit(fFitWindow) ? &*TWindowProbe::LastFit(fFitWindow) : nullptr;
         const double MisfitBefore = ShownBefore ? ShownBefore->MisfitAfter : -1;
         switch (Way) {
         case TStop::Cancel:
         case TStop::Close:
-            Click(Way == TStop::Cancel ? fZRVF->btCancel : fZRVF->btClose);
-            ASSERT_FALSE(fZRVF->FitRunning());
-            ASSERT_EQ(fZRVF->isVisible(), Way == TStop::Cancel);
+            Click(Way == TStop::Cancel ? fFitWindow->btCancel : fFitWindow->btClose);
+            ASSERT_FALSE(fFitWindow->Busy());
+            ASSERT_EQ(fFitWindow->isVisible(), Way == TStop::Cancel);
             if (WasRunning) {
                 // What the stopped fit had posted is dropped: the window keeps the fit it showed.
                 ProcessEventsFor(2);
-                ASSERT_FALSE(fZRVF->FitRunning());
-                ASSERT_EQ(fZRVF->LastFit().has_value(), ShownBefore != nullptr);
+                ASSERT_FALSE(fFitWindow->Busy());
+                ASSERT_EQ(TWindowProbe::LastFit(fFitWindow).has_value(), ShownBefore != nullptr);
                 if (ShownBefore) {
-                    EXPECT_EQ(fZRVF->LastFit()->MisfitAfter, MisfitBefore);
+                    EXPECT_EQ(TWindowProbe::LastFit(fFitWindow)->MisfitAfter, MisfitBefore);
                 }
             }
             break;
         case TStop::RunAgain:
-            Click(fZRVF->btRun);
-            ASSERT_TRUE(fZRVF->FitRunning());
+            Click(fFitWindow->btRun);
+            ASSERT_TRUE(fFitWindow->Busy());
             break;
         case TStop::Complete:
             WaitForFit();
-            ASSERT_FALSE(fZRVF->FitRunning());
-            ASSERT_TRUE(fZRVF->LastFit().has_value());
+            ASSERT_FALSE(fFitWindow->Busy());
+            ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
             // The same inputs from the same start: every complete fit finds the same optimum.
-            EXPECT_LT(fZRVF->LastFit()->MisfitAfter, fZRVF->LastFit()->MisfitBefore);
-            EXPECT_TRUE(fZRVF->btUse->isEnabled());
+            EXPECT_LT(TWindowProbe::LastFit(fFitWindow)->MisfitAfter,
+                      TWindowProbe::LastFit(fFitWindow)->MisfitBefore);
+            EXPECT_TRUE(fFitWindow->btUse->isEnabled());
             ++Completed;
             break;
         }
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             WaitForFit();
-            ASSERT_FALSE(fZRVF->FitRunning());
+            ASSERT_FALSE(fFitWindow->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
@@ -418,7 +424,7 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
     const std::size_t ThreadsAtStart = ThreadsWithoutQtsPool();
     const TSnapshot Start = Take(ThreadsAtStart);
     fZRV->mAnalysisExplore->trigger();
-    ASSERT_TRUE(fZRVE->isVisible());
+    ASSERT_TRUE(fExploreWindow->isVisible());
     const TModelParameters Opening = fZRV->CurrentParameters();
 
     std::mt19937 Random(5150);
@@ -443,8 +449,8 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
                                        : TMove::CloseAndReopen;
         ++Moves[static_cast<std::size_t>(Move)];
         const TInputField Field = Fields[FieldOf(Random)];
-        QSlider* Slider = fZRVE->Slider(Field);
-        const int Completed = fZRVE->CompletedRuns();
+        QSlider* Slider = fExploreWindow->Slider(Field);
+        const int Completed = TWindowProbe::CompletedRuns(fExploreWindow);
         // A move to where the control already is changes nothing and starts nothing.
         bool Changed = true;
         switch (Move) {
@@ -452,8 +458,8 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
             const int Position = PositionOf(Random);
             Changed = Position != Slider->value();
             Slider->setValue(Position);
-            ASSERT_EQ(fZRVE->ShownParameters().Years, fZRVE->edYears->value());
-            EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
+            ASSERT_EQ(TWindowProbe::ShownParameters(fExploreWindow).Years, fExploreWindow->seYears->value());
+            EXPECT_EQ(ValueOf(TWindowProbe::ShownParameters(fExploreWindow), Field),
                       SliderValue(Field, ValueOf(Opening, Field), Position));
             break;
         }
@@ -478,62 +484,63 @@ TEST_F(LongSessionWorkers, AThousandExplorationMovesLeaveNoThreadAndNoWidget) {
                 Slider->setValue(1);
                 Changed = Before != 1;
             }
-            EXPECT_EQ(ValueOf(fZRVE->ShownParameters(), Field),
+            EXPECT_EQ(ValueOf(TWindowProbe::ShownParameters(fExploreWindow), Field),
                       SliderValue(Field, ValueOf(Opening, Field), Slider->value()));
             break;
         }
         case TMove::Period: {
             const int Years = YearsOf(Random);
-            Changed = Years != fZRVE->edYears->value();
-            fZRVE->edYears->setValue(Years);
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Years);
+            Changed = Years != fExploreWindow->seYears->value();
+            fExploreWindow->seYears->setValue(Years);
+            EXPECT_EQ(TWindowProbe::ShownParameters(fExploreWindow).Years, Years);
             break;
         }
         case TMove::Reset:
-            Click(fZRVE->btReset);
+            Click(fExploreWindow->btReset);
             for (TInputField Each : Fields) {
-                ASSERT_EQ(fZRVE->Slider(Each)->value(), OpeningPosition(Each));
+                ASSERT_EQ(fExploreWindow->Slider(Each)->value(), OpeningPosition(Each));
             }
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
+            EXPECT_EQ(TWindowProbe::ShownParameters(fExploreWindow).Years, Opening.Years);
             break;
         case TMove::CloseAndReopen:
-            ClosedMidRun += fZRVE->Computing();
-            Click(fZRVE->btClose);
-            ASSERT_FALSE(fZRVE->isVisible());
-            ASSERT_FALSE(fZRVE->Computing());
+            ClosedMidRun += fExploreWindow->Busy();
+            Click(fExploreWindow->btClose);
+            ASSERT_FALSE(fExploreWindow->isVisible());
+            ASSERT_FALSE(fExploreWindow->Busy());
             ProcessEventsFor(2);
             // Nothing that was on its way when the window closed is shown as a complete run.
-            EXPECT_EQ(fZRVE->CompletedRuns(), Completed);
+            EXPECT_EQ(TWindowProbe::CompletedRuns(fExploreWindow), Completed);
             fZRV->mAnalysisExplore->trigger();
-            ASSERT_TRUE(fZRVE->isVisible());
-            EXPECT_EQ(fZRVE->ShownParameters().Years, Opening.Years);
+            ASSERT_TRUE(fExploreWindow->isVisible());
+            EXPECT_EQ(TWindowProbe::ShownParameters(fExploreWindow).Years, Opening.Years);
             break;
         }
         // Every move that changes a value starts the run of the values it gives.
         if (Changed) {
-            ASSERT_TRUE(fZRVE->RunPending());
+            ASSERT_TRUE(TWindowProbe::RunPending(fExploreWindow));
         }
         ProcessEventsFor(WaitOf(Random));
         if (Round == Warmup || Round == Halfway || Round == Rounds) {
             QElapsedTimer Clock;
             Clock.start();
-            while (fZRVE->RunPending() && Clock.elapsed() < 60000) {
+            while (TWindowProbe::RunPending(fExploreWindow) && Clock.elapsed() < 60000) {
                 ProcessEventsFor(2);
             }
-            ASSERT_FALSE(fZRVE->Computing());
+            ASSERT_FALSE(fExploreWindow->Busy());
             TSnapshot& Now = Round == Warmup ? AfterWarmup : Round == Halfway ? Middle : End;
             Now = Take(ThreadsAtStart);
             EXPECT_EQ(Now.Threads, ThreadsAtStart);
         }
     }
     // The last run arrived whole: the samples of the sliders' values over the period.
-    EXPECT_EQ(fZRVE->ShownTrajectory().T.size(), ComputeRun(fZRVE->ShownParameters()).T.size());
+    EXPECT_EQ(TWindowProbe::ShownTrajectory(fExploreWindow).T.size(),
+              ComputeRun(TWindowProbe::ShownParameters(fExploreWindow)).T.size());
     Report("Exploration", Start, AfterWarmup, Middle, End);
     for (std::size_t i = 0; i < Moves.size(); ++i) {
         std::cout << "Exploration moves, " << MoveNames[i] << ": " << Moves[i] << "\n";
     }
     std::cout << "Exploration: " << ClosedMidRun << " closes came during a computation; "
-              << fZRVE->CompletedRuns() << " runs were shown complete\n";
+              << TWindowProbe::CompletedRuns(fExploreWindow) << " runs were shown complete\n";
     EXPECT_EQ(Middle.Widgets, AfterWarmup.Widgets);
     EXPECT_EQ(End.Widgets, AfterWarmup.Widgets);
     EXPECT_TRUE(Dialogs.Messages.empty());

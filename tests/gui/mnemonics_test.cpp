@@ -5,13 +5,13 @@
 // and looks like a wrong jump at worst.
 #include "gui_fixture.h"
 
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
-#include "analysis/zrv_table.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/phase_window.h"
+#include "analysis/sweep_window.h"
+#include "analysis/table_window.h"
 #include "frame/language.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
@@ -31,7 +31,8 @@
 namespace {
 
 std::vector<QWidget*> Windows() {
-    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVF, fZRVT};
+    return {fZRV,         fZRVG,         fZRVS,           fZRVH,      fPhaseWindow, fExploreWindow,
+            fSweepWindow, fChanceWindow, fAccuracyWindow, fFitWindow, fTableWindow};
 }
 
 // The letter of a text's mnemonic, lower case, or an empty text; "&&" is an ampersand, not a mark.
@@ -171,7 +172,7 @@ TEST_P(Mnemonics, NoTwoControlsOfOneWindowOrItemsOfOneMenuShareALetter) {
 
 // A clash is found where one is: two texts of the sweep window given the same letter.
 TEST_F(MnemonicClash, ASharedLetterIsFound) {
-    const QList<QLabel*> Labels = fZRVSW->findChildren<QLabel*>();
+    const QList<QLabel*> Labels = fSweepWindow->findChildren<QLabel*>();
     QList<QLabel*> Marked;
     for (QLabel* Label : Labels) {
         if (!MnemonicLetter(Label->text()).isEmpty()) {
@@ -183,7 +184,7 @@ TEST_F(MnemonicClash, ASharedLetterIsFound) {
     Marked[1]->setText(QLatin1Char('&') + MnemonicLetter(Marked[0]->text()).toUpper() + QStringLiteral("x"));
     const TFindings Found = Findings();
     ASSERT_EQ(Found.Clashes.size(), 1u);
-    EXPECT_NE(Found.Clashes[0].find(fZRVSW->objectName().toStdString()), std::string::npos);
+    EXPECT_NE(Found.Clashes[0].find(fSweepWindow->objectName().toStdString()), std::string::npos);
 }
 
 namespace {

@@ -4,11 +4,12 @@
 // as they say, Home and "Reset zoom" give the whole picture back pixel for pixel, and a new
 // computation shows it whole; the ticks, the marks, the read-out under the cursor, the click on a
 // swept value, the SVG file and the CSV export follow the view.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
+#include "analysis/phase_window.h"
+#include "analysis/sweep_window.h"
 #include "frame/cursor_overlay.h"
 #include "frame/picture_frame.h"
 #include "plot/locale_number_text.h"
@@ -95,12 +96,12 @@ QStringList SvgTexts(const QString& Path) {
 }
 
 void RunSweep(const QString& From, const QString& To, const QString& Count, bool Logarithmic = false) {
-    fZRVSW->cbInput->setCurrentText(QStringLiteral("g"));
-    fZRVSW->edFrom->setText(From);
-    fZRVSW->edTo->setText(To);
-    fZRVSW->edCount->setText(Count);
-    (Logarithmic ? fZRVSW->rbLogarithmic : fZRVSW->rbLinear)->setChecked(true);
-    QTest::mouseClick(fZRVSW->btRun, Qt::LeftButton);
+    fSweepWindow->coInput->setCurrentText(QStringLiteral("g"));
+    fSweepWindow->edFrom->setText(From);
+    fSweepWindow->edTo->setText(To);
+    fSweepWindow->edCount->setText(Count);
+    (Logarithmic ? fSweepWindow->rbLogarithmic : fSweepWindow->rbLinear)->setChecked(true);
+    QTest::mouseClick(fSweepWindow->btRun, Qt::LeftButton);
     WaitForSweep();
 }
 
@@ -128,21 +129,22 @@ protected:
         if (IsPhase()) {
             Click(fZRV->btGraph);
             fZRVG->mPhasePlane->trigger();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
-            Frame = fZRVP->imPhase;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(fPhaseWindow));
+            Frame = fPhaseWindow->imPhase;
             const std::vector<TPhasePanel> Panels =
                 PhasePanels(fZRV->CurrentParameters(), ComputeRun(fZRV->CurrentParameters()), 1140, 560);
             ASSERT_EQ(Panels.size(), 2u);
             Area = ZoomArea(Panels[GetParam().Area].Plot);
         } else {
             fZRV->mAnalysisSweep->trigger();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
-            Frame = fZRVSW->imSweep;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(fSweepWindow));
+            Frame = fSweepWindow->imSweep;
             Compute();
             if (GetParam().Picture == TPicture::Sweep) {
-                Area = ZoomArea(SweepAxes(SweepSize, fZRVSW->ShownSweep()).Rect);
+                Area = ZoomArea(SweepAxes(SweepSize, TWindowProbe::ShownSweep(fSweepWindow)).Rect);
             } else {
-                Area = ZoomArea(TornadoPanels(SweepSize, fZRVSW->ShownTornado())[GetParam().Area].Rect);
+                Area = ZoomArea(
+                    TornadoPanels(SweepSize, TWindowProbe::ShownTornado(fSweepWindow))[GetParam().Area].Rect);
             }
         }
         ASSERT_EQ(Frame->ZoomAreaCount(), GetParam().Areas);
@@ -154,15 +156,15 @@ protected:
     // What the case computes anew: the phase plane's run, the sweep, the sensitivity run.
     void Compute() {
         if (IsPhase()) {
-            fZRVP->ShowRun(fZRV->CurrentParameters(), ComputeRun(fZRV->CurrentParameters()));
+            fPhaseWindow->ShowRun(fZRV->CurrentParameters(), ComputeRun(fZRV->CurrentParameters()));
         } else if (GetParam().Picture == TPicture::Sweep) {
             RunSweep(QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
         } else {
-            QTest::mouseClick(fZRVSW->btSensitivity, Qt::LeftButton);
+            QTest::mouseClick(fSweepWindow->btSensitivity, Qt::LeftButton);
             WaitForSweep();
         }
     }
-    QAction* ResetZoom() const { return IsPhase() ? fZRVP->mResetZoom : fZRVSW->mResetZoom; }
+    QAction* ResetZoom() const { return IsPhase() ? fPhaseWindow->mResetZoom : fSweepWindow->mResetZoom; }
     const TPictureView& View() const { return Frame->View(GetParam().Area); }
     // Every other area shows its whole picture.
     void ExpectOthersWhole() const {
@@ -258,8 +260,8 @@ protected:
     void SetUp() override {
         TGuiTest::SetUp();
         StartWindows();
-        fZRVP->ShowRun(Parameters, Run);
-        Frame = fZRVP->imPhase;
+        fPhaseWindow->ShowRun(Parameters, Run);
+        Frame = fPhaseWindow->imPhase;
         Panel = PhasePanels(Parameters, Run, 1140, 560).front();
         Area = ZoomArea(Panel.Plot);
     }
@@ -270,7 +272,7 @@ protected:
                 static_cast<int>(std::lround(RowInView(Area, View, P / Panel.YMaximum)))};
     }
     QPointF Whole(double N, double P) const { return At(Area, N / Panel.XMaximum, P / Panel.YMaximum); }
-    QImage Picture() const { return fZRVP->ShownPicture().scaled(PhaseSize); }
+    QImage Picture() const { return TWindowProbe::ShownPicture(fPhaseWindow).scaled(PhaseSize); }
 
     const TModelParameters Parameters = TwoSpecies();
     const TTrajectory Run = ComputeRun(Parameters);
@@ -316,20 +318,20 @@ TEST_F(PhaseZoom, TheReadOutFollowsTheView) {
     ASSERT_LT(Frame->View().Right - Frame->View().Left, 0.1);
     const QPoint Zoomed = Shown(Run.N[Sample], Run.P[Sample]);
     Mouse.Move(Zoomed);
-    const std::optional<QPoint>& Ring = fZRVP->CursorMark().ShownRing();
+    const std::optional<QPoint>& Ring = TWindowProbe::CursorMark(fPhaseWindow).ShownRing();
     ASSERT_TRUE(Ring);
     EXPECT_LE((*Ring - Zoomed).manhattanLength(), 1);
-    EXPECT_EQ(fZRVP->stCursor->text(), CursorRichText(Parameters, Run, Sample));
+    EXPECT_EQ(fPhaseWindow->stCursor->text(), CursorRichText(Parameters, Run, Sample));
     // Where the view puts the sample, the whole panel has another point of the orbit.
     Frame->ResetView();
     Mouse.Move(Zoomed);
-    EXPECT_NE(fZRVP->stCursor->text(), CursorRichText(Parameters, Run, Sample));
+    EXPECT_NE(fPhaseWindow->stCursor->text(), CursorRichText(Parameters, Run, Sample));
     // The top right corner of the panel: the prey is largest where the predator is at a/b.
     Mouse.Drag(At(Area, 0.8, 0.8), At(Area, 1, 1), Qt::ShiftModifier);
     ASSERT_FALSE(Frame->ViewIsWhole());
     Mouse.Move(At(Area, 0.5, 0.5));
-    EXPECT_TRUE(fZRVP->stCursor->text().isEmpty());
-    EXPECT_FALSE(fZRVP->CursorMark().ShownRing());
+    EXPECT_TRUE(fPhaseWindow->stCursor->text().isEmpty());
+    EXPECT_FALSE(TWindowProbe::CursorMark(fPhaseWindow).ShownRing());
 }
 
 // An SVG file of the zoomed picture carries the zoomed ticks' numbers.
@@ -337,7 +339,7 @@ TEST_F(PhaseZoom, TheSvgFileShowsTheView) {
     Mouse.Drag(Whole(22, 8), Whole(30, 12), Qt::ShiftModifier);
     const QString Path = WorkDir.filePath(QStringLiteral("zoomed.svg"));
     Dialogs.FileAnswers.push_back(Path);
-    fZRVP->mSaveSvg->trigger();
+    fPhaseWindow->mSaveSvg->trigger();
     const QStringList Texts = SvgTexts(Path);
     EXPECT_TRUE(Texts.contains(QStringLiteral("23"))) << Texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(Texts.contains(QStringLiteral("11"))) << Texts.join(QLatin1Char('|')).toStdString();
@@ -351,12 +353,12 @@ protected:
         StartWindows();
         FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
         fZRV->mAnalysisSweep->trigger();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
-        Frame = fZRVSW->imSweep;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fSweepWindow));
+        Frame = fSweepWindow->imSweep;
     }
-    TSweepAxes Axes() const { return SweepAxes(SweepSize, fZRVSW->ShownSweep()); }
+    TSweepAxes Axes() const { return SweepAxes(SweepSize, TWindowProbe::ShownSweep(fSweepWindow)); }
     QRect Area() const { return ZoomArea(Axes().Rect); }
-    QImage Picture() const { return fZRVSW->ShownPicture().scaled(SweepSize); }
+    QImage Picture() const { return TWindowProbe::ShownPicture(fSweepWindow).scaled(SweepSize); }
     // The column the view puts a swept value in, on a linear or logarithmic axis.
     int ColumnOf(double Value) const {
         const TSweepAxes Whole = Axes();
@@ -385,7 +387,7 @@ TEST_F(SweepZoom, TicksRunsClicksAndTheExportFollowTheView) {
     }
     EXPECT_NE(Shown.pixel(ColumnOf(0.015), Bottom + 5), Black);
     // Each run's species stand beside the value's column: the middle one on it.
-    const TSweepPicture& Sweep = fZRVSW->ShownSweep();
+    const TSweepPicture& Sweep = TWindowProbe::ShownSweep(fSweepWindow);
     const TSweepAxes Zoomed = SweepAxesInView(SweepSize, Sweep, Frame->View());
     const int Top = SweepY(Zoomed, Sweep.Summaries[2].Species[1].LateMaximum),
               Foot = SweepY(Zoomed, Sweep.Summaries[2].Species[1].LateMinimum);
@@ -398,7 +400,7 @@ TEST_F(SweepZoom, TicksRunsClicksAndTheExportFollowTheView) {
 
     const QString Path = WorkDir.filePath(QStringLiteral("zoomed.csv"));
     Dialogs.FileAnswers.push_back(Path);
-    fZRVSW->mExportData->trigger();
+    fSweepWindow->mExportData->trigger();
     QFile File(Path);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     QStringList Rows;
@@ -407,7 +409,7 @@ TEST_F(SweepZoom, TicksRunsClicksAndTheExportFollowTheView) {
             Rows << QString::fromLatin1(Line.split(',').front());
         }
     }
-    const std::vector<double>& Values = fZRVSW->ShownSweep().Values;
+    const std::vector<double>& Values = TWindowProbe::ShownSweep(fSweepWindow).Values;
     ASSERT_EQ(Rows.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Rows[i].toDouble(), Values[i + 1]) << Rows[i].toStdString();
@@ -430,7 +432,7 @@ TEST_F(SweepZoom, ADragPansWithoutChoosingAValue) {
 // is ticked at 0.005, 0.01 and 0.02, a factor of two apart at equal distances; the populations
 // ticked at powers of ten at the rows their logarithms give.
 TEST_F(SweepZoom, LogarithmicAxesStayLogarithmic) {
-    fZRVSW->cbLogPopulation->setChecked(true);
+    fSweepWindow->cbLogPopulation->setChecked(true);
     RunSweep(QStringLiteral("0.001"), QStringLiteral("0.1"), QStringLiteral("30"), true);
     Mouse.Move(At(Area(), 0.5, 0.5));
     Frame->setFocus();
@@ -458,16 +460,16 @@ TEST_F(SweepZoom, LogarithmicAxesStayLogarithmic) {
     }
     EXPECT_GE(Powers, 2);
     // Another population scale is shown whole.
-    fZRVSW->cbLogPopulation->setChecked(false);
+    fSweepWindow->cbLogPopulation->setChecked(false);
     EXPECT_TRUE(Frame->ViewIsWhole());
 }
 
 // The tornado chart zooms each panel's bar axis only: its zero line moves to the view's column and
 // the rates' rows stay.
 TEST_F(SweepZoom, TheTornadoZoomsTheBarAxisOfThePanelUnderTheMouse) {
-    QTest::mouseClick(fZRVSW->btSensitivity, Qt::LeftButton);
+    QTest::mouseClick(fSweepWindow->btSensitivity, Qt::LeftButton);
     WaitForSweep();
-    const auto Panels = TornadoPanels(SweepSize, fZRVSW->ShownTornado());
+    const auto Panels = TornadoPanels(SweepSize, TWindowProbe::ShownTornado(fSweepWindow));
     const QRect First = ZoomArea(Panels[0].Rect);
     Mouse.Drag(At(First, 0.4, 0.2), At(First, 0.8, 0.9), Qt::ShiftModifier);
     const TPictureView& View = Frame->View(0);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phase-plane window on the real widgets: what it shows of a run, and its line about the
 // accurate solution, computed off the window's thread.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "common/chain_inputs.h"
 #include "plot/phase_plot.h"
 #include "plot/phase_test_runs.h"
@@ -20,29 +21,31 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     StartWindows();
     const TModelParameters p = TwoSpecies();
     const TTrajectory Run = ComputeRun(p);
-    fZRVP->ShowRun(p, Run);
-    EXPECT_TRUE(fZRVP->isVisible());
+    fPhaseWindow->ShowRun(p, Run);
+    EXPECT_TRUE(fPhaseWindow->isVisible());
     // Beside the graph window, lower and to the right by a title bar's height, so that both title
     // bars stay in reach; its controls inside it, and the whole window on the screen.
-    EXPECT_GE(fZRVP->x() - fZRVG->x(), 20);
-    EXPECT_GE(fZRVP->y() - fZRVG->y(), 20);
-    EXPECT_LT(fZRVP->y() - fZRVG->y(), 60);
-    for (QWidget* Control : {static_cast<QWidget*>(fZRVP->imPhase), static_cast<QWidget*>(fZRVP->stReadout),
-                             static_cast<QWidget*>(fZRVP->stDrift), static_cast<QWidget*>(fZRVP->stCursor),
-                             static_cast<QWidget*>(fZRVP->btClose)}) {
-        EXPECT_TRUE(fZRVP->rect().contains(Control->geometry())) << Control->objectName().toStdString();
+    EXPECT_GE(fPhaseWindow->x() - fZRVG->x(), 20);
+    EXPECT_GE(fPhaseWindow->y() - fZRVG->y(), 20);
+    EXPECT_LT(fPhaseWindow->y() - fZRVG->y(), 60);
+    for (QWidget* Control :
+         {static_cast<QWidget*>(fPhaseWindow->imPhase), static_cast<QWidget*>(fPhaseWindow->stReadout),
+          static_cast<QWidget*>(fPhaseWindow->stDrift), static_cast<QWidget*>(fPhaseWindow->stCursor),
+          static_cast<QWidget*>(fPhaseWindow->btClose)}) {
+        EXPECT_TRUE(fPhaseWindow->rect().contains(Control->geometry()))
+            << Control->objectName().toStdString();
     }
-    EXPECT_TRUE(fZRVP->screen()->availableGeometry().contains(fZRVP->geometry()));
+    EXPECT_TRUE(fPhaseWindow->screen()->availableGeometry().contains(fPhaseWindow->geometry()));
     // A little longer than the small swings' 2π/√(a·c) = 8.89 years, as a wide orbit is.
     EXPECT_EQ(
-        fZRVP->stReadout->text().toStdString(),
+        fPhaseWindow->stReadout->text().toStdString(),
         "Prey and predator cycle around the equilibrium N* = c/d, P* = a/b (N* = 25, P* = 10); one cycle "
         "takes 9.04 years; the run shows 2 full cycles.");
-    EXPECT_TRUE(fZRVP->stDrift->text().contains(QStringLiteral("changed by +")));
+    EXPECT_TRUE(fPhaseWindow->stDrift->text().contains(QStringLiteral("changed by +")));
     // What the screen shows is the window's bitmap, and that holds the run: one panel for two species,
     // the orbit through the run's samples and the dashed line P = a/b = 10 where the prey stops changing.
-    const QImage Shown = ShownPixels(fZRVP->imPhase);
-    EXPECT_EQ(Shown, fZRVP->ShownPicture().convertToFormat(QImage::Format_RGB32));
+    const QImage Shown = ShownPixels(fPhaseWindow->imPhase);
+    EXPECT_EQ(Shown, TWindowProbe::ShownPicture(fPhaseWindow).convertToFormat(QImage::Format_RGB32));
     const std::vector<TPhasePanel> Panels = PhasePanels(p, Run, 1140, 560);
     ASSERT_EQ(Panels.size(), 1u);
     for (std::size_t i = 0; i < Run.T.size(); i += Run.T.size() / 16) {
@@ -57,16 +60,16 @@ TEST_F(PhaseWindow, ShowsTheReadoutTheDriftAndThePicture) {
     EXPECT_GT(Dashes, Panels[0].Plot.width() / 4);
     EXPECT_LT(Dashes, Panels[0].Plot.width());
 
-    QTest::mouseClick(fZRVP->btClose, Qt::LeftButton);
-    EXPECT_FALSE(fZRVP->isVisible());
+    QTest::mouseClick(fPhaseWindow->btClose, Qt::LeftButton);
+    EXPECT_FALSE(fPhaseWindow->isVisible());
 }
 
 TEST_F(PhaseWindow, AnEquilibriumBeyondTheDoublesShowsNoNumbers) {
     StartWindows();
     TModelParameters p = TwoSpecies();
     p.D = 4e-320; // c/d overflows
-    fZRVP->ShowRun(p, ComputeRun(p));
-    EXPECT_EQ(fZRVP->stReadout->text(),
+    fPhaseWindow->ShowRun(p, ComputeRun(p));
+    EXPECT_EQ(fPhaseWindow->stReadout->text(),
               QStringLiteral("Prey and predator cycle around the equilibrium N* = c/d, P* = a/b."));
 }
 
@@ -96,9 +99,9 @@ TEST_F(PhaseWindow, LineUnderTheReadoutFollowsTheModel) {
 TEST_F(PhaseWindow, PrintProposesAFileNameWithoutFolders) {
     StartWindows();
     const TModelParameters p = TwoSpecies();
-    fZRVP->ShowRun(p, ComputeRun(p));
-    ASSERT_TRUE(fZRVP->stReadout->text().contains(QLatin1Char('/')));
-    fZRVP->mPrint->trigger(); // cancelled in the dialog
+    fPhaseWindow->ShowRun(p, ComputeRun(p));
+    ASSERT_TRUE(fPhaseWindow->stReadout->text().contains(QLatin1Char('/')));
+    fPhaseWindow->mPrint->trigger(); // cancelled in the dialog
     ASSERT_EQ(Dialogs.PrintDocumentNames.size(), 1u);
     const QString Name = Dialogs.PrintDocumentNames[0];
     EXPECT_FALSE(Name.contains(QLatin1Char('/'))) << Name.toStdString();
@@ -112,7 +115,7 @@ namespace {
 void WaitForComparison() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVP->ComparingWithAccurate() && Clock.elapsed() < 60000) {
+    while (fPhaseWindow->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
@@ -123,35 +126,36 @@ TEST_F(PhaseWindow, GivesTheLargestDifferenceFromTheAccurateSolutionUnderTheDrif
     StartWindows();
     const TModelParameters Chain = ChainInputs(50);
     const TTrajectory Run = ComputeRun(Chain);
-    fZRVP->ShowRun(Chain, Run);
+    fPhaseWindow->ShowRun(Chain, Run);
     // The opening does not wait for it.
-    EXPECT_TRUE(fZRVP->ComparingWithAccurate());
-    EXPECT_EQ(fZRVP->stAccuracy->text(), QStringLiteral("Comparing the run with an accurate solution..."));
+    EXPECT_TRUE(fPhaseWindow->Busy());
+    EXPECT_EQ(fPhaseWindow->stAccuracy->text(),
+              QStringLiteral("Comparing the run with an accurate solution..."));
     WaitForComparison();
     // The snakes of sample 7 differ most: 0.00287 of their largest population of 70.3.
-    EXPECT_EQ(fZRVP->stAccuracy->text(),
+    EXPECT_EQ(fPhaseWindow->stAccuracy->text(),
               QStringLiteral("Beside an accurate solution the run differs by at most 0.00408 % of a species' "
                              "largest population (snake, at year 48.46)."));
     TTrajectory Accurate;
     ASSERT_EQ(ComputeAccurateRun(Chain, Accurate), TAccuracyOutcome::Complete);
-    EXPECT_EQ(fZRVP->stAccuracy->text(),
+    EXPECT_EQ(fPhaseWindow->stAccuracy->text(),
               AccuracyText(Chain, CompareRuns(Run, Accurate), TAccuracyOutcome::Complete));
 
     // Where there is no drift line there is no comparison either.
     TModelParameters Alone = TwoSpecies();
     Alone.P0 = 0;
-    fZRVP->ShowRun(Alone, ComputeRun(Alone));
-    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
-    EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
+    fPhaseWindow->ShowRun(Alone, ComputeRun(Alone));
+    EXPECT_FALSE(fPhaseWindow->Busy());
+    EXPECT_TRUE(fPhaseWindow->stAccuracy->text().isEmpty());
 
     // Closing stops the comparison at once.
     const TModelParameters Long = ChainInputs(1000);
-    fZRVP->ShowRun(Long, ComputeRun(Long));
-    ASSERT_TRUE(fZRVP->ComparingWithAccurate());
+    fPhaseWindow->ShowRun(Long, ComputeRun(Long));
+    ASSERT_TRUE(fPhaseWindow->Busy());
     QElapsedTimer Clock;
     Clock.start();
-    fZRVP->close();
+    fPhaseWindow->close();
     EXPECT_LT(Clock.elapsed(), 500);
-    EXPECT_FALSE(fZRVP->ComparingWithAccurate());
-    EXPECT_TRUE(fZRVP->stAccuracy->text().isEmpty());
+    EXPECT_FALSE(fPhaseWindow->Busy());
+    EXPECT_TRUE(fPhaseWindow->stAccuracy->text().isEmpty());
 }

@@ -5,15 +5,16 @@
 // on 1366 × 768, 1280 × 720 and a projector's 1024 × 768 screens): every control and the habitat
 // stay reachable. The build
 // registers each suite with its screen.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
-#include "analysis/zrv_table.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/phase_window.h"
+#include "analysis/sweep_window.h"
+#include "analysis/table_window.h"
 #include "app_windows.h"
 #include "frame/screen_fit.h"
 #include "windows/zrv_graph.h"
@@ -142,10 +143,10 @@ TEST_F(Scale2, GraphAndPhasePlaneBitmapsHaveTwiceTheirDesignSizeInDevicePixels) 
     Click(fZRV->btGraph);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
     fZRVG->mPhasePlane->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVP));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fPhaseWindow));
     const std::tuple<QWidget*, QImage, QSize> Plots[] = {
         {fZRVG->imGraph, fZRVG->ShownPicture(), QSize(1140, 600)},
-        {fZRVP->imPhase, fZRVP->ShownPicture(), QSize(1140, 560)},
+        {fPhaseWindow->imPhase, TWindowProbe::ShownPicture(fPhaseWindow), QSize(1140, 560)},
     };
     for (const auto& [Image, Picture, DesignSize] : Plots) {
         SCOPED_TRACE(Image->objectName().toStdString());
@@ -214,9 +215,11 @@ TEST_F(SmallScreen, TheGraphThePhasePlaneTheHelpViewerAndTheAccuracyWindowFitThe
     fZRV->mAnalysisAccuracy->trigger();
     const std::pair<QWidget*, std::vector<QWidget*>> Windows[] = {
         {fZRVG, {fZRVG->btClose, fZRVG->imGraph}},
-        {fZRVP, {fZRVP->btClose, fZRVP->imPhase}},
+        {fPhaseWindow, {fPhaseWindow->btClose, fPhaseWindow->imPhase}},
         {fZRVH, {fZRVH->btClose, fZRVH->memoHelp}},
-        {fZRVA, {fZRVA->btClose, fZRVA->cbStep, fZRVA->imAccuracy, fZRVA->tbLargest}},
+        {fAccuracyWindow,
+         {fAccuracyWindow->btClose, fAccuracyWindow->coStep, fAccuracyWindow->imAccuracy,
+          fAccuracyWindow->tbLargest}},
     };
     for (const auto& [Window, Controls] : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());
@@ -240,14 +243,22 @@ TEST_F(SmallScreen, TheAnalysisWindowsFitTheScreen) {
     fZRV->mAnalysisChance->trigger();
     fZRV->mAnalysisTable->trigger();
     // Without observations the fit window only says so; its layout is the same either way.
-    fZRVF->show();
+    fFitWindow->show();
     const std::pair<QWidget*, std::vector<QWidget*>> Windows[] = {
-        {fZRVE, {fZRVE->btClose, fZRVE->btUse, fZRVE->btReset, fZRVE->edYears, fZRVE->imExplore}},
-        {fZRVSW, {fZRVSW->btClose, fZRVSW->btRun, fZRVSW->btSensitivity, fZRVSW->cbInput, fZRVSW->imSweep}},
-        {fZRVC, {fZRVC->btClose, fZRVC->btRun, fZRVC->btShowRun, fZRVC->edShowRun, fZRVC->imChance}},
-        {fZRVT, {fZRVT->btClose, fZRVT->btCopy, fZRVT->btExport, fZRVT->tbRun}},
-        {fZRVF,
-         {fZRVF->btClose, fZRVF->btRun, fZRVF->btUse, fZRVF->tbResult, fZRVF->imFit, fZRVF->imResiduals}},
+        {fExploreWindow,
+         {fExploreWindow->btClose, fExploreWindow->btUse, fExploreWindow->btReset, fExploreWindow->seYears,
+          fExploreWindow->imExplore}},
+        {fSweepWindow,
+         {fSweepWindow->btClose, fSweepWindow->btRun, fSweepWindow->btSensitivity, fSweepWindow->coInput,
+          fSweepWindow->imSweep}},
+        {fChanceWindow,
+         {fChanceWindow->btClose, fChanceWindow->btRun, fChanceWindow->btShowRun, fChanceWindow->seShowRun,
+          fChanceWindow->imChance}},
+        {fTableWindow,
+         {fTableWindow->btClose, fTableWindow->btCopy, fTableWindow->btExport, fTableWindow->tbRun}},
+        {fFitWindow,
+         {fFitWindow->btClose, fFitWindow->btRun, fFitWindow->btUse, fFitWindow->tbResult, fFitWindow->imFit,
+          fFitWindow->imResiduals}},
     };
     for (const auto& [Window, Controls] : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());

@@ -3,7 +3,7 @@
 // state against the model, and their lines against the viewer's width.
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "frame/help_text.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
@@ -382,7 +382,8 @@ TEST_F(ShippedHelpInViewer, ApplicationHelpQuotesTheWindowsCaptions) {
 TEST_F(ShippedHelpInViewer, ApplicationHelpQuotesThePlotsCommandsAndTheirKeys) {
     const QString Text = ShippedText(HelpHelp.FileName);
     QStringList Described;
-    for (QWidget* Image : {static_cast<QWidget*>(fZRVG->imGraph), static_cast<QWidget*>(fZRVP->imPhase)}) {
+    for (QWidget* Image :
+         {static_cast<QWidget*>(fZRVG->imGraph), static_cast<QWidget*>(fPhaseWindow->imPhase)}) {
         ASSERT_EQ(Image->contextMenuPolicy(), Qt::ActionsContextMenu);
         for (QAction* Command : Image->actions()) {
             const QString Shortcut = Command->shortcut().toString();

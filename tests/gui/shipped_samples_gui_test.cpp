@@ -3,7 +3,7 @@
 // case its equations put it in, with a period only for a run that cycles.
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "model/phase_analysis.h"
 
 #include <QFile>
@@ -61,7 +61,7 @@ TEST_F(ShippedSamplesInWindows, StartAcceptsEachAndThePhasePlaneReadsItsCase) {
 
         const TPhaseReadout Readout = AnalyseRun(fZRV->CurrentParameters());
         EXPECT_EQ(Readout.Outlook, Case.Outlook);
-        fZRVP->ShowRun(fZRV->CurrentParameters(), fZRV->CurrentRun().Trajectory);
+        fPhaseWindow->ShowRun(fZRV->CurrentParameters(), fZRV->CurrentRun().Trajectory);
         // The words of the case's outlook, as a reader of the window is to find them.
         const std::map<TChainOutlook, const char*> Words = {
             {TChainOutlook::Coexist, "The top predator can coexist"},
@@ -72,11 +72,12 @@ TEST_F(ShippedSamplesInWindows, StartAcceptsEachAndThePhasePlaneReadsItsCase) {
             {TChainOutlook::MidLevelStarves, "the mid-level species dies out"},
             {TChainOutlook::TopPredatorStarves, "Without its prey the top predator dies out"},
         };
-        EXPECT_TRUE(fZRVP->stReadout->text().contains(QString::fromUtf8(Words.at(Case.Outlook))))
-            << fZRVP->stReadout->text().toStdString();
-        EXPECT_TRUE(fZRVP->stReadout->text().endsWith(QLatin1Char('.')));
-        EXPECT_EQ(fZRVP->stReadout->text().contains(QStringLiteral("one cycle takes")), Case.ShowsPeriod)
-            << fZRVP->stReadout->text().toStdString();
+        EXPECT_TRUE(fPhaseWindow->stReadout->text().contains(QString::fromUtf8(Words.at(Case.Outlook))))
+            << fPhaseWindow->stReadout->text().toStdString();
+        EXPECT_TRUE(fPhaseWindow->stReadout->text().endsWith(QLatin1Char('.')));
+        EXPECT_EQ(fPhaseWindow->stReadout->text().contains(QStringLiteral("one cycle takes")),
+                  Case.ShowsPeriod)
+            << fPhaseWindow->stReadout->text().toStdString();
     }
 }
 
@@ -92,9 +93,9 @@ TEST_F(ShippedSamplesInWindows, DriftOfSampleFiveAgreesWithTheInvariantComputedH
     const double Expected =
         (V(Run.N.back(), Run.P.back()) - V(Run.N[0], Run.P[0])) / std::fabs(V(Run.N[0], Run.P[0])) * 100;
 
-    fZRVP->ShowRun(p, Run);
+    fPhaseWindow->ShowRun(p, Run);
     // The figure is shown with three significant digits, after "changed by ".
-    const QString Text = fZRVP->stDrift->text();
+    const QString Text = fPhaseWindow->stDrift->text();
     const qsizetype From = Text.indexOf(QStringLiteral("changed by ")) + 11;
     const qsizetype To = Text.indexOf(QLatin1Char('%'), From);
     ASSERT_GT(To, From) << Text.toStdString();

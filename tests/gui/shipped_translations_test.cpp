@@ -4,7 +4,7 @@
 // that the picture sets' names swap in every language.
 #include "gui_fixture.h"
 
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 #include "frame/help_text.h"
 #include "frame/language.h"
 #include "frame/model_texts.h"
@@ -220,7 +220,7 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesNameTheKeysAsTheProgramShowsThem)
         // The picture commands with their keys beside them, as the English help gives them.
         int Commands = 0;
         for (QWidget* Image :
-             {static_cast<QWidget*>(fZRVG->imGraph), static_cast<QWidget*>(fZRVP->imPhase)}) {
+             {static_cast<QWidget*>(fZRVG->imGraph), static_cast<QWidget*>(fPhaseWindow->imPhase)}) {
             for (QAction* Command : Image->actions()) {
                 if (Command->shortcut().isEmpty()) {
                     continue;

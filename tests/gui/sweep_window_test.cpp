@@ -2,8 +2,9 @@
 // The sweep window on the real widgets: its refusals, a sweep that gives the single runs' results,
 // Cancel, a second Run, closing during a sweep, a click that fills the main window's input, and
 // the CSV export.
-#include "analysis/zrv_sweep.h"
+#include "analysis/sweep_window.h"
 #include "common/live_threads.h"
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 #include "window_waits.h"
 #include "windows/zrv_graph.h"
@@ -30,20 +31,20 @@ protected:
         StartWindows();
         FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
         fZRV->mAnalysisSweep->trigger();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVSW));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fSweepWindow));
     }
     void Sweep(const QString& Input, const QString& From, const QString& To, const QString& Count) {
-        fZRVSW->cbInput->setCurrentText(Input);
-        Type(fZRVSW->edFrom, From);
-        Type(fZRVSW->edTo, To);
-        Type(fZRVSW->edCount, Count);
-        Click(fZRVSW->btRun);
+        fSweepWindow->coInput->setCurrentText(Input);
+        Type(fSweepWindow->edFrom, From);
+        Type(fSweepWindow->edTo, To);
+        Type(fSweepWindow->edCount, Count);
+        Click(fSweepWindow->btRun);
     }
     // A sweep of many long runs, seconds of work, to be stopped.
     void StartLongSweep() {
         Type(fZRV->edEndTime, QStringLiteral("1000"));
         Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
-        ASSERT_TRUE(fZRVSW->SweepRunning());
+        ASSERT_TRUE(fSweepWindow->Busy());
     }
 };
 
@@ -70,29 +71,29 @@ TEST_F(SweepWindow, AThreadTheSystemRefusesIsReportedAndLeavesNoThread) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
     WaitForSweep();
     SetEnsembleWorkerStarter(Standard);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fSweepWindow->Busy());
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Sweep not computed"));
     EXPECT_EQ(Dialogs.Messages[0].Text,
               QStringLiteral("The system refused to start the threads of the runs."));
     EXPECT_EQ(Dialogs.Messages[0].Kind, TMessageKind::Error);
-    EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Not computed."));
-    EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
+    EXPECT_EQ(fSweepWindow->stStatus->text(), QStringLiteral("Not computed."));
+    EXPECT_TRUE(TWindowProbe::ShownSweep(fSweepWindow).Summaries.empty());
     EXPECT_EQ(WaitForLiveThreads(ThreadsBefore), ThreadsBefore);
     // With threads again, the window computes as ever.
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
     WaitForSweep();
-    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 26u);
+    EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Summaries.size(), 26u);
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }
 
 TEST_F(SweepWindow, OpensFromTheMenuAndTheGraphsContextMenu) {
-    fZRVSW->close();
-    EXPECT_FALSE(fZRVSW->isVisible());
+    fSweepWindow->close();
+    EXPECT_FALSE(fSweepWindow->isVisible());
     Click(fZRV->btGraph);
     fZRVG->mSweep->trigger();
-    EXPECT_TRUE(fZRVSW->isVisible());
+    EXPECT_TRUE(fSweepWindow->isVisible());
     EXPECT_EQ(fZRV->mAnalysis->title(), QStringLiteral("&Analysis"));
 }
 
@@ -104,49 +105,50 @@ TEST_F(SweepWindow, RefusesBadRangesWithAMessageAndRunsNothing) {
         QLineEdit* Focus;
     };
     const TCase Cases[] = {
-        {"g", "0.03", "0.01", "101", false, "\"From\" must be smaller than \"To\".", fZRVSW->edFrom},
+        {"g", "0.03", "0.01", "101", false, "\"From\" must be smaller than \"To\".", fSweepWindow->edFrom},
         {"g", "0.01", "0.03", "1", false, "The number of values must be between 2 and 1000.",
-         fZRVSW->edCount},
+         fSweepWindow->edCount},
         {"g", "0.01", "0.03", "1001", false, "The number of values must be between 2 and 1000.",
-         fZRVSW->edCount},
-        {"g", "x", "0.03", "101", false, "\"From\": \"x\" is not a valid number.", fZRVSW->edFrom},
-        {"g", "0.01", "", "101", false, "\"To\": \"\" is not a valid number.", fZRVSW->edTo},
-        {"g", "0.01", "0.03", "many", false, "\"Values\": \"many\" is not a valid number.", fZRVSW->edCount},
-        {"a", "0", "2", "10", true, "Logarithmic steps need a range above 0.", fZRVSW->edFrom},
-        {"b", "-1", "2", "10", false, "The values of b must not be negative.", fZRVSW->edFrom},
+         fSweepWindow->edCount},
+        {"g", "x", "0.03", "101", false, "\"From\": \"x\" is not a valid number.", fSweepWindow->edFrom},
+        {"g", "0.01", "", "101", false, "\"To\": \"\" is not a valid number.", fSweepWindow->edTo},
+        {"g", "0.01", "0.03", "many", false, "\"Values\": \"many\" is not a valid number.",
+         fSweepWindow->edCount},
+        {"a", "0", "2", "10", true, "Logarithmic steps need a range above 0.", fSweepWindow->edFrom},
+        {"b", "-1", "2", "10", false, "The values of b must not be negative.", fSweepWindow->edFrom},
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Message);
         Dialogs.Messages.clear();
-        (c.Logarithmic ? fZRVSW->rbLogarithmic : fZRVSW->rbLinear)->setChecked(true);
+        (c.Logarithmic ? fSweepWindow->rbLogarithmic : fSweepWindow->rbLinear)->setChecked(true);
         Sweep(QString::fromLatin1(c.Input), QString::fromLatin1(c.From), QString::fromLatin1(c.To),
               QString::fromLatin1(c.Count));
         ASSERT_EQ(Dialogs.Messages.size(), 1u);
         EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
         EXPECT_EQ(Dialogs.Messages[0].Text, QString::fromUtf8(c.Message));
-        EXPECT_FALSE(fZRVSW->SweepRunning());
-        EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
-        EXPECT_EQ(fZRVSW->focusWidget(), c.Focus);
+        EXPECT_FALSE(fSweepWindow->Busy());
+        EXPECT_TRUE(TWindowProbe::ShownSweep(fSweepWindow).Summaries.empty());
+        EXPECT_EQ(fSweepWindow->focusWidget(), c.Focus);
     }
     // The main window's inputs are refused by the same boxes as Graph refuses them.
     Dialogs.Messages.clear();
     Type(fZRV->edN0, QStringLiteral("-5"));
-    fZRVSW->rbLinear->setChecked(true);
+    fSweepWindow->rbLinear->setChecked(true);
     Sweep(QStringLiteral("g"), QStringLiteral("0.01"), QStringLiteral("0.03"), QStringLiteral("11"));
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid parameters"));
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fSweepWindow->Busy());
 }
 
 TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_TRUE(fSweepWindow->Busy());
     WaitForSweep();
-    ASSERT_FALSE(fZRVSW->SweepRunning());
-    const TSweepPicture& Shown = fZRVSW->ShownSweep();
+    ASSERT_FALSE(fSweepWindow->Busy());
+    const TSweepPicture& Shown = TWindowProbe::ShownSweep(fSweepWindow);
     ASSERT_EQ(Shown.Values.size(), 26u);
     ASSERT_EQ(Shown.Summaries.size(), 26u);
-    EXPECT_EQ(fZRVSW->pbProgress->value(), fZRVSW->pbProgress->maximum());
+    EXPECT_EQ(fSweepWindow->pbProgress->value(), fSweepWindow->pbProgress->maximum());
     TModelParameters p = fZRV->CurrentParameters();
     for (std::size_t i : {0u, 7u, 25u}) {
         p.G = Shown.Values[i];
@@ -161,8 +163,8 @@ TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
     EXPECT_DOUBLE_EQ(*Shown.Threshold, 0.05 * 0.2 / 1);
     EXPECT_TRUE(Shown.SurvivesAbove);
     EXPECT_EQ(*Shown.Current, 0.02);
-    const QImage& Picture = fZRVSW->ShownPicture();
-    EXPECT_EQ(Picture.devicePixelRatio(), fZRVSW->devicePixelRatioF());
+    const QImage& Picture = TWindowProbe::ShownPicture(fSweepWindow);
+    EXPECT_EQ(Picture.devicePixelRatio(), fSweepWindow->devicePixelRatioF());
     const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
     const QImage Logical = Picture.scaled(900, 520);
     EXPECT_EQ(Logical.pixel(SweepX(Axes, 0.01), (Axes.Rect.Top + Axes.Rect.Bottom) / 2), clThreshold.rgb());
@@ -170,49 +172,51 @@ TEST_F(SweepWindow, ShowsTheSingleRunsSummariesAndTheThreshold) {
 
 TEST_F(SweepWindow, CancelStopsAtOnceAndASecondRunReplacesTheFirst) {
     StartLongSweep();
-    Click(fZRVSW->btCancel);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
-    EXPECT_EQ(fZRVSW->stStatus->text(), QStringLiteral("Cancelled."));
+    Click(fSweepWindow->btCancel);
+    EXPECT_FALSE(fSweepWindow->Busy());
+    EXPECT_EQ(fSweepWindow->stStatus->text(), QStringLiteral("Cancelled."));
     QTest::qWait(50); // whatever the stopped worker posted is dropped
-    EXPECT_TRUE(fZRVSW->ShownSweep().Summaries.empty());
+    EXPECT_TRUE(TWindowProbe::ShownSweep(fSweepWindow).Summaries.empty());
 
     StartLongSweep();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("f"), QStringLiteral("0.1"), QStringLiteral("0.4"), QStringLiteral("7"));
     WaitForSweep();
-    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 7u);
-    EXPECT_EQ(fZRVSW->ShownSweep().InputName, "f");
-    EXPECT_FALSE(fZRVSW->ShownSweep().SurvivesAbove);
+    EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Summaries.size(), 7u);
+    EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).InputName, "f");
+    EXPECT_FALSE(TWindowProbe::ShownSweep(fSweepWindow).SurvivesAbove);
 }
 
 TEST_F(SweepWindow, ClosingDuringASweepEndsItAndTheWindowRunsAgain) {
     StartLongSweep();
-    fZRVSW->close();
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    fSweepWindow->close();
+    EXPECT_FALSE(fSweepWindow->Busy());
     fZRV->mAnalysisSweep->trigger();
     Type(fZRV->edEndTime, QStringLiteral("10"));
     Sweep(QStringLiteral("a"), QStringLiteral("0.5"), QStringLiteral("2"), QStringLiteral("4"));
     WaitForSweep();
-    EXPECT_EQ(fZRVSW->ShownSweep().Summaries.size(), 4u);
+    EXPECT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Summaries.size(), 4u);
 }
 
 TEST_F(SweepWindow, ClickingAValuePutsItIntoTheMainWindowAndStartsNothing) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
     WaitForSweep();
-    const TSweepPicture& Shown = fZRVSW->ShownSweep();
+    const TSweepPicture& Shown = TWindowProbe::ShownSweep(fSweepWindow);
     const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
     const TRunControl Before = fZRV->RunControl();
-    QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[3]) + 2, 200));
+    QTest::mouseClick(fSweepWindow->imSweep, Qt::LeftButton, {},
+                      QPoint(SweepX(Axes, Shown.Values[3]) + 2, 200));
     EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[3]));
     // The marker under the axis moves to the value clicked.
-    QTest::mouseClick(fZRVSW->imSweep, Qt::LeftButton, {}, QPoint(SweepX(Axes, Shown.Values[1]) - 2, 200));
+    QTest::mouseClick(fSweepWindow->imSweep, Qt::LeftButton, {},
+                      QPoint(SweepX(Axes, Shown.Values[1]) - 2, 200));
     EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[1]));
     EXPECT_EQ(*Shown.Current, Shown.Values[1]);
-    const QImage Logical = fZRVSW->ShownPicture().scaled(900, 520);
+    const QImage Logical = TWindowProbe::ShownPicture(fSweepWindow).scaled(900, 520);
     EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[1]) - 3, Axes.Rect.Bottom + 8), qRgb(0, 0, 0));
     EXPECT_EQ(Logical.pixel(SweepX(Axes, Shown.Values[3]) - 3, Axes.Rect.Bottom + 8), qRgb(255, 255, 255));
     EXPECT_EQ(fZRV->RunControl(), Before);
-    EXPECT_FALSE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fSweepWindow->Busy());
     EXPECT_FALSE(fZRVG->isVisible());
 }
 
@@ -222,30 +226,30 @@ TEST_F(SweepWindow, SaysHowManyRunsGrewBeyondAnyHabitat) {
     Type(fZRV->edQ0, QStringLiteral("0"));
     Sweep(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("11"));
     WaitForSweep();
-    ASSERT_EQ(fZRVSW->ShownSweep().Summaries.size(), 11u);
-    EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(
+    ASSERT_EQ(TWindowProbe::ShownSweep(fSweepWindow).Summaries.size(), 11u);
+    EXPECT_TRUE(fSweepWindow->stStatus->text().endsWith(
         QString::fromUtf8(" 9 of them grew beyond 10\u00b9\u00b2 animals, more than any habitat holds.")))
-        << fZRVSW->stStatus->text().toStdString();
+        << fSweepWindow->stStatus->text().toStdString();
     // A sweep that stays small says nothing of it.
     FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
     Sweep(QStringLiteral("g"), QStringLiteral("0.01"), QStringLiteral("0.03"), QStringLiteral("5"));
     WaitForSweep();
-    EXPECT_TRUE(fZRVSW->stStatus->text().endsWith(QStringLiteral("Click a value to use it.")))
-        << fZRVSW->stStatus->text().toStdString();
+    EXPECT_TRUE(fSweepWindow->stStatus->text().endsWith(QStringLiteral("Click a value to use it.")))
+        << fSweepWindow->stStatus->text().toStdString();
 }
 
 TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
-    Type(fZRVSW->edPercent, QStringLiteral("150"));
-    Click(fZRVSW->btSensitivity);
+    Type(fSweepWindow->edPercent, QStringLiteral("150"));
+    Click(fSweepWindow->btSensitivity);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Invalid sweep"));
-    EXPECT_FALSE(fZRVSW->SweepRunning());
-    Type(fZRVSW->edPercent, QStringLiteral("10"));
-    Click(fZRVSW->btSensitivity);
-    EXPECT_TRUE(fZRVSW->SweepRunning());
+    EXPECT_FALSE(fSweepWindow->Busy());
+    Type(fSweepWindow->edPercent, QStringLiteral("10"));
+    Click(fSweepWindow->btSensitivity);
+    EXPECT_TRUE(fSweepWindow->Busy());
     WaitForSweep();
-    ASSERT_EQ(fZRVSW->ShownKind(), TfZRVSW::TShownKind::Sensitivity);
-    const TSensitivity& s = fZRVSW->ShownTornado().Sensitivity;
+    ASSERT_EQ(TWindowProbe::ShownKind(fSweepWindow), TSweepWindow::TShownKind::Sensitivity);
+    const TSensitivity& s = TWindowProbe::ShownTornado(fSweepWindow).Sensitivity;
     // The base mean and one bar against single runs.
     TModelParameters p = fZRV->CurrentParameters();
     EXPECT_EQ(s.BaseMean[2], SummarizeTrajectory(ComputeRun(p)).Species[2].Mean);
@@ -269,13 +273,13 @@ TEST_F(SweepWindow, SensitivityDrawsATornadoOfTheSevenRates) {
 TEST_F(SweepWindow, CopiesAndSavesTheShownPicture) {
     Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
     WaitForSweep();
-    const QImage Shown = fZRVSW->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage Shown = TWindowProbe::ShownPicture(fSweepWindow).convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(fZRVSW, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(fSweepWindow, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Shown);
     const QString Path = WorkDir.filePath(QStringLiteral("sweep.png"));
     Dialogs.FileAnswers.push_back(Path);
-    fZRVSW->mSavePicture->trigger();
+    fSweepWindow->mSavePicture->trigger();
     EXPECT_EQ(QImage(Path).convertToFormat(QImage::Format_RGB32), Shown);
 }
 
@@ -284,7 +288,7 @@ TEST_F(SweepWindow, ExportsOneRowPerValue) {
     WaitForSweep();
     const QString Path = WorkDir.filePath(QStringLiteral("sweep.csv"));
     Dialogs.FileAnswers.push_back(Path);
-    fZRVSW->mExportData->trigger();
+    fSweepWindow->mExportData->trigger();
     QFile File(Path);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     QStringList Lines = QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -300,7 +304,7 @@ TEST_F(SweepWindow, ExportsOneRowPerValue) {
     EXPECT_EQ(Lines[1].split(QLatin1Char(',')).size(), 13);
     EXPECT_EQ(Lines[1].split(QLatin1Char(','))[0].toDouble(), 0.005);
     EXPECT_EQ(Lines[6].split(QLatin1Char(','))[12].toDouble(),
-              fZRVSW->ShownSweep().Summaries[5].Species[2].Final);
+              TWindowProbe::ShownSweep(fSweepWindow).Summaries[5].Species[2].Final);
 }
 
 } // namespace

@@ -4,14 +4,15 @@
 // names where the translation puts them; the fit's notes and the chance runs' extinctions written
 // again when the language changes; the pictures' captions drawn in the language and, back in
 // English, drawn as they were.
+#include "common/window_probe.h"
 #include "gui_fixture.h"
 
 #include "common/chain_inputs.h"
 
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_phase.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/phase_window.h"
 #include "frame/language.h"
 #include "frame/model_texts.h"
 #include "model/run_reading.h"
@@ -156,7 +157,7 @@ protected:
         fZRV->mAnalysisOpenObservations->trigger();
         ASSERT_TRUE(fZRVG->ShownObservations().has_value());
         fZRVG->mFitObservations->trigger();
-        ASSERT_TRUE(fZRVF->isVisible());
+        ASSERT_TRUE(fFitWindow->isVisible());
     }
 
     QTranslator Program;
@@ -210,9 +211,9 @@ TEST_P(TranslatedResults, TheModelsRefusalsShowTheirNumbersAndNamesInTheLanguage
     fZRV->mAnalysisOpenObservations->trigger();
     ASSERT_TRUE(fZRVG->ShownObservations().has_value());
     fZRVG->mFitObservations->trigger();
-    Click(fZRVF->btRun);
-    EXPECT_FALSE(fZRVF->FitRunning());
-    EXPECT_EQ(LastMessage(Translated("TfZRVF", "Fit to observations")).toStdString(),
+    Click(fFitWindow->btRun);
+    EXPECT_FALSE(fFitWindow->Busy());
+    EXPECT_EQ(LastMessage(Translated("TFitWindow", "Fit to observations")).toStdString(),
               Filled(Translated("Model", "%1 inputs cannot be fitted to %2 counts: choose fewer inputs."),
                      {QStringLiteral("3"), QStringLiteral("2")})
                   .toStdString());
@@ -220,19 +221,20 @@ TEST_P(TranslatedResults, TheModelsRefusalsShowTheirNumbersAndNamesInTheLanguage
 
 TEST_P(TranslatedResults, TheFitsResultIsWrittenAgainInTheLanguage) {
     OpenPelts();
-    Click(fZRVF->btRun);
-    WaitWhile([] { return fZRVF->FitRunning(); });
-    ASSERT_TRUE(fZRVF->LastFit().has_value());
-    const QStringList English = fZRVF->meNotes->toPlainText().split(QLatin1Char('\n'));
-    const QString EnglishObservations = fZRVF->stObservations->text();
-    const QImage EnglishFit = fZRVF->imFit->Picture(), EnglishResiduals = fZRVF->imResiduals->Picture();
+    Click(fFitWindow->btRun);
+    WaitWhile([] { return fFitWindow->Busy(); });
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+    const QStringList English = fFitWindow->meNotes->toPlainText().split(QLatin1Char('\n'));
+    const QString EnglishObservations = fFitWindow->stObservations->text();
+    const QImage EnglishFit = fFitWindow->imFit->Picture(),
+                 EnglishResiduals = fFitWindow->imResiduals->Picture();
     ASSERT_GE(English.size(), 3);
 
     // The line of what the equations say of the values as shown is the phase plane's, in its language.
-    const TModelParameters Fitted = fZRVF->ShownInputs();
+    const TModelParameters Fitted = TWindowProbe::ShownInputs(fFitWindow);
     const TTrajectory FittedRun = ComputeRun(Fitted);
     SwitchToTheLanguage();
-    const QStringList Shown = fZRVF->meNotes->toPlainText().split(QLatin1Char('\n'));
+    const QStringList Shown = fFitWindow->meNotes->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(Shown.size(), English.size());
     for (qsizetype i = 0; i < English.size(); ++i) {
         if (English[i].toStdString() == PhaseReadoutLine(Fitted, FittedRun, '.')) {
@@ -240,7 +242,7 @@ TEST_P(TranslatedResults, TheFitsResultIsWrittenAgainInTheLanguage) {
             continue;
         }
         EXPECT_EQ(Shown[i].toStdString(),
-                  WrittenAgain(English[i], "TfZRVF",
+                  WrittenAgain(English[i], "TFitWindow",
                                {"Misfit (%1, %2 counts): %3 before, %4 after.",
                                 "%1 starting points tried, %2 local fits, %3 runs of the model.",
                                 "%1 is poorly determined: its standard error is larger than its value.",
@@ -248,21 +250,22 @@ TEST_P(TranslatedResults, TheFitsResultIsWrittenAgainInTheLanguage) {
                                true)
                       .toStdString());
     }
-    EXPECT_EQ(fZRVF->stObservations->text().toStdString(),
-              WrittenAgain(EnglishObservations, "TfZRVF", {"%1: %2 rows from %3 to %4, counts of %5"}, false)
-                  .toStdString());
+    EXPECT_EQ(
+        fFitWindow->stObservations->text().toStdString(),
+        WrittenAgain(EnglishObservations, "TFitWindow", {"%1: %2 rows from %3 to %4, counts of %5"}, false)
+            .toStdString());
     const char* const Headers[] = {"Input", "Start", "Fitted", "Standard error"};
     for (int Column = 0; Column < 4; ++Column) {
-        EXPECT_EQ(fZRVF->tbResult->horizontalHeaderItem(Column)->text(),
-                  Translated("TfZRVF", Headers[Column]));
+        EXPECT_EQ(fFitWindow->tbResult->horizontalHeaderItem(Column)->text(),
+                  Translated("TFitWindow", Headers[Column]));
     }
     // The captions of both pictures are drawn in the language, and in English again as before.
-    EXPECT_NE(fZRVF->imFit->Picture(), EnglishFit);
-    EXPECT_NE(fZRVF->imResiduals->Picture(), EnglishResiduals);
+    EXPECT_NE(fFitWindow->imFit->Picture(), EnglishFit);
+    EXPECT_NE(fFitWindow->imResiduals->Picture(), EnglishResiduals);
     SwitchLanguage(QStringLiteral("en"));
-    EXPECT_EQ(fZRVF->meNotes->toPlainText().split(QLatin1Char('\n')), English);
-    EXPECT_EQ(fZRVF->imFit->Picture(), EnglishFit);
-    EXPECT_EQ(fZRVF->imResiduals->Picture(), EnglishResiduals);
+    EXPECT_EQ(fFitWindow->meNotes->toPlainText().split(QLatin1Char('\n')), English);
+    EXPECT_EQ(fFitWindow->imFit->Picture(), EnglishFit);
+    EXPECT_EQ(fFitWindow->imResiduals->Picture(), EnglishResiduals);
 }
 
 TEST_P(TranslatedResults, TheChanceRunsExtinctionsAndPictureFollowTheLanguage) {
@@ -271,13 +274,13 @@ TEST_P(TranslatedResults, TheChanceRunsExtinctionsAndPictureFollowTheLanguage) {
                 QStringLiteral("0.015"), QStringLiteral("0.4"), QStringLiteral("0.004"), QStringLiteral("0"),
                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("40")});
     fZRV->mAnalysisChance->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVC));
-    Type(fZRVC->edRuns, QStringLiteral("40"));
-    Type(fZRVC->edSeed, QStringLiteral("2"));
-    Click(fZRVC->btRun);
-    WaitWhile([] { return fZRVC->Computing(); });
-    const QString English = fZRVC->stExtinction->text();
-    const QImage EnglishPicture = fZRVC->imChance->Picture();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fChanceWindow));
+    Type(fChanceWindow->edRuns, QStringLiteral("40"));
+    Type(fChanceWindow->edSeed, QStringLiteral("2"));
+    Click(fChanceWindow->btRun);
+    WaitWhile([] { return fChanceWindow->Busy(); });
+    const QString English = fChanceWindow->stExtinction->text();
+    const QImage EnglishPicture = fChanceWindow->imChance->Picture();
     const QStringList Parts = English.split(QStringLiteral("; "));
     ASSERT_EQ(Parts.size(), 2) << English.toStdString();
 
@@ -288,37 +291,38 @@ TEST_P(TranslatedResults, TheChanceRunsExtinctionsAndPictureFollowTheLanguage) {
             Part, "Model", {"%1: died out in %2 % of runs, after %3 years on average", "%1: never died out"},
             false);
     }
-    EXPECT_EQ(fZRVC->stExtinction->text().toStdString(), Expected.join(QStringLiteral("; ")).toStdString());
-    EXPECT_NE(fZRVC->imChance->Picture(), EnglishPicture);
+    EXPECT_EQ(fChanceWindow->stExtinction->text().toStdString(),
+              Expected.join(QStringLiteral("; ")).toStdString());
+    EXPECT_NE(fChanceWindow->imChance->Picture(), EnglishPicture);
     SwitchLanguage(QStringLiteral("en"));
-    EXPECT_EQ(fZRVC->stExtinction->text(), English);
-    EXPECT_EQ(fZRVC->imChance->Picture(), EnglishPicture);
+    EXPECT_EQ(fChanceWindow->stExtinction->text(), English);
+    EXPECT_EQ(fChanceWindow->imChance->Picture(), EnglishPicture);
 }
 
 TEST_P(TranslatedResults, TheAccuracyPicturesCaptionsFollowTheLanguage) {
     FillInputs(ThreeSpeciesInputs(QStringLiteral("10")));
     fZRV->mAnalysisAccuracy->trigger();
-    WaitWhile([] { return fZRVA->Computing(); });
-    ASSERT_TRUE(fZRVA->HasResult());
-    const QImage English = fZRVA->imAccuracy->Picture();
+    WaitWhile([] { return fAccuracyWindow->Busy(); });
+    ASSERT_TRUE(TWindowProbe::HasResult(fAccuracyWindow));
+    const QImage English = fAccuracyWindow->imAccuracy->Picture();
     SwitchToTheLanguage();
-    EXPECT_NE(fZRVA->imAccuracy->Picture(), English);
+    EXPECT_NE(fAccuracyWindow->imAccuracy->Picture(), English);
     SwitchLanguage(QStringLiteral("en"));
-    EXPECT_EQ(fZRVA->imAccuracy->Picture(), English);
+    EXPECT_EQ(fAccuracyWindow->imAccuracy->Picture(), English);
 }
 
 TEST_P(TranslatedResults, ThePhasePlanesAccuracyLineIsWrittenInTheLanguage) {
     const TModelParameters Chain = ChainInputs(50);
     const TTrajectory Run = ComputeRun(Chain);
-    fZRVP->ShowRun(Chain, Run);
-    WaitWhile([] { return fZRVP->ComparingWithAccurate(); });
-    const QString English = fZRVP->stAccuracy->text();
+    fPhaseWindow->ShowRun(Chain, Run);
+    WaitWhile([] { return fPhaseWindow->Busy(); });
+    const QString English = fPhaseWindow->stAccuracy->text();
     SwitchToTheLanguage();
     // The run is compared anew in the language, with the same numbers.
-    WaitWhile([] { return fZRVP->ComparingWithAccurate(); });
+    WaitWhile([] { return fPhaseWindow->Busy(); });
     EXPECT_EQ(
-        fZRVP->stAccuracy->text().toStdString(),
-        WrittenAgain(English, "TfZRVP",
+        fPhaseWindow->stAccuracy->text().toStdString(),
+        WrittenAgain(English, "TPhaseWindow",
                      {"Beside an accurate solution the run differs by at most %1 % of a species' largest "
                       "population (%2, at year %3)."},
                      false)
@@ -374,28 +378,28 @@ TEST_F(PictureCaptions, EachCaptionOfThePicturesIsDrawnFromItsTranslation) {
     Dialogs.OpenAnswers.push_back(PutFile(WorkDir, QStringLiteral("pelts.csv"), Pelts));
     fZRV->mAnalysisOpenObservations->trigger();
     fZRVG->mFitObservations->trigger();
-    Click(fZRVF->btRun);
-    WaitWhile([] { return fZRVF->FitRunning(); });
+    Click(fFitWindow->btRun);
+    WaitWhile([] { return fFitWindow->Busy(); });
     fZRV->mAnalysisAccuracy->trigger();
-    WaitWhile([] { return fZRVA->Computing(); });
+    WaitWhile([] { return fAccuracyWindow->Busy(); });
     fZRV->mAnalysisChance->trigger();
-    Type(fZRVC->edRuns, QStringLiteral("10"));
-    Click(fZRVC->btRun);
-    WaitWhile([] { return fZRVC->Computing(); });
+    Type(fChanceWindow->edRuns, QStringLiteral("10"));
+    Click(fChanceWindow->btRun);
+    WaitWhile([] { return fChanceWindow->Busy(); });
     const struct {
         TPictureFrame* Picture;
         const char* Context;
         const char* Source;
     } Cases[] = {
-        {fZRVC->imChance, "Plot", "died out by year"},
-        {fZRVA->imAccuracy, "Plot", "Euler's method, %1 steps a year"},
-        {fZRVA->imAccuracy, "Plot", "accurate solution (Dormand\u2013Prince, tolerance %1)"},
-        {fZRVA->imAccuracy, "Plot",
+        {fChanceWindow->imChance, "Plot", "died out by year"},
+        {fAccuracyWindow->imAccuracy, "Plot", "Euler's method, %1 steps a year"},
+        {fAccuracyWindow->imAccuracy, "Plot", "accurate solution (Dormand\u2013Prince, tolerance %1)"},
+        {fAccuracyWindow->imAccuracy, "Plot",
          "Difference from the accurate solution, in per cent of each species' largest population"},
-        {fZRVA->imAccuracy, "Plot", "[Years]"},
-        {fZRVF->imFit, "Plot", "observed (%1)"},
-        {fZRVF->imFit, "Plot", "years since %1"},
-        {fZRVF->imResiduals, "TfZRVF", "Residuals: ln(model) - ln(count)"},
+        {fAccuracyWindow->imAccuracy, "Plot", "[Years]"},
+        {fFitWindow->imFit, "Plot", "observed (%1)"},
+        {fFitWindow->imFit, "Plot", "years since %1"},
+        {fFitWindow->imResiduals, "TFitWindow", "Residuals: ln(model) - ln(count)"},
     };
     for (const auto& Case : Cases) {
         const QImage English = Case.Picture->Picture();

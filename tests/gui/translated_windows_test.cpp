@@ -4,13 +4,13 @@
 // every window is as it was.
 #include "gui_fixture.h"
 
-#include "analysis/zrv_accuracy.h"
-#include "analysis/zrv_chance.h"
-#include "analysis/zrv_explore.h"
-#include "analysis/zrv_fit.h"
-#include "analysis/zrv_phase.h"
-#include "analysis/zrv_sweep.h"
-#include "analysis/zrv_table.h"
+#include "analysis/accuracy_window.h"
+#include "analysis/chance_window.h"
+#include "analysis/explore_window.h"
+#include "analysis/fit_window.h"
+#include "analysis/phase_window.h"
+#include "analysis/sweep_window.h"
+#include "analysis/table_window.h"
 #include "frame/language.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
@@ -37,7 +37,8 @@
 namespace {
 
 std::vector<QWidget*> Windows() {
-    return {fZRV, fZRVG, fZRVS, fZRVH, fZRVP, fZRVE, fZRVSW, fZRVC, fZRVA, fZRVF, fZRVT};
+    return {fZRV,         fZRVG,         fZRVS,           fZRVH,      fPhaseWindow, fExploreWindow,
+            fSweepWindow, fChanceWindow, fAccuracyWindow, fFitWindow, fTableWindow};
 }
 
 // A text the program translates: a letter and a small one in a row once the mnemonic mark is gone.

@@ -3,7 +3,7 @@
 // so that their reports arrive.
 #pragma once
 
-#include "analysis/zrv_sweep.h"
+#include "analysis/sweep_window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,7 +12,7 @@
 inline void WaitForSweep() {
     QElapsedTimer Clock;
     Clock.start();
-    while (fZRVSW->SweepRunning() && Clock.elapsed() < 60000) {
+    while (fSweepWindow->Busy() && Clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }

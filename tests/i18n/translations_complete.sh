@@ -19,7 +19,7 @@ for ts in translations/zorvane_*.ts; do
     cp "$ts" "$copy"
     # The same reading of the sources as the build's own lupdate target.
     "$lupdate" -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=ZRV_TRANSLATE_NOOP \
-        -extensions cpp,h,ui model plot ui resources -ts "$copy" >/dev/null
+        -extensions cpp,h,ui model plot ui resources web/page_texts.h -ts "$copy" >/dev/null
     language=$(basename "$ts" .ts)
     language=${language#zorvane_}
     # Each entry that lupdate left without a finished translation, with its context.

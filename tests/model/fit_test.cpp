@@ -139,6 +139,29 @@ TEST(FitSamples, AnObservationStandsForItsNearestSample) {
     EXPECT_EQ(FitYears(o), 21);
 }
 
+TEST(FitStart, TheEstimateFromTheCountsRatesOfChangeFindsEveryRateOfAKnownRun) {
+    // Counts of a known run, five a year: the rates of change of their logarithms are nearly the
+    // per-capita rates the equations give, so each rate comes out near the truth from a start far off.
+    const TModelParameters Truth = TwoSpecies();
+    const TObservations o = Observe(Truth, YearsUpTo(20, 0.2), {0, 1});
+    const TFitChoice Fitted = DefaultFitChoice(o);
+    TModelParameters FarOff = Truth;
+    for (const TInputField Rate : {TInputField::A, TInputField::B, TInputField::C, TInputField::D}) {
+        ValueOf(FarOff, Rate) = 1;
+    }
+    const TModelParameters Estimate = GradientEstimate(o, FarOff, Fitted);
+    for (const TInputField Rate : {TInputField::A, TInputField::B, TInputField::C, TInputField::D}) {
+        EXPECT_NEAR(ValueOf(Estimate, Rate), ValueOf(Truth, Rate), 0.05 * ValueOf(Truth, Rate))
+            << InputName(Rate);
+    }
+    EXPECT_EQ(Estimate.N0, o.Counts[0][0]);
+    EXPECT_EQ(Estimate.P0, o.Counts[1][0]);
+    // What is not fitted keeps the start's value.
+    const TModelParameters Kept = GradientEstimate(o, FarOff, {TInputField::A});
+    EXPECT_EQ(Kept.C, 1);
+    EXPECT_EQ(Kept.N0, Truth.N0);
+}
+
 TEST(FitRecovery, TwoSpeciesWithoutNoiseExactly) {
     const TModelParameters Truth = TwoSpecies();
     const TObservations o = Observe(Truth, YearsUpTo(20), {0, 1});

@@ -161,11 +161,27 @@ void ResizeContent(QWidget* Window, const QSize& Size) {
     }
 }
 
+namespace {
+
+// A layout and every layout within it measure their items anew: the inner layouts keep what they
+// measured in the language before until they are told.
+void InvalidateAll(QLayout* Layout) {
+    Layout->invalidate();
+    for (int i = 0; QLayoutItem* Item = Layout->itemAt(i); ++i) {
+        Item->invalidate();
+        if (QLayout* Inner = Item->layout()) {
+            InvalidateAll(Inner);
+        }
+    }
+}
+
+} // namespace
+
 void RegrowContent(QWidget* Window, QWidget* Content, QSize& Design) {
     if (!Design.isValid()) {
         Design = Content->size();
     }
-    Content->layout()->invalidate();
+    InvalidateAll(Content->layout());
     Content->resize(Design.expandedTo(Content->sizeHint()));
     ResizeContent(Window, Content->size());
 }

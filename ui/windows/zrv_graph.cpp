@@ -26,7 +26,7 @@ const TObservations* ObservedOrNull(const std::optional<TObservations>& Observat
 
 } // namespace
 
-TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TfZRVG::TfZRVG(TLessonState& Given, QWidget* Parent) : QWidget(Parent, Qt::Window), Lesson(Given) {
     setupUi(this);
     setObjectName(QStringLiteral("fZRVG"));
     MakeCompanionWindow(this);
@@ -42,6 +42,8 @@ TfZRVG::TfZRVG(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     stCursor->setFocusPolicy(Qt::NoFocus);
     connect(imGraph, &TPictureFrame::CursorMoved, this, &TfZRVG::ReadCursor);
     connect(imGraph, &TPictureFrame::CursorLeft, this, &TfZRVG::ClearCursor);
+    connect(&Lesson, &TLessonState::ObservationsChanged, this, &TfZRVG::ObservationsChanged);
+    connect(&Lesson, &TLessonState::KeptRunsChanged, this, &TfZRVG::DrawShownRun);
     CreatePlotCommands();
     RetranslateUi();
     FormCreate();
@@ -121,14 +123,14 @@ void TfZRVG::DrawShownRun() {
     ClearCursor();
     const TTranslate Translate = ModelTranslation();
     QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator, Translate));
-    for (const TKeptRun& Kept : Comparison.Runs) {
+    for (const TKeptRun& Kept : Lesson.KeptRuns()) {
         Description += QLatin1Char(' ') +
                        tr("Kept %1.")
                            .arg(QString::fromStdString(DifferenceText(Kept.Number, Kept.Parameters,
                                                                       RunParameters, Separator, Translate)));
     }
     imGraph->setAccessibleDescription(Description);
-    emit RunDrawn(RunParameters, Run, Comparison.Runs);
+    emit RunDrawn(RunParameters, Run, Lesson.KeptRuns());
 }
 
 void TfZRVG::ReadCursor(const QPoint& Position) {
@@ -144,7 +146,7 @@ void TfZRVG::ReadCursor(const QPoint& Position) {
     if (!imGraph->View().IsWhole()) {
         // The time under the cursor in the part of the period shown.
         const TRunRanges Ranges =
-            RunRanges(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations));
+            RunRanges(RunParameters, Run, Lesson.KeptRuns(), ObservedOrNull(Lesson.Observations()));
         Time = TimeAtColumn(Rect, Ranges, imGraph->View(), Position.x());
         Sample = NearestSample(Run.T, Time);
         x = RoundToInt32(ColumnOfTime(Rect, Ranges, imGraph->View(), Run.T[Sample]));
@@ -208,21 +210,18 @@ void TfZRVG::mSweepClick() {
 }
 
 void TfZRVG::mPhasePlaneClick() {
-    emit PhasePlaneRequested(RunParameters, Run, Comparison.Runs);
+    emit PhasePlaneRequested(RunParameters, Run, Lesson.KeptRuns());
 }
 
 void TfZRVG::mKeepRunClick() {
     // Before the first Graph there is no run to keep.
-    if (!Run.T.empty() && KeepRun(Comparison, RunParameters, Run)) {
-        DrawShownRun();
+    if (!Run.T.empty()) {
+        Lesson.KeepRun(RunParameters, Run);
     }
 }
 
 void TfZRVG::mClearComparisonClick() {
-    if (!Comparison.Runs.empty()) {
-        ClearComparison(Comparison);
-        DrawShownRun();
-    }
+    Lesson.ClearKeptRuns();
 }
 
 void TfZRVG::SetSpeciesNamesSource(std::function<std::array<std::string, SpeciesCount>()> Source) {
@@ -278,8 +277,9 @@ bool TfZRVG::OpenObservationsFile(const QString& Path) {
         SpeciesNames ? SpeciesNames()
                      : std::array<std::string, SpeciesCount>{RunParameters.Name1, RunParameters.Name2,
                                                              RunParameters.Name3};
+    TObservations Read;
     try {
-        Observations = ReadObservations(Text.toStdString(), Names);
+        Read = ReadObservations(Text.toStdString(), Names);
     } catch (const TObservationsError& Error) {
         ShowMessage(tr("Observations"),
                     tr("%1: %2").arg(QFileInfo(Path).fileName(),
@@ -287,57 +287,50 @@ bool TfZRVG::OpenObservationsFile(const QString& Path) {
                     TMessageKind::Error);
         return false;
     }
-    ObservationsFile = QFileInfo(Path).fileName();
-    ObservationsPath = QFileInfo(Path).absoluteFilePath();
-    mCloseObservations->setVisible(true);
-    mFitObservations->setVisible(true);
-    if (!Run.T.empty()) {
-        DrawShownRun();
-    }
-    emit ObservationsChanged();
+    Lesson.OpenObservations(std::move(Read), Path);
     return true;
 }
 
 void TfZRVG::CloseObservations() {
-    if (!Observations) {
-        return;
-    }
-    Observations.reset();
-    ObservationsFile.clear();
-    ObservationsPath.clear();
-    mCloseObservations->setVisible(false);
-    mFitObservations->setVisible(false);
+    Lesson.CloseObservations();
+}
+
+void TfZRVG::ObservationsChanged() {
+    const bool Open = Lesson.Observations().has_value();
+    mCloseObservations->setVisible(Open);
+    mFitObservations->setVisible(Open);
     if (!Run.T.empty()) {
         DrawShownRun();
     }
-    emit ObservationsChanged();
 }
 
 void TfZRVG::DrawPlot(QPainter& Painter) const {
     const TPlotRect Rect{PlotLeft, PlotRight, PlotTop, PlotBottom};
     // Not zoomed, the run's own graph, pixel for pixel.
     if (imGraph->View().IsWhole()) {
-        if (Observations) {
+        if (Lesson.Observations()) {
             DrawRunPlotWithObservations(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run,
-                                        Comparison.Runs, *Observations, LocaleDecimalSeparator());
+                                        Lesson.KeptRuns(), *Lesson.Observations(), LocaleDecimalSeparator());
             return;
         }
-        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
-                           LocaleDecimalSeparator());
+        DrawComparisonPlot(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run,
+                           Lesson.KeptRuns(), LocaleDecimalSeparator());
         return;
     }
-    DrawRunPlotInView(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Comparison.Runs,
-                      LocaleDecimalSeparator(), imGraph->View(), ObservedOrNull(Observations));
+    DrawRunPlotInView(Painter, QSize(ImageWidth, ImageHeight), Rect, RunParameters, Run, Lesson.KeptRuns(),
+                      LocaleDecimalSeparator(), imGraph->View(), ObservedOrNull(Lesson.Observations()));
 }
 
 std::string TfZRVG::ShownCsv() const {
     if (imGraph->View().IsWhole()) {
-        return Observations ? RunsAsCsv(RunParameters, Run, Comparison.Runs, *Observations)
-                            : RunsAsCsv(RunParameters, Run, Comparison.Runs);
+        return Lesson.Observations()
+                   ? RunsAsCsv(RunParameters, Run, Lesson.KeptRuns(), *Lesson.Observations())
+                   : RunsAsCsv(RunParameters, Run, Lesson.KeptRuns());
     }
     // Zoomed, the samples of the period shown.
-    const TRunRanges Ranges = RunRanges(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations));
-    return RunsAsCsvBetween(RunParameters, Run, Comparison.Runs, ObservedOrNull(Observations),
+    const TRunRanges Ranges =
+        RunRanges(RunParameters, Run, Lesson.KeptRuns(), ObservedOrNull(Lesson.Observations()));
+    return RunsAsCsvBetween(RunParameters, Run, Lesson.KeptRuns(), ObservedOrNull(Lesson.Observations()),
                             FirstTimeShown(Ranges, imGraph->View()), LastTimeShown(Ranges, imGraph->View()));
 }
 

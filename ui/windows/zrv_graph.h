@@ -2,6 +2,7 @@
 // The graph window: one whole run as curves, with a title line and the rates line.
 #pragma once
 
+#include "frame/lesson_state.h"
 #include "frame/picture_frame.h"
 #include "model/observations.h"
 #include "model/population_model.h"
@@ -23,7 +24,9 @@
 class TfZRVG : public QWidget, public Ui::TfZRVG {
     Q_OBJECT
 public:
-    explicit TfZRVG(QWidget* Parent = nullptr);
+    // The window draws the observations open and the runs kept in Lesson, and opens and keeps them
+    // there.
+    explicit TfZRVG(TLessonState& Lesson, QWidget* Parent = nullptr);
 
     // Shows the run: the title and rates lines and the plot (RunDrawn tells who follows it). The
     // window keeps its own copy for its commands, so later runs elsewhere change nothing here.
@@ -63,18 +66,14 @@ public:
     // The same for a file already chosen, such as the one a lesson names.
     bool OpenObservationsFile(const QString& Path);
     void CloseObservations();
-    const std::optional<TObservations>& ShownObservations() const { return Observations; }
+    const std::optional<TObservations>& ShownObservations() const { return Lesson.Observations(); }
     // The file the observations came from, by name.
-    const QString& ObservationsName() const { return ObservationsFile; }
+    const QString& ObservationsName() const { return Lesson.ObservationsName(); }
     // Where the open observations were read from; empty when none are open.
-    const QString& ObservationsFilePath() const { return ObservationsPath; }
+    const QString& ObservationsFilePath() const { return Lesson.ObservationsPath(); }
     // Where the species' names come from, and what "Fit to observations..." does.
     void SetSpeciesNamesSource(std::function<std::array<std::string, SpeciesCount>()> Source);
     void SetFitCommand(std::function<void()> Command);
-
-signals:
-    // Observations opened or closed.
-    void ObservationsChanged();
 
 public:
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
@@ -82,7 +81,7 @@ public:
     const TModelParameters& ShownParameters() const { return RunParameters; }
     const TTrajectory& ShownTrajectory() const { return Run; }
     const QImage& ShownPicture() const { return imGraph->Picture(); }
-    const std::vector<TKeptRun>& KeptRuns() const { return Comparison.Runs; }
+    const std::vector<TKeptRun>& KeptRuns() const { return Lesson.KeptRuns(); }
     // The mark over the plot that follows the cursor, drawn above imGraph.
     const TCursorOverlay& CursorMark() const { return imGraph->CursorMark(); }
 
@@ -145,12 +144,11 @@ private:
     // The run shown, as the last ShowRun gave it.
     TModelParameters RunParameters;
     TTrajectory Run;
-    // Earlier runs drawn under it, until cleared; never written anywhere.
-    TRunComparison Comparison;
-    // Counts drawn over the run while open.
-    std::optional<TObservations> Observations;
-    QString ObservationsFile;
-    QString ObservationsPath;
+    // The observations drawn over the run while open, and the earlier runs drawn under it until
+    // cleared (never written anywhere).
+    TLessonState& Lesson;
+    // The menu and the picture follow the observations opened or closed.
+    void ObservationsChanged();
     std::function<std::array<std::string, SpeciesCount>()> SpeciesNames;
     std::function<void()> FitCommand;
 };

@@ -332,6 +332,7 @@ QString TfZRV::ReadParameters() {
             InputEdit(Field)->clear();
         }
     }
+    emit InputsChecked(Parameters);
     return QString();
 }
 

@@ -119,6 +119,9 @@ signals:
     void HelpRequested(const QString& Text);
     // A lesson that names observations has been loaded; Path is resolved against the lesson's folder.
     void LessonObservationsNamed(const QString& Path);
+    // Every read of the inputs that the check accepted (Start, Graph, the analysis commands), with
+    // the parameter set it gave.
+    void InputsChecked(const TModelParameters& Parameters);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

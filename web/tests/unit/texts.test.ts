@@ -66,3 +66,24 @@ describe('decimal separator', () => {
             expect(decimalSeparatorFor(Locale)).toBe(Separator);
         });
 });
+
+describe('the page\'s own texts', () => {
+    test('each one the page looks up is marked for translation in web/page_texts.h, and none else', async () => {
+        const { readFileSync, readdirSync } = await import('node:fs');
+        const { join } = await import('node:path');
+        const Folder = join(__dirname, '../../src');
+        const Used = new Set<string>();
+        for (const File of readdirSync(Folder).filter((Name) => Name.endsWith('.ts'))) {
+            for (const Match of readFileSync(join(Folder, File), 'utf8').matchAll(/tr\('Web', '((?:[^'\\]|\\.)*)'\)/g)) {
+                Used.add(Match[1].replace(/\\'/g, "'"));
+            }
+        }
+        const Marked = new Set<string>();
+        const Header = readFileSync(join(__dirname, '../../page_texts.h'), 'utf8');
+        for (const Match of Header.matchAll(/ZRV_TRANSLATE_NOOP\("Web", "((?:[^"\\]|\\.)*)"\)/g)) {
+            Marked.add(Match[1].replace(/\\"/g, '"'));
+        }
+        expect(Used.size).toBeGreaterThan(0);
+        expect([...Used].sort()).toEqual([...Marked].sort());
+    });
+});

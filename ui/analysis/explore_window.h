@@ -3,7 +3,8 @@
 // them. Each move computes the run off the window's thread and draws it as its samples arrive.
 #pragma once
 
-#include "frame/background_job.h"
+#include "frame/analysis_window.h"
+#include "frame/chosen_value.h"
 #include "frame/picture_frame.h"
 #include "model/explore_run.h"
 #include "model/population_model.h"
@@ -19,11 +20,11 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 
-class TfZRVE : public QWidget {
+class TExploreWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVE(QWidget* Parent = nullptr);
-    ~TfZRVE() override;
+    explicit TExploreWindow(QWidget* Parent = nullptr);
+    ~TExploreWindow() override;
 
     // Opens the window on a parameter set the input check has accepted and reduced: the sliders
     // return to their middle, the period to Opening's, and the run is computed.
@@ -33,7 +34,7 @@ public:
     QLabel* stLV = nullptr;
     QLabel* stOutlook = nullptr;
     TPictureFrame* imExplore = nullptr;
-    QSpinBox* edYears = nullptr;
+    QSpinBox* seYears = nullptr;
     QPushButton* btUse = nullptr;
     QPushButton* btReset = nullptr;
     QPushButton* btClose = nullptr;
@@ -43,38 +44,27 @@ public:
     QSlider* Slider(TInputField Field) const { return Sliders[static_cast<std::size_t>(Field)]; }
     QLabel* ValueLabel(TInputField Field) const { return ValueLabels[static_cast<std::size_t>(Field)]; }
 
-    // For the tests: the values the sliders give, the samples of their run that have arrived, and
-    // the picture drawn from them.
-    const TModelParameters& ShownParameters() const { return Current; }
-    const TTrajectory& ShownTrajectory() const { return Run; }
-    const QImage& ShownPicture() const { return imExplore->Picture(); }
-    // True from a move until the run of the sliders' values is complete on screen.
-    bool RunPending() const { return !RunComplete; }
-    // How many computations are running now (0 or 1) and how many runs were shown complete.
-    bool Computing() const { return Job.Busy(); }
-    std::int32_t CompletedRuns() const { return CompletedRunCount; }
-
 signals:
-    // "Use these values": each slider's value and the period, as the text of its input field.
-    void InputChosen(TInputField Field, const QString& Text);
+    // "Use these values": each slider's value as its label shows it, and the period.
+    void InputChosen(const TChosenValue& Chosen);
 
 protected:
     // A rate's slider stops at round values and at the opening under the arrow and page keys.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(class QShowEvent* Event) override;
     void closeEvent(class QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
 
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
     void CreateControls();
-    // Every text of the window in the language in place.
-    void RetranslateUi();
+    void RetranslateUi() override;
+    void ShowAgain() override;
     void FitBody();
     // The lines above the picture, for the values as they are.
     void ShowTexts();
     void btUseClick();
     void btResetClick();
-    void btCloseClick();
     // Reads the sliders, writes their values beside them and the text lines, and starts the run.
     void ValuesChanged();
     // The samples computed since the window last looked, and whether the run is complete with them.

@@ -4,7 +4,7 @@
 // equations; how often and how soon each species died out; one run played in the habitat.
 #pragma once
 
-#include "frame/background_job.h"
+#include "frame/analysis_window.h"
 #include "frame/picture_frame.h"
 #include "model/chance_model.h"
 #include "plot/chance_plot.h"
@@ -24,34 +24,23 @@
 #include <memory>
 #include <optional>
 
-class TfZRVC : public QWidget {
+class TChanceWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVC(QWidget* Parent = nullptr);
-    ~TfZRVC() override;
+    explicit TChanceWindow(QWidget* Parent = nullptr);
+    ~TChanceWindow() override;
 
-    // The inputs as Graph reads, checks and reduces them, with their deterministic run; nothing when
-    // they were refused (the refusal has then been shown). Set by the composition root.
-    struct TInputs {
-        TModelParameters Parameters;
-        TTrajectory Deterministic;
-    };
-    std::function<std::optional<TInputs>()> ReadInputs;
-    // Plays a run in the habitat as Start plays one; false when it was refused there.
-    std::function<bool(const TModelParameters&, TTrajectory)> PlayInHabitat;
-
-    void ShowChance();
+    // Shows the window with what it showed last.
+    void ShowWindow();
 
     QLineEdit* edRuns = nullptr;
     QLineEdit* edSeed = nullptr;
     QPushButton* btRun = nullptr;
     QPushButton* btCancel = nullptr;
     QPushButton* btClose = nullptr;
-    QProgressBar* pbProgress = nullptr;
-    QLabel* stStatus = nullptr;
     TPictureFrame* imChance = nullptr;
     QLabel* stExtinction = nullptr;
-    QSpinBox* edShowRun = nullptr;
+    QSpinBox* seShowRun = nullptr;
     QPushButton* btShowRun = nullptr;
 
     QAction* mCopyPicture = nullptr;
@@ -63,32 +52,22 @@ public:
     QAction* mExportRuns = nullptr;
     QAction* mResetZoom = nullptr;
 
-    // For the tests: whether runs are being computed, and what the window shows.
-    bool Computing() const { return Job.Busy(); }
-    const TChanceRequest& ShownRequest() const { return ShownRuns; }
-    const std::vector<TChanceRunSummary>* ShownResults() const { return Shown.Runs.get(); }
-    const QImage& ShownPicture() const { return imChance->Picture(); }
-
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
+signals:
+    // "Show run k in the habitat": the run to play there as Start plays one, from its whole animals.
+    void HabitatRunRequested(const TModelParameters& Parameters, const TTrajectory& Run);
 
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
+    void RetranslateUi() override;
+    void ShowAgain() override;
     void btRunClick();
-    void btCancelClick();
-    void btCloseClick();
     void btShowRunClick();
 
     // Reads the count of runs and the seed; on a fault shows it, moves the focus and returns false.
     bool ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed);
-    void StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed);
+    void StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64_t Seed);
     void RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results);
-    // Status is English, marked for translation.
-    void ShowIdle(const char* Status);
-    // Shows the status line and keeps how it is written, so that a change of language rewrites it.
-    void SetStatus(std::function<QString()> Text);
-    void RetranslateUi();
-    std::function<QString()> StatusText;
     QLabel* lbRuns = nullptr;
     QLabel* lbSeed = nullptr;
     QLabel* lbRunNumber = nullptr;
@@ -104,14 +83,13 @@ private:
     TChancePicture Pending;
     TChanceRequest PendingRuns;
 
-    // What the runs hand over: their latest progress, and how they ended with their results.
-    struct TChanceMail {
-        std::int32_t Done = 0, Total = 0;
-        bool HasResult = false;
+    // How the runs ended, with their results.
+    struct TChanceResult {
         TChanceOutcome Outcome = TChanceOutcome::Cancelled;
-        std::vector<TChanceRunSummary> Result;
+        std::vector<TChanceRunSummary> Runs;
     };
-    void TakeMail(TChanceMail&& Mail);
+    void TakeMail(TProgressMail<TChanceResult>&& Mail);
     // Last member: destroyed first, so no computation outlives what it reports to.
-    TBackgroundJob<TChanceMail> Job{[this](TChanceMail&& Mail) { TakeMail(std::move(Mail)); }};
+    TProgressJob<TChanceResult> Job{
+        [this](TProgressMail<TChanceResult>&& Mail) { TakeMail(std::move(Mail)); }};
 };

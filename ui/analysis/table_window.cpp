@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_table.h"
+#include "analysis/table_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
@@ -19,11 +19,7 @@
 #include <algorithm>
 #include <climits>
 
-TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVT"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TTableWindow::TTableWindow(QWidget* Parent) : TAnalysisWindow("fTableWindow", Parent) {
     tbRun = new QTableWidget(this);
     tbRun->setObjectName(QStringLiteral("tbRun"));
     tbRun->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -39,9 +35,9 @@ TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     }
     // Ctrl+C in the table copies the whole selection, not the current cell alone as the view would.
     tbRun->installEventFilter(this);
-    ConnectCommand(btCopy, &QPushButton::clicked, this, &TfZRVT::btCopyClick);
-    ConnectCommand(btExport, &QPushButton::clicked, this, &TfZRVT::btExportClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVT::btCloseClick);
+    ConnectCommand(btCopy, &QPushButton::clicked, this, &TTableWindow::btCopyClick);
+    ConnectCommand(btExport, &QPushButton::clicked, this, &TTableWindow::btExportClick);
+    UseCancelAndClose(nullptr, btClose, nullptr);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btCopy);
     Buttons->addWidget(btExport);
@@ -52,20 +48,17 @@ TfZRVT::TfZRVT(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addLayout(Buttons);
     resize(720, 600);
     move(120, 60);
-    CloseOnEscape(this, btClose);
     KeepOnScreen(this);
 }
 
-void TfZRVT::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+void TTableWindow::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
     RunParameters = Parameters;
     Run = Trajectory;
     ShowTable();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
-void TfZRVT::RetranslateUi() {
+void TTableWindow::RetranslateUi() {
     setWindowTitle(tr("Table of the run"));
     tbRun->setAccessibleName(tr("Populations year by year"));
     btCopy->setText(tr("&Copy"));
@@ -74,22 +67,18 @@ void TfZRVT::RetranslateUi() {
     btClose->setText(tr("Close"));
 }
 
-void TfZRVT::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The title and the header speak the new language; the selection is kept.
-        if (!Run.T.empty()) {
-            const QList<QTableWidgetSelectionRange> Selection = tbRun->selectedRanges();
-            ShowTable();
-            for (const QTableWidgetSelectionRange& Range : Selection) {
-                tbRun->setRangeSelected(Range, true);
-            }
+void TTableWindow::ShowAgain() {
+    // The title and the header speak the new language; the selection is kept.
+    if (!Run.T.empty()) {
+        const QList<QTableWidgetSelectionRange> Selection = tbRun->selectedRanges();
+        ShowTable();
+        for (const QTableWidgetSelectionRange& Range : Selection) {
+            tbRun->setRangeSelected(Range, true);
         }
     }
-    QWidget::changeEvent(Event);
 }
 
-void TfZRVT::ShowTable() {
+void TTableWindow::ShowTable() {
     const TTranslate Translate = ModelTranslation();
     Table = RunTable(RunParameters, Run, LocaleDecimalSeparator(), Translate);
     setWindowTitle(
@@ -112,7 +101,7 @@ void TfZRVT::ShowTable() {
     tbRun->resizeColumnsToContents();
 }
 
-bool TfZRVT::eventFilter(QObject* Watched, QEvent* Event) {
+bool TTableWindow::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == tbRun &&
         (Event->type() == QEvent::KeyPress || Event->type() == QEvent::ShortcutOverride)) {
         auto* Key = static_cast<QKeyEvent*>(Event);
@@ -127,7 +116,7 @@ bool TfZRVT::eventFilter(QObject* Watched, QEvent* Event) {
     return QWidget::eventFilter(Watched, Event);
 }
 
-QString TfZRVT::SelectionText() const {
+QString TTableWindow::SelectionText() const {
     // The rectangle that holds every selected cell: a spreadsheet takes a block.
     int First = INT_MAX, Last = -1, Left = INT_MAX, Right = -1;
     for (const QTableWidgetSelectionRange& Range : tbRun->selectedRanges()) {
@@ -144,17 +133,13 @@ QString TfZRVT::SelectionText() const {
                           static_cast<std::size_t>(Left), static_cast<std::size_t>(Right)));
 }
 
-void TfZRVT::btCopyClick() {
+void TTableWindow::btCopyClick() {
     const QString Text = SelectionText();
     if (!Text.isEmpty()) {
         QGuiApplication::clipboard()->setText(Text);
     }
 }
 
-void TfZRVT::btCloseClick() {
-    close();
-}
-
-void TfZRVT::btExportClick() {
+void TTableWindow::btExportClick() {
     ExportTextAsCsv(RunTableAsCsv(RunParameters, Run), QStringLiteral("table.csv"));
 }

@@ -3,7 +3,7 @@
 // for it in words.
 #pragma once
 
-#include "frame/background_job.h"
+#include "frame/analysis_window.h"
 #include "frame/picture_frame.h"
 #include "model/accurate_run.h"
 #include "model/observations.h"
@@ -12,7 +12,7 @@
 #include "model/run_comparison.h"
 #include "plot/phase_plot.h"
 #include "plot/picture.h"
-#include "ui_zrv_phase.h"
+#include "ui_phase_window.h"
 
 #include <QAction>
 #include <QImage>
@@ -25,10 +25,10 @@
 QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,
                      TAccuracyOutcome Outcome);
 
-class TfZRVP : public QWidget, public Ui::TfZRVP {
+class TPhaseWindow : public TAnalysisWindow, public Ui::TPhaseWindow {
     Q_OBJECT
 public:
-    explicit TfZRVP(QWidget* Parent = nullptr);
+    explicit TPhaseWindow(QWidget* Parent = nullptr);
 
     // Draws the run, with the kept runs' orbits under it, and fills the two text lines about the run.
     void DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
@@ -54,25 +54,17 @@ public:
     // Last in the menu: the whole panels again after zooming.
     QAction* mResetZoom = nullptr;
 
-    // For the tests: the bitmap imPhase shows, drawn at the window's device pixel ratio.
-    const QImage& ShownPicture() const { return imPhase->Picture(); }
-    // The ring around the point of an orbit nearest to the cursor, drawn above imPhase.
-    const TCursorOverlay& CursorMark() const { return imPhase->CursorMark(); }
-    // Whether the accurate solution for the line under the drift is still being computed.
-    bool ComparingWithAccurate() const { return AccuracyJob.Busy(); }
-
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-
-protected:
-    void changeEvent(QEvent* Event) override;
+    // Busy(): whether the accurate solution for the line under the drift is still being computed.
 
 private:
-    // The texts the design does not hold, in the language in place.
-    void RetranslateUi();
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
+    void RetranslateUi() override;
+    void ShowAgain() override;
+    // The comparison was stopped: the next run shown starts it afresh.
+    void Cancelled() override;
     void FormCreate();
     void CreatePictureCommands();
-    void btCloseClick();
 
     // The values at the point of the orbit nearest to the cursor, in the panel under it.
     void ReadCursor(const QPoint& Position);
@@ -99,14 +91,13 @@ private:
 
     // The accurate solution of the run drawn, computed off the window's thread so that it never
     // holds up the opening; only its largest differences come back. Last, so that it goes first.
-    struct TAccuracyMail {
-        std::optional<TRunDifference> Difference;
+    struct TComparison {
+        TRunDifference Difference;
         TAccuracyOutcome Outcome = TAccuracyOutcome::Complete;
     };
     void CompareWithAccurate();
-    void TakeAccuracyMail(TAccuracyMail&& Mail);
-    TBackgroundJob<TAccuracyMail> AccuracyJob{
-        [this](TAccuracyMail&& Mail) { TakeAccuracyMail(std::move(Mail)); }};
+    void TakeMail(TProgressMail<TComparison>&& Mail);
+    TProgressJob<TComparison> Job{[this](TProgressMail<TComparison>&& Mail) { TakeMail(std::move(Mail)); }};
 };
 
 // The line under the readout: for two species the change of the cycle's invariant over the run;

@@ -4,6 +4,7 @@
 // "Export as CSV..." writes one row per year.
 #pragma once
 
+#include "frame/analysis_window.h"
 #include "model/population_model.h"
 #include "model/run_table.h"
 
@@ -11,10 +12,10 @@
 #include <QTableWidget>
 #include <QWidget>
 
-class TfZRVT : public QWidget {
+class TTableWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVT(QWidget* Parent = nullptr);
+    explicit TTableWindow(QWidget* Parent = nullptr);
 
     // Fills the table with the run, then shows the window and brings it to the front.
     void ShowRun(const TModelParameters& Parameters, const TTrajectory& Run);
@@ -29,16 +30,14 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
 
 private:
-    // Every text of the window in the language in place.
-    void RetranslateUi();
+    void RetranslateUi() override;
+    void ShowAgain() override;
     // The table, its header and the window's title from the run shown.
     void ShowTable();
     void btCopyClick();
     void btExportClick();
-    void btCloseClick();
 
     TModelParameters RunParameters;
     TTrajectory Run;

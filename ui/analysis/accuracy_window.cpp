@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_accuracy.h"
+#include "analysis/accuracy_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
@@ -11,7 +11,6 @@
 #include "plot/locale_number_text.h"
 #include "plot/zoomed_plot.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
@@ -25,10 +24,10 @@ constexpr int PictureWidth = 1000, PictureHeight = 560;
 
 // In the order of EulerSteps.
 const char* const StepCaptions[EulerStepCount] = {
-    QT_TRANSLATE_NOOP("TfZRVA", "The program's own: 240,000 steps a year"),
-    QT_TRANSLATE_NOOP("TfZRVA", "100 times coarser: 2,400 steps a year"),
-    QT_TRANSLATE_NOOP("TfZRVA", "1,000 times coarser: 240 steps a year"),
-    QT_TRANSLATE_NOOP("TfZRVA", "10,000 times coarser: 24 steps a year"),
+    QT_TRANSLATE_NOOP("TAccuracyWindow", "The program's own: 240,000 steps a year"),
+    QT_TRANSLATE_NOOP("TAccuracyWindow", "100 times coarser: 2,400 steps a year"),
+    QT_TRANSLATE_NOOP("TAccuracyWindow", "1,000 times coarser: 240 steps a year"),
+    QT_TRANSLATE_NOOP("TAccuracyWindow", "10,000 times coarser: 24 steps a year"),
 };
 
 // The runs of two parameter sets are the same when their numbers are.
@@ -62,25 +61,20 @@ std::optional<double> LeavesRangeAt(const TTrajectory& Run) {
 
 } // namespace
 
-TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVA"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TAccuracyWindow::TAccuracyWindow(QWidget* Parent) : TAnalysisWindow("fAccuracyWindow", Parent) {
     move(140, 50);
 
-    cbStep = new QComboBox(this);
-    cbStep->setObjectName(QStringLiteral("cbStep"));
+    coStep = new QComboBox(this);
+    coStep->setObjectName(QStringLiteral("coStep"));
     // As wide as the longest step in the language in place, not only in that of the opening.
-    cbStep->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    coStep->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* Caption : StepCaptions) {
-        cbStep->addItem(tr(Caption));
+        coStep->addItem(tr(Caption));
     }
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
-    stStatus = new QLabel(this);
+    MakeProgressBar();
+    MakeStatusLine();
     stOrder = new QLabel(this);
     stOrder->setWordWrap(true);
     imAccuracy = new TPictureFrame(this);
@@ -95,10 +89,7 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         static_cast<int>(SpeciesCount) * tbLargest->verticalHeader()->defaultSectionSize() + 4);
 
     auto* Commands = new QHBoxLayout;
-    lbStep = new QLabel(this);
-    lbStep->setBuddy(cbStep);
-    Commands->addWidget(lbStep);
-    Commands->addWidget(cbStep);
+    lbStep = AddLabelled(Commands, coStep);
     Commands->addWidget(btCancel);
     Commands->addWidget(pbProgress, 1);
     Commands->addWidget(btClose);
@@ -112,8 +103,7 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addWidget(stOrder);
     Layout->addWidget(tbLargest);
     RetranslateUi();
-    Panel->adjustSize();
-    resize(Panel->size());
+    UseContent(Panel);
 
     mCopyPicture = imAccuracy->AddCopyCommand();
     mSavePicture = imAccuracy->AddPngCommand(QStringLiteral("accuracy"));
@@ -143,76 +133,65 @@ TfZRVA::TfZRVA(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         }
     });
 
-    connect(cbStep, &QComboBox::currentIndexChanged, this,
-            [this] { RunCommand([this] { cbStepChange(); }); });
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVA::btCancelClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVA::btCloseClick);
+    connect(coStep, &QComboBox::currentIndexChanged, this,
+            [this] { RunCommand([this] { coStepChange(); }); });
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
     PressOnReturn(btCancel);
     PressOnReturn(btClose);
-    CloseOnEscape(this, btClose);
-    ShowIdle(QString());
+    ShowIdle("");
     KeepOnScreen(this);
 }
 
-TEulerStep TfZRVA::ChosenStep() const {
-    return EulerSteps[static_cast<std::size_t>(std::max(cbStep->currentIndex(), 0))];
+TEulerStep TAccuracyWindow::ChosenStep() const {
+    return EulerSteps[static_cast<std::size_t>(std::max(coStep->currentIndex(), 0))];
 }
 
-void TfZRVA::ShowAccuracy() {
-    if (!ReadInputs) {
-        return;
-    }
+void TAccuracyWindow::ShowWindow() {
     const std::optional<TModelParameters> Parameters = ReadInputs();
     if (!Parameters) {
         return;
     }
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
     Start(*Parameters, ChosenStep());
 }
 
-void TfZRVA::cbStepChange() {
+void TAccuracyWindow::coStepChange() {
     // A step chosen before the first run waits for it.
     if (Job.Busy() || Shown) {
         Start(Inputs, ChosenStep());
     }
 }
 
-void TfZRVA::Start(const TModelParameters& Parameters, TEulerStep Step) {
+void TAccuracyWindow::Start(const TModelParameters& Parameters, TEulerStep Step) {
     std::optional<TTrajectory> Accurate;
     if (Shown && Shown->Outcome == TAccuracyOutcome::Complete && SameRun(ShownInputs, Parameters)) {
         Accurate = Shown->Accurate;
     }
     Inputs = Parameters;
     pbProgress->setValue(0);
-    stStatus->setText((Accurate ? tr("Computing Euler's run over %1 years...")
-                                : tr("Computing the accurate solution and Euler's run over %1 years..."))
-                          .arg(Parameters.Years));
-    Job.Start([Parameters, Step, Accurate = std::move(Accurate)](TBackgroundJob<TAccuracyMail>::TWork& Work) {
+    SetStatus([Reused = Accurate.has_value(), Years = Parameters.Years] {
+        return (Reused ? tr("Computing Euler's run over %1 years...")
+                       : tr("Computing the accurate solution and Euler's run over %1 years..."))
+            .arg(Years);
+    });
+    Job.Start([Parameters, Step, Accurate = std::move(Accurate)](TProgressJob<TAccuracyResult>::TWork& Work) {
         TAccuracyControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
-            Work.Post([Done, Total](TAccuracyMail& Mail) {
-                Mail.HasProgress = true;
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
         TAccuracyResult Result;
         // A cancelled computation hands over nothing: whoever cancelled it has moved on.
         if (ComputeAccuracy(Parameters, Step, Result, Control, Accurate ? &*Accurate : nullptr) !=
             TAccuracyOutcome::Cancelled) {
-            Work.PostLast([&Result](TAccuracyMail& Mail) { Mail.Result = std::move(Result); });
+            PostResult(Work, std::move(Result));
         }
     });
 }
 
-void TfZRVA::TakeMail(TAccuracyMail&& Mail) {
-    if (Mail.HasProgress && Mail.Total > 0) {
-        pbProgress->setValue(
-            static_cast<int>(1000.0 * static_cast<double>(Mail.Done) / static_cast<double>(Mail.Total)));
-    }
+void TAccuracyWindow::TakeMail(TProgressMail<TAccuracyResult>&& Mail) {
+    ShowProgressOf(Mail);
     if (Mail.Result) {
         Shown = std::move(Mail.Result);
         // A new result is shown whole; its panels are as wide as its scales' numbers need.
@@ -224,33 +203,40 @@ void TfZRVA::TakeMail(TAccuracyMail&& Mail) {
     }
 }
 
-void TfZRVA::ShowResult() {
-    pbProgress->setValue(pbProgress->maximum());
+void TAccuracyWindow::ShowResult() {
+    ShowProgressComplete();
     const TAccuracyResult& Result = *Shown;
-    QString Status = tr("Euler's method at %1 steps a year beside the accurate solution, over %2 years.")
-                         .arg(QLocale().toString(StepsPerYear(Result.Step)))
-                         .arg(ShownInputs.Years);
-    if (Result.Outcome == TAccuracyOutcome::OutOfRange && !Result.Accurate.T.empty()) {
-        Status += QLatin1Char(' ') +
-                  tr("The populations grow beyond what the program can compute after year %1; the "
-                     "comparison ends there.")
-                      .arg(QLocale().toString(Result.Accurate.T.back(), 'f', 2));
-    }
-    if (const std::optional<double> Year = LeavesRangeAt(Result.Euler)) {
-        Status += QLatin1Char(' ') +
-                  tr("At this step Euler's method leaves the range of the computer's numbers at year %1.")
-                      .arg(QLocale().toString(*Year, 'f', 2));
-    }
-    stStatus->setText(Status);
+    const std::optional<double> OutOfRangeAfter =
+        Result.Outcome == TAccuracyOutcome::OutOfRange && !Result.Accurate.T.empty()
+            ? std::optional<double>(Result.Accurate.T.back())
+            : std::nullopt;
+    SetStatus([Steps = StepsPerYear(Result.Step), Years = ShownInputs.Years, OutOfRangeAfter,
+               EulerLeavesAt = LeavesRangeAt(Result.Euler)] {
+        QString Status = tr("Euler's method at %1 steps a year beside the accurate solution, over %2 years.")
+                             .arg(QLocale().toString(Steps))
+                             .arg(Years);
+        if (OutOfRangeAfter) {
+            Status += QLatin1Char(' ') +
+                      tr("The populations grow beyond what the program can compute after year %1; the "
+                         "comparison ends there.")
+                          .arg(QLocale().toString(*OutOfRangeAfter, 'f', 2));
+        }
+        if (EulerLeavesAt) {
+            Status += QLatin1Char(' ') +
+                      tr("At this step Euler's method leaves the range of the computer's numbers at year %1.")
+                          .arg(QLocale().toString(*EulerLeavesAt, 'f', 2));
+        }
+        return Status;
+    });
     DrawResult();
     FillTable();
 }
 
-void TfZRVA::DrawResult() {
+void TAccuracyWindow::DrawResult() {
     imAccuracy->DrawPicture([this](QPainter& Painter) { DrawShown(Painter); });
 }
 
-void TfZRVA::DrawShown(QPainter& Painter) const {
+void TAccuracyWindow::DrawShown(QPainter& Painter) const {
     if (!Shown) {
         return;
     }
@@ -263,7 +249,7 @@ void TfZRVA::DrawShown(QPainter& Painter) const {
     }
 }
 
-void TfZRVA::FillTable() {
+void TAccuracyWindow::FillTable() {
     tbLargest->setRowCount(0);
     const TRunDifference& Difference = Shown->Difference;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
@@ -290,9 +276,9 @@ void TfZRVA::FillTable() {
     }
 }
 
-void TfZRVA::RetranslateUi() {
+void TAccuracyWindow::RetranslateUi() {
     setWindowTitle(tr("Accuracy of the run"));
-    cbStep->setAccessibleName(tr("Euler's step"));
+    coStep->setAccessibleName(tr("Euler's step"));
     btCancel->setText(tr("Cancel"));
     btClose->setText(tr("Close"));
     for (QPushButton* Button : {btCancel, btClose}) {
@@ -307,53 +293,19 @@ void TfZRVA::RetranslateUi() {
         {tr("Species"), tr("Largest difference"), tr("In per cent of its maximum"), tr("At year")});
     tbLargest->setAccessibleName(tr("Largest difference of each species"));
     lbStep->setText(tr("Euler's &step"));
-    for (int i = 0; i < cbStep->count(); ++i) {
-        cbStep->setItemText(i, tr(StepCaptions[i]));
+    for (int i = 0; i < coStep->count(); ++i) {
+        coStep->setItemText(i, tr(StepCaptions[i]));
     }
 }
 
-void TfZRVA::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The controls keep the room they had at opening and get more where a language needs it
-        // (a note on two lines, say).
-        if (QWidget* Panel = imAccuracy->parentWidget(); Panel != this) {
-            RegrowContent(this, Panel, PanelDesign);
-        }
-        // A result shown is written anew; a computation in progress says so in the next language.
-        if (Shown && !Job.Busy()) {
-            ShowResult();
-        }
+void TAccuracyWindow::ShowAgain() {
+    // A result shown is drawn anew; a computation in progress keeps its status, in the new language.
+    if (Shown && !Job.Busy()) {
+        ShowResult();
     }
-    QWidget::changeEvent(Event);
 }
 
-void TfZRVA::ShowIdle(const QString& Status) {
-    pbProgress->setValue(0);
-    stStatus->setText(Status);
-}
-
-TTitledPicture TfZRVA::TitledPicture() const {
+TTitledPicture TAccuracyWindow::TitledPicture() const {
     return {windowTitle(), stStatus->text(), imAccuracy->PictureSize(),
             [this](QPainter& Painter) { DrawShown(Painter); }};
-}
-
-void TfZRVA::btCancelClick() {
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(tr("Cancelled."));
-    }
-}
-
-void TfZRVA::btCloseClick() {
-    close();
-}
-
-void TfZRVA::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its computation ends with it.
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(tr("Cancelled."));
-    }
-    Event->accept();
 }

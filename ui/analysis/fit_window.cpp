@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_fit.h"
+#include "analysis/fit_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
@@ -12,7 +12,6 @@
 #include "plot/observation_plot.h"
 #include "plot/zoomed_plot.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +29,7 @@ const TPlotRect ResidualRect{70, PictureWidth - 30, 30, ResidualHeight - 30};
 
 QString Number(double Value) {
     if (std::isinf(Value)) {
-        return TfZRVF::tr("not determined");
+        return TFitWindow::tr("not determined");
     }
     return std::isfinite(Value) ? LocaleNumberText(Value) : QStringLiteral("-");
 }
@@ -46,11 +45,7 @@ QString Short(double Value) {
 
 } // namespace
 
-TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVF"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TFitWindow::TFitWindow(QWidget* Parent) : TAnalysisWindow("fFitWindow", Parent) {
     move(100, 40);
 
     stObservations = new QLabel(this);
@@ -84,12 +79,11 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         Button->setAutoDefault(false);
         PressOnReturn(Button);
     }
-    ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVF::btRunClick);
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVF::btCancelClick);
-    ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVF::btUseClick);
-    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
+    ConnectCommand(btRun, &QPushButton::clicked, this, &TFitWindow::btRunClick);
+    ConnectCommand(btUse, &QPushButton::clicked, this, &TFitWindow::btUseClick);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, nullptr);
+    MakeProgressBar();
 
     tbResult = new QTableWidget(0, 4, this);
     tbResult->verticalHeader()->setVisible(false);
@@ -148,15 +142,13 @@ TfZRVF::TfZRVF(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     auto* Whole = new QHBoxLayout(Body);
     Whole->addLayout(Left);
     Whole->addLayout(Right);
-    Body->adjustSize();
-    resize(Body->size());
+    UseContent(Body);
     KeepOnScreen(this);
-    CloseOnEscape(this, btClose);
     ApplyRunning(false);
     imFit->DrawPicture([](QPainter&) {});
 }
 
-void TfZRVF::RetranslateUi() {
+void TFitWindow::RetranslateUi() {
     setWindowTitle(tr("Fit to observations"));
     stObservations->setText(ObservationsText());
     gbInputs->setTitle(tr("Inputs to fit"));
@@ -183,17 +175,13 @@ void TfZRVF::RetranslateUi() {
     imResiduals->setAccessibleName(tr("The residuals over time"));
 }
 
-void TfZRVF::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        if (Fitted) {
-            ShowResult();
-        }
+void TFitWindow::ShowAgain() {
+    if (Fitted) {
+        ShowResult();
     }
-    QWidget::changeEvent(Event);
 }
 
-QString TfZRVF::ObservationsText() const {
+QString TFitWindow::ObservationsText() const {
     if (!Observations) {
         return tr("No observations are open.");
     }
@@ -211,15 +199,7 @@ QString TfZRVF::ObservationsText() const {
         .arg(Species.join(QStringLiteral(", ")));
 }
 
-void TfZRVF::SetInputsSource(std::function<std::optional<TModelParameters>()> Source) {
-    InputsSource = std::move(Source);
-}
-
-void TfZRVF::SetUseValues(std::function<void(const TInputTexts&)> Use) {
-    UseValues = std::move(Use);
-}
-
-void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QString& Name) {
+void TFitWindow::SetObservations(const std::optional<TObservations>& Given, const QString& Name) {
     // A fit of observations that are gone shows nothing of them any more.
     Job.Cancel();
     ApplyRunning(false);
@@ -235,7 +215,7 @@ void TfZRVF::SetObservations(const std::optional<TObservations>& Given, const QS
     }
 }
 
-void TfZRVF::ShowFit() {
+void TFitWindow::ShowWindow() {
     if (!Observations) {
         ShowMessage(tr("Fit to observations"),
                     tr("Open observations first: the graph window's context menu or Analysis > "
@@ -243,16 +223,14 @@ void TfZRVF::ShowFit() {
                     TMessageKind::Information);
         return;
     }
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
-TMisfitMeasure TfZRVF::ChosenMeasure() const {
+TMisfitMeasure TFitWindow::ChosenMeasure() const {
     return rbCounts->isChecked() ? TMisfitMeasure::Counts : TMisfitMeasure::LogCounts;
 }
 
-void TfZRVF::ApplyRunning(bool Running) {
+void TFitWindow::ApplyRunning(bool Running) {
     btRun->setEnabled(!Running);
     btCancel->setEnabled(Running);
     btUse->setEnabled(!Running && Fitted.has_value());
@@ -263,11 +241,11 @@ void TfZRVF::ApplyRunning(bool Running) {
     rbCounts->setEnabled(!Running);
 }
 
-void TfZRVF::btRunClick() {
-    if (!Observations || !InputsSource) {
+void TFitWindow::btRunClick() {
+    if (!Observations) {
         return;
     }
-    const std::optional<TModelParameters> Inputs = InputsSource();
+    const std::optional<TModelParameters> Inputs = ReadInputs();
     if (!Inputs) {
         return; // the main window has said why
     }
@@ -286,45 +264,28 @@ void TfZRVF::btRunClick() {
     RunningMeasure = Measure;
     pbProgress->setValue(0);
     Job.Start([Observed = *Observations, Inputs = *Inputs, Choice,
-               Measure](TBackgroundJob<TFitMail>::TWork& Work) {
+               Measure](TProgressJob<TFitResult>::TWork& Work) {
         TFitControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
-            Work.Post([Done, Total](TFitMail& Mail) {
-                Mail.HasProgress = true;
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
         TFitResult Result;
         // A cancelled fit hands over nothing: whoever cancelled it has moved on.
         if (FitObservations(Observed, Inputs, Choice, Measure, Result, Control) == TFitOutcome::Complete) {
-            Work.PostLast([&Result](TFitMail& Mail) {
-                Mail.HasResult = true;
-                Mail.Result = std::move(Result);
-            });
+            PostResult(Work, std::move(Result));
         }
     });
     ApplyRunning(true);
 }
 
-void TfZRVF::btCancelClick() {
-    Job.Cancel();
+void TFitWindow::Cancelled() {
     ApplyRunning(false);
 }
 
-void TfZRVF::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its fit ends with it.
-    Job.Cancel();
-    ApplyRunning(false);
-    Event->accept();
-}
-
-void TfZRVF::TakeMail(TFitMail&& Mail) {
-    if (Mail.HasProgress && Mail.Total > 0) {
-        pbProgress->setValue(static_cast<int>(1000 * Mail.Done / Mail.Total));
-    }
-    if (Mail.HasResult) {
+void TFitWindow::TakeMail(TProgressMail<TFitResult>&& Mail) {
+    ShowProgressOf(Mail);
+    if (Mail.Result) {
         Fitted = std::move(Mail.Result);
         // Only the latest Run posts a result: a new one cancels the one before.
         Start = RunningStart;
@@ -338,13 +299,13 @@ void TfZRVF::TakeMail(TFitMail&& Mail) {
         // A new fit is shown whole.
         imFit->ResetView(false);
         imResiduals->ResetView(false);
-        pbProgress->setValue(1000);
+        ShowProgressComplete();
         ShowResult();
     }
     ApplyRunning(Job.Busy());
 }
 
-void TfZRVF::ShowResult() {
+void TFitWindow::ShowResult() {
     const TFitResult& r = *Fitted;
     tbResult->setRowCount(0);
     QStringList Notes;
@@ -352,19 +313,19 @@ void TfZRVF::ShowResult() {
         const TInputField Field = NumericInputs[i].Field;
         const TFittedInput* const Fit = FittedInputOf(r, Field);
         if (Fit == nullptr) {
-            ShownTexts[i] = QString::fromStdString(ExactNumberText(ValueOf(Start, Field)))
-                                .replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator()));
+            ShownValues[i] = {Field, ValueOf(Start, Field), TChosenValue::TWriting::Exact};
             continue;
         }
         const int Row = tbResult->rowCount();
         tbResult->insertRow(Row);
         const TValueWithError Rounded =
             RoundToError(ValueOf(r.Fitted, Field), Fit->StandardError, LocaleDecimalSeparator());
-        ShownTexts[i] = QString::fromStdString(Rounded.Value);
+        ShownValues[i] = {Field, ValueOf(r.Fitted, Field), TChosenValue::TWriting::RoundedToError,
+                          Fit->StandardError};
         const QString Error =
             Rounded.Error.empty() ? Number(Fit->StandardError) : QString::fromStdString(Rounded.Error);
         const QString Cells[] = {QString::fromLatin1(NumericInputs[i].Name), Short(ValueOf(Start, Field)),
-                                 ShownTexts[i], Error};
+                                 ChosenValueText(ShownValues[i]), Error};
         for (int c = 0; c < 4; ++c) {
             tbResult->setItem(Row, c, new QTableWidgetItem(Cells[c]));
         }
@@ -399,16 +360,16 @@ void TfZRVF::ShowResult() {
     imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
 }
 
-TModelParameters TfZRVF::ShownInputs() const {
+TModelParameters TFitWindow::ShownInputs() const {
     TModelParameters Shown = FittedRun;
     for (std::size_t i = 0; i < NumericInputCount; ++i) {
         ValueOf(Shown, NumericInputs[i].Field) =
-            ParseReal(ShownTexts[i].toStdString(), LocaleDecimalSeparator());
+            ParseReal(ChosenValueText(ShownValues[i]).toStdString(), LocaleDecimalSeparator());
     }
     return Shown;
 }
 
-void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
+void TFitWindow::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
     Other->SetView(WithPeriodOf(From->View(), Other->View()));
     if (From == imFit) {
         imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
@@ -417,7 +378,7 @@ void TfZRVF::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
     }
 }
 
-void TfZRVF::DrawFitPicture(QPainter& Painter) const {
+void TFitWindow::DrawFitPicture(QPainter& Painter) const {
     if (!Fitted || FittedTrajectory.T.empty()) {
         return;
     }
@@ -430,7 +391,7 @@ void TfZRVF::DrawFitPicture(QPainter& Painter) const {
                                 FittedTrajectory, {}, FittedObservations, LocaleDecimalSeparator());
 }
 
-void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
+void TFitWindow::DrawResidualPicture(QPainter& Painter) const {
     if (!Fitted) {
         return;
     }
@@ -450,8 +411,10 @@ void TfZRVF::DrawResidualPicture(QPainter& Painter) const {
     }
 }
 
-void TfZRVF::btUseClick() {
-    if (Fitted && UseValues) {
-        UseValues(ShownTexts);
+void TFitWindow::btUseClick() {
+    if (Fitted) {
+        for (const TChosenValue& Chosen : ShownValues) {
+            emit InputChosen(Chosen);
+        }
     }
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_phase.h"
+#include "analysis/phase_window.h"
 
 #include "plot/observation_plot.h"
 
@@ -7,20 +7,16 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/parameter_input.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
 
-#include <QCloseEvent>
 #include <QLocale>
 
-TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TPhaseWindow::TPhaseWindow(QWidget* Parent) : TAnalysisWindow("fPhaseWindow", Parent) {
     setupUi(this);
-    setObjectName(QStringLiteral("fZRVP"));
-    MakeCompanionWindow(this);
     // Beside the graph window, offset so that both title bars stay in reach.
     move(151, 40);
     resize(1162, 712);
@@ -31,33 +27,29 @@ TfZRVP::TfZRVP(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         Font.setPixelSize(TitleLinePixelSize);
         Line->setFont(Font);
     }
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVP::btCloseClick);
-    CloseOnEscape(this, btClose);
+    UseJob(Job);
+    UseCancelAndClose(nullptr, btClose, nullptr);
     KeepOnScreen(this);
-    connect(imPhase, &TPictureFrame::CursorMoved, this, &TfZRVP::ReadCursor);
-    connect(imPhase, &TPictureFrame::CursorLeft, this, &TfZRVP::ClearCursor);
+    connect(imPhase, &TPictureFrame::CursorMoved, this, &TPhaseWindow::ReadCursor);
+    connect(imPhase, &TPictureFrame::CursorLeft, this, &TPhaseWindow::ClearCursor);
     CreatePictureCommands();
     RetranslateUi();
     FormCreate();
 }
 
-void TfZRVP::RetranslateUi() {
+void TPhaseWindow::RetranslateUi() {
+    retranslateUi(this);
     imPhase->setAccessibleName(tr("Phase plane of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
 }
 
-void TfZRVP::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
-        RetranslateUi();
-        if (!Run.T.empty()) {
-            ShowHeldRun();
-        }
+void TPhaseWindow::ShowAgain() {
+    if (!Run.T.empty()) {
+        ShowHeldRun();
     }
-    QWidget::changeEvent(Event);
 }
 
-void TfZRVP::FormCreate() {
+void TPhaseWindow::FormCreate() {
     ImageWidth = imPhase->width();
     ImageHeight = imPhase->height();
     imPhase->SetPictureSize(QSize(ImageWidth, ImageHeight));
@@ -79,12 +71,8 @@ QRect ZoomAreaOf(const QRect& Plot) {
 
 } // namespace
 
-void TfZRVP::btCloseClick() {
-    close();
-}
-
-void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
-                     const std::vector<TKeptRun>& Kept) {
+void TPhaseWindow::DrawRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                           const std::vector<TKeptRun>& Kept) {
     RunParameters = Parameters;
     Run = Trajectory;
     KeptRuns = Kept;
@@ -97,7 +85,7 @@ void TfZRVP::DrawRun(const TModelParameters& Parameters, const TTrajectory& Traj
     ShowHeldRun();
 }
 
-void TfZRVP::ShowHeldRun() {
+void TPhaseWindow::ShowHeldRun() {
     Readout = AnalyseRun(RunParameters);
     imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
     ClearCursor();
@@ -111,7 +99,7 @@ void TfZRVP::ShowHeldRun() {
         QLatin1Char(' ') + stReadout->text());
 }
 
-void TfZRVP::ReadCursor(const QPoint& Position) {
+void TPhaseWindow::ReadCursor(const QPoint& Position) {
     const std::vector<TPhasePanel> Panels = ShownPanels();
     for (std::size_t i = 0; i < Panels.size() && !Run.T.empty(); ++i) {
         const QRect& R = Panels[i].Plot;
@@ -141,18 +129,18 @@ void TfZRVP::ReadCursor(const QPoint& Position) {
     ClearCursor();
 }
 
-void TfZRVP::ClearCursor() {
+void TPhaseWindow::ClearCursor() {
     imPhase->CursorMark().Clear();
     stCursor->clear();
 }
 
-std::vector<TPhasePanel> TfZRVP::ShownPanels() const {
+std::vector<TPhasePanel> TPhaseWindow::ShownPanels() const {
     return PhasePanelsInView(PhasePanels(RunParameters, Run, ImageWidth, ImageHeight, KeptRuns,
                                          Observations ? &*Observations : nullptr),
                              imPhase->AreaViews());
 }
 
-void TfZRVP::DrawPicture(QPainter& Painter) const {
+void TPhaseWindow::DrawPicture(QPainter& Painter) const {
     const QSize Size(ImageWidth, ImageHeight);
     DrawPhasePlaneInView(Painter, Size, RunParameters, Run, Readout, KeptRuns, imPhase->AreaViews(), nullptr,
                          Observations ? &*Observations : nullptr);
@@ -162,7 +150,7 @@ void TfZRVP::DrawPicture(QPainter& Painter) const {
     }
 }
 
-void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
+void TPhaseWindow::SetObservations(const std::optional<TObservations>& Given) {
     Observations = Given;
     if (!Run.T.empty()) {
         // The counts change the panels' whole ranges: they are shown whole again.
@@ -171,12 +159,12 @@ void TfZRVP::SetObservations(const std::optional<TObservations>& Given) {
     }
 }
 
-TTitledPicture TfZRVP::TitledPicture() const {
+TTitledPicture TPhaseWindow::TitledPicture() const {
     return {stReadout->text(), stDrift->text(), QSize(ImageWidth, ImageHeight),
             [this](QPainter& Painter) { DrawPicture(Painter); }};
 }
 
-void TfZRVP::CreatePictureCommands() {
+void TPhaseWindow::CreatePictureCommands() {
     mCopyPicture = imPhase->AddCopyCommand();
     mSavePicture = imPhase->AddPngCommand(QStringLiteral("phase-plane"));
     mSaveSvg = imPhase->AddSvgCommand(QStringLiteral("phase-plane"));
@@ -185,16 +173,14 @@ void TfZRVP::CreatePictureCommands() {
     imPhase->SetTitledPicture([this] { return TitledPicture(); });
 }
 
-void TfZRVP::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
-                     const std::vector<TKeptRun>& Kept) {
+void TPhaseWindow::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                           const std::vector<TKeptRun>& Kept) {
     DrawRun(Parameters, Trajectory, Kept);
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
-void TfZRVP::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
-                       const std::vector<TKeptRun>& Kept) {
+void TPhaseWindow::FollowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory,
+                             const std::vector<TKeptRun>& Kept) {
     if (isVisible()) {
         DrawRun(Parameters, Trajectory, Kept);
     }
@@ -205,17 +191,17 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
     switch (Drift.Kind) {
     case TDriftKind::ChainRate:
         // The chain keeps no quantity constant unless it is balanced; its rate of change says why.
-        return QCoreApplication::translate("TfZRVP",
+        return QCoreApplication::translate("TPhaseWindow",
                                            "In the exact equations g·ln N + b·ln Q changes at the rate "
                                            "a·g − b·f = %1 per year.")
             .arg(QString::fromStdString(PlainNumber(Drift.Value, LocaleDecimalSeparator())));
     case TDriftKind::CycleUndefined:
-        return QCoreApplication::translate("TfZRVP",
+        return QCoreApplication::translate("TPhaseWindow",
                                            "A species has died out, so the quantity V = d·N − c·ln N + b·P "
                                            "− a·ln P is not defined at the end of the run.");
     case TDriftKind::CycleDrift: {
         const QString Sign = Drift.Value > 0 ? QStringLiteral("+") : QString();
-        return QCoreApplication::translate("TfZRVP",
+        return QCoreApplication::translate("TPhaseWindow",
                                            "The Euler method has moved the orbit: V = d·N − c·ln N + b·P "
                                            "− a·ln P changed by %1% from the first sample to the last.")
             .arg(Sign + QLocale().toString(Drift.Value, 'g', 3));
@@ -226,14 +212,14 @@ QString DriftText(const TModelParameters& Parameters, const TTrajectory& Run) {
     return {};
 }
 
-void TfZRVP::CompareWithAccurate() {
+void TPhaseWindow::CompareWithAccurate() {
     if (stDrift->text().isEmpty() || Run.T.empty()) {
-        AccuracyJob.Cancel();
+        Job.Cancel();
         stAccuracy->clear();
         return;
     }
     stAccuracy->setText(tr("Comparing the run with an accurate solution..."));
-    AccuracyJob.Start([Parameters = RunParameters, Euler = Run](TBackgroundJob<TAccuracyMail>::TWork& Work) {
+    Job.Start([Parameters = RunParameters, Euler = Run](TProgressJob<TComparison>::TWork& Work) {
         TAccuracyControl Control;
         Control.Cancel = &Work.CancelFlag();
         TTrajectory Accurate;
@@ -245,27 +231,19 @@ void TfZRVP::CompareWithAccurate() {
                 Species.Relative.clear();
             }
             Difference.T.clear();
-            Work.PostLast([&Difference, Outcome](TAccuracyMail& Mail) {
-                Mail.Difference = std::move(Difference);
-                Mail.Outcome = Outcome;
-            });
+            PostResult(Work, TComparison{std::move(Difference), Outcome});
         }
     });
 }
 
-void TfZRVP::TakeAccuracyMail(TAccuracyMail&& Mail) {
-    if (Mail.Difference) {
-        stAccuracy->setText(AccuracyText(RunParameters, *Mail.Difference, Mail.Outcome));
+void TPhaseWindow::TakeMail(TProgressMail<TComparison>&& Mail) {
+    if (Mail.Result) {
+        stAccuracy->setText(AccuracyText(RunParameters, Mail.Result->Difference, Mail.Result->Outcome));
     }
 }
 
-void TfZRVP::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing; the next run shown starts the comparison afresh.
-    if (AccuracyJob.Busy()) {
-        AccuracyJob.Cancel();
-        stAccuracy->clear();
-    }
-    Event->accept();
+void TPhaseWindow::Cancelled() {
+    stAccuracy->clear();
 }
 
 QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& Difference,
@@ -287,12 +265,14 @@ QString AccuracyText(const TModelParameters& Parameters, const TRunDifference& D
     const QString Shown = Name.empty() ? ModelText(Levels[*Worst]) : QString::fromStdString(Name);
     const QString Year = QLocale().toString(Species.Time, 'f', 2);
     if (Outcome == TAccuracyOutcome::OutOfRange) {
-        return TfZRVP::tr("Beside an accurate solution the run differs by at most %1 % of a species' largest "
-                          "population (%2, at year %3), as far as the accurate solution stays within the "
-                          "computer's numbers.")
+        return TPhaseWindow::tr(
+                   "Beside an accurate solution the run differs by at most %1 % of a species' largest "
+                   "population (%2, at year %3), as far as the accurate solution stays within the "
+                   "computer's numbers.")
             .arg(Percent, Shown, Year);
     }
-    return TfZRVP::tr("Beside an accurate solution the run differs by at most %1 % of a species' largest "
-                      "population (%2, at year %3).")
+    return TPhaseWindow::tr(
+               "Beside an accurate solution the run differs by at most %1 % of a species' largest "
+               "population (%2, at year %3).")
         .arg(Percent, Shown, Year);
 }

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_sweep.h"
+#include "analysis/sweep_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/number_text.h"
 #include "model/sweep_texts.h"
 #include "plot/locale_number_text.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -36,18 +34,16 @@ QLineEdit* NumberEdit(QWidget* Parent) {
 
 } // namespace
 
-TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVSW"));
-    MakeCompanionWindow(this);
+TSweepWindow::TSweepWindow(QWidget* Parent) : TAnalysisWindow("fSweepWindow", Parent) {
     move(120, 60);
 
-    cbInput = new QComboBox(this);
-    cbInput->setObjectName(QStringLiteral("cbInput"));
+    coInput = new QComboBox(this);
+    coInput->setObjectName(QStringLiteral("coInput"));
     // Each item carries its field.
     for (const TInputField Input : SweptInputs) {
-        cbInput->addItem(QString::fromLatin1(InputName(Input)), static_cast<int>(Input));
+        coInput->addItem(QString::fromLatin1(InputName(Input)), static_cast<int>(Input));
     }
-    cbInput->setCurrentIndex(cbInput->findData(static_cast<int>(TInputField::G)));
+    coInput->setCurrentIndex(coInput->findData(static_cast<int>(TInputField::G)));
     edFrom = NumberEdit(this);
     edTo = NumberEdit(this);
     edCount = NumberEdit(this);
@@ -64,9 +60,8 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     btRun = new QPushButton(this);
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
-    stStatus = new QLabel(this);
+    MakeProgressBar();
+    MakeStatusLine();
     imSweep = new TPictureFrame(this);
     imSweep->SetPictureSize(QSize(PictureWidth, PictureHeight));
     // A click, not a press: a press may begin a drag that pans the picture.
@@ -74,17 +69,10 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             [this](const QPoint& Position) { RunCommand([this, Position] { imSweepClicked(Position); }); });
 
     auto* Inputs = new QHBoxLayout;
-    const auto Labelled = [&](QWidget* Field) {
-        auto* Label = new QLabel(this);
-        Label->setBuddy(Field);
-        Inputs->addWidget(Label);
-        Inputs->addWidget(Field);
-        return Label;
-    };
-    lbInput = Labelled(cbInput);
-    lbFrom = Labelled(edFrom);
-    lbTo = Labelled(edTo);
-    lbCount = Labelled(edCount);
+    lbInput = AddLabelled(Inputs, coInput);
+    lbFrom = AddLabelled(Inputs, edFrom);
+    lbTo = AddLabelled(Inputs, edTo);
+    lbCount = AddLabelled(Inputs, edCount);
     Inputs->addWidget(rbLinear);
     Inputs->addWidget(rbLogarithmic);
     Inputs->addStretch();
@@ -108,14 +96,13 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Layout->addWidget(stStatus);
     Layout->addWidget(imSweep);
     RetranslateUi();
-    Panel->adjustSize();
-    resize(Panel->size());
+    UseContent(Panel);
 
-    ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVSW::btRunClick);
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVSW::btCancelClick);
-    ConnectCommand(btSensitivity, &QPushButton::clicked, this, &TfZRVSW::btSensitivityClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVSW::btCloseClick);
-    ConnectCommand(cbLogPopulation, &QCheckBox::toggled, this, &TfZRVSW::cbLogPopulationClick);
+    ConnectCommand(btRun, &QPushButton::clicked, this, &TSweepWindow::btRunClick);
+    ConnectCommand(btSensitivity, &QPushButton::clicked, this, &TSweepWindow::btSensitivityClick);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
+    ConnectCommand(cbLogPopulation, &QCheckBox::toggled, this, &TSweepWindow::cbLogPopulationClick);
     for (QLineEdit* Edit : {edFrom, edTo, edCount}) {
         connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
     }
@@ -123,7 +110,6 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     PressOnReturn(btCancel);
     PressOnReturn(btSensitivity);
     PressOnReturn(btClose);
-    CloseOnEscape(this, btClose);
 
     mCopyPicture = imSweep->AddCopyCommand();
     mSavePicture = imSweep->AddPngCommand(QStringLiteral("sweep"));
@@ -139,19 +125,17 @@ TfZRVSW::TfZRVSW(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     KeepOnScreen(this);
 }
 
-TfZRVSW::~TfZRVSW() = default;
+TSweepWindow::~TSweepWindow() = default;
 
-void TfZRVSW::ShowSweep() {
-    show();
-    raise();
-    activateWindow();
+void TSweepWindow::ShowWindow() {
+    ShowInFront();
 }
 
-TInputField TfZRVSW::ChosenInput() const {
-    return static_cast<TInputField>(cbInput->currentData().toInt());
+TInputField TSweepWindow::ChosenInput() const {
+    return static_cast<TInputField>(coInput->currentData().toInt());
 }
 
-bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
+bool TSweepWindow::ShowFault(const std::optional<TSweepFault>& Fault) {
     if (!Fault) {
         return false;
     }
@@ -161,7 +145,7 @@ bool TfZRVSW::ShowFault(const std::optional<TSweepFault>& Fault) {
     return true;
 }
 
-void TfZRVSW::btRunClick() {
+void TSweepWindow::btRunClick() {
     // The other inputs are read, checked and reduced as Graph reads them, with the same messages.
     const std::optional<TModelParameters> Parameters = ReadInputs();
     if (!Parameters) {
@@ -177,8 +161,8 @@ void TfZRVSW::btRunClick() {
     StartSweep(*Parameters, ChosenInput(), SweepValues(Range));
 }
 
-void TfZRVSW::StartSweep(const TModelParameters& Parameters, TInputField Input,
-                         const std::vector<double>& Values) {
+void TSweepWindow::StartSweep(const TModelParameters& Parameters, TInputField Input,
+                              const std::vector<double>& Values) {
     Job.Cancel();
     Pending = TSweepPicture{};
     Pending.Values = Values;
@@ -196,7 +180,7 @@ void TfZRVSW::StartSweep(const TModelParameters& Parameters, TInputField Input,
     StartWorker(SweepMembers(Parameters, Input, Values), TShownKind::Sweep);
 }
 
-void TfZRVSW::btSensitivityClick() {
+void TSweepWindow::btSensitivityClick() {
     const std::optional<TModelParameters> Read = ReadInputs();
     if (!Read) {
         return;
@@ -218,58 +202,46 @@ void TfZRVSW::btSensitivityClick() {
     StartWorker(SensitivityMembers(Parameters, Percent), TShownKind::Sensitivity);
 }
 
-void TfZRVSW::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
+void TSweepWindow::StartWorker(std::vector<TEnsembleMember> Members, TShownKind What) {
     PendingKind = What;
     pbProgress->setValue(0);
     SetStatus([Count = Members.size()] {
         return QString::fromStdString(SweepComputingText(Count, ModelTranslation()));
     });
-    Job.Start([Members = std::move(Members)](TBackgroundJob<TSweepMail>::TWork& Work) {
+    Job.Start([Members = std::move(Members)](TProgressJob<TSweepResult>::TWork& Work) {
         TEnsembleControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
-            Work.Post([Done, Total](TSweepMail& Mail) {
-                Mail.HasProgress = true;
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
-        std::vector<TRunSummary> Summaries;
+        TSweepResult Result;
         // A cancelled sweep hands over nothing: whoever cancelled it has moved on.
-        const TEnsembleOutcome Outcome = ComputeEnsemble(Members, Summaries, Control);
+        const TEnsembleOutcome Outcome = ComputeEnsemble(Members, Result.Summaries, Control);
         if (Outcome == TEnsembleOutcome::Complete) {
-            Work.PostLast([&Summaries](TSweepMail& Mail) {
-                Mail.HasResult = true;
-                Mail.Result = std::move(Summaries);
-            });
+            PostResult(Work, std::move(Result));
         } else if (Outcome == TEnsembleOutcome::ThreadStartFailed) {
-            Work.PostLast([](TSweepMail& Mail) { Mail.ThreadsRefused = true; });
+            Result.ThreadsRefused = true;
+            PostResult(Work, std::move(Result));
         }
     });
 }
 
-void TfZRVSW::TakeMail(TSweepMail&& Mail) {
-    if (Mail.HasProgress) {
-        SweepProgress(Mail.Done, Mail.Total);
+void TSweepWindow::TakeMail(TProgressMail<TSweepResult>&& Mail) {
+    ShowProgressOf(Mail);
+    if (!Mail.Result) {
+        return;
     }
-    if (Mail.HasResult) {
-        SweepFinished(std::move(Mail.Result));
-    } else if (Mail.ThreadsRefused) {
+    if (!Mail.Result->ThreadsRefused) {
+        SweepFinished(std::move(Mail.Result->Summaries));
+    } else {
         ShowIdle(QT_TR_NOOP("Not computed."));
         ShowMessage(tr("Sweep not computed"), tr("The system refused to start the threads of the runs."),
                     TMessageKind::Error);
     }
 }
 
-void TfZRVSW::SweepProgress(std::int64_t Done, std::int64_t Total) {
-    if (Total <= 0) {
-        return;
-    }
-    pbProgress->setValue(static_cast<int>(1000.0 * static_cast<double>(Done) / static_cast<double>(Total)));
-}
-
-void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
-    pbProgress->setValue(pbProgress->maximum());
+void TSweepWindow::SweepFinished(std::vector<TRunSummary> Summaries) {
+    ShowProgressComplete();
     if (PendingKind == TShownKind::Sensitivity) {
         Kind = TShownKind::Sensitivity;
         Tornado = PendingTornado;
@@ -299,19 +271,9 @@ void TfZRVSW::SweepFinished(std::vector<TRunSummary> Summaries) {
     DrawShown();
 }
 
-void TfZRVSW::ShowIdle(const char* Status) {
-    pbProgress->setValue(0);
-    SetStatus([Status] { return tr(Status); });
-}
-
-void TfZRVSW::SetStatus(std::function<QString()> Text) {
-    StatusText = std::move(Text);
-    stStatus->setText(StatusText());
-}
-
-void TfZRVSW::RetranslateUi() {
+void TSweepWindow::RetranslateUi() {
     setWindowTitle(tr("Sweep a parameter"));
-    cbInput->setAccessibleName(tr("Input to sweep"));
+    coInput->setAccessibleName(tr("Input to sweep"));
     const std::pair<QLineEdit*, std::pair<QString, QString>> Edits[] = {
         {edFrom, {tr("From"), tr("The first value of the sweep")}},
         {edTo, {tr("To"), tr("The last value of the sweep")}},
@@ -346,26 +308,15 @@ void TfZRVSW::RetranslateUi() {
     lbFrom->setText(tr("&From"));
     lbTo->setText(tr("&To"));
     lbCount->setText(tr("&Values"));
-    if (StatusText) {
-        stStatus->setText(StatusText());
+}
+
+void TSweepWindow::ShowAgain() {
+    if (Kind != TShownKind::None) {
+        DrawShown();
     }
 }
 
-void TfZRVSW::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The controls keep the room they had at opening and get more where a language needs it.
-        if (QWidget* Panel = imSweep->parentWidget(); Panel != this) {
-            RegrowContent(this, Panel, PanelDesign);
-        }
-        if (Kind != TShownKind::None) {
-            DrawShown();
-        }
-    }
-    QWidget::changeEvent(Event);
-}
-
-void TfZRVSW::DrawShown() {
+void TSweepWindow::DrawShown() {
     Shown.LogarithmicPopulations = cbLogPopulation->isChecked();
     imSweep->DrawPicture([this](QPainter& Painter) {
         if (Kind == TShownKind::Sensitivity) {
@@ -376,7 +327,7 @@ void TfZRVSW::DrawShown() {
     });
 }
 
-void TfZRVSW::ResetZoomAreas() {
+void TSweepWindow::ResetZoomAreas() {
     if (Kind == TShownKind::Sensitivity) {
         std::vector<QRect> Areas;
         const auto Panels = TornadoPanels(imSweep->PictureSize(), Tornado);
@@ -391,7 +342,7 @@ void TfZRVSW::ResetZoomAreas() {
     }
 }
 
-std::optional<std::string> TfZRVSW::ShownCsv() const {
+std::optional<std::string> TSweepWindow::ShownCsv() const {
     // A tornado chart has no rows of values.
     if (Kind != TShownKind::Sweep) {
         return std::nullopt;
@@ -405,7 +356,7 @@ std::optional<std::string> TfZRVSW::ShownCsv() const {
                              Shown.Present, Values.Low, Values.High);
 }
 
-void TfZRVSW::cbLogPopulationClick() {
+void TSweepWindow::cbLogPopulationClick() {
     if (Kind == TShownKind::Sweep) {
         // Another scale: the part of the old one shown means nothing on it.
         imSweep->ResetView(false);
@@ -413,34 +364,14 @@ void TfZRVSW::cbLogPopulationClick() {
     }
 }
 
-void TfZRVSW::btCancelClick() {
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-}
-
-void TfZRVSW::btCloseClick() {
-    close();
-}
-
-void TfZRVSW::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its sweep ends with it.
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-    Event->accept();
-}
-
-void TfZRVSW::imSweepClicked(const QPoint& Position) {
+void TSweepWindow::imSweepClicked(const QPoint& Position) {
     if (Kind != TShownKind::Sweep) {
         return;
     }
     const TSweepAxes Axes = SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View());
     if (const auto Index = SweepValueAt(Axes, Shown, Position.x())) {
         // Into the input field only; nothing starts.
-        emit InputChosen(ShownInput, LocaleNumberText(Shown.Values[*Index]));
+        emit InputChosen({ShownInput, Shown.Values[*Index], TChosenValue::TWriting::General});
         // The marker shows the value the main window now holds.
         Shown.Current = Shown.Values[*Index];
         DrawShown();

@@ -4,7 +4,7 @@
 // table of each species' largest difference. Computed off the user-interface thread.
 #pragma once
 
-#include "frame/background_job.h"
+#include "frame/analysis_window.h"
 #include "frame/picture_frame.h"
 #include "model/accurate_run.h"
 
@@ -19,24 +19,17 @@
 #include <functional>
 #include <optional>
 
-class TfZRVA : public QWidget {
+class TAccuracyWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVA(QWidget* Parent = nullptr);
-
-    // Reads the main window's inputs as Graph reads them, its refusals shown there; nothing when
-    // they are refused. Given by the program at start.
-    using TInputsReader = std::function<std::optional<TModelParameters>()>;
-    void SetInputsReader(TInputsReader Reader) { ReadInputs = std::move(Reader); }
+    explicit TAccuracyWindow(QWidget* Parent = nullptr);
 
     // Reads the inputs, shows the window and computes their run's accuracy at the chosen step.
-    void ShowAccuracy();
+    void ShowWindow();
 
-    QComboBox* cbStep = nullptr;
+    QComboBox* coStep = nullptr;
     QPushButton* btCancel = nullptr;
     QPushButton* btClose = nullptr;
-    QProgressBar* pbProgress = nullptr;
-    QLabel* stStatus = nullptr;
     QLabel* stOrder = nullptr;
     TPictureFrame* imAccuracy = nullptr;
     QTableWidget* tbLargest = nullptr;
@@ -49,49 +42,31 @@ public:
     QAction* mPrint = nullptr;
     QAction* mResetZoom = nullptr;
 
-    // For the tests: whether a computation runs, and what the window shows.
-    bool Computing() const { return Job.Busy(); }
-    bool HasResult() const { return Shown.has_value(); }
-    const TAccuracyResult& ShownResult() const { return *Shown; }
-    const TModelParameters& ShownParameters() const { return ShownInputs; }
-    TEulerStep ChosenStep() const;
-
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
-
 private:
-    // Every text of the window that is not a result, in the language in place.
-    void RetranslateUi();
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
+    TEulerStep ChosenStep() const;
+    void RetranslateUi() override;
+    void ShowAgain() override;
     QLabel* lbStep = nullptr;
-    void cbStepChange();
-    void btCancelClick();
-    void btCloseClick();
+    void coStepChange();
 
     // Starts the computation of Parameters' accuracy at Step; the accurate solution shown is reused
     // when it belongs to the same inputs.
     void Start(const TModelParameters& Parameters, TEulerStep Step);
-    struct TAccuracyMail {
-        bool HasProgress = false;
-        std::int64_t Done = 0, Total = 0;
-        std::optional<TAccuracyResult> Result;
-    };
-    void TakeMail(TAccuracyMail&& Mail);
+    void TakeMail(TProgressMail<TAccuracyResult>&& Mail);
     void ShowResult();
     // The result on the picture, as the view shows it.
     void DrawResult();
     void DrawShown(QPainter& Painter) const;
     void FillTable();
-    void ShowIdle(const QString& Status);
     TTitledPicture TitledPicture() const;
 
-    TInputsReader ReadInputs;
     // The inputs of the computation running or last started, and what is shown.
     TModelParameters Inputs, ShownInputs;
-    // The size of the controls' panel in the language of the opening.
-    QSize PanelDesign;
     std::optional<TAccuracyResult> Shown;
 
     // Last, so that it goes first: no report arrives once the window's other members are gone.
-    TBackgroundJob<TAccuracyMail> Job{[this](TAccuracyMail&& Mail) { TakeMail(std::move(Mail)); }};
+    TProgressJob<TAccuracyResult> Job{
+        [this](TProgressMail<TAccuracyResult>&& Mail) { TakeMail(std::move(Mail)); }};
 };

@@ -4,7 +4,8 @@
 // misfit before and after, the equilibrium, notes, and pictures of the fitted run and its residuals.
 #pragma once
 
-#include "frame/background_job.h"
+#include "frame/analysis_window.h"
+#include "frame/chosen_value.h"
 #include "frame/picture_frame.h"
 #include "model/fit.h"
 #include "model/observations.h"
@@ -24,32 +25,16 @@
 #include <functional>
 #include <optional>
 
-// What the fitting thread hands over: its progress, then its outcome.
-struct TFitMail {
-    bool HasProgress = false;
-    std::int64_t Done = 0, Total = 1;
-    bool HasResult = false;
-    TFitResult Result;
-};
-
-class TfZRVF : public QWidget {
+class TFitWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVF(QWidget* Parent = nullptr);
+    explicit TFitWindow(QWidget* Parent = nullptr);
 
-    // The texts "Use these values" writes, one per input in the order of the input table
-    // (NumericInputs): the fitted ones as the table shows them, the others as the fit started from them.
-    using TInputTexts = std::array<QString, NumericInputCount>;
-
-    // The main window's inputs as Graph reads them (nothing when they are refused, which has then
-    // been shown), and what "Use these values" does with the fitted ones.
-    void SetInputsSource(std::function<std::optional<TModelParameters>()> Source);
-    void SetUseValues(std::function<void(const TInputTexts&)> Use);
     // The observations open in the graph window, by the name of their file; nothing when closed.
     void SetObservations(const std::optional<TObservations>& Observations, const QString& Name);
 
     // Reads the main window's inputs and shows the window with the default choice of inputs.
-    void ShowFit();
+    void ShowWindow();
 
     // In the order of the input table.
     std::array<QCheckBox*, NumericInputCount> cbInputs{};
@@ -59,7 +44,6 @@ public:
     QPushButton* btCancel = nullptr;
     QPushButton* btUse = nullptr;
     QPushButton* btClose = nullptr;
-    QProgressBar* pbProgress = nullptr;
     QLabel* stObservations = nullptr;
     QTableWidget* tbResult = nullptr;
     QPlainTextEdit* meNotes = nullptr;
@@ -70,24 +54,25 @@ public:
     QAction* mResetFitZoom = nullptr;
     QAction* mResetResidualZoom = nullptr;
 
-    // For the tests: whether a fit computes, and the last complete fit.
-    bool FitRunning() const { return Job.Busy(); }
-    const std::optional<TFitResult>& LastFit() const { return Fitted; }
+signals:
+    // "Use these values", once for each input in the order of the input table (NumericInputs): the
+    // fitted ones as the table shows them, the others as the fit started from them.
+    void InputChosen(const TChosenValue& Chosen);
+
+private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
+    void RetranslateUi() override;
+    void ShowAgain() override;
     // The fitted run's inputs with the values as the table shows them, as "Use these values" writes
     // them, over the years of the observations.
     TModelParameters ShownInputs() const;
-
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
-
-private:
-    void RetranslateUi();
+    // A fit cancelled: the choices can be changed again.
+    void Cancelled() override;
     QString ObservationsText() const;
     void btRunClick();
-    void btCancelClick();
     void btUseClick();
-    void TakeMail(TFitMail&& Mail);
+    void TakeMail(TProgressMail<TFitResult>&& Mail);
     void ShowResult();
     // The view of From, zoomed or panned, carries its period over to the other picture, so that
     // both show the same years; then From is drawn anew.
@@ -97,10 +82,8 @@ private:
     TMisfitMeasure ChosenMeasure() const;
     void ApplyRunning(bool Running);
 
-    std::function<std::optional<TModelParameters>()> InputsSource;
-    std::function<void(const TInputTexts&)> UseValues;
     // What the table shows of the last fit, for Use these values.
-    TInputTexts ShownTexts;
+    std::array<TChosenValue, NumericInputCount> ShownValues;
     std::optional<TObservations> Observations;
     QString ObservationsFile;
     // The inputs the fit started from, and its result with the run it implies and the observations
@@ -117,5 +100,5 @@ private:
     TMisfitMeasure RunningMeasure = TMisfitMeasure::LogCounts;
 
     // Last: it goes first, before what its handler touches.
-    TBackgroundJob<TFitMail> Job{[this](TFitMail&& Mail) { TakeMail(std::move(Mail)); }};
+    TProgressJob<TFitResult> Job{[this](TProgressMail<TFitResult>&& Mail) { TakeMail(std::move(Mail)); }};
 };

@@ -3,8 +3,8 @@
 // ensemble engine on a worker thread, drawn as one picture of where each species ends up.
 #pragma once
 
-#include "frame/background_job.h"
-#include "frame/main_inputs.h"
+#include "frame/analysis_window.h"
+#include "frame/chosen_value.h"
 #include "frame/picture_frame.h"
 #include "model/parameter_input.h"
 #include "model/sensitivity.h"
@@ -27,18 +27,16 @@
 
 #include <cstdint>
 
-class TfZRVSW : public QWidget {
+class TSweepWindow : public TAnalysisWindow {
     Q_OBJECT
 public:
-    explicit TfZRVSW(QWidget* Parent = nullptr);
-    ~TfZRVSW() override;
+    explicit TSweepWindow(QWidget* Parent = nullptr);
+    ~TSweepWindow() override;
 
     // Shows the window with the main window's current value of the chosen input in view.
-    void ShowSweep();
-    // How Run and Sensitivity read the other inputs.
-    void SetInputsReader(TInputsReader Reader) { ReadInputs = std::move(Reader); }
+    void ShowWindow();
 
-    QComboBox* cbInput = nullptr;
+    QComboBox* coInput = nullptr;
     QLineEdit* edFrom = nullptr;
     QLineEdit* edTo = nullptr;
     QLineEdit* edCount = nullptr;
@@ -50,15 +48,11 @@ public:
     QPushButton* btRun = nullptr;
     QPushButton* btCancel = nullptr;
     QPushButton* btClose = nullptr;
-    QProgressBar* pbProgress = nullptr;
-    QLabel* stStatus = nullptr;
     // The captions of the range's inputs.
     QLabel* lbInput = nullptr;
     QLabel* lbFrom = nullptr;
     QLabel* lbTo = nullptr;
     QLabel* lbCount = nullptr;
-    // The size of the controls' panel in the language of the opening.
-    QSize PanelDesign;
     TPictureFrame* imSweep = nullptr;
 
     QAction* mCopyPicture = nullptr;
@@ -67,28 +61,20 @@ public:
     // Last in the menu: the whole picture again after zooming.
     QAction* mResetZoom = nullptr;
 
-    // For the tests: whether a worker is computing, and what the picture shows.
-    bool SweepRunning() const { return Job.Busy(); }
-    const QImage& ShownPicture() const { return imSweep->Picture(); }
-    const TSweepPicture& ShownSweep() const { return Shown; }
     // What the picture shows: nothing yet, a sweep or a sensitivity run's tornado chart.
     enum class TShownKind { None, Sweep, Sensitivity };
-    TShownKind ShownKind() const { return Kind; }
-    const TTornadoPicture& ShownTornado() const { return Tornado; }
 
 signals:
-    // A click on a swept value: its text for the swept input's field.
-    void InputChosen(TInputField Field, const QString& Text);
-
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
+    // A click on a swept value: the value for the swept input's field.
+    void InputChosen(const TChosenValue& Chosen);
 
 private:
+    // What the tests and the benchmarks read of the window beyond its controls.
+    friend class TWindowProbe;
+    void RetranslateUi() override;
+    void ShowAgain() override;
     void btRunClick();
     void btSensitivityClick();
-    void btCancelClick();
-    void btCloseClick();
     void cbLogPopulationClick();
     // A click on the picture puts the nearest swept value into the main window's input.
     void imSweepClicked(const QPoint& Position);
@@ -103,21 +89,13 @@ private:
     bool ShowFault(const std::optional<TSweepFault>& Fault);
     void StartSweep(const TModelParameters& Parameters, TInputField Input, const std::vector<double>& Values);
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
-    void SweepProgress(std::int64_t Done, std::int64_t Total);
     void SweepFinished(std::vector<TRunSummary> Summaries);
-    // Status is English, marked for translation.
-    void ShowIdle(const char* Status);
-    // Shows the status line and keeps how it is written, so that a change of language rewrites it.
-    void SetStatus(std::function<QString()> Text);
-    void RetranslateUi();
-    std::function<QString()> StatusText;
     void DrawShown();
 
     TSweepPicture Shown;
     TInputField ShownInput = TInputField::G;
     TModelParameters ShownParameters;
 
-    TInputsReader ReadInputs;
     // What the running sweep or sensitivity run will show once its result arrives.
     TSweepPicture Pending;
     TShownKind Kind = TShownKind::None, PendingKind = TShownKind::None;
@@ -125,16 +103,13 @@ private:
     TModelParameters PendingParameters;
     TInputField PendingInput = TInputField::G;
 
-    // What the engine hands over: its latest progress, and the summaries of a complete run.
-    struct TSweepMail {
-        bool HasProgress = false;
-        std::int64_t Done = 0, Total = 0;
-        bool HasResult = false;
+    // What the engine hands over at its end: the summaries of a complete run.
+    struct TSweepResult {
         // The system refused the engine its threads: nothing was computed.
         bool ThreadsRefused = false;
-        std::vector<TRunSummary> Result;
+        std::vector<TRunSummary> Summaries;
     };
-    void TakeMail(TSweepMail&& Mail);
+    void TakeMail(TProgressMail<TSweepResult>&& Mail);
     // Last member: destroyed first, so no computation outlives what it reports to.
-    TBackgroundJob<TSweepMail> Job{[this](TSweepMail&& Mail) { TakeMail(std::move(Mail)); }};
+    TProgressJob<TSweepResult> Job{[this](TProgressMail<TSweepResult>&& Mail) { TakeMail(std::move(Mail)); }};
 };

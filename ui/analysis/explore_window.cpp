@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_explore.h"
+#include "analysis/explore_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
-#include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
@@ -46,7 +45,9 @@ QString SliderCaption(TInputField Field, bool Mnemonic) {
     const TNumericInput& Input = NumericInputOf(Field);
     const QString Marker = Mnemonic ? QStringLiteral("&") : QString();
     if (Input.Population) {
-        return TfZRVE::tr("%1 of species %2%3").arg(QLatin1String(Input.Name), Marker).arg(Input.Species + 1);
+        return TExploreWindow::tr("%1 of species %2%3")
+            .arg(QLatin1String(Input.Name), Marker)
+            .arg(Input.Species + 1);
     }
     return Marker + QLatin1String(Input.Name);
 }
@@ -58,19 +59,16 @@ constexpr auto ReportInterval = std::chrono::milliseconds(20);
 
 } // namespace
 
-TfZRVE::TfZRVE(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVE"));
-    MakeCompanionWindow(this);
+TExploreWindow::TExploreWindow(QWidget* Parent) : TAnalysisWindow("fExploreWindow", Parent) {
     CreateControls();
     RetranslateUi();
     move(60, 20);
-    CloseOnEscape(this, btClose);
     KeepOnScreen(this);
 }
 
-TfZRVE::~TfZRVE() = default;
+TExploreWindow::~TExploreWindow() = default;
 
-void TfZRVE::CreateControls() {
+void TExploreWindow::CreateControls() {
     auto* Left = new QVBoxLayout;
     QFont Font17 = font();
     Font17.setPixelSize(TitleLinePixelSize);
@@ -131,13 +129,13 @@ void TfZRVE::CreateControls() {
         ++Row;
     }
     YearsCaption = new QLabel(this);
-    edYears = new QSpinBox(this);
-    edYears->setRange(MinimumYears, MaximumYears);
-    edYears->setKeyboardTracking(false);
-    YearsCaption->setBuddy(edYears);
+    seYears = new QSpinBox(this);
+    seYears->setRange(MinimumYears, MaximumYears);
+    seYears->setKeyboardTracking(false);
+    YearsCaption->setBuddy(seYears);
     Grid->addWidget(YearsCaption, Row, 0);
-    Grid->addWidget(edYears, Row, 1);
-    connect(edYears, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
+    Grid->addWidget(seYears, Row, 1);
+    connect(seYears, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
         if (!SettingSliders) {
             ValuesChanged();
         }
@@ -150,9 +148,10 @@ void TfZRVE::CreateControls() {
         Button->setAutoDefault(false);
         PressOnReturn(Button);
     }
-    ConnectCommand(btUse, &QPushButton::clicked, this, &TfZRVE::btUseClick);
-    ConnectCommand(btReset, &QPushButton::clicked, this, &TfZRVE::btResetClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVE::btCloseClick);
+    ConnectCommand(btUse, &QPushButton::clicked, this, &TExploreWindow::btUseClick);
+    ConnectCommand(btReset, &QPushButton::clicked, this, &TExploreWindow::btResetClick);
+    UseJob(Job);
+    UseCancelAndClose(nullptr, btClose, nullptr);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btUse);
     Buttons->addWidget(btReset);
@@ -172,7 +171,7 @@ void TfZRVE::CreateControls() {
     Whole->addLayout(Right);
 }
 
-void TfZRVE::RetranslateUi() {
+void TExploreWindow::RetranslateUi() {
     setWindowTitle(tr("Explore with sliders"));
     stOutlook->setAccessibleName(tr("What the equations predict"));
     imExplore->setAccessibleName(tr("Graph of the explored run"));
@@ -189,7 +188,7 @@ void TfZRVE::RetranslateUi() {
         ValueLabels[i]->setAccessibleName(tr("Value of %1").arg(SliderCaption(Field, false)));
     }
     YearsCaption->setText(tr("&Time period"));
-    edYears->setAccessibleName(tr("Time period in years"));
+    seYears->setAccessibleName(tr("Time period in years"));
     btUse->setText(tr("Use these values"));
     btUse->setAccessibleDescription(
         tr("Writes the values shown beside the sliders into the main window's inputs"));
@@ -203,11 +202,11 @@ void TfZRVE::RetranslateUi() {
         resize(BodyDesign);
     } else {
         // Once the new texts' measures have reached the layout, which they do through posted events.
-        QTimer::singleShot(0, this, &TfZRVE::FitBody);
+        QTimer::singleShot(0, this, &TExploreWindow::FitBody);
     }
 }
 
-void TfZRVE::FitBody() {
+void TExploreWindow::FitBody() {
     // The controls keep the room of the opening's language and get more where another language
     // needs it, so that the language of the opening looks as it did.
     Body->layout()->invalidate();
@@ -215,26 +214,22 @@ void TfZRVE::FitBody() {
     ResizeContent(this, Body->size());
 }
 
-void TfZRVE::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        // The run on the picture, complete or in part, speaks the new language too.
-        if (!Run.T.empty()) {
-            ShowTexts();
-            DrawPicture();
-        }
+void TExploreWindow::ShowAgain() {
+    // The run on the picture, complete or in part, speaks the new language too.
+    if (!Run.T.empty()) {
+        ShowTexts();
+        DrawPicture();
     }
-    QWidget::changeEvent(Event);
 }
 
-void TfZRVE::ShowTexts() {
+void TExploreWindow::ShowTexts() {
     const TTranslate Translate = ModelTranslation();
     stTitle->setText(QString::fromStdString(GraphTitle(Current, Translate)));
     stLV->setText(QString::fromStdString(RatesLine(Current, LocaleDecimalSeparator(), Translate)));
     stOutlook->setText(ModelText(AnalyseRun(Current).Text.c_str()));
 }
 
-void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
+void TExploreWindow::ShowParameters(const TModelParameters& Parameters) {
     Opening = Parameters;
     Previous = TTrajectory();
     SettingSliders = true;
@@ -246,22 +241,20 @@ void TfZRVE::ShowParameters(const TModelParameters& Parameters) {
             Sliders[i]->setEnabled(ValueOf(Opening, Field) != 0);
         }
     }
-    edYears->setValue(Opening.Years);
+    seYears->setValue(Opening.Years);
     SettingSliders = false;
     ValuesChanged();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
-void TfZRVE::ValuesChanged() {
+void TExploreWindow::ValuesChanged() {
     TSliderPositions Positions = OpeningPositions();
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         if (Sliders[i]) {
             Positions[i] = Sliders[i]->value();
         }
     }
-    Current = ExploredParameters(Opening, Positions, edYears->value());
+    Current = ExploredParameters(Opening, Positions, seYears->value());
     // The rates of a species the reduction left out take no part: their sliders rest where they are,
     // so the species comes back with the rates it had.
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
@@ -313,7 +306,7 @@ void TfZRVE::ValuesChanged() {
     });
 }
 
-void TfZRVE::ReceiveSamples(const TSamplesMail& Mail) {
+void TExploreWindow::ReceiveSamples(const TSamplesMail& Mail) {
     AppendSamples(Run, Mail.Samples);
     if (Mail.Complete) {
         RunComplete = true;
@@ -334,7 +327,7 @@ void TfZRVE::ReceiveSamples(const TSamplesMail& Mail) {
     }
 }
 
-void TfZRVE::DrawPicture() {
+void TExploreWindow::DrawPicture() {
     const char Separator = LocaleDecimalSeparator();
     // A partial run grows on the picture it has; anything else starts afresh.
     const bool Afresh = RunComplete || DrawnSamples == 0;
@@ -366,7 +359,7 @@ void TfZRVE::DrawPicture() {
     }
 }
 
-void TfZRVE::DrawPartialRun() {
+void TExploreWindow::DrawPartialRun() {
     const double Scale = std::max(ScaleMaximumOf(Run.N, Run.P, Run.Q), PreviousMaximum);
     if (DrawnSamples > 0 && Scale <= PartialScale) {
         // Only the new samples, joined to the last one drawn: the cost of a report stays that of its
@@ -384,26 +377,25 @@ void TfZRVE::DrawPartialRun() {
     DrawnSamples = Run.T.size();
 }
 
-void TfZRVE::btUseClick() {
-    const char Separator = LocaleDecimalSeparator();
+void TExploreWindow::btUseClick() {
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         const auto Field = static_cast<TInputField>(i);
         if (HasSlider(Field)) {
-            emit InputChosen(Field,
-                             QString::fromStdString(FormatGeneral(ValueOf(Current, Field), Separator)));
+            emit InputChosen({Field, ValueOf(Current, Field), TChosenValue::TWriting::General});
         }
     }
-    emit InputChosen(TInputField::EndTime, QString::number(Current.Years));
+    emit InputChosen(
+        {TInputField::EndTime, static_cast<double>(Current.Years), TChosenValue::TWriting::Whole});
 }
 
-void TfZRVE::showEvent(QShowEvent* Event) {
+void TExploreWindow::showEvent(QShowEvent* Event) {
     // A language chosen while the window was hidden was measured before the style polished its
     // controls: they are measured again as shown.
     FitBody();
     QWidget::showEvent(Event);
 }
 
-bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {
+bool TExploreWindow::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::KeyPress) {
         const auto* Key = static_cast<QKeyEvent*>(Event);
         for (std::size_t i = 0; i < InputFieldCount; ++i) {
@@ -439,25 +431,20 @@ bool TfZRVE::eventFilter(QObject* Watched, QEvent* Event) {
     return QWidget::eventFilter(Watched, Event);
 }
 
-void TfZRVE::btResetClick() {
+void TExploreWindow::btResetClick() {
     SettingSliders = true;
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         if (Sliders[i]) {
             Sliders[i]->setValue(OpeningPosition(static_cast<TInputField>(i)));
         }
     }
-    edYears->setValue(Opening.Years);
+    seYears->setValue(Opening.Years);
     SettingSliders = false;
     ValuesChanged();
 }
 
-void TfZRVE::btCloseClick() {
-    close();
-}
-
-void TfZRVE::closeEvent(QCloseEvent* Event) {
-    // A hidden window computes nothing.
-    Job.Cancel();
+void TExploreWindow::closeEvent(QCloseEvent* Event) {
+    // A hidden window computes nothing, and waits for no run.
+    TAnalysisWindow::closeEvent(Event);
     RunComplete = true;
-    QWidget::closeEvent(Event);
 }

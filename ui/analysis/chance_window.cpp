@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/zrv_chance.h"
+#include "analysis/chance_window.h"
 
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
@@ -13,7 +13,6 @@
 #include "plot/picture.h"
 #include "plot/zoomed_plot.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -26,7 +25,7 @@ constexpr int PictureWidth = 900, PictureHeight = 600;
 constexpr std::int32_t DefaultRuns = 200;
 
 QString InvalidCaption() {
-    return TfZRVC::tr("Invalid chance runs");
+    return TChanceWindow::tr("Invalid chance runs");
 }
 
 QLineEdit* NumberEdit(QWidget* Parent) {
@@ -47,11 +46,7 @@ void DrawChanceView(QPainter& Painter, const TChancePicture& Picture, const TPic
 
 } // namespace
 
-TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
-    setObjectName(QStringLiteral("fZRVC"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+TChanceWindow::TChanceWindow(QWidget* Parent) : TAnalysisWindow("fChanceWindow", Parent) {
     move(140, 50);
 
     edRuns = NumberEdit(this);
@@ -61,40 +56,28 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     btRun = new QPushButton(this);
     btCancel = new QPushButton(this);
     btClose = new QPushButton(this);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setRange(0, 1000);
-    stStatus = new QLabel(this);
-    stStatus->setWordWrap(true);
+    MakeProgressBar();
+    MakeStatusLine()->setWordWrap(true);
     imChance = new TPictureFrame(this);
     imChance->SetPictureSize(QSize(PictureWidth, PictureHeight));
     stExtinction = new QLabel(this);
     // The line names the species as typed: a name that looks like markup is shown as text.
     stExtinction->setTextFormat(Qt::PlainText);
     stExtinction->setWordWrap(true);
-    edShowRun = new QSpinBox(this);
-    edShowRun->setRange(1, 1);
+    seShowRun = new QSpinBox(this);
+    seShowRun->setRange(1, 1);
     btShowRun = new QPushButton(this);
     btShowRun->setEnabled(false);
 
     auto* Inputs = new QHBoxLayout;
-    const auto Labelled = [&](QWidget* Field) {
-        auto* Label = new QLabel(this);
-        Label->setBuddy(Field);
-        Inputs->addWidget(Label);
-        Inputs->addWidget(Field);
-        return Label;
-    };
-    lbRuns = Labelled(edRuns);
-    lbSeed = Labelled(edSeed);
+    lbRuns = AddLabelled(Inputs, edRuns);
+    lbSeed = AddLabelled(Inputs, edSeed);
     Inputs->addWidget(btRun);
     Inputs->addWidget(btCancel);
     Inputs->addWidget(pbProgress, 1);
     Inputs->addWidget(btClose);
     auto* Habitat = new QHBoxLayout;
-    lbRunNumber = new QLabel(this);
-    lbRunNumber->setBuddy(edShowRun);
-    Habitat->addWidget(lbRunNumber);
-    Habitat->addWidget(edShowRun);
+    lbRunNumber = AddLabelled(Habitat, seShowRun);
     Habitat->addWidget(btShowRun);
     Habitat->addStretch();
     // The controls sit on one panel, as in the other windows, so a small screen can scroll it.
@@ -112,21 +95,19 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     }
     Panel->setFixedWidth(PictureWidth + 24);
     RetranslateUi();
-    Panel->adjustSize();
-    resize(Panel->size());
+    UseContent(Panel);
 
-    ConnectCommand(btRun, &QPushButton::clicked, this, &TfZRVC::btRunClick);
-    ConnectCommand(btCancel, &QPushButton::clicked, this, &TfZRVC::btCancelClick);
-    ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVC::btCloseClick);
-    ConnectCommand(btShowRun, &QPushButton::clicked, this, &TfZRVC::btShowRunClick);
-    connect(edShowRun, &QSpinBox::valueChanged, this, &TfZRVC::UpdateShowRunCaption);
+    ConnectCommand(btRun, &QPushButton::clicked, this, &TChanceWindow::btRunClick);
+    UseJob(Job);
+    UseCancelAndClose(btCancel, btClose, QT_TR_NOOP("Cancelled."));
+    ConnectCommand(btShowRun, &QPushButton::clicked, this, &TChanceWindow::btShowRunClick);
+    connect(seShowRun, &QSpinBox::valueChanged, this, &TChanceWindow::UpdateShowRunCaption);
     for (QLineEdit* Edit : {edRuns, edSeed}) {
         connect(Edit, &QLineEdit::returnPressed, btRun, &QPushButton::click);
     }
     for (QPushButton* Button : {btRun, btCancel, btClose, btShowRun}) {
         PressOnReturn(Button);
     }
-    CloseOnEscape(this, btClose);
 
     mCopyPicture = imChance->AddCopyCommand();
     mSavePicture = imChance->AddPngCommand(QStringLiteral("chance"));
@@ -150,7 +131,7 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     imChance->SetTitledPicture([this] { return TitledPicture(); });
     // The zoom reaches the upper panel's scale; the period it shows is that of both panels.
     mResetZoom = imChance->EnableZoom(ZoomAreaOf(ChanceRunsRect(imChance->PictureSize())));
-    connect(imChance, &TPictureFrame::ViewChanged, this, &TfZRVC::DrawShown);
+    connect(imChance, &TPictureFrame::ViewChanged, this, &TChanceWindow::DrawShown);
 
     UpdateShowRunCaption();
     DrawShown();
@@ -158,15 +139,13 @@ TfZRVC::TfZRVC(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     KeepOnScreen(this);
 }
 
-TfZRVC::~TfZRVC() = default;
+TChanceWindow::~TChanceWindow() = default;
 
-void TfZRVC::ShowChance() {
-    show();
-    raise();
-    activateWindow();
+void TChanceWindow::ShowWindow() {
+    ShowInFront();
 }
 
-bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
+bool TChanceWindow::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
     try {
         Runs = ParseInteger32(edRuns->text().toStdString());
     } catch (const TConversionError&) {
@@ -195,13 +174,13 @@ bool TfZRVC::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
     return true;
 }
 
-void TfZRVC::btRunClick() {
+void TChanceWindow::btRunClick() {
     std::int32_t Runs = 0;
     std::uint64_t Seed = 0;
-    if (!ReadRunsAndSeed(Runs, Seed) || !ReadInputs) {
+    if (!ReadRunsAndSeed(Runs, Seed)) {
         return;
     }
-    const std::optional<TInputs> Inputs = ReadInputs();
+    const std::optional<TCheckedRun> Inputs = ReadInputsWithRun();
     if (!Inputs) {
         return;
     }
@@ -213,7 +192,7 @@ void TfZRVC::btRunClick() {
     StartRuns(*Inputs, Runs, Seed);
 }
 
-void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t Seed) {
+void TChanceWindow::StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64_t Seed) {
     Job.Cancel();
     PendingRuns = TChanceRequest();
     PendingRuns.Parameters = Inputs.Parameters;
@@ -222,50 +201,41 @@ void TfZRVC::StartRuns(const TInputs& Inputs, std::int32_t Runs, std::uint64_t S
     PendingRuns.PictureStride = ChancePictureStride(Inputs.Parameters.Years);
     Pending = TChancePicture();
     Pending.Parameters = Inputs.Parameters;
-    Pending.Deterministic = Inputs.Deterministic;
+    Pending.Deterministic = Inputs.Run;
     Pending.PictureStride = PendingRuns.PictureStride;
 
     pbProgress->setValue(0);
     SetStatus([Runs] { return tr("Computing %1 chance runs...").arg(Runs); });
-    Job.Start([Request = PendingRuns](TBackgroundJob<TChanceMail>::TWork& Work) {
+    Job.Start([Request = PendingRuns](TProgressJob<TChanceResult>::TWork& Work) {
         TChanceControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int32_t Done, std::int32_t Total) {
-            Work.Post([Done, Total](TChanceMail& Mail) {
-                Mail.Done = Done;
-                Mail.Total = Total;
-            });
+            PostProgress(Work, Done, Total);
         };
-        std::vector<TChanceRunSummary> Results;
-        const TChanceOutcome Outcome = ComputeChanceRuns(Request, Results, Control);
+        TChanceResult Result;
+        Result.Outcome = ComputeChanceRuns(Request, Result.Runs, Control);
         // Cancelled runs hand over nothing: whoever cancelled them has moved on.
-        if (Outcome != TChanceOutcome::Cancelled) {
-            Work.PostLast([Outcome, &Results](TChanceMail& Mail) {
-                Mail.HasResult = true;
-                Mail.Outcome = Outcome;
-                Mail.Result = std::move(Results);
-            });
+        if (Result.Outcome != TChanceOutcome::Cancelled) {
+            PostResult(Work, std::move(Result));
         }
     });
 }
 
-void TfZRVC::TakeMail(TChanceMail&& Mail) {
-    if (Mail.Total > 0) {
-        pbProgress->setValue(static_cast<int>(1000.0 * Mail.Done / Mail.Total));
-    }
-    if (Mail.HasResult) {
-        RunsFinished(Mail.Outcome, std::move(Mail.Result));
+void TChanceWindow::TakeMail(TProgressMail<TChanceResult>&& Mail) {
+    ShowProgressOf(Mail);
+    if (Mail.Result) {
+        RunsFinished(Mail.Result->Outcome, std::move(Mail.Result->Runs));
     }
 }
 
-void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
+void TChanceWindow::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results) {
     if (Outcome == TChanceOutcome::TooManyEvents) {
         ShowIdle("");
         ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
                     TMessageKind::Error);
         return;
     }
-    pbProgress->setValue(pbProgress->maximum());
+    ShowProgressComplete();
     Shown = std::move(Pending);
     ShownRuns = PendingRuns;
     Shown.Runs = std::make_shared<const std::vector<TChanceRunSummary>>(std::move(Results));
@@ -283,24 +253,14 @@ void TfZRVC::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary>
             .arg(QLocale().toString(static_cast<qlonglong>(Events)));
     });
     stExtinction->setText(ExtinctionText());
-    edShowRun->setRange(1, ShownRuns.Runs);
+    seShowRun->setRange(1, ShownRuns.Runs);
     btShowRun->setEnabled(true);
     UpdateShowRunCaption();
     imChance->ResetView(false);
     DrawShown();
 }
 
-void TfZRVC::ShowIdle(const char* Status) {
-    pbProgress->setValue(0);
-    SetStatus([Status] { return *Status ? tr(Status) : QString(); });
-}
-
-void TfZRVC::SetStatus(std::function<QString()> Text) {
-    StatusText = std::move(Text);
-    stStatus->setText(StatusText());
-}
-
-void TfZRVC::RetranslateUi() {
+void TChanceWindow::RetranslateUi() {
     setWindowTitle(tr("Chance"));
     edRuns->setAccessibleName(tr("Number of runs"));
     edRuns->setAccessibleDescription(tr("From 1 to 10000"));
@@ -319,38 +279,31 @@ void TfZRVC::RetranslateUi() {
            "colour; below, the fraction of runs in which each species had died "
            "out by each year."));
     stExtinction->setAccessibleName(tr("Extinctions"));
-    edShowRun->setAccessibleName(tr("Run to show in the habitat"));
+    seShowRun->setAccessibleName(tr("Run to show in the habitat"));
     lbRuns->setText(tr("R&uns"));
     lbSeed->setText(tr("&Seed"));
     lbRunNumber->setText(tr("Run &number"));
     UpdateShowRunCaption();
-    if (StatusText) {
-        stStatus->setText(StatusText());
+}
+
+void TChanceWindow::ShowAgain() {
+    if (Shown.Runs) {
+        stExtinction->setText(ExtinctionText());
+        DrawShown();
     }
 }
 
-void TfZRVC::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::LanguageChange) {
-        RetranslateUi();
-        if (Shown.Runs) {
-            stExtinction->setText(ExtinctionText());
-            DrawShown();
-        }
-    }
-    QWidget::changeEvent(Event);
-}
-
-QString TfZRVC::ExtinctionText() const {
+QString TChanceWindow::ExtinctionText() const {
     return QString::fromStdString(
         ExtinctionLine(ShownRuns.Parameters, Shown.Statistics, LocaleDecimalSeparator(), ModelTranslation()));
 }
 
-void TfZRVC::UpdateShowRunCaption() {
-    btShowRun->setText(tr("Show run %1 in the habitat").arg(edShowRun->value()));
+void TChanceWindow::UpdateShowRunCaption() {
+    btShowRun->setText(tr("Show run %1 in the habitat").arg(seShowRun->value()));
     btShowRun->setAccessibleName(btShowRun->text());
 }
 
-TTitledPicture TfZRVC::TitledPicture() const {
+TTitledPicture TChanceWindow::TitledPicture() const {
     TTitledPicture Titled;
     Titled.Size = QSize(PictureWidth, PictureHeight);
     if (Shown.Runs) {
@@ -366,22 +319,22 @@ TTitledPicture TfZRVC::TitledPicture() const {
     return Titled;
 }
 
-void TfZRVC::DrawShown() {
+void TChanceWindow::DrawShown() {
     imChance->DrawPicture([this](QPainter& Painter) { DrawChanceView(Painter, Shown, imChance->View()); });
 }
 
-std::string TfZRVC::ShownCsv(bool EveryRun) const {
+std::string TChanceWindow::ShownCsv(bool EveryRun) const {
     // The years of the period the picture shows.
     const double Years = ShownRuns.Parameters.Years;
     return ChanceRunsAsCsvBetween(ShownRuns, *Shown.Runs, EveryRun, imChance->View().Left * Years,
                                   imChance->View().Right * Years);
 }
 
-void TfZRVC::btShowRunClick() {
-    if (!Shown.Runs || !PlayInHabitat) {
+void TChanceWindow::btShowRunClick() {
+    if (!Shown.Runs) {
         return;
     }
-    const std::int32_t k = edShowRun->value();
+    const std::int32_t k = seShowRun->value();
     std::optional<TTrajectory> Run = ComputeChanceRun(ShownRuns.Parameters, ShownRuns.Seed, k - 1);
     if (!Run) {
         ShowMessage(InvalidCaption(), QString::fromStdString(TooManyEventsMessage(ModelTranslation())),
@@ -394,25 +347,5 @@ void TfZRVC::btShowRunClick() {
     Played.N0 = Start[0];
     Played.P0 = Start[1];
     Played.Q0 = Start[2];
-    PlayInHabitat(Played, std::move(*Run));
-}
-
-void TfZRVC::btCancelClick() {
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-}
-
-void TfZRVC::btCloseClick() {
-    close();
-}
-
-void TfZRVC::closeEvent(QCloseEvent* Event) {
-    // A closed window computes nothing: its runs end with it.
-    if (Job.Busy()) {
-        Job.Cancel();
-        ShowIdle(QT_TR_NOOP("Cancelled."));
-    }
-    Event->accept();
+    emit HabitatRunRequested(Played, *Run);
 }
