@@ -41,7 +41,7 @@ fi
 
 # Only what the page uses; the same flags that matter for the numbers as the desktop's model.
 model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reader lesson_file number_text parameter_input
-    population_model random_source sample_file settings_rules text_translation input_table)
+    population_model random_source sample_file settings_rules text_translation input_table elementary elementary_tables)
 # The analysis views' computations (web/binding/compute_binding.cpp), for the pool's workers.
 model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv csv_text run_export chance_model accurate_run observations)
 objects=()

@@ -25,7 +25,7 @@ export class TAccuracyView extends TAnalysisView {
     Shown: TAccuracy | null = null;
 
     constructor(private readonly ReadParameters: () => Promise<TParameters | null>) {
-        super('accuracy', 'ac', 'TfZRVA');
+        super('accuracy', 'ac', 'TAccuracyWindow');
         StepCaptions.forEach((_Caption, i) => this.Step.append(make('option', { value: String(i) })));
         this.Step.addEventListener('change', () => void this.run());
         this.withoutRunAndCsv();

@@ -27,7 +27,7 @@ export class TChanceView extends TAnalysisView {
 
     constructor(private readonly Model: TModel & TChanceModel, private readonly Separator: () => string,
         private readonly ReadParameters: () => Promise<TParameters | null>) {
-        super('chance', 'ch', 'TfZRVC');
+        super('chance', 'ch', 'TChanceWindow');
         this.build([this.row(this.Runs), this.row(this.Seed), this.Extinction]);
         this.applyTexts();
         this.Status.textContent = this.t('Choose how many runs and a seed, then press Run.');

@@ -28,7 +28,7 @@ export class TSweepView extends TAnalysisView {
 
     constructor(private readonly Model: TModel & TSweepModel, private readonly Separator: () => string,
         private readonly ReadParameters: () => Promise<TParameters | null>) {
-        super('sweep', 'sw', 'TfZRVSW');
+        super('sweep', 'sw', 'TSweepWindow');
         for (const { field, name } of Model.sweepInputs()) this.Input.append(make('option', { value: String(field) }, name));
         this.From.value = `0${Separator()}01`;
         this.To.value = `0${Separator()}03`;

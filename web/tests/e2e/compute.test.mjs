@@ -289,3 +289,24 @@ test('observations that cannot be read are refused with the reader\'s line and c
     assert.deepEqual(Page.errors, []);
     await Page.context().close();
 });
+
+test('the analysis views speak the language chosen, in the desktop windows\' own translations', async () => {
+    const Page = await openPage(Browser);
+    await Page.click('#mSettings');
+    await Page.selectOption('#language', 'de');
+    const German = readFileSync(resolve(ProjectDir, 'translations/zorvane_de.ts'), 'utf8');
+    const translation = (Context, English) => {
+        const Block = German.split('<context>').find((One) => One.includes(`<name>${Context}</name>`));
+        return new RegExp(`<source>${English}</source>\\s*<translation>([^<]*)</translation>`).exec(Block)[1];
+    };
+    for (const [Item, Caption, Context, English] of [['#mAnalysisSweep', '#sweepCaption', 'TSweepWindow', 'Sweep a parameter'],
+        ['#mAnalysisChance', '#chanceCaption', 'TChanceWindow', 'Chance'],
+        ['#mAnalysisAccuracy', '#accuracyCaption', 'TAccuracyWindow', 'Accuracy of the run']]) {
+        await Page.click('#mAnalysis');
+        await Page.click(Item);
+        const Expected = translation(Context, English);
+        assert.notEqual(Expected, English);
+        assert.equal(await Page.textContent(Caption), Expected);
+    }
+    await Page.context().close();
+});
