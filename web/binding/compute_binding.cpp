@@ -14,6 +14,7 @@
 #include "model/sweep.h"
 #include "model/sweep_csv.h"
 #include "model/sweep_texts.h"
+#include "web/binding/binding_values.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -26,37 +27,16 @@
 #include <thread>
 #include <vector>
 
+using binding_values::ParametersFrom;
+using binding_values::ParametersTo;
+using binding_values::Separator;
+using binding_values::Translation;
 using emscripten::val;
 
 namespace {
 
 // The summaries of a run as doubles: per species late minimum, late maximum, mean and final.
 constexpr std::size_t SummaryDoubles = 4 * SpeciesCount;
-
-TTranslate Translation(const val& Translate) {
-    if (Translate.isUndefined() || Translate.isNull()) {
-        return KeepEnglish;
-    }
-    return [Translate](const char* English) { return Translate(std::string(English)).as<std::string>(); };
-}
-
-char Separator(const std::string& Text) {
-    return Text.empty() ? '.' : Text[0];
-}
-
-TModelParameters ParametersFrom(const val& Object) {
-    TModelParameters P;
-    P.Name1 = Object["Name1"].as<std::string>();
-    P.Name2 = Object["Name2"].as<std::string>();
-    P.Name3 = Object["Name3"].as<std::string>();
-    double* const Numbers[] = {&P.N0, &P.P0, &P.Q0, &P.A, &P.B, &P.C, &P.D, &P.E, &P.F, &P.G};
-    const char* const Names[] = {"N0", "P0", "Q0", "A", "B", "C", "D", "E", "F", "G"};
-    for (std::size_t i = 0; i < 10; ++i) {
-        *Numbers[i] = Object[Names[i]].as<double>();
-    }
-    P.Years = Object["Years"].as<std::int32_t>();
-    return P;
-}
 
 val DoublesTo(const std::vector<double>& Values) {
     return val(emscripten::typed_memory_view(Values.size(), Values.data())).call<val>("slice");
