@@ -9,6 +9,7 @@
 #include "model/run_reading.h"
 #include "model/run_table.h"
 #include "plot/picture_view.h"
+#include "web/binding/binding_values.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -17,34 +18,13 @@
 #include <optional>
 #include <string>
 
+using binding_values::ParametersFrom;
+using binding_values::ParametersTo;
+using binding_values::Separator;
+using binding_values::Translation;
 using emscripten::val;
 
 namespace {
-
-TTranslate PictureTranslation(const val& Translate) {
-    if (Translate.isUndefined() || Translate.isNull()) {
-        return KeepEnglish;
-    }
-    return [Translate](const char* English) { return Translate(std::string(English)).as<std::string>(); };
-}
-
-char PictureSeparator(const std::string& Text) {
-    return Text.empty() ? '.' : Text[0];
-}
-
-TModelParameters PictureParameters(const val& Object) {
-    TModelParameters P;
-    P.Name1 = Object["Name1"].as<std::string>();
-    P.Name2 = Object["Name2"].as<std::string>();
-    P.Name3 = Object["Name3"].as<std::string>();
-    double* const Numbers[] = {&P.N0, &P.P0, &P.Q0, &P.A, &P.B, &P.C, &P.D, &P.E, &P.F, &P.G};
-    const char* const Names[] = {"N0", "P0", "Q0", "A", "B", "C", "D", "E", "F", "G"};
-    for (std::size_t i = 0; i < 10; ++i) {
-        *Numbers[i] = Object[Names[i]].as<double>();
-    }
-    P.Years = Object["Years"].as<std::int32_t>();
-    return P;
-}
 
 // A Float64Array's values in one copy into the model's memory: the pointer's read-out passes the
 // run's samples at every move.
@@ -85,18 +65,18 @@ const char* DriftKindName(TDriftKind Kind) {
 // and the lines where each population stops changing.
 val PhaseReading(const val& Object, const val& Run, const std::string& DecimalSeparator,
                  const val& Translate) {
-    const TTranslate Tr = PictureTranslation(Translate);
-    const TModelParameters Parameters = PictureParameters(Object);
+    const TTranslate Tr = Translation(Translate);
+    const TModelParameters Parameters = ParametersFrom(Object);
     const TTrajectory Trajectory = PictureRun(Run);
     const TPhaseReadout Readout = AnalyseRun(Parameters);
     const TRunDrift Drift = RunDrift(Parameters, Trajectory);
     val Result = val::object();
-    Result.set("readout", PhaseReadoutLine(Parameters, Trajectory, PictureSeparator(DecimalSeparator), Tr));
+    Result.set("readout", PhaseReadoutLine(Parameters, Trajectory, Separator(DecimalSeparator), Tr));
     Result.set("nStar", Optional(Readout.NStar));
     Result.set("pStar", Optional(Readout.PStar));
     Result.set("driftKind", std::string(DriftKindName(Drift.Kind)));
     Result.set("driftValue", Drift.Value);
-    Result.set("driftNumber", PlainNumber(Drift.Value, PictureSeparator(DecimalSeparator)));
+    Result.set("driftNumber", PlainNumber(Drift.Value, Separator(DecimalSeparator)));
     val Present = val::array();
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         Present.call<void>("push", TakesPart(Parameters, s));
@@ -136,8 +116,8 @@ int SampleNear(const val& Times, double Time) {
 val CursorReadingOf(const val& Object, const val& Run, int Sample, const std::string& DecimalSeparator,
                     const val& Translate) {
     const TCursorReading Reading =
-        CursorReading(PictureParameters(Object), PictureRun(Run), static_cast<std::size_t>(Sample),
-                      PictureSeparator(DecimalSeparator), PictureTranslation(Translate));
+        CursorReading(ParametersFrom(Object), PictureRun(Run), static_cast<std::size_t>(Sample),
+                      Separator(DecimalSeparator), Translation(Translate));
     val Result = val::object();
     Result.set("time", Reading.Time);
     val Species = val::array();
@@ -149,8 +129,8 @@ val CursorReadingOf(const val& Object, const val& Run, int Sample, const std::st
 }
 
 val RunTableOf(const val& Object, const val& Run, const std::string& DecimalSeparator, const val& Translate) {
-    const TRunTable Table = RunTable(PictureParameters(Object), PictureRun(Run),
-                                     PictureSeparator(DecimalSeparator), PictureTranslation(Translate));
+    const TRunTable Table = RunTable(ParametersFrom(Object), PictureRun(Run), Separator(DecimalSeparator),
+                                     Translation(Translate));
     val Header = val::array();
     for (const std::string& Cell : Table.Header) {
         Header.call<void>("push", Cell);
@@ -172,14 +152,14 @@ val RunTableOf(const val& Object, const val& Run, const std::string& DecimalSepa
 // The cells of a selection of the table as a spreadsheet takes them, from the model's own table.
 std::string TableCells(const val& Object, const val& Run, const std::string& DecimalSeparator,
                        const val& Translate, int First, int Last, int Left, int Right) {
-    const TRunTable Table = RunTable(PictureParameters(Object), PictureRun(Run),
-                                     PictureSeparator(DecimalSeparator), PictureTranslation(Translate));
+    const TRunTable Table = RunTable(ParametersFrom(Object), PictureRun(Run), Separator(DecimalSeparator),
+                                     Translation(Translate));
     return TabSeparatedCells(Table, static_cast<std::size_t>(First), static_cast<std::size_t>(Last),
                              static_cast<std::size_t>(Left), static_cast<std::size_t>(Right));
 }
 
 std::string TableCsv(const val& Object, const val& Run) {
-    return RunTableAsCsv(PictureParameters(Object), PictureRun(Run));
+    return RunTableAsCsv(ParametersFrom(Object), PictureRun(Run));
 }
 
 // The runs kept for comparison, in the page's instance of the model, by the model's rules: one of
@@ -190,7 +170,7 @@ TRunComparison& Comparison() {
 }
 
 bool KeepForComparison(const val& Object, const val& Run) {
-    return KeepRun(Comparison(), PictureParameters(Object), PictureRun(Run));
+    return KeepRun(Comparison(), ParametersFrom(Object), PictureRun(Run));
 }
 
 void ClearKeptRuns() {
@@ -201,8 +181,8 @@ void ClearKeptRuns() {
 // says what it differs in, the differences themselves, its samples and the last one shown over the
 // current run's period; and the one scale of all of them.
 val KeptRuns(const val& Object, const val& Run, const std::string& DecimalSeparator, const val& Translate) {
-    const TTranslate Tr = PictureTranslation(Translate);
-    const TModelParameters Current = PictureParameters(Object);
+    const TTranslate Tr = Translation(Translate);
+    const TModelParameters Current = ParametersFrom(Object);
     const TTrajectory Trajectory = PictureRun(Run);
     val Runs = val::array();
     double Largest = 0;
@@ -213,11 +193,11 @@ val KeptRuns(const val& Object, const val& Run, const std::string& DecimalSepara
     for (const TKeptRun& Kept : Comparison().Runs) {
         val One = val::object();
         One.set("number", Kept.Number);
-        One.set("text", DifferenceText(Kept.Number, Kept.Parameters, Current,
-                                       PictureSeparator(DecimalSeparator), Tr));
+        One.set("text",
+                DifferenceText(Kept.Number, Kept.Parameters, Current, Separator(DecimalSeparator), Tr));
         val Differences = val::array();
         for (const TInputDifference& Difference :
-             InputDifferences(Kept.Parameters, Current, PictureSeparator(DecimalSeparator))) {
+             InputDifferences(Kept.Parameters, Current, Separator(DecimalSeparator))) {
             val D = val::object();
             D.set("input", Difference.Input);
             D.set("kept", Difference.KeptValue);
@@ -256,7 +236,7 @@ val KeptRuns(const val& Object, const val& Run, const std::string& DecimalSepara
 // The run's CSV export with the kept runs beside it, limited to the years a zoomed graph shows when
 // From and To are given.
 std::string RunCsv(const val& Object, const val& Run, const val& From, const val& To) {
-    const TModelParameters Parameters = PictureParameters(Object);
+    const TModelParameters Parameters = ParametersFrom(Object);
     const TTrajectory Trajectory = PictureRun(Run);
     if (From.isUndefined() || From.isNull()) {
         return RunsAsCsv(Parameters, Trajectory, Comparison().Runs);

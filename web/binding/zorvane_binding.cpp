@@ -12,6 +12,7 @@
 #include "model/random_source.h"
 #include "model/sample_file.h"
 #include "model/settings_rules.h"
+#include "web/binding/binding_values.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -19,21 +20,13 @@
 #include <string>
 #include <utility>
 
+using binding_values::ParametersFrom;
+using binding_values::ParametersTo;
+using binding_values::Separator;
+using binding_values::Translation;
 using emscripten::val;
 
 namespace {
-
-// The page's translation of the model's texts: a function from the English text to the reader's.
-TTranslate Translation(const val& Translate) {
-    if (Translate.isUndefined() || Translate.isNull()) {
-        return KeepEnglish;
-    }
-    return [Translate](const char* English) { return Translate(std::string(English)).as<std::string>(); };
-}
-
-char Separator(const std::string& Text) {
-    return Text.empty() ? '.' : Text[0];
-}
 
 TParameterTexts TextsFrom(const val& Array) {
     TParameterTexts Texts;
@@ -50,35 +43,6 @@ val TextsTo(const TParameterTexts& Texts) {
         Array.call<void>("push", Text);
     }
     return Array;
-}
-
-val ParametersTo(const TModelParameters& P) {
-    val Object = val::object();
-    Object.set("Name1", P.Name1);
-    Object.set("Name2", P.Name2);
-    Object.set("Name3", P.Name3);
-    const std::pair<const char*, double> Numbers[] = {{"N0", P.N0}, {"P0", P.P0}, {"Q0", P.Q0}, {"A", P.A},
-                                                      {"B", P.B},   {"C", P.C},   {"D", P.D},   {"E", P.E},
-                                                      {"F", P.F},   {"G", P.G}};
-    for (const auto& [Name, Value] : Numbers) {
-        Object.set(Name, Value);
-    }
-    Object.set("Years", P.Years);
-    return Object;
-}
-
-TModelParameters ParametersFrom(const val& Object) {
-    TModelParameters P;
-    P.Name1 = Object["Name1"].as<std::string>();
-    P.Name2 = Object["Name2"].as<std::string>();
-    P.Name3 = Object["Name3"].as<std::string>();
-    double* const Numbers[] = {&P.N0, &P.P0, &P.Q0, &P.A, &P.B, &P.C, &P.D, &P.E, &P.F, &P.G};
-    const char* const Names[] = {"N0", "P0", "Q0", "A", "B", "C", "D", "E", "F", "G"};
-    for (std::size_t i = 0; i < 10; ++i) {
-        *Numbers[i] = Object[Names[i]].as<double>();
-    }
-    P.Years = Object["Years"].as<std::int32_t>();
-    return P;
 }
 
 // A copy that stays valid after the model's memory grows.
