@@ -349,7 +349,8 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
                      QStringLiteral("Save picture as SVG...|"), QStringLiteral("Save picture as PDF...|"),
                      QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
                      QStringLiteral("Export every run as CSV...|"),
-                     QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}));
+                     QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home"),
+                     QStringLiteral("Describe...|")}));
     const QImage Shown = TWindowProbe::ShownPicture(fChanceWindow).convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fChanceWindow, Qt::Key_C, Qt::ControlModifier);

@@ -134,6 +134,8 @@ private:
     void mExploreClick();
     // The plot, and an open phase plane, of the run shown and the kept runs.
     void DrawShownRun();
+    // The picture's description of what it shows: the run, the part of it zoomed into, the kept runs.
+    void DescribeShownRun();
 
     // Whether a lesson's closing of the observations has been told once already.
     bool ToldLessonClosesObservations = false;
