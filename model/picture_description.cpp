@@ -14,7 +14,8 @@
 
 namespace {
 
-std::string SpeciesName(const TModelParameters& Parameters, std::size_t Species, const TTranslate& Translate) {
+std::string SpeciesName(const TModelParameters& Parameters, std::size_t Species,
+                        const TTranslate& Translate) {
     return PictureName(NameOf(Parameters, Species), Species, Translate);
 }
 
@@ -31,7 +32,8 @@ TSampleSpan ShownSamples(const TSimulationValues& Times, double From, double To)
         const std::size_t Middle = NearestSample(Times, (From + To) / 2);
         return {Middle, Middle};
     }
-    return {static_cast<std::size_t>(Begin - Times.begin()), static_cast<std::size_t>(End - Times.begin()) - 1};
+    return {static_cast<std::size_t>(Begin - Times.begin()),
+            static_cast<std::size_t>(End - Times.begin()) - 1};
 }
 
 // Three significant digits; a value too small for them without an exponent as m·10ⁿ, never "e-08".
@@ -60,8 +62,25 @@ std::string YearsText(double Years, char DecimalSeparator) {
     return FormatGeneral(std::nearbyint(Years * 10) / 10, DecimalSeparator);
 }
 
+TWholeRunReading ReadWholeRun(const TModelParameters& Parameters, const TTrajectory& Run,
+                              char DecimalSeparator, const TTranslate& Translate) {
+    if (Run.T.empty()) {
+        return {};
+    }
+    return {MeasurePeriod(Parameters, Run).has_value(),
+            PhaseReadoutLine(Parameters, Run, DecimalSeparator, Translate)};
+}
+
 std::string RunDescription(const TModelParameters& Parameters, const TTrajectory& Run, double From, double To,
                            char DecimalSeparator, const TTranslate& Translate) {
+    return RunDescription(Parameters, Run, From, To,
+                          ReadWholeRun(Parameters, Run, DecimalSeparator, Translate), DecimalSeparator,
+                          Translate);
+}
+
+std::string RunDescription(const TModelParameters& Parameters, const TTrajectory& Run, double From, double To,
+                           const TWholeRunReading& WholeRun, char DecimalSeparator,
+                           const TTranslate& Translate) {
     if (Run.T.empty()) {
         return {};
     }
@@ -69,9 +88,11 @@ std::string RunDescription(const TModelParameters& Parameters, const TTrajectory
     std::string Text =
         Whole ? FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "Population curves over %1 years.")),
                        {std::to_string(Parameters.Years)})
-              : FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "Population curves from year %1 to year %2 of %3.")),
+              : FillIn(Translate(
+                           ZRV_TRANSLATE_NOOP("Model", "Population curves from year %1 to year %2 of %3.")),
                        {YearsText(std::max(From, 0.0), DecimalSeparator),
-                        YearsText(std::min(To, Run.T.back()), DecimalSeparator), std::to_string(Parameters.Years)});
+                        YearsText(std::min(To, Run.T.back()), DecimalSeparator),
+                        std::to_string(Parameters.Years)});
     const TSampleSpan Span = ShownSamples(Run.T, From, To);
     const auto Number = [DecimalSeparator](double Value) { return DescribedNumber(Value, DecimalSeparator); };
     const auto Year = [&](std::size_t Sample) { return YearsText(Run.T[Sample], DecimalSeparator); };
@@ -100,11 +121,11 @@ std::string RunDescription(const TModelParameters& Parameters, const TTrajectory
                                  {Name, Year(*Extinction)});
         }
     }
-    if (Present >= 2 && !MeasurePeriod(Parameters, Run)) {
+    if (Present >= 2 && !WholeRun.Cycles) {
         Text += " " + Translate(ZRV_TRANSLATE_NOOP("Model", "The run shows no cycle that repeats."));
     }
     // What the equations predict, with the equilibrium and the period the phase plane states.
-    return Text + " " + PhaseReadoutLine(Parameters, Run, DecimalSeparator, Translate);
+    return Text + " " + WholeRun.ReadoutLine;
 }
 
 std::string HabitatDescription(const std::string& YearText, std::int32_t Years,
@@ -135,8 +156,9 @@ std::string PhaseDescription(const TModelParameters& Parameters, const TTrajecto
     const std::string UpName = SpeciesName(Parameters, Y, Translate);
     const auto Number = [DecimalSeparator](double Value) { return DescribedNumber(Value, DecimalSeparator); };
     std::string Text = FillIn(
-        Translate(ZRV_TRANSLATE_NOOP("Model", "Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 "
-                                              "%1 and from %5 to %6 %2.")),
+        Translate(ZRV_TRANSLATE_NOOP("Model",
+                                     "Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 "
+                                     "%1 and from %5 to %6 %2.")),
         {AcrossName, UpName, Number(*AcrossLow), Number(*AcrossHigh), Number(*UpLow), Number(*UpHigh)});
     const TPhaseReadout Readout = AnalyseRun(Parameters);
     if (X == 0 && Y == 1 && Readout.NStar && Readout.PStar && std::isfinite(*Readout.NStar) &&
@@ -145,9 +167,11 @@ std::string PhaseDescription(const TModelParameters& Parameters, const TTrajecto
                             *UpLow < *Readout.PStar && *Readout.PStar < *UpHigh;
         const std::string Where = EquilibriumText(Parameters.C, Parameters.D, DecimalSeparator) + ", " +
                                   EquilibriumText(Parameters.A, Parameters.B, DecimalSeparator);
-        Text += " " + FillIn(Translate(Around ? ZRV_TRANSLATE_NOOP("Model", "It goes around the equilibrium (%1).")
-                                              : ZRV_TRANSLATE_NOOP("Model", "The equilibrium (%1) lies outside it.")),
-                             {Where});
+        Text +=
+            " " +
+            FillIn(Translate(Around ? ZRV_TRANSLATE_NOOP("Model", "It goes around the equilibrium (%1).")
+                                    : ZRV_TRANSLATE_NOOP("Model", "The equilibrium (%1) lies outside it.")),
+                   {Where});
     }
     return Text;
 }
@@ -193,9 +217,11 @@ std::string SweepDescription(const std::vector<double>& Values, const std::vecto
             i = Last;
         }
         if (Dying == 0) {
-            Text += " " + FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1 survives at every value.")), {Names[s]});
+            Text += " " +
+                    FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1 survives at every value.")), {Names[s]});
         } else if (Dying == Count) {
-            Text += " " + FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1 dies out at every value.")), {Names[s]});
+            Text += " " +
+                    FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1 dies out at every value.")), {Names[s]});
         } else {
             Text += " " + FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1 dies out at %2 = %3.")),
                                  {Names[s], InputName, Ranges});
@@ -223,7 +249,8 @@ std::string FitDescription(const TFitResult& Result, char DecimalSeparator, cons
             Values += " ± " + Rounded.Error;
         }
     }
-    return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "Fitted values: %1. The misfit was %2 before the fit and is %3 after it.")),
+    return FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                      "Model", "Fitted values: %1. The misfit was %2 before the fit and is %3 after it.")),
                   {Values, SignificantText(Result.MisfitBefore, 4, DecimalSeparator),
                    SignificantText(Result.MisfitAfter, 4, DecimalSeparator)});
 }

@@ -24,10 +24,25 @@ std::optional<std::size_t> ExtinctionSample(const TSimulationValues& Series);
 // A time in years to a tenth, as a description says it: "12.3", "7".
 std::string YearsText(double Years, char DecimalSeparator);
 
+// What a description says of the whole run, whatever part of it is shown: whether it cycles, and the
+// phase plane's readout line (what the equations predict, the equilibrium, the period). Measuring
+// the period may continue the orbit for hundreds of years, so a zoomed picture reads it once per
+// run and language, not once per step of the wheel.
+struct TWholeRunReading {
+    bool Cycles = false;
+    std::string ReadoutLine;
+};
+TWholeRunReading ReadWholeRun(const TModelParameters& Parameters, const TTrajectory& Run,
+                              char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
+
 // The run between the times From and To (the whole run: 0 and Parameters.Years): for each species
 // that takes part its value at the first sample shown, its lowest and highest values there and
-// when, and whether and when it dies out; whether the run cycles, and its period (MeasurePeriod);
-// and what the equations predict for the chain (AnalyseRun).
+// when, and whether and when it dies out; then whether the run cycles, its period (MeasurePeriod)
+// and what the equations predict for the chain (AnalyseRun), as Whole read them.
+std::string RunDescription(const TModelParameters& Parameters, const TTrajectory& Run, double From, double To,
+                           const TWholeRunReading& Whole, char DecimalSeparator,
+                           const TTranslate& Translate = KeepEnglish);
+// The same, reading the whole run first.
 std::string RunDescription(const TModelParameters& Parameters, const TTrajectory& Run, double From, double To,
                            char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
 

@@ -221,7 +221,14 @@ void TExploreWindow::ShowAgain() {
     // The run on the picture, complete or in part, speaks the new language too.
     if (!Run.T.empty()) {
         ShowTexts();
+        ReadRunWhole();
         DrawPicture();
+    }
+}
+
+void TExploreWindow::ReadRunWhole() {
+    if (RunComplete && !RunOverflowed) {
+        WholeRun = ReadWholeRun(Current, Run, LocaleDecimalSeparator(), ModelTranslation());
     }
 }
 
@@ -315,6 +322,7 @@ void TExploreWindow::ReceiveSamples(const TSamplesMail& Mail) {
         RunComplete = true;
         RunOverflowed = HasNonFiniteValue(Run);
         ++CompletedRunCount;
+        ReadRunWhole();
         DrawPicture();
         return;
     }
@@ -362,8 +370,8 @@ void TExploreWindow::DrawPicture() {
         const TPictureView& View = imExplore->View();
         const double From = View.IsWhole() ? 0 : FirstTimeShown(Ranges, View);
         const double To = View.IsWhole() ? Ranges.Years : LastTimeShown(Ranges, View);
-        UpdateDescription(imExplore, QString::fromStdString(RunDescription(Current, Run, From, To, Separator,
-                                                                           ModelTranslation())));
+        UpdateDescription(imExplore, QString::fromStdString(RunDescription(Current, Run, From, To, WholeRun,
+                                                                           Separator, ModelTranslation())));
     }
 }
 

@@ -124,6 +124,8 @@ void TfZRVG::DrawShownRun() {
     imGraph->DrawPicture([this](QPainter& Painter) { DrawPlot(Painter); });
     // What the cursor read belongs to the run drawn before.
     ClearCursor();
+    // A new run, a new language or another comparison: the whole run is read again.
+    WholeRun = ReadWholeRun(RunParameters, Run, LocaleDecimalSeparator(), ModelTranslation());
     DescribeShownRun();
     emit RunDrawn(RunParameters, Run, Lesson.KeptRuns());
 }
@@ -140,7 +142,7 @@ void TfZRVG::DescribeShownRun() {
     const double From = imGraph->View().IsWhole() ? 0 : FirstTimeShown(Ranges, imGraph->View());
     const double To = imGraph->View().IsWhole() ? Ranges.Years : LastTimeShown(Ranges, imGraph->View());
     QString Description =
-        QString::fromStdString(RunDescription(RunParameters, Run, From, To, Separator, Translate));
+        QString::fromStdString(RunDescription(RunParameters, Run, From, To, WholeRun, Separator, Translate));
     for (const TKeptRun& Kept : Lesson.KeptRuns()) {
         Description += QLatin1Char(' ') +
                        tr("Kept %1.")

@@ -5,6 +5,7 @@
 #include "frame/lesson_state.h"
 #include "frame/picture_frame.h"
 #include "model/observations.h"
+#include "model/picture_description.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 #include "plot/picture.h"
@@ -147,9 +148,10 @@ private:
     std::int32_t PlotTop = 0;
     std::int32_t PlotBottom = 0;
 
-    // The run shown, as the last ShowRun gave it.
+    // The run shown, as the last ShowRun gave it, and what its description says of all of it.
     TModelParameters RunParameters;
     TTrajectory Run;
+    TWholeRunReading WholeRun;
     // The observations drawn over the run while open, and the earlier runs drawn under it until
     // cleared (never written anywhere).
     TLessonState& Lesson;

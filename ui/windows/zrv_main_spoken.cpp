@@ -84,9 +84,8 @@ void TfZRV::SpeakYear(const TYearDisplay& Year) {
         if (Gone && !Spoken.ToldDiedOut[s] && Shown >= *Gone && *Gone < RunState.Trajectory.T.size()) {
             Spoken.ToldDiedOut[s] = true;
             Said << tr("%1 died out in year %2.")
-                        .arg(Spoken.Names[s],
-                             QString::fromStdString(
-                                 YearsText(RunState.Trajectory.T[*Gone], LocaleDecimalSeparator())));
+                        .arg(Spoken.Names[s], QString::fromStdString(YearsText(RunState.Trajectory.T[*Gone],
+                                                                               LocaleDecimalSeparator())));
         }
     }
     if (Spoken.SinceSaid.isValid() && Spoken.SinceSaid.elapsed() >= PopulationsPace) {
@@ -108,7 +107,7 @@ void TfZRV::DescribeHabitat() {
         const TSpeciesYear& Year = Spoken.Shown->Species[s];
         Species[s] = {Spoken.TakesPart[s], Spoken.Names[s].toStdString(), Year.Population, Year.Target};
     }
-    UpdateDescription(shSimulation, QString::fromStdString(HabitatDescription(Spoken.Shown->TimeText,
-                                                                              RunState.Years, Species,
-                                                                              ModelTranslation())));
+    UpdateDescription(shSimulation,
+                      QString::fromStdString(HabitatDescription(Spoken.Shown->TimeText, RunState.Years,
+                                                                Species, ModelTranslation())));
 }
