@@ -24,8 +24,8 @@ protected:
 
     // Sample 9 of the shipped file over 20 years: its falcons die out in year 13.1.
     static QStringList FalconsDieOut() {
-        return {"mouse", "snake", "falcon", "150", "20", "10", "0.6", "0.015", "0.4", "0.004", "0.02", "1.2",
-                "0.02", "20"};
+        return {"mouse", "snake", "falcon", "150",  "20",  "10",   "0.6",
+                "0.015", "0.4",   "0.004",  "0.02", "1.2", "0.02", "20"};
     }
 
     // Plays the run to its end, one tick a year; what the status row announced on each tick.
@@ -110,7 +110,8 @@ TEST_F(PictureWords, DescribeShowsThePicturesDescriptionAsText) {
     PhaseDescribe->trigger();
     QDialog* PhaseBox = DescriptionBox(fPhaseWindow);
     ASSERT_NE(PhaseBox, nullptr);
-    EXPECT_EQ(PhaseBox->findChild<QPlainTextEdit*>()->toPlainText(), fPhaseWindow->imPhase->accessibleDescription());
+    EXPECT_EQ(PhaseBox->findChild<QPlainTextEdit*>()->toPlainText(),
+              fPhaseWindow->imPhase->accessibleDescription());
     EXPECT_TRUE(fPhaseWindow->imPhase->accessibleDescription().startsWith(
         "Phase plane of mouse across and snake up: the orbit runs from"))
         << fPhaseWindow->imPhase->accessibleDescription().toStdString();
@@ -123,7 +124,8 @@ TEST_F(PictureWords, TheDescriptionsSpeakTheLanguageShown) {
     SwitchLanguage(QStringLiteral("de"));
     const QString German = fZRVG->imGraph->accessibleDescription();
     SwitchLanguage(QStringLiteral("en"));
-    EXPECT_TRUE(German.startsWith("Populationskurven über 5 Jahre. mouse: ab 100, am wenigsten")) << German.toStdString();
+    EXPECT_TRUE(German.startsWith("Populationskurven über 5 Jahre. mouse: ab 100, am wenigsten"))
+        << German.toStdString();
     EXPECT_EQ(fZRVG->imGraph->accessibleDescription(), English);
 }
 
@@ -135,9 +137,11 @@ TEST_F(PictureWords, TheHabitatIsDescribedYearByYear) {
     fZRV->tiLVTimer();
     const QString Described = fZRV->shSimulation->accessibleDescription();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(fZRV->shSimulation)->role(), QAccessible::Graphic);
-    EXPECT_TRUE(Described.startsWith("The habitat in year 2 of 5. mouse: " + fZRV->edSimN->text() + " animals, shown by"))
+    EXPECT_TRUE(Described.startsWith("The habitat in year 2 of 5. mouse: " + fZRV->edSimN->text() +
+                                     " animals, shown by"))
         << Described.toStdString();
-    EXPECT_TRUE(Described.contains("falcon: " + fZRV->edSimQ->text() + " animals")) << Described.toStdString();
+    EXPECT_TRUE(Described.contains("falcon: " + fZRV->edSimQ->text() + " animals"))
+        << Described.toStdString();
     // Its context menu describes it too.
     ASSERT_FALSE(fZRV->shSimulation->actions().isEmpty());
     fZRV->shSimulation->actions().back()->trigger();
@@ -155,7 +159,8 @@ TEST_F(PictureWords, TheStatusRowAnnouncesTheRunAndAFalconThatDiesOutOnce) {
     ASSERT_FALSE(Said.isEmpty());
     EXPECT_EQ(Said.filter("falcon died out in year 13.1.").size(), 1) << Said.join('|').toStdString();
     EXPECT_EQ(Said.filter("died out").size(), 1) << Said.join('|').toStdString();
-    EXPECT_TRUE(Said.back().startsWith("Run ended after 20 years: mouse " + fZRV->edSimN->text() + ", snake "))
+    EXPECT_TRUE(
+        Said.back().startsWith("Run ended after 20 years: mouse " + fZRV->edSimN->text() + ", snake "))
         << Said.back().toStdString();
 }
 
@@ -166,9 +171,9 @@ TEST_F(PictureWords, PauseAndStopAreAnnouncedWithTheYear) {
     fZRV->tiLVTimer();
     fZRV->tiLVTimer();
     Click(fZRV->btPause);
-    EXPECT_EQ(fZRV->edSimT->accessibleDescription(),
-              "Run paused in year 2: mouse " + fZRV->edSimN->text() + ", snake " + fZRV->edSimP->text() +
-                  ", falcon " + fZRV->edSimQ->text() + ".");
+    EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run paused in year 2: mouse " + fZRV->edSimN->text() +
+                                                         ", snake " + fZRV->edSimP->text() + ", falcon " +
+                                                         fZRV->edSimQ->text() + ".");
     Click(fZRV->btPause);
     EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run resumed in year 2.");
     Click(fZRV->btStart);

@@ -21,7 +21,8 @@
 namespace {
 
 std::string Described(double Value) {
-    return Value != 0 && std::fabs(Value) < 0.001 ? SignificantText(Value, 3, '.') : ReadableNumber(Value, '.');
+    return Value != 0 && std::fabs(Value) < 0.001 ? SignificantText(Value, 3, '.')
+                                                  : ReadableNumber(Value, '.');
 }
 
 std::string Fixed2(double Value) {
@@ -32,7 +33,8 @@ std::string Fixed2(double Value) {
 
 // The sentence a description gives of species s between samples First and Last, written from the
 // run's own numbers.
-std::string ExpectedSpeciesSentence(const TSampleRun& Sample, std::size_t s, std::size_t First, std::size_t Last) {
+std::string ExpectedSpeciesSentence(const TSampleRun& Sample, std::size_t s, std::size_t First,
+                                    std::size_t Last) {
     const TSimulationValues& Series = SeriesOf(Sample.Trajectory, s);
     std::size_t Low = First, High = First;
     for (std::size_t i = First; i <= Last; ++i) {
@@ -44,8 +46,8 @@ std::string ExpectedSpeciesSentence(const TSampleRun& Sample, std::size_t s, std
         }
     }
     const TSimulationValues& T = Sample.Trajectory.T;
-    return PictureName(NameOf(Sample.Parameters, s), s) + ": from " + Described(Series[First]) +
-           ", lowest " + Described(Series[Low]) + " in year " + YearsText(T[Low], '.') + ", highest " +
+    return PictureName(NameOf(Sample.Parameters, s), s) + ": from " + Described(Series[First]) + ", lowest " +
+           Described(Series[Low]) + " in year " + YearsText(T[Low], '.') + ", highest " +
            Described(Series[High]) + " in year " + YearsText(T[High], '.') + ".";
 }
 
@@ -56,9 +58,10 @@ TEST(RunDescription, TellsEachSampleByTheModelsOwnNumbers) {
         SCOPED_TRACE("sample " + std::to_string(Number));
         const TSampleRun Sample = RunSample(Number);
         const TTrajectory& Run = Sample.Trajectory;
-        const std::string Text =
-            RunDescription(Sample.Parameters, Run, 0, Sample.Parameters.Years, '.');
-        EXPECT_EQ(Text.rfind("Population curves over " + std::to_string(Sample.Parameters.Years) + " years.", 0), 0u)
+        const std::string Text = RunDescription(Sample.Parameters, Run, 0, Sample.Parameters.Years, '.');
+        EXPECT_EQ(
+            Text.rfind("Population curves over " + std::to_string(Sample.Parameters.Years) + " years.", 0),
+            0u)
             << Text;
         for (std::size_t s = 0; s < SpeciesCount; ++s) {
             const std::string Name = PictureName(NameOf(Sample.Parameters, s), s);
@@ -71,7 +74,8 @@ TEST(RunDescription, TellsEachSampleByTheModelsOwnNumbers) {
         }
         const std::optional<TCyclePeriod> Period = MeasurePeriod(Sample.Parameters, Run);
         if (Period) {
-            EXPECT_NE(Text.find("one cycle takes " + Fixed2(Period->Years) + " years"), std::string::npos) << Text;
+            EXPECT_NE(Text.find("one cycle takes " + Fixed2(Period->Years) + " years"), std::string::npos)
+                << Text;
             EXPECT_EQ(Text.find("no cycle"), std::string::npos) << Text;
         }
         EXPECT_NE(Text.find(AnalyseRun(Sample.Parameters).Text), std::string::npos) << Text;
@@ -97,7 +101,8 @@ TEST(RunDescription, GivesTheYearASpeciesDiesOut) {
     EXPECT_NE(Text.find("The top predator dies out: a·g < b·f"), std::string::npos) << Text;
     // Zoomed on a part before it dies out, the description does not say it.
     const double Before = Run.T[Gone] / 2;
-    EXPECT_EQ(RunDescription(Sample.Parameters, Run, 0, Before, '.').find(" dies out in year"), std::string::npos);
+    EXPECT_EQ(RunDescription(Sample.Parameters, Run, 0, Before, '.').find(" dies out in year"),
+              std::string::npos);
 }
 
 // A zoomed view tells the part it shows: the years, and the extremes among the samples there.
@@ -154,16 +159,18 @@ TEST(PhaseDescription, GivesTheOrbitsRangesAndWhereTheEquilibriumLies) {
     const std::string Text = PhaseDescription(Sample.Parameters, Run, 0, 1, '.');
     EXPECT_EQ(Text.rfind("Phase plane of " + N + " across and " + P + " up: the orbit runs from " +
                              ReadableNumber(*NLow, '.') + " to " + ReadableNumber(*NHigh, '.') + " " + N +
-                             " and from " + ReadableNumber(*PLow, '.') + " to " + ReadableNumber(*PHigh, '.') +
-                             " " + P + ".",
+                             " and from " + ReadableNumber(*PLow, '.') + " to " +
+                             ReadableNumber(*PHigh, '.') + " " + P + ".",
                          0),
               0u)
         << Text;
-    const double NStar = Sample.Parameters.C / Sample.Parameters.D, PStar = Sample.Parameters.A / Sample.Parameters.B;
+    const double NStar = Sample.Parameters.C / Sample.Parameters.D,
+                 PStar = Sample.Parameters.A / Sample.Parameters.B;
     const bool Around = *NLow < NStar && NStar < *NHigh && *PLow < PStar && PStar < *PHigh;
     ASSERT_TRUE(Around) << "a predator-prey cycle goes around its equilibrium";
-    EXPECT_NE(Text.find("It goes around the equilibrium (" + EquilibriumText(Sample.Parameters.C, Sample.Parameters.D, '.') +
-                        ", " + EquilibriumText(Sample.Parameters.A, Sample.Parameters.B, '.') + ")."),
+    EXPECT_NE(Text.find("It goes around the equilibrium (" +
+                        EquilibriumText(Sample.Parameters.C, Sample.Parameters.D, '.') + ", " +
+                        EquilibriumText(Sample.Parameters.A, Sample.Parameters.B, '.') + ")."),
               std::string::npos)
         << Text;
 }
@@ -187,19 +194,22 @@ TEST(FitDescription, GivesEachFittedValueWithItsErrorAndTheMisfit) {
     TFitResult Result;
     Result.Fitted.A = 0.5412;
     Result.Fitted.C = 34.6;
-    Result.FittedInputs = {{TInputField::A, 0.059, false}, {TInputField::C, std::numeric_limits<double>::infinity(), true}};
+    Result.FittedInputs = {{TInputField::A, 0.059, false},
+                           {TInputField::C, std::numeric_limits<double>::infinity(), true}};
     Result.MisfitBefore = 12.3456;
     Result.MisfitAfter = 0.5;
-    EXPECT_EQ(FitDescription(Result, '.'),
-              "Fitted values: a = 0.541 ± 0.059, c = 34.6. The misfit was 12.35 before the fit and is 0.5 after "
-              "it.");
+    EXPECT_EQ(
+        FitDescription(Result, '.'),
+        "Fitted values: a = 0.541 ± 0.059, c = 34.6. The misfit was 12.35 before the fit and is 0.5 after "
+        "it.");
 }
 
 // Every sentence goes through the translation, and the numbers take the separator asked for.
 TEST(RunDescription, IsWrittenInTheLanguageAsked) {
     const TSampleRun Sample = RunSample(7);
     const TTranslate Marked = [](const char* English) { return std::string("«") + English + "»"; };
-    const std::string Text = RunDescription(Sample.Parameters, Sample.Trajectory, 0, Sample.Parameters.Years, ',', Marked);
+    const std::string Text =
+        RunDescription(Sample.Parameters, Sample.Trajectory, 0, Sample.Parameters.Years, ',', Marked);
     EXPECT_EQ(Text.rfind("«Population curves over", 0), 0u) << Text;
     // Outside the marks there are only names, numbers and the blanks between sentences.
     std::string Outside;
