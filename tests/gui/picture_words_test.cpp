@@ -5,7 +5,10 @@
 #include "gui_fixture.h"
 
 #include "analysis/phase_window.h"
+#include "analysis/sweep_window.h"
+#include "common/window_probe.h"
 #include "model/picture_description.h"
+#include "window_waits.h"
 #include "windows/zrv_graph.h"
 
 #include <QAccessible>
@@ -178,6 +181,56 @@ TEST_F(PictureWords, PauseAndStopAreAnnouncedWithTheYear) {
     EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run resumed in year 2.");
     Click(fZRV->btStart);
     EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run stopped in year 2.");
+}
+
+} // namespace
+
+namespace {
+
+class PictureWordsSweep : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        StartWindows();
+        FillInputs(ThreeSpeciesInputs(QStringLiteral("20")));
+        fZRV->mAnalysisSweep->trigger();
+    }
+    void Sweep(const QString& Input, const QString& From, const QString& To, const QString& Count) {
+        fSweepWindow->coInput->setCurrentText(Input);
+        Type(fSweepWindow->edFrom, From);
+        Type(fSweepWindow->edTo, To);
+        Type(fSweepWindow->edCount, Count);
+        Click(fSweepWindow->btRun);
+    }
+};
+
+// The sweep's picture says where each species dies out along the values it shows, and its status
+// line announces the computation's start, end and cancelling.
+TEST_F(PictureWordsSweep, TheSweepIsDescribedAndItsOutcomesAnnounced) {
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("26"));
+    EXPECT_EQ(fSweepWindow->stStatus->accessibleDescription(), fSweepWindow->stStatus->text());
+    WaitForSweep();
+    ASSERT_FALSE(fSweepWindow->Busy());
+    EXPECT_EQ(fSweepWindow->stStatus->accessibleDescription(), fSweepWindow->stStatus->text());
+    const TSweepPicture& Shown = TWindowProbe::ShownSweep(fSweepWindow);
+    const QString Described = fSweepWindow->imSweep->accessibleDescription();
+    EXPECT_EQ(Described.toStdString(),
+              SweepDescription(Shown.Values, Shown.Summaries, "g", Shown.Present, Shown.Names, '.') +
+                  " Click a value to put it into the main window.");
+    EXPECT_TRUE(Described.startsWith("Sweep of g from 0.005 to 0.03 in 26 runs. mouse "))
+        << Described.toStdString();
+
+    // Zoomed on its right half, it tells the values shown there.
+    fSweepWindow->imSweep->SetView({0.5, 1, 0, 1});
+    EXPECT_NE(fSweepWindow->imSweep->accessibleDescription(), Described);
+    EXPECT_FALSE(fSweepWindow->imSweep->accessibleDescription().contains("from 0.005 "))
+        << fSweepWindow->imSweep->accessibleDescription().toStdString();
+
+    Type(fZRV->edEndTime, QStringLiteral("1000"));
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("1000"));
+    ASSERT_TRUE(fSweepWindow->Busy());
+    Click(fSweepWindow->btCancel);
+    EXPECT_EQ(fSweepWindow->stStatus->accessibleDescription(), "Cancelled.");
 }
 
 } // namespace
