@@ -198,10 +198,11 @@ private:
     // populations at most every PopulationsPace.
     void SpeakYear(const TYearDisplay& Year);
     QString PopulationsSaid() const;
+    QString SpokenName(std::size_t Species) const;
     void DescribeHabitat();
     QAction* mHabitatDescribe = nullptr;
     struct TSpokenRun {
-        std::array<QString, SpeciesCount> Names;
+        std::array<std::string, SpeciesCount> Names;
         std::array<bool, SpeciesCount> TakesPart{};
         std::array<std::optional<std::size_t>, SpeciesCount> Extinction{};
         std::array<bool, SpeciesCount> ToldDiedOut{};

@@ -36,18 +36,23 @@ void TfZRV::CreateHabitatDescribe() {
 void TfZRV::NoteSpokenRun(const TModelParameters& Played) {
     Spoken = {};
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        Spoken.Names[s] = QString::fromStdString(PictureName(NameOf(Played, s), s, ModelTranslation()));
+        Spoken.Names[s] = NameOf(Played, s);
         Spoken.TakesPart[s] = TakesPart(Played, s);
         Spoken.Extinction[s] = ExtinctionSample(SeriesOf(RunState.Trajectory, s));
     }
     Spoken.SinceSaid.start();
 }
 
+QString TfZRV::SpokenName(std::size_t Species) const {
+    // An unnamed species is called by its level in the language of the moment.
+    return QString::fromStdString(PictureName(Spoken.Names[Species], Species, ModelTranslation()));
+}
+
 QString TfZRV::PopulationsSaid() const {
     QStringList Parts;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         if (Spoken.TakesPart[s] && Spoken.Shown) {
-            Parts << Spoken.Names[s] + QLatin1Char(' ') +
+            Parts << SpokenName(s) + QLatin1Char(' ') +
                          QString::fromStdString(Spoken.Shown->Species[s].PopulationText);
         }
     }
@@ -84,8 +89,8 @@ void TfZRV::SpeakYear(const TYearDisplay& Year) {
         if (Gone && !Spoken.ToldDiedOut[s] && Shown >= *Gone && *Gone < RunState.Trajectory.T.size()) {
             Spoken.ToldDiedOut[s] = true;
             Said << tr("%1 died out in year %2.")
-                        .arg(Spoken.Names[s], QString::fromStdString(YearsText(RunState.Trajectory.T[*Gone],
-                                                                               LocaleDecimalSeparator())));
+                        .arg(SpokenName(s), QString::fromStdString(YearsText(RunState.Trajectory.T[*Gone],
+                                                                             LocaleDecimalSeparator())));
         }
     }
     if (Spoken.SinceSaid.isValid() && Spoken.SinceSaid.elapsed() >= PopulationsPace) {
@@ -105,7 +110,7 @@ void TfZRV::DescribeHabitat() {
     std::array<THabitatSpecies, SpeciesCount> Species;
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         const TSpeciesYear& Year = Spoken.Shown->Species[s];
-        Species[s] = {Spoken.TakesPart[s], Spoken.Names[s].toStdString(), Year.Population, Year.Target};
+        Species[s] = {Spoken.TakesPart[s], SpokenName(s).toStdString(), Year.Population, Year.Target};
     }
     UpdateDescription(shSimulation,
                       QString::fromStdString(HabitatDescription(Spoken.Shown->TimeText, RunState.Years,
