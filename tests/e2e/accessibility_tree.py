@@ -197,6 +197,14 @@ first = wait_for("the graph's description", 5,
 if first and "falcon dies out in year 13.1." not in first:
     fail(f"the graph's description does not say when the falcons die out: {first!r}")
 
+# The graph window is a window to a screen reader, and its controls are named too.
+if graph_window.role != "frame":
+    fail(f"the graph window is a {graph_window.role!r}, expected a 'frame'")
+unnamed = [node.role for node in graph_window.descendants()
+           if node.showing() and node.role in controls and not node.name.strip()]
+if unnamed:
+    fail(f"controls of the graph window without a name: {unnamed}")
+
 # Another period, another description, told as an event.
 events.clear()
 by_name(main, "Time period in years", "text").set_text("14")
