@@ -181,6 +181,17 @@ TEST_F(PictureWords, PauseAndStopAreAnnouncedWithTheYear) {
     EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run resumed in year 2.");
     Click(fZRV->btStart);
     EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run stopped in year 2.");
+
+    // File > New stops a run too, and empties the habitat of its description.
+    fZRV->mFileNew->trigger();
+    EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run stopped in year 2.");
+    Click(fZRV->btStart);
+    fZRV->tiLVTimer();
+    fZRV->tiLVTimer();
+    EXPECT_TRUE(fZRV->shSimulation->accessibleDescription().startsWith("The habitat in year 1 of 5."));
+    fZRV->mFileNew->trigger();
+    EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run stopped in year 1.");
+    EXPECT_EQ(fZRV->shSimulation->accessibleDescription(), "The animals of the year shown");
 }
 
 } // namespace
