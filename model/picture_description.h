@@ -7,6 +7,7 @@
 #include "model/ensemble.h"
 #include "model/fit.h"
 #include "model/population_model.h"
+#include "model/run_reading.h"
 #include "model/text_translation.h"
 
 #include <array>
@@ -58,10 +59,12 @@ std::string HabitatDescription(const std::string& YearText, std::int32_t Years,
                                const std::array<THabitatSpecies, SpeciesCount>& Species,
                                const TTranslate& Translate = KeepEnglish);
 
-// The phase plane of species X against species Y: the ranges the orbit covers, where it lies
-// around the equilibrium (Readout's N* and P* when it has them), then the readout line.
+// The phase plane of species X against species Y: the ranges the orbit covers and, for species 1
+// and 2, whether it goes around the equilibrium N*, P*. Zoomed, the values Shown and the ranges of
+// the orbit's points inside them.
 std::string PhaseDescription(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t X,
-                             std::size_t Y, char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
+                             std::size_t Y, char DecimalSeparator, const TTranslate& Translate = KeepEnglish,
+                             const TValueBox* Shown = nullptr);
 
 // A sweep of the input named InputName over Values: for each species present, the values at which
 // it has no whole animal left at the end of the run, as ranges of consecutive values.

@@ -606,6 +606,18 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Angepasste Werte: %1. Die Abweichung war %2 vor der Anpassung und ist %3 danach.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Phasenebene mit %1 nach rechts und %2 nach oben, gezoomt auf %3 bis %4 %1 und %5 bis %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Die Bahn reicht dort von %1 bis %2 %3 und von %4 bis %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Dort liegt kein Teil der Bahn.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>

@@ -606,6 +606,18 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Valores ajustados: %1. El desajuste era %2 antes del ajuste y es %3 después.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Plano de fase con %1 en horizontal y %2 en vertical, ampliado a %3 a %4 %1 y %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Ahí la órbita va de %1 a %2 %3 y de %4 a %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Ahí no hay ninguna parte de la órbita.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>

@@ -606,6 +606,18 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Valeurs ajustées : %1. L&apos;écart était de %2 avant l&apos;ajustement et il est de %3 après.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Plan de phase, %1 en abscisse et %2 en ordonnée, zoomé sur %3 à %4 %1 et %5 à %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>L&apos;orbite y va de %1 à %2 %3 et de %4 à %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Aucune partie de l&apos;orbite ne s&apos;y trouve.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>

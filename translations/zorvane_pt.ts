@@ -606,6 +606,18 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Valores ajustados: %1. O desajuste era %2 antes do ajuste e é %3 depois.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Plano de fase com %1 na horizontal e %2 na vertical, ampliado para %3 a %4 %1 e %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Aí a órbita vai de %1 a %2 %3 e de %4 a %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Aí não há nenhuma parte da órbita.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
