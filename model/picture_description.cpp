@@ -264,6 +264,27 @@ std::string ChanceDescription(std::int32_t Runs, std::int32_t Years, const std::
                   {std::to_string(Runs), std::to_string(Years), ExtinctionText});
 }
 
+std::string ChanceShownDescription(const TModelParameters& Parameters,
+                                   const std::array<TExtinctionStatistics, SpeciesCount>& Statistics,
+                                   double From, double To, char DecimalSeparator,
+                                   const TTranslate& Translate) {
+    std::string Text = FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "Years %1 to %2 shown.")),
+                              {YearsText(From, DecimalSeparator), YearsText(To, DecimalSeparator)});
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TExtinctionStatistics& Species = Statistics[s];
+        if (!Species.TakesPart || Species.FractionByYear.empty()) {
+            continue;
+        }
+        const std::size_t Year = std::min(Species.FractionByYear.size() - 1,
+                                          static_cast<std::size_t>(std::max(0.0, std::floor(To))));
+        Text +=
+            " " + FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1: died out by year %2 in %3 % of runs.")),
+                         {SpeciesName(Parameters, s, Translate), std::to_string(Year),
+                          std::to_string(RoundToInt32(100 * Species.FractionByYear[Year]))});
+    }
+    return Text;
+}
+
 std::string FitDescription(const TFitResult& Result, char DecimalSeparator, const TTranslate& Translate) {
     std::string Values;
     for (const TFittedInput& Input : Result.FittedInputs) {

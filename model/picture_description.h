@@ -4,6 +4,7 @@
 // shows and writes in the language of Translate, numbers with the given decimal separator.
 #pragma once
 
+#include "model/chance_model.h"
 #include "model/ensemble.h"
 #include "model/fit.h"
 #include "model/population_model.h"
@@ -73,9 +74,16 @@ std::string SweepDescription(const std::vector<double>& Values, const std::vecto
                              const std::array<std::string, SpeciesCount>& Names, char DecimalSeparator,
                              const TTranslate& Translate = KeepEnglish);
 
-// Runs chance runs over Years years, and the shares that die out (ExtinctionLine).
+// Runs chance runs over Years years, and the shares that die out as ExtinctionLine gives them.
 std::string ChanceDescription(std::int32_t Runs, std::int32_t Years, const std::string& ExtinctionText,
                               const TTranslate& Translate = KeepEnglish);
+
+// The chance runs zoomed on the years From to To: for each species that takes part, the share of
+// runs in which it had died out by the last whole year shown.
+std::string ChanceShownDescription(const TModelParameters& Parameters,
+                                   const std::array<TExtinctionStatistics, SpeciesCount>& Statistics,
+                                   double From, double To, char DecimalSeparator,
+                                   const TTranslate& Translate = KeepEnglish);
 
 // A fit: each fitted input with its value, and the misfit before and after.
 std::string FitDescription(const TFitResult& Result, char DecimalSeparator,

@@ -618,6 +618,14 @@
         <source>No part of the orbit lies there.</source>
         <translation>Dort liegt kein Teil der Bahn.</translation>
     </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Gezeigt sind die Jahre %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: bis zum Jahr %2 in %3 % der Läufe ausgestorben.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>

@@ -618,6 +618,14 @@
         <source>No part of the orbit lies there.</source>
         <translation>Ahí no hay ninguna parte de la órbita.</translation>
     </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Se muestran los años %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: extinción hasta el año %2 en el %3 % de las simulaciones.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>

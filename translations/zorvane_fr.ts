@@ -618,6 +618,14 @@
         <source>No part of the orbit lies there.</source>
         <translation>Aucune partie de l&apos;orbite ne s&apos;y trouve.</translation>
     </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Années %1 à %2 affichées.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1 : extinction d&apos;ici l&apos;année %2 dans %3 % des simulations.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>

@@ -618,6 +618,14 @@
         <source>No part of the orbit lies there.</source>
         <translation>Aí não há nenhuma parte da órbita.</translation>
     </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Mostrados os anos %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: extinção até ao ano %2 em %3 % das simulações.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>

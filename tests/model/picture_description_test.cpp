@@ -226,6 +226,28 @@ TEST(SweepDescription, GivesTheRangesOfValuesWhereASpeciesDiesOut) {
               "value. falcon dies out at f = 0,1 to 0,2, 0,4 to 0,5.");
 }
 
+// Zoomed on some years, the chance runs tell the share of runs each species had died out in by
+// the last whole year shown.
+TEST(ChanceShownDescription, GivesTheSharesDiedOutByTheLastYearShown) {
+    TModelParameters p;
+    p.Name1 = "mouse";
+    p.Name3 = "falcon";
+    std::array<TExtinctionStatistics, SpeciesCount> Statistics{};
+    Statistics[0].TakesPart = true;
+    Statistics[0].FractionByYear = {0, 0, 0, 0, 0.13};
+    Statistics[2].TakesPart = true;
+    Statistics[2].FractionByYear = {0, 0.25, 0.5, 0.75, 1};
+    EXPECT_EQ(
+        ChanceShownDescription(p, Statistics, 0.5, 2.75, ','),
+        "Years 0,5 to 2,8 shown. mouse: died out by year 2 in 0 % of runs. falcon: died out by year 2 in "
+        "50 % of runs.");
+    // Zoomed beyond the last year, the last year counts.
+    EXPECT_EQ(
+        ChanceShownDescription(p, Statistics, 3, 9, '.'),
+        "Years 3 to 9 shown. mouse: died out by year 4 in 13 % of runs. falcon: died out by year 4 in 100 % "
+        "of runs.");
+}
+
 TEST(FitDescription, GivesEachFittedValueWithItsErrorAndTheMisfit) {
     TFitResult Result;
     Result.Fitted.A = 0.5412;
