@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -111,6 +112,9 @@ void ApplyLanguage(const QString& Code) {
             QCoreApplication::installTranslator(Translator.get());
         }
     }
+    // A language written from the right mirrors every window. Qt would find the direction in its
+    // own translations, but those of a language may not be installed, and ours do not say it.
+    QGuiApplication::setLayoutDirection(QLocale(Wanted).textDirection());
 }
 
 QString CurrentLanguage() {

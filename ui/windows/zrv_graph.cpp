@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
@@ -47,6 +48,7 @@ TfZRVG::TfZRVG(TLessonState& Given, QWidget* Parent) : QWidget(Parent, Qt::Windo
     CreatePlotCommands();
     RetranslateUi();
     FormCreate();
+    PlaceForDirection(this, imGraph->parentWidget());
 }
 
 void TfZRVG::RetranslateUi() {
@@ -63,6 +65,8 @@ void TfZRVG::changeEvent(QEvent* Event) {
             ShowTexts();
             DrawShownRun();
         }
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, imGraph->parentWidget());
     }
     QWidget::changeEvent(Event);
 }

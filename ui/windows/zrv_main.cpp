@@ -6,6 +6,7 @@
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/language.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "frame/wait_cursor.h"
@@ -69,6 +70,7 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     ConnectCommands();
     CreateLessonNote();
     FormCreate();
+    PlaceForDirection(this, centralwidget);
 }
 
 void TfZRV::CreateLessonNote() {
@@ -202,8 +204,14 @@ void TfZRV::RetranslateUi() {
 
 void TfZRV::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::LanguageChange) {
+        // The captions are fitted by the design's coordinates, then mirrored where the language
+        // reads from the right.
+        PlaceAsDesigned(this, centralwidget);
         retranslateUi(this);
         RetranslateUi();
+        PlaceForDirection(this, centralwidget);
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, centralwidget);
     }
     QMainWindow::changeEvent(Event);
 }

@@ -3,6 +3,7 @@
 #include "windows/zrv_main.h"
 
 #include "frame/dialogs.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
 #include "model/random_source.h"
 
@@ -174,6 +175,6 @@ void TfZRV::PlacePicture(std::size_t Species, QLabel* Picture) {
     // The left edge takes the first number drawn, the top edge the second.
     const int Left = 20 + Random(shSimulation->width() - (CellWidth[Species] + 4));
     const int Top = 70 + Random(shSimulation->height() - (CellHeight[Species] + 4));
-    Picture->move(Left, Top);
+    Picture->move(PlacedLeft(this, centralwidget, Left, Picture->width()), Top);
     Picture->show();
 }

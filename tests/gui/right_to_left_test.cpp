@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows under a language written from the right: mirrored as Qt mirrors what it lays out, the
+// input column left of the habitat, while the pictures keep the axes as mathematics draws them.
+#include "gui_fixture.h"
+
+#include "common/chain_inputs.h"
+#include "frame/language.h"
+#include "model/population_model.h"
+#include "windows/zrv_graph.h"
+#include "windows/zrv_help.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+std::map<QWidget*, QRect> Places(QWidget* Parent) {
+    std::map<QWidget*, QRect> Found;
+    for (QWidget* Control : Parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!Control->isWindow()) {
+            Found[Control] = Control->geometry();
+        }
+    }
+    return Found;
+}
+
+} // namespace
+
+class RightToLeft : public TGuiTest {
+protected:
+    void TearDown() override {
+        ApplyLanguage(QStringLiteral("en"));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        TGuiTest::TearDown();
+    }
+    static void SetDirection(Qt::LayoutDirection Direction) {
+        QGuiApplication::setLayoutDirection(Direction);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(RightToLeft, EachLanguageGivesTheWindowsItsDirection) {
+    StartWindows();
+    for (const QString& Code : ProgramLanguages()) {
+        SwitchLanguage(Code);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), QLocale(Code).textDirection()) << Code.toStdString();
+        EXPECT_EQ(fZRV->layoutDirection(), QLocale(Code).textDirection()) << Code.toStdString();
+    }
+    SwitchLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// Every control of the main window stands where the mirror of its place puts it, the input column
+// now left of the habitat, and back where it was under a language written from the left.
+TEST_F(RightToLeft, TheMainWindowIsMirroredWithTheInputsLeftOfTheHabitat) {
+    StartWindows();
+    QWidget* Central = fZRV->centralwidget;
+    const std::map<QWidget*, QRect> Before = Places(Central);
+    ASSERT_LT(fZRV->shSimulation->geometry().right(), fZRV->edN0->geometry().left());
+    SetDirection(Qt::RightToLeft);
+    EXPECT_LT(fZRV->edN0->geometry().right(), fZRV->shSimulation->geometry().left());
+    EXPECT_LT(fZRV->btStart->geometry().right(), fZRV->shSimulation->geometry().left());
+    const int Width = Central->width();
+    for (const auto& [Control, Place] : Before) {
+        const QRect Now = Control->geometry();
+        EXPECT_EQ(Now, QRect(Width - Place.x() - Place.width(), Place.y(), Place.width(), Place.height()))
+            << Control->objectName().toStdString();
+    }
+    // A change of language fits the captions and keeps the mirror.
+    SwitchLanguage(QStringLiteral("en"));
+    SetDirection(Qt::RightToLeft);
+    EXPECT_LT(fZRV->edN0->geometry().right(), fZRV->shSimulation->geometry().left());
+    SetDirection(Qt::LeftToRight);
+    EXPECT_EQ(Places(Central), Before);
+}
+
+// The animals of a run appear inside the habitat wherever it stands.
+TEST_F(RightToLeft, TheAnimalsOfARunStayInTheMirroredHabitat) {
+    StartWindows();
+    SetDirection(Qt::RightToLeft);
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btStart);
+    fZRV->tiLVTimer();
+    fZRV->tiLVTimer();
+    const QRect Habitat = fZRV->shSimulation->geometry();
+    int Shown = 0;
+    for (QLabel* Picture : fZRV->centralwidget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (Picture->isVisibleTo(fZRV) && !Picture->pixmap().isNull() &&
+            !Picture->objectName().startsWith(QStringLiteral("img"))) {
+            ++Shown;
+            EXPECT_TRUE(Habitat.contains(Picture->geometry())) << Picture->x() << "," << Picture->y();
+        }
+    }
+    EXPECT_GT(Shown, 10);
+}
+
+// The graph's picture is drawn as under a language written from the left, bit for bit: its time
+// axis still runs from the left to the right. The window's own controls are mirrored.
+TEST_F(RightToLeft, TheGraphKeepsItsAxesAsMathematicsDrawsThem) {
+    StartWindows();
+    const TModelParameters p = ChainInputs(50);
+    const TTrajectory Run = ComputeRun(p);
+    fZRVG->ShowRun(p, Run);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fZRVG));
+    const QImage Before = fZRVG->ShownPicture();
+    const QRect Close = fZRVG->btClose->geometry();
+    SetDirection(Qt::RightToLeft);
+    fZRVG->ShowRun(p, Run);
+    EXPECT_EQ(fZRVG->ShownPicture(), Before);
+    const int Width = fZRVG->btClose->parentWidget()->width();
+    EXPECT_EQ(fZRVG->btClose->geometry(), QRect(Width - Close.x() - Close.width(), Close.y(), Close.width(),
+                                                Close.height()));
+}
