@@ -87,7 +87,8 @@ TEST_F(RightToLeft, TheAnimalsOfARunStayInTheMirroredHabitat) {
     fZRV->tiLVTimer();
     const QRect Habitat = fZRV->shSimulation->geometry();
     int Shown = 0;
-    for (QLabel* Picture : fZRV->centralwidget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QLabel* Picture :
+         fZRV->centralwidget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (Picture->isVisibleTo(fZRV) && !Picture->pixmap().isNull() &&
             !Picture->objectName().startsWith(QStringLiteral("img"))) {
             ++Shown;
@@ -111,6 +112,6 @@ TEST_F(RightToLeft, TheGraphKeepsItsAxesAsMathematicsDrawsThem) {
     fZRVG->ShowRun(p, Run);
     EXPECT_EQ(fZRVG->ShownPicture(), Before);
     const int Width = fZRVG->btClose->parentWidget()->width();
-    EXPECT_EQ(fZRVG->btClose->geometry(), QRect(Width - Close.x() - Close.width(), Close.y(), Close.width(),
-                                                Close.height()));
+    EXPECT_EQ(fZRVG->btClose->geometry(),
+              QRect(Width - Close.x() - Close.width(), Close.y(), Close.width(), Close.height()));
 }

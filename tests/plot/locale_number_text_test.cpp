@@ -29,9 +29,8 @@ TEST(NumberLocale, KeepsALocaleOfTheDigitsZeroToNineAndReplacesAnyOther) {
         char Separator;
         bool Kept;
     } Cases[] = {
-        {"en_US", '.', true}, {"de_DE", ',', true},  {"fr_FR", ',', true},
-        {"ar_MA", ',', true}, {"ar_EG", '.', false}, {"ar_SA", '.', false},
-        {"fa_IR", '.', false},
+        {"en_US", '.', true},  {"de_DE", ',', true},  {"fr_FR", ',', true},  {"ar_MA", ',', true},
+        {"ar_EG", '.', false}, {"ar_SA", '.', false}, {"fa_IR", '.', false},
     };
     for (const auto& Case : Cases) {
         const QLocale User(QString::fromLatin1(Case.Locale));

@@ -21,7 +21,7 @@ struct TProgramLanguage {
 // Which of them the program offers is the build's list of translations, not this table.
 const TProgramLanguage Languages[] = {
     {"en", "English"},      {"de", "Deutsch"},        {"fr", "Fran\u00e7ais"},
-    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"},
+    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"}, {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"},
 };
 
 struct TInstalled {

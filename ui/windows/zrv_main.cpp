@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -48,6 +49,25 @@ QPixmap SharpPicture(const QString& Source, const QSize& Size, qreal Ratio) {
 // Labels fit their text and are 20 pixels high.
 void FitLabel(QLabel* Label) {
     Label->resize(Label->sizeHint().width(), 20);
+}
+
+// Qt's menu bar places its overflow button, hidden while every title fits, anew when its titles
+// change under a right-to-left layout, and leaves it there in a left-to-right one: the place it had
+// left to right is noted at the change of direction and given back when that direction returns.
+void KeepMenuOverflowPlace(QMenuBar* Bar) {
+    auto* Overflow = Bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    if (!Overflow || Overflow->isVisible()) {
+        return;
+    }
+    const char* const Place = "zrvLeftToRightPlace";
+    const QVariant Kept = Overflow->property(Place);
+    if (Bar->isRightToLeft()) {
+        if (!Kept.isValid()) {
+            Overflow->setProperty(Place, Overflow->geometry());
+        }
+    } else if (Kept.isValid()) {
+        Overflow->setGeometry(Kept.toRect());
+    }
 }
 
 } // namespace
@@ -210,8 +230,10 @@ void TfZRV::changeEvent(QEvent* Event) {
         retranslateUi(this);
         RetranslateUi();
         PlaceForDirection(this, centralwidget);
+        KeepMenuOverflowPlace(menuBar());
     } else if (Event->type() == QEvent::LayoutDirectionChange) {
         PlaceForDirection(this, centralwidget);
+        KeepMenuOverflowPlace(menuBar());
     }
     QMainWindow::changeEvent(Event);
 }

@@ -5,7 +5,7 @@ import Data from 'virtual:page-data';
 import { loadModel, type THabitatRun, type TModel, type TParameters, type TYearDisplay } from './model';
 import {
     currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, modelTr, setLanguage,
-    translatedDataFile, tr, withoutMnemonic,
+    textDirection, translatedDataFile, tr, withoutMnemonic,
 } from './texts';
 import { inputBox, showMessage } from './dialogs';
 import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusGroups } from './controls';
@@ -178,6 +178,7 @@ function connectInputs(): void {
 // Every text of the page in the language in place.
 function applyTexts(): void {
     document.documentElement.lang = currentLanguage();
+    document.documentElement.dir = textDirection(currentLanguage());
     $<HTMLSelectElement>('language').value = currentLanguage();
     document.title = 'Zorvane';
     for (const [Menu, Items] of Object.entries(menuItems())) {

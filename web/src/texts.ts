@@ -42,6 +42,14 @@ export function languageFor(Preferred: readonly string[], Spoken: readonly strin
     return 'en';
 }
 
+// The languages written from the right, whose page is mirrored as the desktop's windows are.
+const RightToLeft = ['ar', 'fa', 'he', 'ur'];
+
+// The direction of a language's page: "rtl" for a language written from the right.
+export function textDirection(Code: string): 'ltr' | 'rtl' {
+    return RightToLeft.includes(Code) ? 'rtl' : 'ltr';
+}
+
 // A language's name as its speakers write it, for the language choice.
 export function languageName(Code: string): string {
     const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(Code) ?? Code;
