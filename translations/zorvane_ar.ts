@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>%1: never died out</source>
-        <translation>%1: لم ينقرض قط</translation>
+        <translation>‏⁨%1⁩: لم ينقرض قط</translation>
     </message>
     <message>
         <source>%1: died out in %2 % of runs, after %3 years on average</source>
-        <translation>%1: انقرض في %2 % من التشغيلات، بعد %3 سنة في المتوسط</translation>
+        <translation>‏⁨%1⁩: انقرض في ⁨%2⁩ % من التشغيلات، بعد ⁨%3⁩ سنة في المتوسط</translation>
     </message>
     <message>
         <source>A fit needs observations at two times at least; the file has one row.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>%1 (species %2) from %3 to %4.</source>
-        <translation>%1 (النوع %2) من %3 إلى %4.</translation>
+        <translation>‏⁨%1⁩ (النوع ⁨%2⁩) من ⁨%3⁩ إلى ⁨%4⁩.</translation>
     </message>
     <message>
         <source>The initial populations are beyond what the program can compute: %1 overflows in the run&apos;s first step. Choose smaller initial populations.</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>%1 = %2 (now %3)</source>
-        <translation>%1 = %2 (الآن %3)</translation>
+        <translation>‏%1 = %2 (الآن %3)</translation>
     </message>
     <message>
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
@@ -528,11 +528,11 @@
     </message>
     <message>
         <source>%1 runs of %2 from %3 to %4 over %5 years. Click a value to use it.</source>
-        <translation>%1 تشغيل لـ %2 من %3 إلى %4 على مدى %5 سنة. انقر قيمة لاستخدامها.</translation>
+        <translation>‏%1 تشغيل لـ %2 من %3 إلى %4 على مدى %5 سنة. انقر قيمة لاستخدامها.</translation>
     </message>
     <message>
         <source>%1 of them grew beyond %2 animals, more than any habitat holds.</source>
-        <translation>%1 منها نما فوق %2 حيوان، أكثر مما يتسع له أي موطن.</translation>
+        <translation>‏%1 منها نما فوق %2 حيوان، أكثر مما يتسع له أي موطن.</translation>
     </message>
     <message>
         <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
@@ -690,7 +690,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>[Years]</source>
-        <translation>[السنوات]</translation>
+        <translation>[سنة]</translation>
     </message>
     <message>
         <source>died out by year</source>
@@ -726,7 +726,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>%1 (logarithmic)</source>
-        <translation>%1 (لوغاريتمي)</translation>
+        <translation>‏%1 (لوغاريتمي)</translation>
     </message>
     <message>
         <source>population (logarithmic)</source>
@@ -738,7 +738,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>%1 survives →</source>
-        <translation>%1 يبقى ←</translation>
+        <translation>‏%1 يبقى ←</translation>
     </message>
     <message>
         <source>← %1 survives</source>
@@ -750,7 +750,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>%1 (mean %2)</source>
-        <translation>%1 (المتوسط %2)</translation>
+        <translation>‏%1 (المتوسط %2)</translation>
     </message>
 </context>
 <context>
@@ -884,7 +884,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. A prey whose predators have died out grows on by chance alone.</source>
-        <translation>%1 تشغيل عشوائي بالبذرة %2 على مدى %3 سنة، كل حدث فيها دقيق: %4 حدث في المجموع. الفريسة التي انقرضت مفترساتها تستمر في النمو بالصدفة وحدها.</translation>
+        <translation>‏%1 تشغيل عشوائي بالبذرة %2 على مدى %3 سنة، كل حدث فيها دقيق: %4 حدث في المجموع. الفريسة التي انقرضت مفترساتها تستمر في النمو بالصدفة وحدها.</translation>
     </message>
     <message>
         <source>Chance</source>
@@ -956,14 +956,14 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>%1 chance runs of seed %2 and the run of the equations</source>
-        <translation>%1 تشغيل عشوائي بالبذرة %2 وتشغيل المعادلات</translation>
+        <translation>‏%1 تشغيل عشوائي بالبذرة %2 وتشغيل المعادلات</translation>
     </message>
 </context>
 <context>
     <name>TExploreWindow</name>
     <message>
         <source>%1 of species %2%3</source>
-        <translation>%1 للنوع %2%3</translation>
+        <translation>‏%1 للنوع %2%3</translation>
     </message>
     <message>
         <source>Explore with sliders</source>
@@ -1118,11 +1118,11 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>%1 as %2</source>
-        <translation>%1 بوصفه %2</translation>
+        <translation>‏⁨%1⁩ بوصفه ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1: %2 rows from %3 to %4, counts of %5</source>
-        <translation>%1: %2 صفًا من %3 إلى %4، أعداد %5</translation>
+        <translation>‏⁨%1⁩: ⁨%2⁩ صفًا من ⁨%3⁩ إلى ⁨%4⁩، أعداد ⁨%5⁩</translation>
     </message>
     <message>
         <source>Open observations first: the graph window&apos;s context menu or Analysis &gt; &quot;Open observations...&quot;.</source>
@@ -1134,7 +1134,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>%1 is poorly determined: its standard error is larger than its value.</source>
-        <translation>%1 محدَّد تحديدًا ضعيفًا: خطؤه المعياري أكبر من قيمته.</translation>
+        <translation>‏%1 محدَّد تحديدًا ضعيفًا: خطؤه المعياري أكبر من قيمته.</translation>
     </message>
     <message>
         <source>squared differences of the logarithms</source>
@@ -1718,7 +1718,7 @@ Nothing has been printed.</source>
     <message>
         <source>%1: %2.
 Nothing has been saved.</source>
-        <translation>%1: %2.
+        <translation>‏⁨%1⁩: ⁨%2⁩.
 لم يُحفظ شيء.</translation>
     </message>
     <message>
@@ -1806,15 +1806,15 @@ The inputs are unchanged.</source>
     </message>
     <message>
         <source>%1 is a folder, not a file of observations.</source>
-        <translation>%1 مجلد، لا ملف مشاهدات.</translation>
+        <translation>‏⁨%1⁩ مجلد، لا ملف مشاهدات.</translation>
     </message>
     <message>
         <source>%1 is not a file that can be read whole, so not a file of observations.</source>
-        <translation>%1 ليس ملفًا يمكن قراءته كاملًا، فليس ملف مشاهدات.</translation>
+        <translation>‏⁨%1⁩ ليس ملفًا يمكن قراءته كاملًا، فليس ملف مشاهدات.</translation>
     </message>
     <message>
         <source>%1 is too large for a file of observations: it holds more than %2 MB.</source>
-        <translation>%1 أكبر من أن يكون ملف مشاهدات: فيه أكثر من %2 م.بايت.</translation>
+        <translation>‏⁨%1⁩ أكبر من أن يكون ملف مشاهدات: فيه أكثر من ⁨%2⁩ م.بايت.</translation>
     </message>
     <message>
         <source>Cannot read %1.</source>

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <map>
@@ -63,6 +64,11 @@ TEST_F(RightToLeft, TheMainWindowIsMirroredWithTheInputsLeftOfTheHabitat) {
     SetDirection(Qt::RightToLeft);
     EXPECT_LT(fZRV->edN0->geometry().right(), fZRV->shSimulation->geometry().left());
     EXPECT_LT(fZRV->btStart->geometry().right(), fZRV->shSimulation->geometry().left());
+    // The numbers read from the left, a decline as "-9"; a name follows the window.
+    for (QLineEdit* Number : {fZRV->edSimT, fZRV->edSimND, fZRV->edN0, fZRV->edA, fZRV->edEndTime}) {
+        EXPECT_EQ(Number->layoutDirection(), Qt::LeftToRight) << Number->objectName().toStdString();
+    }
+    EXPECT_EQ(fZRV->edName1->layoutDirection(), Qt::RightToLeft);
     const int Width = Central->width();
     for (const auto& [Control, Place] : Before) {
         const QRect Now = Control->geometry();
@@ -114,4 +120,38 @@ TEST_F(RightToLeft, TheGraphKeepsItsAxesAsMathematicsDrawsThem) {
     const int Width = fZRVG->btClose->parentWidget()->width();
     EXPECT_EQ(fZRVG->btClose->geometry(),
               QRect(Width - Close.x() - Close.width(), Close.y(), Close.width(), Close.height()));
+}
+
+// Started in Arabic, as an Arabic desktop starts the program: the windows open mirrored, each
+// control whose size its text does not set at the mirror of its English place.
+TEST_F(RightToLeft, WindowsOpenedInArabicOpenMirrored) {
+    StartWindows();
+    fZRV->show();
+    QCoreApplication::processEvents();
+    std::map<QString, QRect> English;
+    for (QWidget* Control : {static_cast<QWidget*>(fZRV->shSimulation), static_cast<QWidget*>(fZRV->edN0),
+                             static_cast<QWidget*>(fZRV->edG), static_cast<QWidget*>(fZRV->btStart),
+                             static_cast<QWidget*>(fZRV->btGraph)}) {
+        English[Control->objectName()] = Control->geometry();
+    }
+    const QRect Close = fZRVG->btClose->geometry();
+    DestroyApplicationWindows();
+    ApplyLanguage(QStringLiteral("ar"));
+    CreateApplicationWindows();
+    fZRV->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fZRV->isRightToLeft());
+    EXPECT_LT(fZRV->edN0->geometry().right(), fZRV->shSimulation->geometry().left());
+    const int Width = fZRV->centralwidget->width();
+    ASSERT_EQ(Width, 1494);
+    for (const auto& [Name, Place] : English) {
+        auto* Control = fZRV->centralwidget->findChild<QWidget*>(Name);
+        ASSERT_NE(Control, nullptr) << Name.toStdString();
+        EXPECT_EQ(Control->geometry(),
+                  QRect(Width - Place.x() - Place.width(), Place.y(), Place.width(), Place.height()))
+            << Name.toStdString();
+    }
+    const int GraphWidth = fZRVG->btClose->parentWidget()->width();
+    EXPECT_EQ(fZRVG->btClose->geometry(),
+              QRect(GraphWidth - Close.x() - Close.width(), Close.y(), Close.width(), Close.height()));
 }

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -90,6 +91,17 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     ConnectCommands();
     CreateLessonNote();
     FormCreate();
+    // Numbers read from the left in every language: a change of "-9" stays "-9", not "9-", where
+    // the window is mirrored; the names and captions follow the window's direction.
+    for (QLineEdit* Number : {edSimT, edSimN, edSimND, edSimP, edSimPD, edSimQ, edSimQD, edN0, edP0, edQ0,
+                              edA, edB, edC, edD, edE, edF, edG, edEndTime}) {
+        Number->setLayoutDirection(Qt::LeftToRight);
+    }
+    // Started in a language written from the right: the controls are mirrored within the central
+    // widget's width, which its layout gives it only when activated.
+    if (isRightToLeft()) {
+        layout()->activate();
+    }
     PlaceForDirection(this, centralwidget);
 }
 
