@@ -738,11 +738,11 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>%1 survives →</source>
-        <translation>‏%1 يبقى ←</translation>
+        <translation>‏→ يبقى %1</translation>
     </message>
     <message>
         <source>← %1 survives</source>
-        <translation>→ %1 يبقى</translation>
+        <translation>يبقى %1 ←</translation>
     </message>
     <message>
         <source>Change of the mean population when a rate is %1 % lower (light) or higher (full)</source>
@@ -829,7 +829,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>In per cent of its maximum</source>
-        <translation>نسبة مئوية من قيمته القصوى</translation>
+        <translation>بالنسبة المئوية من قيمته القصوى</translation>
     </message>
     <message>
         <source>At year</source>
@@ -1767,7 +1767,7 @@ The inputs are unchanged.</source>
     </message>
     <message>
         <source>Simulation time in sec for 1 year real time</source>
-        <translation>زمن المحاكاة بالثواني لسنة واحدة من الزمن الحقيقي</translation>
+        <translation>الزمن الحقيقي بالثواني لكل سنة محاكاة</translation>
     </message>
 </context>
 <context>

@@ -3,18 +3,22 @@
 // input column left of the habitat, while the pictures keep the axes as mathematics draws them.
 #include "gui_fixture.h"
 
+#include "analysis/phase_window.h"
 #include "common/chain_inputs.h"
 #include "frame/language.h"
 #include "model/population_model.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_help.h"
+#include "windows/zrv_samples.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include <iterator>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -154,4 +158,31 @@ TEST_F(RightToLeft, WindowsOpenedInArabicOpenMirrored) {
     const int GraphWidth = fZRVG->btClose->parentWidget()->width();
     EXPECT_EQ(fZRVG->btClose->geometry(),
               QRect(GraphWidth - Close.x() - Close.width(), Close.y(), Close.width(), Close.height()));
+}
+
+// The sample chooser and the phase plane, placed by their designs too, mirror as the main window
+// does, and stand as before under a language written from the left again.
+TEST_F(RightToLeft, TheSampleChooserAndThePhasePlaneAreMirrored) {
+    StartWindows();
+    const std::pair<QWidget*, QWidget*> Windows[] = {{fZRVS, fZRVS->btSelect->parentWidget()},
+                                                     {fPhaseWindow, fPhaseWindow->imPhase->parentWidget()}};
+    std::vector<std::map<QWidget*, QRect>> Before;
+    for (const auto& [Window, Place] : Windows) {
+        Before.push_back(Places(Place));
+    }
+    ASSERT_LT(fZRVS->rbSample1->geometry().right(), fZRVS->btSelect->geometry().left());
+    SetDirection(Qt::RightToLeft);
+    EXPECT_GT(fZRVS->rbSample1->geometry().left(), fZRVS->btSelect->geometry().right());
+    for (std::size_t w = 0; w < std::size(Windows); ++w) {
+        const int Width = Windows[w].second->width();
+        for (const auto& [Control, Place] : Before[w]) {
+            EXPECT_EQ(Control->geometry(),
+                      QRect(Width - Place.x() - Place.width(), Place.y(), Place.width(), Place.height()))
+                << Control->objectName().toStdString();
+        }
+    }
+    SetDirection(Qt::LeftToRight);
+    for (std::size_t w = 0; w < std::size(Windows); ++w) {
+        EXPECT_EQ(Places(Windows[w].second), Before[w]);
+    }
 }
