@@ -75,6 +75,8 @@ model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reade
     elementary_tables)
 # The pictures' readings: the phase plane's words, the point under the pointer, the table, the CSV files.
 model_sources+=(phase_analysis run_reading run_table run_export csv_text observations run_comparison)
+# The graph in words, as a screen reader reads the desktop's.
+model_sources+=(picture_description)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2

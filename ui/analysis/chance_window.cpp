@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/chance_window.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
@@ -9,6 +10,7 @@
 #include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
+#include "model/picture_description.h"
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/zoomed_plot.h"
@@ -161,6 +163,7 @@ TChanceWindow::TChanceWindow(QWidget* Parent) : TAnalysisWindow("fChanceWindow",
     // The zoom reaches the upper panel's scale; the period it shows is that of both panels.
     mResetZoom = imChance->EnableZoom(ZoomAreaOf(ChanceRunsRect(imChance->PictureSize())));
     connect(imChance, &TPictureFrame::ViewChanged, this, &TChanceWindow::DrawShown);
+    imChance->AddDescribeCommand();
 
     UpdateShowRunCaption();
     DrawShown();
@@ -284,6 +287,7 @@ void TChanceWindow::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunS
     ShownEvents = Events;
     ShowResultStatus();
     stExtinction->setText(ExtinctionText());
+    DescribeShown();
     seShowRun->setRange(1, ShownRuns.Runs);
     btShowRun->setEnabled(true);
     UpdateShowRunCaption();
@@ -342,10 +346,7 @@ void TChanceWindow::RetranslateUi() {
     }
     pbProgress->setAccessibleName(tr("Progress of the chance runs"));
     imChance->setAccessibleName(tr("Picture of the chance runs"));
-    imChance->setAccessibleDescription(
-        tr("Above, every chance run faintly and the run of the equations in full "
-           "colour; below, the fraction of runs in which each species had died "
-           "out by each year."));
+    DescribeShown();
     stExtinction->setAccessibleName(tr("Extinctions"));
     seShowRun->setAccessibleName(tr("Run to show in the habitat"));
     lbRuns->setText(tr("R&uns"));
@@ -359,6 +360,19 @@ void TChanceWindow::ShowAgain() {
         stExtinction->setText(ExtinctionText());
         DrawShown();
     }
+}
+
+void TChanceWindow::DescribeShown() {
+    QString Description = tr("Above, every chance run faintly and the run of the equations in full "
+                             "colour; below, the fraction of runs in which each species had died "
+                             "out by each year.");
+    if (Shown.Runs) {
+        Description +=
+            QLatin1Char(' ') +
+            QString::fromStdString(ChanceDescription(ShownRuns.Runs, ShownRuns.Parameters.Years,
+                                                     ExtinctionText().toStdString(), ModelTranslation()));
+    }
+    UpdateDescription(imChance, Description);
 }
 
 QString TChanceWindow::ExtinctionText() const {

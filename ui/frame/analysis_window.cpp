@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/analysis_window.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/screen_fit.h"
@@ -77,6 +78,10 @@ void TAnalysisWindow::UseCancelAndClose(QPushButton* Cancel, QPushButton* Close,
 void TAnalysisWindow::SetStatus(std::function<QString()> Text) {
     StatusText = std::move(Text);
     stStatus->setText(StatusText());
+    // A computation begun, finished, cancelled or refused: heard even with the focus elsewhere.
+    if (!stStatus->text().isEmpty()) {
+        Announce(stStatus, stStatus->text());
+    }
 }
 
 void TAnalysisWindow::ShowIdle(const char* Source) {

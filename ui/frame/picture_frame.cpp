@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/picture_frame.h"
 
+#include "frame/description_box.h"
 #include "frame/error_report.h"
 #include "frame/plot_commands.h"
 
@@ -303,6 +304,11 @@ QAction* TPictureFrame::AddCommand(const char* Caption, const QKeySequence& Shor
     connect(Action, &QAction::triggered, this, [Handler = std::move(Handler)] { RunCommand(Handler); });
     addAction(Action);
     return Action;
+}
+
+QAction* TPictureFrame::AddDescribeCommand() {
+    return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Describe..."), QKeySequence(),
+                      [this] { ShowDescription(this, accessibleName(), accessibleDescription()); });
 }
 
 QAction* TPictureFrame::AddCopyCommand() {

@@ -83,6 +83,7 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     ApplyDesignFonts();
     ApplyTabOrder();
     ApplyKeyboard();
+    CreateHabitatDescribe();
     ApplyAccessibleNames();
     ApplyPictureResolution();
     KeepOnScreen(this);
@@ -335,6 +336,7 @@ void TfZRV::ApplyAccessibleNames() {
         }
     }
     shSimulation->setAccessibleDescription(tr("The animals of the year shown"));
+    DescribeHabitat();
 }
 
 void TfZRV::ApplyPictureResolution() {
@@ -507,7 +509,9 @@ void TfZRV::ApplyRunControl(TRunControl State) {
         {QT_TR_NOOP("Start"), false, QT_TR_NOOP("Pause"), false, false},
     };
     const TLook& Look = Looks[static_cast<std::size_t>(State)];
+    const TRunControl Before = Control;
     Control = State;
+    AnnounceRunControl(Before, State);
     btStart->setText(tr(Look.StartCaption));
     btStart->setEnabled(Look.StartEnabled);
     btPause->setText(tr(Look.PauseCaption));

@@ -9,6 +9,7 @@
 #include "model/population_model.h"
 #include "ui_zrv_main.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSize>
 #include <QTimer>
@@ -185,6 +186,29 @@ private:
     void HideRunPictures();
     void ShowPictures(std::size_t Species, const TSpeciesYear& Year);
     void PlacePicture(std::size_t Species, QLabel* Picture);
+
+    // What assistive technology hears of the run (zrv_main_spoken.cpp): the habitat's description
+    // and the announcements on the status row.
+    void CreateHabitatDescribe();
+    // A new run of Played begins: its names, and where its species die out, are noted.
+    void NoteSpokenRun(const TModelParameters& Played);
+    // The run control moved from Before to After.
+    void AnnounceRunControl(TRunControl Before, TRunControl After);
+    // The year just shown: the habitat's description, a species that died out, and the
+    // populations at most every PopulationsPace.
+    void SpeakYear(const TYearDisplay& Year);
+    QString PopulationsSaid() const;
+    QString SpokenName(std::size_t Species) const;
+    void DescribeHabitat();
+    QAction* mHabitatDescribe = nullptr;
+    struct TSpokenRun {
+        std::array<std::string, SpeciesCount> Names;
+        std::array<bool, SpeciesCount> TakesPart{};
+        std::array<std::optional<std::size_t>, SpeciesCount> Extinction{};
+        std::array<bool, SpeciesCount> ToldDiedOut{};
+        std::optional<TYearDisplay> Shown;
+        QElapsedTimer SinceSaid;
+    } Spoken;
 
     // Settings menu (zrv_main_settings.cpp).
     void ConnectSettings();

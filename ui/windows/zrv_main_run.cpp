@@ -75,6 +75,7 @@ void TfZRV::PrepareRun() {
     }
     RunState = std::move(Next);
     ReplaceRunPictures();
+    NoteSpokenRun(Parameters);
     ApplyRunControl(TRunControl::Running);
 }
 
@@ -87,6 +88,7 @@ bool TfZRV::PlayRun(const TModelParameters& Played, TTrajectory Run) {
     mFileNewClick();
     RunState = std::move(Next);
     ReplaceRunPictures();
+    NoteSpokenRun(Played);
     ApplyRunControl(TRunControl::Running);
     return true;
 }
@@ -149,6 +151,7 @@ void TfZRV::tiLVTimer() {
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         ShowPictures(s, Year.Species[s]);
     }
+    SpeakYear(Year);
 }
 
 void TfZRV::ShowPictures(std::size_t Species, const TSpeciesYear& Year) {

@@ -33,7 +33,7 @@ function mark(Species: number, X: number, Y: number, Colour: string): SVGElement
 }
 
 export interface TGraphWords { heading: string; close: string; years: string }
-type TGraphRun = TTrajectory & { title: string; rates: string; summary: string };
+type TGraphRun = TTrajectory & { title: string; rates: string; summary: string; description: string };
 
 // The whole plot rectangle, the zoom's area.
 export const GraphPlot = { x: Plot.Left, y: Plot.Top, width: Plot.Right - Plot.Left, height: Plot.Bottom - Plot.Top };
@@ -149,16 +149,21 @@ export function drawGraph(Panel: HTMLElement, Parameters: TParameters, Run: TGra
     Rates.id = 'stLV';
     Rates.textContent = Run.rates;
     const Picture = svg('svg', { id: 'imGraph', viewBox: `0 0 ${Width} ${Height}`, role: 'img', 'aria-labelledby': 'stTitle graphSummary',
-        'font-family': 'Arial, "Liberation Sans", sans-serif' });
+        'aria-describedby': 'graphDescription', 'font-family': 'Arial, "Liberation Sans", sans-serif' });
     const Summary = document.createElement('p');
     Summary.id = 'graphSummary';
     Summary.className = 'visually-hidden';
     Summary.textContent = Run.summary;
+    // The run in the desktop's words: each species' extremes and when, its dying out, the period.
+    const Description = document.createElement('p');
+    Description.id = 'graphDescription';
+    Description.className = 'visually-hidden';
+    Description.textContent = Run.description;
     drawGraphPicture(Picture, Parameters, Run, Words.years, View, Kept);
     const Close = document.createElement('button');
     Close.type = 'button';
     Close.id = 'graphClose';
     Close.textContent = Words.close;
-    Panel.append(Heading, Title, Rates, Picture, Summary, Close);
+    Panel.append(Heading, Title, Rates, Picture, Summary, Description, Close);
     return Picture;
 }
