@@ -1160,6 +1160,14 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titel und Kommentar der Lektion</translation>
     </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>&amp;Linien und Zeichen für jede Art</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

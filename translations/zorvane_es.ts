@@ -1160,6 +1160,14 @@ Los datos no cambian.</translation>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Título y comentario de la lección</translation>
     </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Líneas y &amp;marcas para cada especie</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Alto &amp;contraste</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

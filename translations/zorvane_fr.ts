@@ -1160,6 +1160,14 @@ Les entrées restent inchangées.</translation>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titre et commentaire de la leçon</translation>
     </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Lignes et &amp;marques pour chaque espèce</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

@@ -1160,6 +1160,14 @@ Os dados ficam como estavam.</translation>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Título e comentário da lição</translation>
     </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Linhas e &amp;marcas para cada espécie</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Alto &amp;contraste</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

@@ -2,6 +2,7 @@
 #include "frame/cursor_overlay.h"
 
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
 
@@ -58,6 +59,8 @@ QString CursorRichText(const TModelParameters& Parameters, const TTrajectory& Ru
     const TCursorReading Reading =
         CursorReading(Parameters, Run, Sample, LocaleDecimalSeparator(), ModelTranslation());
     QString Text = QString::fromStdString(Reading.Time).toHtmlEscaped() + QStringLiteral(":");
+    // The names in the colours of the pictures' curves, as the look in place has them.
+    const TLookScope Scope(ProgramLook());
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         Text += QStringLiteral("%1<span style=\"color:%2\">%3</span>")
                     .arg(s == 0 ? QStringLiteral(" ") : QStringLiteral(", "), SpeciesColour(s).name(),

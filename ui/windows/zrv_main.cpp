@@ -196,6 +196,7 @@ void TfZRV::RetranslateUi() {
     for (QAction* Item : mSettingsLanguage->actions()) {
         Item->setChecked(Item->data().toString() == CurrentLanguage());
     }
+    NameLookItems();
     NameMenuWindows();
     FitLabels();
 }
@@ -326,6 +327,7 @@ void TfZRV::ConnectCommands() {
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
     ConnectSettings();
     CreateLanguageMenu();
+    CreateLookItems();
     NameMenuWindows();
     Bind(mAnalysisSweep, &QAction::triggered, &TfZRV::mAnalysisSweepClick);
     Bind(mHelpLV, &QAction::triggered, &TfZRV::mHelpLVClick);

@@ -123,6 +123,9 @@ public:
 
     // The Language submenu at the end of Settings, one checkable item per language.
     QMenu* mSettingsLanguage = nullptr;
+    // The look settings before it: each species its own line and marks in every picture; high contrast.
+    QAction* mSettingsMarks = nullptr;
+    QAction* mSettingsHighContrast = nullptr;
 
 signals:
     // The commands that end in another window: a run to draw as curves, the sweep window, the
@@ -189,6 +192,8 @@ private:
     // Settings menu (zrv_main_settings.cpp).
     void ConnectSettings();
     void CreateLanguageMenu();
+    void CreateLookItems();
+    void NameLookItems();
     void mSettingsTimeClick();
     void mSettingsPicsClick();
     void mSettingsWarningsClick();
