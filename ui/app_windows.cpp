@@ -205,7 +205,7 @@ void ApplyApplicationIdentity() {
 }
 
 void CreateApplicationWindows() {
-    StartProgramLook();
+    ResetProgramLook();
     Windows = std::make_unique<TApplicationWindows>();
     fZRV = Windows->Main.get();
     fZRVG = Windows->Graph.get();
@@ -241,6 +241,7 @@ bool ShowMainWindow() {
 }
 
 void DestroyApplicationWindows() {
+    ResetProgramLook();
     fZRV = nullptr;
     fZRVG = nullptr;
     fZRVS = nullptr;

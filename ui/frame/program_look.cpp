@@ -20,6 +20,10 @@ void PutInPlace() {
         DesktopPalette = QApplication::palette();
     }
     QApplication::setPalette(PaletteForLook(*DesktopPalette, Look));
+    // Qt hands the new palette to the widgets by posted events; at once, so that a window asked to
+    // draw again below already reads it, and a caller finds it in place on return.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PaletteChange);
     for (QWidget* Window : QApplication::topLevelWidgets()) {
         QEvent Changed(LookChanged());
         QCoreApplication::sendEvent(Window, &Changed);
@@ -55,7 +59,7 @@ void SetHighContrast(bool On) {
     PutInPlace();
 }
 
-void StartProgramLook() {
+void ResetProgramLook() {
     if (Look.Marks || Look.HighContrast) {
         Look.Marks = Look.HighContrast = false;
         PutInPlace();
@@ -69,6 +73,18 @@ void StartProgramLook() {
         Look.Dark = Dark;
         PutInPlace();
     }
+}
+
+QPalette PaletteOnBase(const QColor& Base) {
+    QPalette Palette;
+    Palette.setColor(QPalette::Base, Base);
+    if (Look.HighContrast) {
+        for (const QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            Palette.setColor(Group, QPalette::Text,
+                             Readable(Palette.color(Group, QPalette::Text), Base, 4.5));
+        }
+    }
+    return Palette;
 }
 
 QEvent::Type LookChanged() {
@@ -101,8 +117,9 @@ QPalette PaletteForLook(const QPalette& Desktop, const TPlotLook& Given) {
         const QColor Darker = Window.lightnessF() < Base.lightnessF() ? Window : Base;
         const QColor Lighter = Window.lightnessF() < Base.lightnessF() ? Base : Window;
         const bool DarkScheme = Window.lightnessF() < 0.5;
-        Palette.setColor(Group, QPalette::Highlight,
-                         Readable(Palette.color(Group, QPalette::Highlight), DarkScheme ? Lighter : Darker, 4.5));
+        Palette.setColor(
+            Group, QPalette::Highlight,
+            Readable(Palette.color(Group, QPalette::Highlight), DarkScheme ? Lighter : Darker, 4.5));
         for (const auto& Pair : Pairs) {
             const QColor Background = Palette.color(Group, Pair.Background);
             Palette.setColor(Group, Pair.Text, Readable(Palette.color(Group, Pair.Text), Background, 4.5));

@@ -17,12 +17,16 @@ const TPlotLook& ProgramLook();
 void SetSpeciesMarks(bool On);
 void SetHighContrast(bool On);
 
-// With the windows: the settings off, and the pictures dark where the desktop's palette is (its dark
-// colour scheme).
-void StartProgramLook();
+// With the windows made and gone: the settings off, the desktop's palette back, and the pictures
+// dark where that palette is (the desktop's dark colour scheme).
+void ResetProgramLook();
 
 // The event a window receives when the look changed.
 QEvent::Type LookChanged();
+
+// The palette of a field shown on a background of its own (the status row's green and red): the
+// program's with that background, and in high contrast its texts at 4.5 : 1 or better on it.
+QPalette PaletteOnBase(const QColor& Base);
 
 // The palette the windows take under Look, from the desktop's own palette Desktop: unchanged but in
 // high contrast, where texts, disabled ones too, stand at 4.5 : 1 or better on their backgrounds and

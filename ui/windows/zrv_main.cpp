@@ -7,6 +7,7 @@
 #include "frame/error_report.h"
 #include "frame/language.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "frame/screen_fit.h"
 #include "frame/wait_cursor.h"
 #include "model/graph_texts.h"
@@ -199,6 +200,19 @@ void TfZRV::RetranslateUi() {
     NameLookItems();
     NameMenuWindows();
     FitLabels();
+}
+
+bool TfZRV::event(QEvent* Event) {
+    if (Event->type() == LookChanged()) {
+        for (QLineEdit* Field : {edSimND, edSimPD, edSimQD}) {
+            // Only a field in a change's colour has a palette of its own.
+            if (Field->palette().resolveMask() != 0) {
+                Field->setPalette(PaletteOnBase(Field->palette().color(QPalette::Base)));
+            }
+        }
+        return true;
+    }
+    return QMainWindow::event(Event);
 }
 
 void TfZRV::changeEvent(QEvent* Event) {

@@ -148,6 +148,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // A new look: the status row's coloured fields take it too.
+    bool event(QEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
