@@ -25,6 +25,17 @@ void Marker(QPainter& Painter, int x, int y, const QColor& Colour) {
     Painter.drawRect(x - Half, y - Half, ObservationMarkerSize - 1, ObservationMarkerSize - 1);
 }
 
+// A species' count or residual: its square, or with marks on the species' own mark, so that the
+// counts tell their species without colour as the curves do.
+void SpeciesMarker(QPainter& Painter, int x, int y, std::size_t Species) {
+    const TCurveStyle Style = SpeciesCurve(Species, SpeciesColour(Species));
+    if (Style.Mark == TMarkShape::None) {
+        Marker(Painter, x, y, Style.Colour);
+    } else {
+        DrawMark(Painter, QPointF(x, y), Style);
+    }
+}
+
 // Half the height of the residuals' scale, symmetric about 0: a little above the largest residual.
 double ResidualHalfRange(const std::vector<TPlottedResidual>& Residuals) {
     double Largest = 0;
@@ -72,7 +83,7 @@ void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObse
                 if (Cut && !Clip.contains(Centre)) {
                     continue;
                 }
-                Marker(Painter, Centre.x(), Centre.y(), SpeciesColour(s));
+                SpeciesMarker(Painter, Centre.x(), Centre.y(), s);
             }
         }
     }
@@ -137,8 +148,8 @@ void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rec
     TextOut(Painter, Rect.Left + 10, 2, Caption, Ink());
     for (const TPlottedResidual& r : Residuals) {
         if (std::isfinite(r.Value)) {
-            Marker(Painter, PlotX(Rect, r.Time, Years), PlotY(Rect, r.Value + Half, 2 * Half),
-                   SpeciesColour(r.Species));
+            SpeciesMarker(Painter, PlotX(Rect, r.Time, Years), PlotY(Rect, r.Value + Half, 2 * Half),
+                          r.Species);
         }
     }
     Painter.restore();
@@ -169,7 +180,7 @@ void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRec
         if (std::isfinite(r.Value)) {
             const QPointF At = Map(r.Time, r.Value);
             if (At.x() >= Rect.Left && At.x() <= Rect.Right && At.y() >= Rect.Top && At.y() <= Rect.Bottom) {
-                Marker(Painter, RoundToInt32(At.x()), RoundToInt32(At.y()), SpeciesColour(r.Species));
+                SpeciesMarker(Painter, RoundToInt32(At.x()), RoundToInt32(At.y()), r.Species);
             }
         }
     }

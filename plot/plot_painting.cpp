@@ -163,8 +163,10 @@ void DrawMarksAlong(QPainter& Painter, const std::vector<QPointF>& Points, const
 void DrawMark(QPainter& Painter, const QPointF& Centre, const TCurveStyle& Style) {
     const TPainterSettings Keep(Painter);
     PreparePainter(Painter);
-    const double Half = MarkSize / 2.0;
-    const QRectF Box(Centre.x() - Half, Centre.y() - Half, MarkSize, MarkSize);
+    // On whole pixels, so that every mark of a shape has the same pixels: MarkSize across, centred.
+    const QPoint At = Centre.toPoint();
+    constexpr int Half = MarkSize / 2;
+    const QRect Box(At.x() - Half, At.y() - Half, MarkSize - 1, MarkSize - 1);
     QPen Outline(Style.Colour);
     Outline.setWidth(Style.Width > 2 ? 2 : 1);
     Outline.setJoinStyle(Qt::MiterJoin);
@@ -174,7 +176,7 @@ void DrawMark(QPainter& Painter, const QPointF& Centre, const TCurveStyle& Style
         return;
     case TMarkShape::Circle:
         Painter.setBrush(Style.Colour);
-        Painter.drawEllipse(Box);
+        Painter.drawEllipse(At, Half, Half);
         return;
     case TMarkShape::Square:
         // Hollow, so that it reads apart from the filled shapes also where colours are not seen.
@@ -183,8 +185,8 @@ void DrawMark(QPainter& Painter, const QPointF& Centre, const TCurveStyle& Style
         return;
     case TMarkShape::Triangle: {
         Painter.setBrush(Style.Colour);
-        const QPointF Corners[] = {
-            {Centre.x(), Box.top()}, {Box.right(), Box.bottom()}, {Box.left(), Box.bottom()}};
+        const QPoint Corners[] = {
+            {At.x(), Box.top()}, {Box.right(), Box.bottom()}, {Box.left(), Box.bottom()}};
         Painter.drawPolygon(Corners, 3);
         return;
     }

@@ -108,8 +108,8 @@ TEST_F(Look, HighContrastGivesEveryTextOfEveryWindowFourAndAHalfToOne) {
                 const QColor Background = Palette.color(Group, Roles->Background);
                 EXPECT_GE(ContrastRatio(Text, Background), 4.5)
                     << Window->objectName().toStdString() << "/" << Widget->objectName().toStdString() << " ("
-                    << Widget->metaObject()->className() << ", group " << Group << "): " << Text.name().toStdString()
-                    << " on " << Background.name().toStdString();
+                    << Widget->metaObject()->className() << ", group " << Group
+                    << "): " << Text.name().toStdString() << " on " << Background.name().toStdString();
                 ++Checked;
             }
         }

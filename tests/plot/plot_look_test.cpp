@@ -2,6 +2,7 @@
 // The look of the pictures: the colours every picture takes, their contrast, and the species' own
 // lines and marks, checked on the pixels drawn.
 #include "common/sample_runs.h"
+#include "plot/observation_plot.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_look.h"
 #include "plot/plot_painting.h"
@@ -51,7 +52,8 @@ std::vector<int> RunsAlongRow(const QImage& Image, int Row, int From, int To, co
 // The row of a horizontal curve drawn at Y that its pixels fill first: a two-pixel pen covers two rows.
 int CoveredRow(const QImage& Image, int Y, const QColor& Colour) {
     for (const int Row : {Y, Y - 1, Y + 1}) {
-        if (Image.pixelColor(Image.width() / 2, Row) == Colour || !RunsAlongRow(Image, Row, 0, Image.width() - 1, Colour).empty()) {
+        if (Image.pixelColor(Image.width() / 2, Row) == Colour ||
+            !RunsAlongRow(Image, Row, 0, Image.width() - 1, Colour).empty()) {
             return Row;
         }
     }
@@ -75,7 +77,8 @@ int CountColour(const QImage& Image, const QRect& Area, const QColor& Colour) {
     return Count;
 }
 
-const QRect PlotArea(GraphPlot.Left + 1, GraphPlot.Top, GraphPlot.Right - GraphPlot.Left, GraphPlot.Bottom - GraphPlot.Top);
+const QRect PlotArea(GraphPlot.Left + 1, GraphPlot.Top, GraphPlot.Right - GraphPlot.Left,
+                     GraphPlot.Bottom - GraphPlot.Top);
 
 } // namespace
 
@@ -85,8 +88,12 @@ TEST(ContrastRatio, MatchesTheKnownRatios) {
     const struct {
         QColor First, Second;
         double Ratio;
-    } Cases[] = {{clBlack, clWhite, 21.0},         {clWhite, clBlack, 21.0},         {clRed, clRed, 1.0},
-                 {clFuchsia, clWhite, 3.1362},     {clRed, clWhite, 3.9985},         {clBlue, clWhite, 8.5925},
+    } Cases[] = {{clBlack, clWhite, 21.0},
+                 {clWhite, clBlack, 21.0},
+                 {clRed, clRed, 1.0},
+                 {clFuchsia, clWhite, 3.1362},
+                 {clRed, clWhite, 3.9985},
+                 {clBlue, clWhite, 8.5925},
                  {QColor(118, 118, 118), clWhite, 4.5422}};
     for (const auto& Case : Cases) {
         EXPECT_NEAR(ContrastRatio(Case.First, Case.Second), Case.Ratio, 5e-4)
@@ -150,7 +157,8 @@ TEST(PlotLook, EveryTextColourOfThePicturesReachesFourAndAHalfToOneInHighContras
                 << Colour.Role.toStdString() << ": " << Colour.Text.name().toStdString();
         }
         // The table holds what the drawing writes with.
-        const std::set<QString> Expected = {"text", "guide", "threshold", "species 1", "species 2", "species 3"};
+        const std::set<QString> Expected = {"text",      "guide",     "threshold",
+                                            "species 1", "species 2", "species 3"};
         EXPECT_EQ(Roles, Expected);
         EXPECT_EQ(Colours[0].Text, Ink());
         EXPECT_EQ(Colours[1].Text, GuideColour());
@@ -185,7 +193,8 @@ TEST(PlotLook, EachSpeciesHasItsOwnDashesAndMarksAlongItsLine) {
         // Between the marks, so that they do not fill the gaps.
         std::vector<int> Runs;
         std::vector<int> Gaps;
-        const int From = static_cast<int>(Style.FirstMark) + MarkSize, To = From + static_cast<int>(MarkSpacing) - 2 * MarkSize;
+        const int From = static_cast<int>(Style.FirstMark) + MarkSize,
+                  To = From + static_cast<int>(MarkSpacing) - 2 * MarkSize;
         Runs = RunsAlongRow(Image, Row, From, To, Style.Colour);
         const std::vector<int> PaperRuns = RunsAlongRow(Image, Row, From, To, Paper());
         if (s == 0) {
@@ -279,5 +288,43 @@ TEST(PlotLook, TheGraphInHighContrastHasDarkerColoursAndCurvesTwiceAsWide) {
         // Overlaps between the curves keep it from being exactly two.
         EXPECT_GT(Ratio, 1.5) << s;
         EXPECT_LT(Ratio, 2.5) << s;
+    }
+}
+
+// The observed counts: each species' square by default; with marks, its own mark, so that the
+// prey's counts (dots) leave the square's corners empty and the mid-level species' (hollow squares)
+// its middle.
+TEST(PlotLook, ObservedCountsTakeTheSpeciesMarksWithTheSetting) {
+    TObservations Observed;
+    Observed.Times = {10};
+    Observed.HasCounts = {true, true, false};
+    Observed.Counts = {std::vector<double>{50}, std::vector<double>{50}, std::vector<double>{}};
+    const TPlotRect Rect{0, 100, 0, 100};
+    for (const bool Marks : {false, true}) {
+        SCOPED_TRACE(Marks);
+        const TLookScope Scope(LookWith(Marks, false, false));
+        for (std::size_t s = 0; s < 2; ++s) {
+            TObservations One = Observed;
+            One.HasCounts = {s == 0, s == 1, false};
+            QImage Image = PaperImage(110, 110);
+            {
+                QPainter Painter(&Image);
+                DrawObservationMarkers(Painter, Rect, 100, 100, One);
+            }
+            const QPoint Centre(PlotX(Rect, 10, 100), PlotY(Rect, 50, 100));
+            const int Half = Marks ? MarkSize / 2 : ObservationMarkerSize / 2;
+            const QColor Corner = Image.pixelColor(Centre + QPoint(-Half, -Half));
+            const QColor Middle = Image.pixelColor(Centre);
+            if (!Marks) {
+                EXPECT_EQ(Corner, Ink()) << s;
+                EXPECT_EQ(Middle, SpeciesColour(s)) << s;
+            } else if (s == 0) {
+                EXPECT_EQ(Corner, Paper());
+                EXPECT_EQ(Middle, SpeciesColour(0));
+            } else {
+                EXPECT_EQ(Corner, SpeciesColour(1));
+                EXPECT_EQ(Middle, Paper());
+            }
+        }
     }
 }
