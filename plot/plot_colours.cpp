@@ -19,7 +19,7 @@ struct TPalette {
     QColor Threshold;
 };
 
-// The spec's colours by default; in high contrast the same hues darkened until the fuchsia and the
+// The program's own colours by default; in high contrast the same hues darkened until the fuchsia and the
 // red reach 7 : 1 on white; on dark, lightened to stand at 4.5 : 1 or better on DarkPaper.
 const TPalette& PaletteOf(const TPlotLook& Look) {
     static const TPalette Default{{clBlue, clFuchsia, clRed}, QColor(96, 96, 96), QColor(0, 128, 0)};

@@ -82,8 +82,7 @@ const QRect PlotArea(GraphPlot.Left + 1, GraphPlot.Top, GraphPlot.Right - GraphP
 
 } // namespace
 
-// Closed forms of WCAG's formula: the extremes, and the spec's fuchsia and red on white as the
-// issue quotes them.
+// Closed forms of WCAG's formula: the extremes, and the usual fuchsia and red on white.
 TEST(ContrastRatio, MatchesTheKnownRatios) {
     const struct {
         QColor First, Second;
@@ -141,7 +140,7 @@ TEST(PlotLook, ScopesNestAndGiveTheOuterLookBack) {
 }
 
 // Every colour a picture writes text in, from the colours the drawing itself takes in that look:
-// 4.5 : 1 or better in high contrast, on white and on dark, and on dark alone. The spec's fuchsia
+// 4.5 : 1 or better in high contrast, on white and on dark, and on dark alone. The usual fuchsia
 // stays below it in the default look, which is why the setting exists.
 TEST(PlotLook, EveryTextColourOfThePicturesReachesFourAndAHalfToOneInHighContrast) {
     for (const TPlotLook& Look : {LookWith(false, true, false), LookWith(true, true, false),
@@ -270,7 +269,7 @@ TEST(PlotLook, TheGraphWithMarksHasDashedCurvesAndSamplesInTheLegend) {
     }
 }
 
-// In high contrast: no pixel in the spec's fuchsia or red, the curves in the darker colours and
+// In high contrast: no pixel in the usual fuchsia or red, the curves in the darker colours and
 // twice as wide.
 TEST(PlotLook, TheGraphInHighContrastHasDarkerColoursAndCurvesTwiceAsWide) {
     const TSampleRun Run = RunSample(7);
@@ -282,9 +281,9 @@ TEST(PlotLook, TheGraphInHighContrastHasDarkerColoursAndCurvesTwiceAsWide) {
     EXPECT_EQ(CountColour(Contrast, Whole, clRed), 0);
     const TLookScope Scope(High);
     for (std::size_t s = 0; s < 3; ++s) {
-        const QColor Spec[] = {clBlue, clFuchsia, clRed};
-        const double Ratio =
-            double(CountColour(Contrast, PlotArea, SpeciesColour(s))) / CountColour(Plain, PlotArea, Spec[s]);
+        const QColor Usual[] = {clBlue, clFuchsia, clRed};
+        const double Ratio = double(CountColour(Contrast, PlotArea, SpeciesColour(s))) /
+                             CountColour(Plain, PlotArea, Usual[s]);
         // Overlaps between the curves keep it from being exactly two.
         EXPECT_GT(Ratio, 1.5) << s;
         EXPECT_LT(Ratio, 2.5) << s;
