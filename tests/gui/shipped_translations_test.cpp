@@ -30,7 +30,16 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt"};
+// Every language but English, from the program's one list.
+const QStringList Translations = ProgramLanguages().mid(1);
+
+// A quotation as the language's help texts mark it: German „…“, the others « … ».
+QRegularExpression QuotePattern(const QString& Language) {
+    if (Language == QLatin1String("de")) {
+        return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201c"));
+    }
+    return QRegularExpression(QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+}
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -169,8 +178,7 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
     for (const QString& Language : Translations) {
         const TTranslationTexts Texts(Language);
         EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
-        const QRegularExpression Quote(Language == "de" ? QString::fromUtf8("\u201e(.*?)\u201c")
-                                                        : QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+        const QRegularExpression Quote = QuotePattern(Language);
         int Quoted = 0;
         for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {
             const QString Text = ReadHelpFile(DataPath(Language + "/" + Command->FileName)).simplified();
