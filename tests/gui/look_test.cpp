@@ -210,3 +210,51 @@ TEST_F(Look, HighContrastFilesAreOnWhiteWithTheDarkerColours) {
     EXPECT_FALSE(Svg.contains(clFuchsia.name().toLatin1()));
     EXPECT_TRUE(Svg.contains("stroke-dasharray")) << "the dashes of species 2 and 3";
 }
+
+// On a desktop whose palette is dark the pictures are drawn light on dark, their texts readable
+// there; back on a light one, as before.
+TEST_F(Look, ADarkDesktopPaletteDrawsThePicturesLightOnDark) {
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btGraph);
+    const QImage Light = fZRVG->ShownPicture();
+    const QPalette Desktop = QApplication::palette();
+    QPalette Dark = Desktop;
+    for (const QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        Dark.setColor(Group, QPalette::Window, QColor(45, 45, 45));
+        Dark.setColor(Group, QPalette::WindowText, QColor(230, 230, 230));
+        Dark.setColor(Group, QPalette::Base, QColor(30, 30, 30));
+        Dark.setColor(Group, QPalette::Text, QColor(230, 230, 230));
+    }
+    DestroyApplicationWindows();
+    QApplication::setPalette(Dark);
+    CreateApplicationWindows();
+    EXPECT_TRUE(ProgramLook().Dark);
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btGraph);
+    const QImage Shown = fZRVG->ShownPicture();
+    {
+        const TLookScope Scope(ProgramLook());
+        EXPECT_EQ(Shown.pixelColor(2, Shown.height() - 2), Paper());
+        EXPECT_LT(Paper().lightnessF(), 0.2);
+        for (const TTextColour& Colour : PictureTextColours(ProgramLook())) {
+            EXPECT_GE(ContrastRatio(Colour.Text, Colour.Background), 4.5) << Colour.Role.toStdString();
+        }
+        // The names and curves in the light colours of the dark look.
+        for (std::size_t s = 0; s < 3; ++s) {
+            int Count = 0;
+            for (int y = 0; y < Shown.height(); ++y) {
+                for (int x = 0; x < Shown.width(); ++x) {
+                    Count += Shown.pixelColor(x, y) == SpeciesColour(s);
+                }
+            }
+            EXPECT_GT(Count, 500) << s;
+        }
+    }
+    DestroyApplicationWindows();
+    QApplication::setPalette(Desktop);
+    CreateApplicationWindows();
+    EXPECT_FALSE(ProgramLook().Dark);
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btGraph);
+    EXPECT_EQ(fZRVG->ShownPicture(), Light);
+}

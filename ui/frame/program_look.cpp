@@ -64,10 +64,10 @@ void ResetProgramLook() {
         Look.Marks = Look.HighContrast = false;
         PutInPlace();
     }
-    // Qt 6.4 names no colour scheme; a desktop in its dark one gives a dark window palette.
-    if (!DesktopPalette) {
-        DesktopPalette = QApplication::palette();
-    }
+    // With both settings off the palette in place is the desktop's own: taken anew, so that the
+    // look follows the desktop from one start of the windows to the next. Qt 6.4 names no colour
+    // scheme; a desktop in its dark one gives a dark window palette.
+    DesktopPalette = QApplication::palette();
     const bool Dark = DesktopPalette->color(QPalette::Window).lightnessF() < 0.5;
     if (Dark != Look.Dark) {
         Look.Dark = Dark;
