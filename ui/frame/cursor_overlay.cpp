@@ -43,8 +43,9 @@ void TCursorOverlay::Clear() {
 }
 
 void TCursorOverlay::paintEvent(QPaintEvent*) {
-    // Grey and thin, so the curves under it stay readable.
-    const QColor MarkColour(96, 96, 96);
+    // Grey and thin, so the curves under it stay readable; a light grey over a dark picture.
+    const TLookScope Scope(ProgramLook());
+    const QColor MarkColour = GuideColour();
     QPainter Painter(this);
     Painter.setPen(QPen(MarkColour, 1));
     if (Line) {
