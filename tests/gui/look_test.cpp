@@ -12,6 +12,7 @@
 #include "analysis/sweep_window.h"
 #include "analysis/table_window.h"
 #include "common/window_probe.h"
+#include "frame/picture_frame.h"
 #include "frame/program_look.h"
 #include "plot/plot_colours.h"
 #include "windows/zrv_graph.h"
@@ -33,6 +34,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+
+#include <QElapsedTimer>
 
 #include <optional>
 
@@ -257,4 +260,75 @@ TEST_F(Look, ADarkDesktopPaletteDrawsThePicturesLightOnDark) {
     FillInputs(ThreeSpeciesInputs());
     Click(fZRV->btGraph);
     EXPECT_EQ(fZRVG->ShownPicture(), Light);
+}
+
+namespace {
+
+// Until Window's computation has reached it, at most a minute.
+void WaitForResult(const TAnalysisWindow* Window) {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Window->Busy() && Clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+int CountColour(const QImage& Image, const QColor& Colour) {
+    int Count = 0;
+    for (int y = 0; y < Image.height(); ++y) {
+        for (int x = 0; x < Image.width(); ++x) {
+            Count += Image.pixelColor(x, y) == Colour;
+        }
+    }
+    return Count;
+}
+
+} // namespace
+
+// Every picture of a run: the graph, the phase plane, the exploration, the sweep, the chance runs
+// and the accuracy. Each takes the marks (a picture of its own) and high contrast (not one pixel
+// in the usual fuchsia or red left), and with both off again each is the very picture it was.
+TEST_F(Look, EveryPictureTakesBothSettingsAndGivesThemBack) {
+    ShowGraphAndPhasePlane();
+    fZRV->mAnalysisExplore->trigger();
+    fZRV->mAnalysisSweep->trigger();
+    Click(fSweepWindow->btRun);
+    fZRV->mAnalysisChance->trigger();
+    Click(fChanceWindow->btRun);
+    fZRV->mAnalysisAccuracy->trigger();
+    const std::vector<QWidget*> Shown = {fZRVG,        fPhaseWindow,  fExploreWindow,
+                                         fSweepWindow, fChanceWindow, fAccuracyWindow};
+    for (const TAnalysisWindow* Window :
+         {static_cast<TAnalysisWindow*>(fExploreWindow), static_cast<TAnalysisWindow*>(fSweepWindow),
+          static_cast<TAnalysisWindow*>(fChanceWindow), static_cast<TAnalysisWindow*>(fAccuracyWindow)}) {
+        WaitForResult(Window);
+    }
+    std::vector<TPictureFrame*> Frames;
+    for (QWidget* Window : Shown) {
+        const QList<TPictureFrame*> Found = Window->findChildren<TPictureFrame*>();
+        ASSERT_FALSE(Found.isEmpty()) << Window->objectName().toStdString();
+        Frames.insert(Frames.end(), Found.begin(), Found.end());
+    }
+    std::vector<QImage> Plain;
+    for (const TPictureFrame* Frame : Frames) {
+        Plain.push_back(Frame->Picture());
+        // Drawn in the usual colours before: the check below can fail.
+        EXPECT_GT(CountColour(Plain.back(), clFuchsia) + CountColour(Plain.back(), clRed), 0)
+            << Frame->objectName().toStdString();
+    }
+    fZRV->mSettingsMarks->trigger();
+    for (std::size_t i = 0; i < Frames.size(); ++i) {
+        EXPECT_NE(Frames[i]->Picture(), Plain[i]) << "marks: " << Frames[i]->objectName().toStdString();
+    }
+    fZRV->mSettingsMarks->trigger();
+    fZRV->mSettingsHighContrast->trigger();
+    for (std::size_t i = 0; i < Frames.size(); ++i) {
+        const QImage& Picture = Frames[i]->Picture();
+        EXPECT_EQ(CountColour(Picture, clFuchsia), 0) << Frames[i]->objectName().toStdString();
+        EXPECT_EQ(CountColour(Picture, clRed), 0) << Frames[i]->objectName().toStdString();
+    }
+    fZRV->mSettingsHighContrast->trigger();
+    for (std::size_t i = 0; i < Frames.size(); ++i) {
+        EXPECT_EQ(Frames[i]->Picture(), Plain[i]) << "off again: " << Frames[i]->objectName().toStdString();
+    }
 }
