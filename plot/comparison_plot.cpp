@@ -19,7 +19,7 @@ namespace {
 // Flat ends keep each dash as long as its pattern says; a one-pixel line needs no joins.
 QPen KeptRunPen(const QColor& Colour, std::int32_t Number) {
     QPen Pen(Colour);
-    Pen.setWidth(KeptRunPenWidth);
+    Pen.setWidth(LineWidth(KeptRunPenWidth));
     Pen.setCapStyle(Qt::FlatCap);
     Pen.setDashPattern(KeptRunDashPattern(Number));
     return Pen;

@@ -32,7 +32,7 @@ void DrawPartialRun(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             if (Series[Species].front() != 0) {
                 DrawCurve(Painter, Rect, T, Parameters.Years, Series[Species], ScaleMaximum, T.size() - 1,
-                          KeptRunTint(KeptRunTint(SpeciesColour(Species))), KeptRunPenWidth);
+                          KeptRunTint(KeptRunTint(SpeciesColour(Species))), LineWidth(KeptRunPenWidth));
             }
         }
     }

@@ -149,7 +149,7 @@ void DrawOrbit(QPainter& Painter, const TPhasePanel& Panel, const QPolygon& Orbi
     // The orbit is a thin line, twice as thick in high contrast, with the dashes and marks of the
     // species it is coloured for.
     TCurveStyle Style = SpeciesCurve(YSpecies, SpeciesColour(YSpecies));
-    Style.Width = CurrentLook().HighContrast ? 2 : 1;
+    Style.Width = LineWidth(1);
     if (DrawsVectors(Painter)) {
         const std::vector<QPointF> Points = OrbitPoints(Panel, X, Y, X.size());
         if (Style.Dashes.isEmpty() && !CurrentLook().HighContrast) {
@@ -194,7 +194,7 @@ std::vector<QPolygon> DrawKeptOrbits(QPainter& Painter, const TPhasePanel& Panel
         if (Orbit.size() < 2) {
             continue;
         }
-        QPen Pen(KeptRunTint(SpeciesColour(YSpecies)), KeptRunPenWidth);
+        QPen Pen(KeptRunTint(SpeciesColour(YSpecies)), LineWidth(KeptRunPenWidth));
         Pen.setCapStyle(Qt::FlatCap);
         Pen.setDashPattern(KeptRunDashPattern(Other.Number));
         if (DrawsVectors(Painter)) {
@@ -476,7 +476,7 @@ void DrawKeptRunsKey(QPainter& Painter, const TModelParameters& Current, const s
         if (x + Width > Right) {
             break; // the comparison's own legend names them all
         }
-        QPen Pen(KeptRunTint(Ink()), KeptRunPenWidth);
+        QPen Pen(KeptRunTint(Ink()), LineWidth(KeptRunPenWidth));
         Pen.setCapStyle(Qt::FlatCap);
         Pen.setDashPattern(KeptRunDashPattern(Other.Number));
         Painter.setPen(Pen);

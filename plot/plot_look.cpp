@@ -23,6 +23,10 @@ TLookScope::~TLookScope() {
     Innermost = Before;
 }
 
+int LineWidth(int Width) {
+    return CurrentLook().HighContrast ? 2 * Width : Width;
+}
+
 TCurveStyle PlainCurve(const QColor& Colour, int Width) {
     TCurveStyle Style;
     Style.Colour = Colour;
@@ -32,7 +36,7 @@ TCurveStyle PlainCurve(const QColor& Colour, int Width) {
 
 TCurveStyle SpeciesCurve(std::size_t Species, const QColor& Colour) {
     const TPlotLook& Look = CurrentLook();
-    TCurveStyle Style = PlainCurve(Colour, Look.HighContrast ? 2 * CurvePenWidth : CurvePenWidth);
+    TCurveStyle Style = PlainCurve(Colour, LineWidth(CurvePenWidth));
     if (Look.Marks) {
         // The prey solid, the mid-level species dashed, the top predator dash-dotted: told apart
         // in grey print and by every eye. Lengths in pen widths, as QPen counts them.

@@ -54,6 +54,9 @@ struct TCurveStyle {
     double FirstMark = 0;
 };
 
+// A line of Width pixels in the current look: twice as wide in high contrast.
+int LineWidth(int Width);
+
 // A plain line, the same in every look.
 TCurveStyle PlainCurve(const QColor& Colour, int Width);
 

@@ -215,7 +215,7 @@ void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Pi
             const int x = SpeciesColumn(Axes, Picture.Values[i], k);
             const QColor Colour = SpeciesColour(k);
             Line(Painter, x, SweepY(Axes, s.LateMaximum), x, SweepY(Axes, s.LateMinimum), Colour,
-                 AxisPenWidth);
+                 LineWidth(AxisPenWidth));
             if (std::isfinite(s.Final)) {
                 const int y = SweepY(Axes, s.Final);
                 const TCurveStyle Style = SpeciesCurve(k, Colour);

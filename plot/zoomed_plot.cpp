@@ -144,7 +144,7 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
                 continue;
             }
             QPen Pen(KeptRunTint(SpeciesColour(Species)));
-            Pen.setWidth(KeptRunPenWidth);
+            Pen.setWidth(LineWidth(KeptRunPenWidth));
             Pen.setCapStyle(Qt::FlatCap);
             Pen.setDashPattern(KeptRunDashPattern(Other.Number));
             DrawCurveInView(Painter, Map, Other.Trajectory.T, Series, Last, Pen);

@@ -115,6 +115,8 @@ TEST(PlotLook, DefaultLookKeepsThePicturesColours) {
         EXPECT_EQ(KeptRunTint(clBlue), QColor(127, 127, 255));
         EXPECT_EQ(GuideColour(), QColor(96, 96, 96));
         EXPECT_EQ(ThresholdColour(), QColor(0, 128, 0));
+        EXPECT_EQ(LineWidth(1), 1);
+        EXPECT_EQ(LineWidth(CurvePenWidth), CurvePenWidth);
         for (std::size_t s = 0; s < 3; ++s) {
             const TCurveStyle Style = SpeciesCurve(s, SpeciesColour(s));
             EXPECT_EQ(Style.Width, CurvePenWidth);
@@ -132,6 +134,9 @@ TEST(PlotLook, ScopesNestAndGiveTheOuterLookBack) {
         {
             const TLookScope Inner(LookWith(false, true, true));
             EXPECT_EQ(CurrentLook(), LookWith(false, true, true));
+            // Every line twice as wide in high contrast: kept runs, a sweep's ranges, orbits, curves.
+            EXPECT_EQ(LineWidth(1), 2);
+            EXPECT_EQ(SpeciesCurve(0, SpeciesColour(0)).Width, 2 * CurvePenWidth);
             EXPECT_EQ(Paper(), PictureTextColours(CurrentLook()).front().Background);
         }
         EXPECT_EQ(CurrentLook(), LookWith(true, false, false));
