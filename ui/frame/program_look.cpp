@@ -4,7 +4,6 @@
 #include "plot/plot_colours.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <optional>
@@ -12,7 +11,7 @@
 namespace {
 
 TPlotLook Look;
-// The palette the desktop gave before the first change, which every look starts from.
+// The desktop's own palette, taken as the windows start: every look starts from it.
 std::optional<QPalette> DesktopPalette;
 
 void PutInPlace() {
