@@ -7,6 +7,7 @@
 #include "frame/error_report.h"
 #include "frame/mirror.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/graph_texts.h"
@@ -56,6 +57,16 @@ TfZRVG::TfZRVG(TLessonState& Given, QWidget* Parent) : QWidget(Parent, Qt::Windo
 void TfZRVG::RetranslateUi() {
     imGraph->setAccessibleName(tr("Graph of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
+}
+
+bool TfZRVG::event(QEvent* Event) {
+    if (Event->type() == LookChanged()) {
+        if (!Run.T.empty()) {
+            DrawShownRun();
+        }
+        return true;
+    }
+    return QWidget::event(Event);
 }
 
 void TfZRVG::changeEvent(QEvent* Event) {
