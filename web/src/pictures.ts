@@ -3,7 +3,7 @@
 // the graph and the phase plane, the phase plane itself, the table of the run, and the picture
 // commands a browser has (PNG, SVG and CSV as downloads, written whole, and print).
 import type { TModel, TParameters, TTrajectory } from './model';
-import { drawGraphPicture, GraphPlot, graphMapping, graphTimeAt, graphX, svg } from './graph';
+import { drawGraphPicture, GraphPlot, graphMapping, graphTimeAt, graphX, svg, type TObservedCounts } from './graph';
 import { drawPhasePlane, PhaseHeight, PhaseWidth, PhaseZoomReach, phaseValueAt, phasePoint, type TPhasePanel } from './phase_plane';
 import { TPictureZoom } from './picture_zoom';
 import { isWhole, picturesOf, type TComparison, type TPicturesModel } from './pictures_model';
@@ -13,7 +13,11 @@ import { tr } from './texts';
 // enough from the background to be read (the fuchsia and the red).
 const TextColours = ['#0000ff', '#a000a0', '#c00000'];
 
-export interface TShownRun { Parameters: TParameters; Run: TTrajectory; Title: string; Rates: string }
+export interface TShownRun {
+    Parameters: TParameters; Run: TTrajectory; Title: string; Rates: string;
+    // The observations open, drawn over the graph.
+    Observed?: TObservedCounts | null;
+}
 
 const command = (Id: string, Text: string, Run: () => unknown): HTMLButtonElement => {
     const Button = document.createElement('button');
@@ -120,7 +124,7 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
         delete Line.dataset.sample;
     };
     const Zoom: TPictureZoom = new TPictureZoom(Picture, Model, 1, () => {
-        drawGraphPicture(Picture, Shown.Parameters, Shown.Run, Hooks.years, Zoom.Views[0], Kept);
+        drawGraphPicture(Picture, Shown.Parameters, Shown.Run, Hooks.years, Zoom.Views[0], Kept, Shown.Observed);
         Picture.append(Mark);
         Picture.dataset.view = JSON.stringify(Zoom.Views[0]);
         clear();
@@ -129,7 +133,7 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
             clear();
             return;
         }
-        const Mapping = graphMapping(Shown.Parameters, Shown.Run, Zoom.Views[0], Kept);
+        const Mapping = graphMapping(Shown.Parameters, Shown.Run, Zoom.Views[0], Kept, Shown.Observed);
         const Sample = Model.sampleNear(Shown.Run.T, graphTimeAt(Mapping, x));
         if (Sample < 0) return;
         const Column = graphX(Mapping, Shown.Run.T[Sample]);
