@@ -3,8 +3,9 @@
 // modeless dialog with its boxes, Run, Cancel, the CSV, Close, a progress bar and a status line,
 // and the computation on the pool of workers that Cancel ends at once.
 import { make } from './controls';
+import { showMessage } from './dialogs';
 import { tr, withoutMnemonic } from './texts';
-import { compute, TCancelled, type TComputation, type TPart } from './worker_pool';
+import { compute, TCancelled, type TPart } from './worker_pool';
 
 export abstract class TAnalysisView {
     protected readonly Dialog: HTMLDialogElement;
@@ -15,13 +16,14 @@ export abstract class TAnalysisView {
     private readonly Cancel: HTMLButtonElement;
     private readonly Csv: HTMLButtonElement;
     private readonly Close: HTMLButtonElement;
-    private Computing: TComputation | null = null;
+    // The Run in progress: what Cancel ends, its computation on the pool and those that follow it.
+    private Active: { cancels: (() => void)[] } | null = null;
     private Saved: { text: string; fileName: string } | null = null;
 
     // Prefix names the view's elements (`${Prefix}Run` …); Context is the desktop window's, whose
     // texts the view shows.
     constructor(Id: string, protected readonly Prefix: string, protected readonly Context: string) {
-        this.Dialog = make('dialog', { id: Id, 'aria-labelledby': Id + 'Caption' });
+        this.Dialog = make('dialog', { id: Id, class: 'analysis-view', 'aria-labelledby': Id + 'Caption' });
         this.Caption = make('h2', { id: Id + 'Caption' });
         this.Progress = make('progress', { id: Prefix + 'Progress', max: '1000', value: '0' });
         this.Status = make('p', { id: Prefix + 'Status', role: 'status' });
@@ -32,7 +34,7 @@ export abstract class TAnalysisView {
         this.Cancel.disabled = true;
         this.Csv.disabled = true;
         this.Run.addEventListener('click', () => void this.run());
-        this.Cancel.addEventListener('click', () => this.Computing?.cancel());
+        this.Cancel.addEventListener('click', () => this.cancelRun());
         this.Csv.addEventListener('click', () => this.saveCsv());
         this.Close.addEventListener('click', () => this.close());
         this.Dialog.addEventListener('cancel', (Event) => { Event.preventDefault(); this.close(); });
@@ -77,14 +79,20 @@ export abstract class TAnalysisView {
     }
 
     private close(): void {
-        this.Computing?.cancel();
+        this.cancelRun();
         this.Dialog.close();
     }
 
+    private cancelRun(): void {
+        for (const Cancel of this.Active?.cancels ?? []) Cancel();
+    }
+
     // What Run computes: the parts for the pool and what to do with their results, or null when the
-    // view has refused its inputs (and said why).
+    // view has refused its inputs (and said why). Finish may compute further on the pool (the texts
+    // of a large result), which Cancel ends as well.
     protected abstract prepare(): Promise<{ parts: TPart[]; computing: string;
-        finish: (Results: unknown[]) => Promise<{ status: string; csv: string; fileName: string } | null> } | null>;
+        finish: (Results: unknown[], Further: <T>(Part: TPart) => Promise<T>) =>
+            Promise<{ status: string; csv: string; fileName: string } | null> } | null>;
 
     // A view that computes when opened and when its choice changes, as the desktop's accuracy
     // window does, has no Run; nor CSV when the desktop's window has none.
@@ -96,16 +104,24 @@ export abstract class TAnalysisView {
     protected async run(): Promise<void> {
         const Prepared = await this.prepare();
         if (!Prepared) return;
-        this.Computing?.cancel();
+        this.cancelRun();
+        const Active = { cancels: [] as (() => void)[] };
+        this.Active = Active;
         this.Progress.value = 0;
         this.Status.textContent = Prepared.computing;
         this.Cancel.disabled = false;
         const Computing = compute(Prepared.parts, (Done, Total) => {
             this.Progress.value = Math.round((1000 * Done) / Total);
         });
-        this.Computing = Computing;
+        Active.cancels.push(Computing.cancel);
+        const further = async <T>(Part: TPart): Promise<T> => {
+            const Further = compute([Part], () => {});
+            Active.cancels.push(Further.cancel);
+            return (await Further.done)[0] as T;
+        };
         try {
-            const Shown = await Prepared.finish(await Computing.done);
+            const Shown = await Prepared.finish(await Computing.done, further);
+            if (this.Active !== Active) return;
             if (Shown) {
                 this.Saved = { text: Shown.csv, fileName: Shown.fileName };
                 this.Status.textContent = Shown.status;
@@ -114,11 +130,18 @@ export abstract class TAnalysisView {
                 this.Status.textContent = '';
             }
         } catch (Failure) {
-            if (!(Failure instanceof TCancelled)) throw Failure;
-            if (this.Computing === Computing) this.Status.textContent = this.t('Cancelled.');
+            if (this.Active !== Active) return;
+            if (Failure instanceof TCancelled) {
+                this.Status.textContent = this.t('Cancelled.');
+                return;
+            }
+            // A worker that failed: said as the page says any failure, and not as a cancel.
+            this.Status.textContent = '';
+            console.error(Failure);
+            void showMessage(tr('TZrvApplication', 'Error'), String((Failure as Error).message ?? Failure), 'error');
         } finally {
-            if (this.Computing === Computing) {
-                this.Computing = null;
+            if (this.Active === Active) {
+                this.Active = null;
                 this.Cancel.disabled = true;
             }
         }

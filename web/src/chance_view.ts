@@ -7,7 +7,7 @@ import { make } from './controls';
 import { showMessage } from './dialogs';
 import { currentLanguage, modelTr, modelTranslations } from './texts';
 import { TAnalysisView } from './analysis_view';
-import { computeOne, joined, poolSize } from './worker_pool';
+import { joined, poolSize, type TPart } from './worker_pool';
 
 export interface TChanceModel {
     readChanceBoxes(Runs: string, Seed: string): { runs?: number; fault?: 'runsText' | 'runsRange' | 'seed'; most?: number };
@@ -72,13 +72,13 @@ export class TChanceView extends TAnalysisView {
         return {
             parts: Parts,
             computing: this.t('Computing %1 chance runs...').replace('%1', String(Runs)),
-            finish: async (Results: unknown[]) => {
+            finish: async (Results: unknown[], Further: <T>(Part: TPart) => Promise<T>) => {
                 if ((Results as Float64Array[]).some((Part) => Part.length === 1 && Number.isNaN(Part[0]))) {
                     void showMessage(this.t('Invalid chance runs'), this.Model.tooManyEventsMessage(modelTr), 'error');
                     return null;
                 }
                 // The texts of every run are too many to be written on the page's thread within 50 ms.
-                const Result = await computeOne<{ extinction: string; csv: string; events: number }>({ Kind: 'chanceResult',
+                const Result = await Further<{ extinction: string; csv: string; events: number }>({ Kind: 'chanceResult',
                     Args: [Parameters, Seed, Runs, joined(Results), this.Separator(), modelTranslations()] });
                 this.Extinction.textContent = Result.extinction;
                 const Status = this.t('%1 chance runs of seed %2 over %3 years, every event exact: %4 events in all. ' +

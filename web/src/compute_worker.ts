@@ -20,14 +20,18 @@ function arraysOf(Result: unknown, Depth = 0): Float64Array[] {
     return Object.values(Result).flatMap((Member) => arraysOf(Member, Depth + 1));
 }
 
+// A part that cannot be computed (the model did not load, the part threw) is answered with the
+// failure's message, so that the page ends the computation and says so instead of waiting for ever.
 Scope.onmessage = (Event: MessageEvent) => {
-    void Ready.then((Model) => {
-        const { Id, Kind, Args } = Event.data as { Id: number; Kind: string; Args: unknown[] };
+    const { Id, Kind, Args } = Event.data as { Id: number; Kind: string; Args: unknown[] };
+    Ready.then((Model) => {
         if (!Parts.has(Kind)) throw new Error(`no part ${Kind}`);
         // The model's texts in the page's language come as data (src/texts.ts, modelTranslations).
         const Translated = Args.map((Arg) => (Arg !== null && typeof Arg === 'object' && 'modelTexts' in Arg
             ? (English: string) => (Arg as { modelTexts: Record<string, string> }).modelTexts[English] ?? English : Arg));
         const Result = (Model as unknown as Record<string, (...A: unknown[]) => unknown>)[Kind](...Translated);
         Scope.postMessage({ Id, Result }, arraysOf(Result).map((Array) => Array.buffer));
+    }).catch((Failure: unknown) => {
+        Scope.postMessage({ Id, Failure: String((Failure as Error)?.message ?? Failure) }, []);
     });
 };

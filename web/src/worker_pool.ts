@@ -26,10 +26,34 @@ export function poolSize(): number {
     return Size;
 }
 
+// What a worker that cannot go on reports, and the computation it was busy with if any: a worker
+// that fails to load its model fails the first computation that gives it a part, not none.
+interface TFailing { Failure: string | null; Fail: ((Message: string) => void) | null }
+const Failing = new WeakMap<TSlot, TFailing>();
+
 function slot(i: number): TSlot {
-    const Slot = Slots[i] ?? { Worker: new ComputeWorker() };
-    Slots[i] = Slot;
+    let Slot = Slots[i];
+    if (!Slot) {
+        const Created: TSlot = { Worker: new ComputeWorker() };
+        const State: TFailing = { Failure: null, Fail: null };
+        Failing.set(Created, State);
+        const fail = (Message: string) => {
+            State.Failure ??= Message;
+            State.Fail?.(State.Failure);
+        };
+        Created.Worker.addEventListener('error', (Event: ErrorEvent) => fail(Event.message || 'a worker failed'));
+        Created.Worker.addEventListener('messageerror', () => fail('a worker\'s message could not be read'));
+        Slot = Created;
+        Slots[i] = Slot;
+    }
     return Slot;
+}
+
+// A worker that has failed is ended and replaced when next needed.
+function drop(Slot: TSlot): void {
+    Slot.Worker.terminate();
+    const At = Slots.indexOf(Slot);
+    if (At >= 0) Slots[At] = undefined;
 }
 
 // Starts the workers and their models before the first analysis needs them.
@@ -41,7 +65,9 @@ export interface TComputation { cancel(): void; done: Promise<unknown[]> }
 
 // Computes the parts on the pool. Progress is called with the parts done and their number; cancel()
 // ends the workers busy with this computation at once (a part in WebAssembly cannot be interrupted
-// otherwise) and rejects done with TCancelled; new workers take their places when next needed.
+// otherwise) and rejects done with TCancelled; new workers take their places when next needed. A
+// worker that fails (its model does not load, a part throws) rejects done with its message, never
+// with TCancelled, so that a failure is not shown as a cancel.
 export function compute(Parts: TPart[], Progress: (Done: number, Total: number) => void): TComputation {
     const Results: unknown[] = new Array(Parts.length);
     let Next = 0;
@@ -52,16 +78,21 @@ export function compute(Parts: TPart[], Progress: (Done: number, Total: number) 
     const Finished = new Promise<unknown[]>((Resolve, Reject) => {
         const end = () => {
             Ended = true;
-            for (const Slot of Mine) Slot.Worker.onmessage = null;
+            for (const Slot of Mine) {
+                Slot.Worker.onmessage = null;
+                Failing.get(Slot)!.Fail = null;
+            }
         };
-        Cancel = () => {
+        const stop = (Reason: Error) => {
             if (Ended) return;
             end();
-            for (const Slot of Mine) {
-                Slot.Worker.terminate();
-                Slots[Slots.indexOf(Slot)] = undefined;
-            }
-            Reject(new TCancelled());
+            for (const Slot of Mine) drop(Slot);
+            Reject(Reason);
+        };
+        Cancel = () => stop(new TCancelled());
+        const failed = (Slot: TSlot, Message: string) => {
+            Mine.add(Slot);
+            stop(new Error(Message));
         };
         const give = (Slot: TSlot) => {
             if (Ended) return;
@@ -72,8 +103,18 @@ export function compute(Parts: TPart[], Progress: (Done: number, Total: number) 
             const Index = Next++;
             const Id = ++NextId;
             Mine.add(Slot);
+            const State = Failing.get(Slot)!;
+            State.Fail = (Message) => failed(Slot, Message);
+            if (State.Failure !== null) {
+                failed(Slot, State.Failure);
+                return;
+            }
             Slot.Worker.onmessage = (Event: MessageEvent) => {
                 if (Event.data.Id !== Id) return;
+                if (Event.data.Failure !== undefined) {
+                    failed(Slot, String(Event.data.Failure));
+                    return;
+                }
                 Results[Index] = Event.data.Result;
                 ++Done;
                 Progress(Done, Parts.length);
@@ -84,11 +125,6 @@ export function compute(Parts: TPart[], Progress: (Done: number, Total: number) 
                     return;
                 }
                 give(Slot);
-            };
-            Slot.Worker.onerror = (Event: ErrorEvent) => {
-                if (Ended) return;
-                Cancel();
-                Reject(new Error(Event.message));
             };
             // The part's arrays move to the worker rather than being copied.
             const Arrays = Parts[Index].Args.filter((Arg): Arg is Float64Array => Arg instanceof Float64Array);
@@ -106,12 +142,6 @@ export function compute(Parts: TPart[], Progress: (Done: number, Total: number) 
     });
     Previous = Finished.catch(() => undefined);
     return { cancel: () => Cancel(), done: Finished };
-}
-
-// One computation of the pool on one worker: the texts of a result too large to be made on the
-// page's thread within 50 ms.
-export async function computeOne<T>(Part: TPart): Promise<T> {
-    return (await compute([Part], () => {}).done)[0] as T;
 }
 
 // Values split into parts for the pool: several per worker, so that the workers stay busy to the end

@@ -215,12 +215,37 @@ test('the chance runs refuse a seed that is no whole number, with the desktop me
     await loadSample(Page, 7);
     await Page.fill('#edEndTime', '1000');
     await Page.fill('#chRuns', '10000');
+    const state = () => Page.evaluate(() => ({ cancel: !document.querySelector('#chCancel').disabled,
+        status: document.querySelector('#chStatus').textContent }));
     await Page.click('#chRun');
-    await Page.waitForSelector('#chCancel:not([disabled])');
+    // Run starts the computation as its click is handled, before any worker has answered: Cancel is
+    // enabled and the status says what is computed. (The runs take minutes, so nothing ends before
+    // the test looks.)
+    assert.deepEqual(await state(), { cancel: true, status: 'Computing 10000 chance runs...' });
     await Page.click('#chCancel');
-    await Page.waitForFunction(() => document.querySelector('#chStatus').textContent === 'Cancelled.');
+    // Cancel ends it as its click is handled, waiting for no worker.
+    assert.deepEqual(await state(), { cancel: false, status: 'Cancelled.' });
     assert.equal(await Page.isDisabled('#chCsv'), true);
     assert.deepEqual(await violations(Page), []);
+    await Page.context().close();
+});
+
+test('a worker that fails ends the computation with its message, not as a cancel, and the pool computes on', async () => {
+    const Page = await openPage(Browser);
+    await Page.evaluate((n) => window.zorvane.setPoolSize(n), 2);
+    const Failed = await Page.evaluate(() => window.zorvane.computeParts([{ Kind: 'noSuchPart', Args: [] },
+        { Kind: 'noSuchPart', Args: [] }, { Kind: 'noSuchPart', Args: [] }]).then(() => 'computed',
+        (Failure) => `${Failure.constructor.name}: ${Failure.message}`));
+    assert.equal(Failed, 'Error: no part noSuchPart');
+    // The failed workers are replaced: the next computation is whole.
+    const Computed = await Page.evaluate(async () => {
+        const { model, computeParts } = window.zorvane;
+        const Parameters = model.checkInputs(model.loadSample(window.zorvane.sampleFile(), '', 7, '.', (T) => T).texts,
+            '.', (T) => T).parameters;
+        return (await computeParts([1, 2, 3].map((Step) => ({ Kind: 'accuracy', Args: [Parameters, Step] }))))
+            .map((Result) => Result.stepsPerYear);
+    });
+    assert.deepEqual(Computed, [2400, 240, 24]);
     await Page.context().close();
 });
 
