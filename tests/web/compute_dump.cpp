@@ -12,6 +12,11 @@
 // Euler's run at 240 steps a year, and the accurate solution's outcome;
 //   compute_dump --observations FILE NAME1 NAME2 NAME3
 // the observations reader's refusal of FILE in English, or the number of counts it read;
+//   compute_dump --explore SAMPLES_FILE SAMPLE YEARS MOVES
+// the exploration window opened on the sample's inputs, its sliders moved by the keys MOVES (a list
+// of NAME:KEY, KEY one of StepDown StepUp PageDown PageUp Home End, "-" for none) and its period set
+// to YEARS: a line per slider (its name, position and the value its label shows), then the digest
+// of the run the window computes;
 //   compute_dump --time SAMPLES_FILE THREADS
 // the benchmark's figures on THREADS threads (0: every core), milliseconds, the best of three: a
 // sweep of sample 7's a over 101 values from 0.2 to 2 and 100 years, and 1000 chance runs of
@@ -19,6 +24,7 @@
 #include "model/accurate_run.h"
 #include "model/chance_model.h"
 #include "model/ensemble.h"
+#include "model/explore_run.h"
 #include "model/input_table.h"
 #include "model/number_text.h"
 #include "model/observations.h"
@@ -28,6 +34,7 @@
 #include "model/sweep_csv.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +144,55 @@ int Accurate(char** Arguments) {
     return 0;
 }
 
+int Explore(char** Arguments) {
+    const TModelParameters Opening =
+        CheckedSample(TIniReader::FromFile(Arguments[0]), std::atoi(Arguments[1]));
+    TSliderPositions Positions = OpeningPositions();
+    std::stringstream Moves(std::string(Arguments[3]) == "-" ? "" : Arguments[3]);
+    for (std::string Move; std::getline(Moves, Move, ',');) {
+        const std::string Name = Move.substr(0, Move.find(':'));
+        const std::string Key = Move.substr(Move.find(':') + 1);
+        for (std::size_t i = 0; i < InputFieldCount; ++i) {
+            const auto Field = static_cast<TInputField>(i);
+            if (!HasSlider(Field) || Name != InputName(Field)) {
+                continue;
+            }
+            std::int32_t& Position = Positions[i];
+            // The slider's own keys: Home and End, and a population's steps of a hundredth and a tenth.
+            if (Key == "Home" || Key == "End") {
+                Position = Key == "Home" ? 0 : ExploreSliderSteps;
+            } else if (IsPopulationField(Field)) {
+                const std::int32_t Step =
+                    Key.rfind("Page", 0) == 0 ? ExploreSliderSteps / 10 : ExploreSliderSteps / 100;
+                Position = std::clamp(Position + (Key.find("Up") != std::string::npos ? Step : -Step), 0,
+                                      ExploreSliderSteps);
+            } else {
+                const TSliderKey Moved = Key == "StepDown"   ? TSliderKey::StepDown
+                                         : Key == "StepUp"   ? TSliderKey::StepUp
+                                         : Key == "PageDown" ? TSliderKey::PageDown
+                                                             : TSliderKey::PageUp;
+                Position = KeyPosition(Field, ValueOf(Opening, Field), Position, Moved);
+            }
+        }
+    }
+    const TModelParameters Current = ExploredParameters(Opening, Positions, std::atoi(Arguments[2]));
+    for (std::size_t i = 0; i < InputFieldCount; ++i) {
+        const auto Field = static_cast<TInputField>(i);
+        if (HasSlider(Field)) {
+            std::printf("%s %d %s\n", InputName(Field), Positions[i],
+                        FormatGeneral(ValueOf(Current, Field), '.').c_str());
+        }
+    }
+    // The run as the window computes it, in pieces.
+    TTrajectory Run;
+    const std::atomic<bool> Cancel{false};
+    ComputeRunInPieces(
+        Current, 48, std::chrono::milliseconds(20),
+        [&Run](TTrajectory&& Samples, bool) { AppendSamples(Run, Samples); }, Cancel);
+    std::printf("run %s\n", Digest(Run).c_str());
+    return 0;
+}
+
 int Observations(char** Arguments) {
     std::ifstream File(Arguments[0], std::ios::binary);
     std::stringstream Text;
@@ -203,6 +259,9 @@ int main(int Count, char** Arguments) {
     if (Count == 6 && std::string(Arguments[1]) == "--observations") {
         return Observations(Arguments + 2);
     }
+    if (Count == 6 && std::string(Arguments[1]) == "--explore") {
+        return Explore(Arguments + 2);
+    }
     if (Count == 4 && std::string(Arguments[1]) == "--time") {
         return Time(Arguments + 2);
     }
@@ -213,6 +272,7 @@ int main(int Count, char** Arguments) {
     std::fprintf(stderr,
                  "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
                  "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
+                 "       compute_dump --explore SAMPLES_FILE SAMPLE YEARS MOVES\n"
                  "       compute_dump --accurate SAMPLES_FILE\n"
                  "       compute_dump --observations FILE NAME1 NAME2 NAME3\n"
                  "       compute_dump --time SAMPLES_FILE THREADS\n");

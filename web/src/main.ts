@@ -22,6 +22,7 @@ import type { TFitModel } from './fit_model';
 import { TSweepView, type TSweepModel } from './sweep_view';
 import { TChanceView, type TChanceModel } from './chance_view';
 import { TAccuracyView } from './accuracy_view';
+import { TExploreView, type TExploreModel } from './explore_view';
 import { TObservationsFile } from './observations_view';
 import { compute, poolSize, setPoolSize, warmUpPool, type TPart } from './worker_pool';
 
@@ -75,6 +76,7 @@ function menuItems(): Record<string, TMenuItem[]> {
         mAnalysis: [
             { id: 'mAnalysisTable', design: 'mAnalysisTable', run: tableClick },
             { id: 'mAnalysisSweep', design: 'mAnalysisSweep', run: () => sweepView().open() },
+            { id: 'mAnalysisExplore', design: 'mAnalysisExplore', run: exploreClick },
             { id: 'mAnalysisChance', design: 'mAnalysisChance', run: () => chanceView().open() },
             { id: 'mAnalysisAccuracy', design: 'mAnalysisAccuracy', run: () => accuracyView().open() },
             { id: 'mAnalysisOpenObservations', text: '&Open observations...', context: 'TfZRV', run: () => observations().choose() },
@@ -187,6 +189,7 @@ function applyTexts(): void {
     SweepView_?.applyTexts();
     ChanceView_?.applyTexts();
     AccuracyView_?.applyTexts();
+    ExploreView_?.applyTexts();
     document.documentElement.lang = currentLanguage();
     $<HTMLSelectElement>('language').value = currentLanguage();
     document.title = 'Zorvane';
@@ -310,6 +313,15 @@ let AccuracyView_: TAccuracyView | undefined;
 function accuracyView(): TAccuracyView {
     AccuracyView_ ??= new TAccuracyView(readParameters);
     return AccuracyView_;
+}
+let ExploreView_: TExploreView | undefined;
+async function exploreClick(): Promise<void> {
+    const Parameters = await readParameters();
+    if (!Parameters) return;
+    ExploreView_ ??= new TExploreView(Model as TModel & TExploreModel, () => Separator, (Texts) => {
+        for (const { field, text } of Texts) Field(field).value = text;
+    });
+    ExploreView_.open(Parameters);
 }
 let ChanceView_: TChanceView | undefined;
 function chanceView(): TChanceView {
@@ -722,6 +734,8 @@ Object.assign(window, {
         setPoolSize,
         // Parts of an analysis computed on the pool, their numbers as the workers give them.
         computeParts: (Parts: TPart[]) => compute(Parts, () => {}).done,
+        // The exploration's run on its picture, once it is that of its sliders.
+        exploredRun: () => ExploreView_?.shownRun() ?? null,
     },
 });
 
