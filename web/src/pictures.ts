@@ -7,6 +7,7 @@ import { drawGraphPicture, GraphPlot, graphMapping, graphTimeAt, graphX, svg, ty
 import { drawPhasePlane, PhaseHeight, PhaseWidth, PhaseZoomReach, phaseValueAt, phasePoint, type TPhasePanel } from './phase_plane';
 import { TPictureZoom } from './picture_zoom';
 import { isWhole, picturesOf, type TComparison, type TPicturesModel } from './pictures_model';
+import { computeRunCsv } from './run_computer';
 import { tr } from './texts';
 
 // The species' colours for text on white: the pictures' own, darkened where they would not stand out
@@ -151,13 +152,22 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
         command('graphPng', tr('PictureCommands', 'Save picture as PNG...'), async () => download('graph.png', await pngOf(Picture, 1000, 580))),
         command('graphSvg', tr('PictureCommands', 'Save picture as SVG...'),
             () => download('graph.svg', new Blob([svgText(Picture, 1000, 580)], { type: 'image/svg+xml' }))),
-        command('graphCsv', tr('PictureCommands', 'Export data as CSV...'), () => {
+        command('graphCsv', tr('PictureCommands', 'Export data as CSV...'), async () => {
             const View = Zoom.Views[0];
             const Years = Shown.Parameters.Years;
-            // Zoomed, the samples of the years shown.
-            const Csv = isWhole(View) ? Model.runCsv(Shown.Parameters, Shown.Run, null, null)
-                : Model.runCsv(Shown.Parameters, Shown.Run, View.Left * Years, View.Right * Years);
-            download('run.csv', new Blob([Csv], { type: 'text/csv' }));
+            const Button = Commands.querySelector('#graphCsv') as HTMLButtonElement;
+            // Written in the run worker: a long run's text takes seconds. Zoomed, the samples of the years shown.
+            Button.disabled = true;
+            Button.setAttribute('aria-busy', 'true');
+            try {
+                const Csv = await computeRunCsv(Model_, { Parameters: Shown.Parameters,
+                    Kept: picturesOf(Model_).keptForExport(), From: isWhole(View) ? null : View.Left * Years,
+                    To: isWhole(View) ? null : View.Right * Years });
+                download('run.csv', Csv);
+            } finally {
+                Button.disabled = false;
+                Button.removeAttribute('aria-busy');
+            }
         }),
         command('graphPrint', tr('PictureCommands', 'Print...'), () => printSection('graph', Shown.Title, Model)),
         command('graphKeep', tr('PictureCommands', 'Keep for comparison'), Hooks.keep),
