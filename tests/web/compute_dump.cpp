@@ -17,6 +17,9 @@
 // of NAME:KEY, KEY one of StepDown StepUp PageDown PageUp Home End, "-" for none) and its period set
 // to YEARS: a line per slider (its name, position and the value its label shows), then the digest
 // of the run the window computes;
+//   compute_dump --phase-accuracy SAMPLES_FILE SAMPLE
+// the phase window's comparison of the sample's run with the accurate solution: the species that
+// differs most (-1: none), its largest difference in per cent and when (exact), and the outcome;
 //   compute_dump --time SAMPLES_FILE THREADS
 // the benchmark's figures on THREADS threads (0: every core), milliseconds, the best of three: a
 // sweep of sample 7's a over 101 values from 0.2 to 2 and 100 years, and 1000 chance runs of
@@ -193,6 +196,28 @@ int Explore(char** Arguments) {
     return 0;
 }
 
+int PhaseAccuracy(char** Arguments) {
+    const TModelParameters Parameters =
+        CheckedSample(TIniReader::FromFile(Arguments[0]), std::atoi(Arguments[1]));
+    TTrajectory Accurate;
+    const TAccuracyOutcome Outcome = ComputeAccurateRun(Parameters, Accurate);
+    const TRunDifference Difference = CompareRuns(ComputeRun(Parameters), Accurate);
+    int Worst = -1;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (Difference.Species[s].Present &&
+            (Worst < 0 ||
+             Difference.Species[s].Percent > Difference.Species[static_cast<std::size_t>(Worst)].Percent)) {
+            Worst = static_cast<int>(s);
+        }
+    }
+    const TSpeciesDifference None;
+    const TSpeciesDifference& Species =
+        Worst < 0 ? None : Difference.Species[static_cast<std::size_t>(Worst)];
+    std::printf("%d %.17g %.17g %s\n", Worst, Species.Percent, Species.Time,
+                Outcome == TAccuracyOutcome::OutOfRange ? "outOfRange" : "complete");
+    return 0;
+}
+
 int Observations(char** Arguments) {
     std::ifstream File(Arguments[0], std::ios::binary);
     std::stringstream Text;
@@ -259,6 +284,9 @@ int main(int Count, char** Arguments) {
     if (Count == 6 && std::string(Arguments[1]) == "--observations") {
         return Observations(Arguments + 2);
     }
+    if (Count == 4 && std::string(Arguments[1]) == "--phase-accuracy") {
+        return PhaseAccuracy(Arguments + 2);
+    }
     if (Count == 6 && std::string(Arguments[1]) == "--explore") {
         return Explore(Arguments + 2);
     }
@@ -273,6 +301,7 @@ int main(int Count, char** Arguments) {
                  "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
                  "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
                  "       compute_dump --explore SAMPLES_FILE SAMPLE YEARS MOVES\n"
+                 "       compute_dump --phase-accuracy SAMPLES_FILE SAMPLE\n"
                  "       compute_dump --accurate SAMPLES_FILE\n"
                  "       compute_dump --observations FILE NAME1 NAME2 NAME3\n"
                  "       compute_dump --time SAMPLES_FILE THREADS\n");

@@ -318,6 +318,36 @@ val AccuracyOf(const val& Object, int Step) {
     return Shown;
 }
 
+// The phase plane's comparison of the run of Parameters with the accurate solution, as the desktop's
+// phase window makes it: the species that differs most (-1: none takes part), its name as the line
+// writes it (the level's default name, in English, where it has none), its largest difference in
+// per cent of its largest accurate population and when, and the outcome ("complete" or "outOfRange").
+val PhaseAccuracyOf(const val& Object) {
+    const TModelParameters Parameters = ParametersFrom(Object);
+    TTrajectory Accurate;
+    const TAccuracyOutcome Outcome = ComputeAccurateRun(Parameters, Accurate);
+    const TRunDifference Difference = CompareRuns(ComputeRun(Parameters), Accurate);
+    std::optional<std::size_t> Worst;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        if (Difference.Species[s].Present &&
+            (!Worst || Difference.Species[s].Percent > Difference.Species[*Worst].Percent)) {
+            Worst = s;
+        }
+    }
+    val Shown = val::object();
+    Shown.set("species", Worst ? static_cast<int>(*Worst) : -1);
+    Shown.set("outcome", std::string(Outcome == TAccuracyOutcome::OutOfRange ? "outOfRange" : "complete"));
+    if (Worst) {
+        const char* const Levels[] = {DefaultName1, DefaultName2, DefaultName3};
+        const std::string& Name = NameOf(Parameters, *Worst);
+        Shown.set("name", Name);
+        Shown.set("level", std::string(Levels[*Worst]));
+        Shown.set("percent", Difference.Species[*Worst].Percent);
+        Shown.set("time", Difference.Species[*Worst].Time);
+    }
+    return Shown;
+}
+
 // Observed counts opened from a file, read by the model's reader, as the graph draws them over a run.
 class TObservationsShown {
 public:
@@ -367,6 +397,7 @@ EMSCRIPTEN_BINDINGS(zorvane_compute) {
         .function("markers", &TObservationsShown::Markers)
         .function("present", &TObservationsShown::Present);
     emscripten::function("accuracy", &AccuracyOf);
+    emscripten::function("phaseAccuracy", &PhaseAccuracyOf);
     emscripten::function("readChanceBoxes", &ReadChanceBoxes);
     emscripten::function("chancePart", &ChancePart);
     emscripten::function("chanceCheck", &ChanceCheck);

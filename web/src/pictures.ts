@@ -8,7 +8,8 @@ import { drawPhasePlane, PhaseHeight, PhaseWidth, PhaseZoomReach, phaseValueAt, 
 import { TPictureZoom } from './picture_zoom';
 import { isWhole, picturesOf, type TComparison, type TPicturesModel } from './pictures_model';
 import { computeRunCsv } from './run_computer';
-import { tr } from './texts';
+import { currentLanguage, tr } from './texts';
+import { compute, TCancelled, type TComputation } from './worker_pool';
 
 // The species' colours for text on white: the pictures' own, darkened where they would not stand out
 // enough from the background to be read (the fuchsia and the red).
@@ -196,8 +197,10 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
     const Drift = document.createElement('p');
     Drift.id = 'stDrift';
     Drift.textContent = driftText(Reading, Separator);
+    const Accuracy = document.createElement('p');
+    Accuracy.id = 'stAccuracy';
     const Picture = svg('svg', { id: 'imPhase', viewBox: `0 0 ${PhaseWidth} ${PhaseHeight}`, role: 'img', tabindex: 0,
-        'aria-label': tr('TPhaseWindow', 'Phase plane of the run'), 'aria-describedby': 'stReadout stDrift',
+        'aria-label': tr('TPhaseWindow', 'Phase plane of the run'), 'aria-describedby': 'stReadout stDrift stAccuracy',
         'font-family': 'Arial, "Liberation Sans", sans-serif' });
     const Line = pointerLine('phaseCursor');
     const Ring = svg('circle', { class: 'pointer-mark', r: 5, fill: 'none', stroke: '#000', 'stroke-width': 1.5, visibility: 'hidden' });
@@ -238,7 +241,8 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
         clear();
     }, clear);
     // The picture is drawn where it is shown: its texts' widths place the key and the labels.
-    Section.replaceChildren(Heading, Readout, Drift, Picture, Line);
+    Section.replaceChildren(Heading, Readout, Drift, Accuracy, Picture, Line);
+    compareWithAccurate(Accuracy, Shown, Drift.textContent !== '', Separator);
     Section.hidden = false;
     Panels = drawPhasePlane(Picture, Shown.Parameters, Shown.Run, Reading, [], Words, Kept);
     Zoom.setAreas(Panels.map((P) => P.Plot));
@@ -252,8 +256,50 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
             () => download('phase-plane.svg', new Blob([svgText(Picture, PhaseWidth, PhaseHeight)], { type: 'image/svg+xml' }))),
         command('phasePrint', tr('PictureCommands', 'Print...'), () => printSection('phase', Reading.readout, Model)),
         command('phaseResetZoom', tr('PictureCommands', 'Reset zoom'), () => Zoom.reset()),
-        command('phaseClose', tr('TPhaseWindow', 'Close'), Close));
+        command('phaseClose', tr('TPhaseWindow', 'Close'), () => {
+            // A closed phase plane compares nothing.
+            Comparing?.cancel();
+            Close();
+        }));
     Section.append(Commands);
+}
+
+// The phase plane's comparison in progress, ended when the phase plane shows another run or closes.
+let Comparing: TComputation | null = null;
+
+// The line on how far the run is from an accurate solution, as the desktop's phase window writes it,
+// for a run whose drift line is shown; computed on the pool of workers.
+function compareWithAccurate(Line: HTMLElement, Shown: TShownRun, WithDrift: boolean, Separator: string): void {
+    Comparing?.cancel();
+    Comparing = null;
+    if (!WithDrift || Shown.Run.T.length === 0) return;
+    Line.textContent = tr('TPhaseWindow', 'Comparing the run with an accurate solution...');
+    const Computing = compute([{ Kind: 'phaseAccuracy', Args: [Shown.Parameters] }], () => {});
+    Comparing = Computing;
+    Computing.done.then(([Result]) => {
+        if (Comparing !== Computing || !Line.isConnected) return;
+        Comparing = null;
+        const Found = Result as { species: number; name: string; level: string; percent: number; time: number; outcome: string };
+        Line.dataset.percent = String(Found.percent);
+        Line.dataset.time = String(Found.time);
+        Line.dataset.species = String(Found.species);
+        if (Found.species < 0) {
+            Line.textContent = '';
+            return;
+        }
+        const English = Found.outcome === 'outOfRange'
+            ? "Beside an accurate solution the run differs by at most %1 % of a species' largest population (%2, at year %3), " +
+              "as far as the accurate solution stays within the computer's numbers."
+            : "Beside an accurate solution the run differs by at most %1 % of a species' largest population (%2, at year %3).";
+        const Year = Found.time.toLocaleString(currentLanguage(), { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+        Line.textContent = tr('TPhaseWindow', English).replace('%1', threeDigits(Found.percent, Separator))
+            .replace('%2', Found.name || tr('Model', Found.level)).replace('%3', Year);
+    }, (Failure: unknown) => {
+        if (Comparing !== Computing) return;
+        Comparing = null;
+        Line.textContent = '';
+        if (!(Failure instanceof TCancelled)) console.error(Failure);
+    });
 }
 
 // A number as the desktop's line writes it: three significant digits, an exponent of two digits

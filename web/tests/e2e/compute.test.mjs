@@ -288,6 +288,30 @@ test('the accuracy view computes on opening and on a new step, says what it show
     await Page.context().close();
 });
 
+// Samples whose phase plane has a drift line, which the comparison follows as on the desktop.
+for (const Sample of [7, 5]) {
+    test(`the phase plane of sample ${Sample} says how far its run is from the accurate solution, computed in the pool, with the desktop's numbers bit for bit`, async () => {
+        const Page = await openPage(Browser);
+        await loadSample(Page, Sample);
+        await Page.click('#btGraph');
+        // A sample that leaves a species out is reduced with a warning first.
+        await Page.waitForSelector('#graph:not([hidden]) #imGraph, #message[open]');
+        if (await Page.isVisible('#message[open]')) await Page.click('#messageOk');
+        await Page.waitForSelector('#graph:not([hidden]) #imGraph');
+        await Page.click('#graphPhase');
+        await Page.waitForSelector('#phase:not([hidden]) #stAccuracy');
+        assert.equal(await Page.textContent('#stAccuracy'), 'Comparing the run with an accurate solution...');
+        await Page.waitForFunction(() => document.querySelector('#stAccuracy').dataset.percent !== undefined);
+        const [Species, Percent, Time] = native('--phase-accuracy', SampleFile, String(Sample)).trim().split(' ');
+        assert.deepEqual(await Page.evaluate(() => ({ ...document.querySelector('#stAccuracy').dataset })),
+            { species: Species, percent: String(Number(Percent)), time: String(Number(Time)) });
+        const Names = await Page.evaluate(() => ['edName1', 'edName2', 'edName3'].map((Id) => document.getElementById(Id).value));
+        assert.match(await Page.textContent('#stAccuracy'), new RegExp(`^Beside an accurate solution the run differs by at most [0-9.e+-]+ % of a species' largest population \\(${Names[Species]}, at year ${Number(Time).toFixed(2)}\\)\\.$`));
+        assert.deepEqual(Page.errors, []);
+        await Page.context().close();
+    });
+}
+
 async function openObservations(Page, File) {
     await Page.click('#mAnalysis');
     const [Chooser] = await Promise.all([Page.waitForEvent('filechooser'), Page.click('#mAnalysisOpenObservations')]);
