@@ -50,18 +50,6 @@ double ResidualHalfRange(const std::vector<TPlottedResidual>& Residuals) {
 
 } // namespace
 
-double ObservationsMaximum(const TObservations& o, std::int32_t Years) {
-    double Maximum = 0;
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
-            if (!IsMissing(o.Counts[s][r])) {
-                Maximum = std::max(Maximum, o.Counts[s][r]);
-            }
-        }
-    }
-    return Maximum;
-}
-
 void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
                             const TObservations& o) {
     DrawObservationMarkersAt(Painter, Years, o, [&](double Time, double Count) {
