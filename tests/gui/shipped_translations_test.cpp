@@ -30,7 +30,7 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt"};
+const QStringList Translations = {"de", "fr", "es", "pt", "zh"};
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -169,8 +169,10 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
     for (const QString& Language : Translations) {
         const TTranslationTexts Texts(Language);
         EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
-        const QRegularExpression Quote(Language == "de" ? QString::fromUtf8("\u201e(.*?)\u201c")
-                                                        : QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+        // Each language's own quotation marks: German „…“, Chinese “…”, the Romance languages « … ».
+        const QRegularExpression Quote(Language == "de"   ? QString::fromUtf8("\u201e(.*?)\u201c")
+                                       : Language == "zh" ? QString::fromUtf8("\u201c(.*?)\u201d")
+                                                          : QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
         int Quoted = 0;
         for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {
             const QString Text = ReadHelpFile(DataPath(Language + "/" + Command->FileName)).simplified();

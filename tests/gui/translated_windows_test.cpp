@@ -371,6 +371,13 @@ TEST_P(TranslatedWindows, BackInEnglishEveryWindowIsAsItWas) {
     ASSERT_EQ(After.size(), Before.size());
     for (const auto& [Owner, Shown] : Before) {
         EXPECT_EQ(After.at(Owner).Text, Shown.Text) << Owner->objectName().toStdString();
+        // The menu bar's hidden overflow button keeps the place of the bar's first layout until the
+        // bar is laid out anew, as a script with taller lines (Chinese) makes it; hidden, it has no
+        // place on the screen to keep.
+        const auto* Widget = qobject_cast<const QWidget*>(Owner);
+        if (Widget && Widget->isHidden() && Owner->objectName() == QLatin1String("qt_menubar_ext_button")) {
+            continue;
+        }
         const QRect& Now = After.at(Owner).Geometry;
         EXPECT_TRUE(Now == Shown.Geometry)
             << Owner->objectName().toStdString() << " \"" << Shown.Text.toStdString() << "\" at " << Now.x()
@@ -387,10 +394,11 @@ std::string ParamName(const ::testing::TestParamInfo<const char*>& Info) {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt"), ParamName);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt", "zh"),
+                         ParamName);
 // The same languages on the small screens, where the windows scroll, and at a screen scale of 2; the
 // test command runs these on their screens (tests/CMakeLists.txt).
-INSTANTIATE_TEST_SUITE_P(SmallScreenLanguages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt"),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Scale2Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt"),
+INSTANTIATE_TEST_SUITE_P(SmallScreenLanguages, TranslatedWindows,
+                         ::testing::Values("de", "fr", "es", "pt", "zh"), ParamName);
+INSTANTIATE_TEST_SUITE_P(Scale2Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt", "zh"),
                          ParamName);

@@ -19,7 +19,7 @@ struct TProgramLanguage {
 // Each name as its own speakers write it, so that a reader finds their language whatever is in place.
 const TProgramLanguage Languages[] = {
     {"en", "English"},      {"de", "Deutsch"},        {"fr", "Fran\u00e7ais"},
-    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"},
+    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"}, {"zh", "\u7b80\u4f53\u4e2d\u6587"},
 };
 
 struct TInstalled {
@@ -48,6 +48,10 @@ QStringList QtTranslationNames(const QString& Code) {
     if (Code == QLatin1String("pt")) {
         return {QStringLiteral("qtbase_pt_PT"), QStringLiteral("qt_pt_PT"), QStringLiteral("qtbase_pt"),
                 QStringLiteral("qtbase_pt_BR")};
+    }
+    // Our "zh" is Simplified Chinese, which Qt's file names by the country.
+    if (Code == QLatin1String("zh")) {
+        return {QStringLiteral("qtbase_zh_CN")};
     }
     return {QStringLiteral("qtbase_") + Code};
 }

@@ -42,9 +42,11 @@ export function languageFor(Preferred: readonly string[], Spoken: readonly strin
     return 'en';
 }
 
-// A language's name as its speakers write it, for the language choice.
+// A language's name as its speakers write it, for the language choice. Our "zh" is Simplified
+// Chinese, named by its script as the desktop names it.
 export function languageName(Code: string): string {
-    const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(Code) ?? Code;
+    const Named = Code === 'zh' ? 'zh-Hans' : Code;
+    const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(Named) ?? Code;
     return Name.charAt(0).toLocaleUpperCase(Code) + Name.slice(1);
 }
 

@@ -25,6 +25,7 @@ describe('language', () => {
         expect(languageName('de')).toBe('Deutsch');
         expect(languageName('fr')).toBe('Français');
         expect(languageName('pt')).toBe('Português');
+        expect(languageName('zh')).toBe('简体中文');
     });
 });
 
