@@ -48,13 +48,13 @@ TEST(LanguageChoice, TheLocaleChoosesOneOfTheFiveAndEnglishOtherwise) {
     const std::pair<const char*, const char*> Cases[] = {
         {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"},
         {"es_MX", "es"}, {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"en_GB", "en"}, {"it_IT", "en"},
-        {"ja_JP", "en"}, {"C", "en"},     {"zh_CN", "zh"}, {"zh_SG", "zh"},
+        {"C", "en"},     {"zh_CN", "zh"}, {"zh_SG", "zh"}, {"ja_JP", "ja"},
     };
     for (const auto& [Locale, Code] : Cases) {
         EXPECT_EQ(LanguageForLocale(QLocale(QString::fromLatin1(Locale))), QString::fromLatin1(Code))
             << Locale;
     }
-    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt", "zh"}));
+    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt", "zh", "ja"}));
 }
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(Language, TheLanguageMenuEndsTheSettingsMenuAndMarksTheLanguageInPlace) {
         Names << Item->text();
     }
     EXPECT_EQ(Names, (QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Portugu\u00eas",
-                                  "\u7b80\u4f53\u4e2d\u6587"}));
+                                  "\u7b80\u4f53\u4e2d\u6587", "\u65e5\u672c\u8a9e"}));
     EXPECT_TRUE(LanguageItem("en")->isChecked());
     LanguageItem("fr")->trigger();
     QCoreApplication::processEvents();

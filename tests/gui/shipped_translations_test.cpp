@@ -30,7 +30,7 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt", "zh"};
+const QStringList Translations = {"de", "fr", "es", "pt", "zh", "ja"};
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -169,9 +169,11 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
     for (const QString& Language : Translations) {
         const TTranslationTexts Texts(Language);
         EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
-        // Each language's own quotation marks: German „…“, Chinese “…”, the Romance languages « … ».
+        // Each language's own quotation marks: German „…“, Chinese “…”, Japanese 「…」, the Romance
+        // languages « … ».
         const QRegularExpression Quote(Language == "de"   ? QString::fromUtf8("\u201e(.*?)\u201c")
                                        : Language == "zh" ? QString::fromUtf8("\u201c(.*?)\u201d")
+                                       : Language == "ja" ? QString::fromUtf8("\u300c(.*?)\u300d")
                                                           : QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
         int Quoted = 0;
         for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {

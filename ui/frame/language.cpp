@@ -18,8 +18,13 @@ struct TProgramLanguage {
 
 // Each name as its own speakers write it, so that a reader finds their language whatever is in place.
 const TProgramLanguage Languages[] = {
-    {"en", "English"},      {"de", "Deutsch"},        {"fr", "Fran\u00e7ais"},
-    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"}, {"zh", "\u7b80\u4f53\u4e2d\u6587"},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Fran\u00e7ais"},
+    {"es", "Espa\u00f1ol"},
+    {"pt", "Portugu\u00eas"},
+    {"zh", "\u7b80\u4f53\u4e2d\u6587"},
+    {"ja", "\u65e5\u672c\u8a9e"},
 };
 
 struct TInstalled {

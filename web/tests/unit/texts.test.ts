@@ -21,11 +21,17 @@ describe('language', () => {
         expect(languageFor(Preferred, ['en', 'de', 'fr', 'es', 'pt'])).toBe(Code);
     });
 
+    test('Chinese and Japanese are found by their country tags', () => {
+        expect(languageFor(['zh-CN', 'en'], ['en', 'zh', 'ja'])).toBe('zh');
+        expect(languageFor(['ja-JP'], ['en', 'zh', 'ja'])).toBe('ja');
+    });
+
     test('each language is named as its speakers write it', () => {
         expect(languageName('de')).toBe('Deutsch');
         expect(languageName('fr')).toBe('Français');
         expect(languageName('pt')).toBe('Português');
         expect(languageName('zh')).toBe('简体中文');
+        expect(languageName('ja')).toBe('日本語');
     });
 });
 
@@ -62,7 +68,7 @@ describe('translations', () => {
 });
 
 describe('decimal separator', () => {
-    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['ja-JP', '.']])(
+    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['ja-JP', '.'], ['zh-CN', '.']])(
         '%s writes %s', (Locale, Separator) => {
             expect(decimalSeparatorFor(Locale)).toBe(Separator);
         });
