@@ -1446,7 +1446,7 @@ The inputs are unchanged.</source>
     </message>
     <message>
         <source>not determined</source>
-        <translation>決まらない</translation>
+        <translation>決定できない</translation>
     </message>
     <message>
         <source>Fitted run and observations</source>
@@ -1502,7 +1502,7 @@ The inputs are unchanged.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation>開始値</translation>
+        <translation>初期値</translation>
     </message>
     <message>
         <source>Fitted</source>
@@ -1538,7 +1538,7 @@ The inputs are unchanged.</source>
     </message>
     <message>
         <source>Open observations first: the graph window&apos;s context menu or Analysis &gt; &quot;Open observations...&quot;.</source>
-        <translation>先に観測を開いてください：グラフウィンドウの右クリックメニューか、分析 &gt; 「観測を開く...」を使います。</translation>
+        <translation>先に観測を開いてください：グラフのウィンドウの右クリックメニューか、分析 &gt; 「観測を開く...」を使います。</translation>
     </message>
     <message>
         <source>%1 is poorly determined: its standard error is larger than its value.</source>

@@ -1328,7 +1328,7 @@ The inputs are unchanged.</source>
     </message>
     <message>
         <source>Above, every chance run faintly and the run of the equations in full colour; below, the fraction of runs in which each species had died out by each year.</source>
-        <translation>上图：每次随机运行都用淡色画出，方程的运行用全色画出；下图：到每一年为止，各物种已灭绝的运行所占的比例。</translation>
+        <translation>上图：每次随机运行都用淡色画出，方程的运行用深色画出；下图：到每一年为止，各物种已灭绝的运行所占的比例。</translation>
     </message>
     <message>
         <source>Extinctions</source>
@@ -1538,7 +1538,7 @@ The inputs are unchanged.</source>
     </message>
     <message>
         <source>Open observations first: the graph window&apos;s context menu or Analysis &gt; &quot;Open observations...&quot;.</source>
-        <translation>请先打开观测数据：使用曲线图窗口的右键菜单，或“分析 &gt; 打开观测数据...”。</translation>
+        <translation>请先打开观测数据：使用图表窗口的右键菜单，或 分析 &gt; “打开观测数据...”。</translation>
     </message>
     <message>
         <source>%1 is poorly determined: its standard error is larger than its value.</source>
