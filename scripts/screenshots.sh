@@ -228,10 +228,29 @@ shoot "$graph" "$root/docs/de/graph.png"
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 mkdir -p "$root/docs/zh"
+# xdotool's --name does not match titles in Chinese characters: the program's visible windows are
+# listed by its process and their titles compared instead, other than the one given as second
+# argument.
+find_chinese_window() {
+    local found="" window
+    for _ in $(seq 100); do
+        for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+            [ "$window" != "${2:-none}" ] || continue
+            if xdotool getwindowname "$window" 2>/dev/null | grep -q "$1"; then
+                found=$window
+                break
+            fi
+        done
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    [ -n "$found" ] || { echo "window \"$1\" did not appear" >&2; exit 1; }
+    echo "$found"
+}
 start_in_chinese() {
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=zh_CN.UTF-8 "$program" &
     program_pid=$!
-    main=$(find_window "生物模拟")
+    main=$(find_chinese_window "生物模拟")
     sleep 1
 }
 start_in_chinese
@@ -239,7 +258,7 @@ click_client "$main" $((1408 + 39)) $((664 + 14)) # 开始
 sleep 4
 shoot "$main" "$root/docs/zh/main-window.png"
 click_client "$main" $((1280 + 39)) $((712 + 14)) # 图表
-graph=$(find_window "生物模拟" "$main")
+graph=$(find_chinese_window "生物模拟" "$main")
 sleep 1
 shoot "$graph" "$root/docs/zh/graph.png"
 kill "$program_pid" 2>/dev/null || true
@@ -260,10 +279,10 @@ sleep 1
 xdotool type --delay 10 "hare_lynx.csv"
 xdotool key Return
 sleep 2
-graph=$(find_window "生物模拟" "$main")
+graph=$(find_chinese_window "生物模拟" "$main")
 xdotool windowfocus --sync "$main"
 xdotool key alt+a f
-fit=$(find_window "拟合观测数据")
+fit=$(find_chinese_window "拟合观测数据")
 xdotool windowfocus --sync "$fit"
 sleep 0.5
 xdotool key alt+r
