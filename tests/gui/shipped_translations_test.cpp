@@ -30,7 +30,23 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt", "zh", "ja"};
+// Every language but English, from the program's one list.
+const QStringList Translations = ProgramLanguages().mid(1);
+
+// A quotation as the language's help texts mark it: German „…“, Chinese “…”, Japanese 「…」, the
+// others « … ».
+QRegularExpression QuotePattern(const QString& Language) {
+    if (Language == QLatin1String("de")) {
+        return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201c"));
+    }
+    if (Language == QLatin1String("zh")) {
+        return QRegularExpression(QString::fromUtf8("\u201c(.*?)\u201d"));
+    }
+    if (Language == QLatin1String("ja")) {
+        return QRegularExpression(QString::fromUtf8("\u300c(.*?)\u300d"));
+    }
+    return QRegularExpression(QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+}
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -169,12 +185,7 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
     for (const QString& Language : Translations) {
         const TTranslationTexts Texts(Language);
         EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
-        // Each language's own quotation marks: German „…“, Chinese “…”, Japanese 「…」, the Romance
-        // languages « … ».
-        const QRegularExpression Quote(Language == "de"   ? QString::fromUtf8("\u201e(.*?)\u201c")
-                                       : Language == "zh" ? QString::fromUtf8("\u201c(.*?)\u201d")
-                                       : Language == "ja" ? QString::fromUtf8("\u300c(.*?)\u300d")
-                                                          : QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+        const QRegularExpression Quote = QuotePattern(Language);
         int Quoted = 0;
         for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {
             const QString Text = ReadHelpFile(DataPath(Language + "/" + Command->FileName)).simplified();
