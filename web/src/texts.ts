@@ -42,11 +42,16 @@ export function languageFor(Preferred: readonly string[], Spoken: readonly strin
     return 'en';
 }
 
-// A language's name as its speakers write it, for the language choice. Our "zh" is Simplified
-// Chinese, named by its script as the desktop names it.
+// A language's tag for the page's lang attributes: our "zh" is Simplified Chinese, which the tag
+// names by its script, so that the browser draws the characters in their Simplified forms.
+export function languageTag(Code: string): string {
+    return Code === 'zh' ? 'zh-Hans' : Code;
+}
+
+// A language's name as its speakers write it, for the language choice; Chinese is named by its
+// script, as the desktop names it.
 export function languageName(Code: string): string {
-    const Named = Code === 'zh' ? 'zh-Hans' : Code;
-    const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(Named) ?? Code;
+    const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(languageTag(Code)) ?? Code;
     return Name.charAt(0).toLocaleUpperCase(Code) + Name.slice(1);
 }
 
