@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>; one cycle takes %1 years; the run shows %2 full cycles</source>
-        <translation>。1 周期は %1 年で、この実行には %2 周期が完全に含まれます</translation>
+        <translation>。周期は %1 年で、この実行には完全な周期が %2 回含まれます</translation>
     </message>
     <message>
         <source>t = %1 years</source>
@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>; one cycle takes %1 years (measured over the one full cycle the run shows)</source>
-        <translation>。1 周期は %1 年です（この実行に含まれる 1 つの完全な周期で測定）</translation>
+        <translation>。周期は %1 年です（この実行に含まれる 1 つの完全な周期で測定）</translation>
     </message>
     <message>
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
-        <translation>。1 周期は %1 年です（表示された %2 年の先まで続けたモデルの軌道で測定）</translation>
+        <translation>。周期は %1 年です（表示された %2 年の先まで続けたモデルの軌道で測定）</translation>
     </message>
 </context>
 <context>
