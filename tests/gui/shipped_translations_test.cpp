@@ -30,7 +30,7 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt"};
+const QStringList Translations = {"de", "fr", "es", "pt", "it"};
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;

@@ -25,6 +25,7 @@ describe('language', () => {
         expect(languageName('de')).toBe('Deutsch');
         expect(languageName('fr')).toBe('Français');
         expect(languageName('pt')).toBe('Português');
+        expect(languageName('it')).toBe('Italiano');
     });
 });
 
@@ -61,7 +62,7 @@ describe('translations', () => {
 });
 
 describe('decimal separator', () => {
-    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['ja-JP', '.']])(
+    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['it-IT', ','], ['ja-JP', '.']])(
         '%s writes %s', (Locale, Separator) => {
             expect(decimalSeparatorFor(Locale)).toBe(Separator);
         });
