@@ -48,13 +48,13 @@ TEST(LanguageChoice, TheLocaleChoosesOneOfTheProgramsLanguagesAndEnglishOtherwis
     const std::pair<const char*, const char*> Cases[] = {
         {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"},
         {"es_MX", "es"}, {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"it_IT", "it"}, {"it_CH", "it"},
-        {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
+        {"nl_NL", "nl"}, {"nl_BE", "nl"}, {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
     };
     for (const auto& [Locale, Code] : Cases) {
         EXPECT_EQ(LanguageForLocale(QLocale(QString::fromLatin1(Locale))), QString::fromLatin1(Code))
             << Locale;
     }
-    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt", "it"}));
+    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt", "it", "nl"}));
 }
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(Language, TheLanguageMenuEndsTheSettingsMenuAndMarksTheLanguageInPlace) {
         Names << Item->text();
     }
     EXPECT_EQ(Names, (QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Portugu\u00eas",
-                                  "Italiano"}));
+                                  "Italiano", "Nederlands"}));
     EXPECT_TRUE(LanguageItem("en")->isChecked());
     LanguageItem("fr")->trigger();
     QCoreApplication::processEvents();

@@ -30,7 +30,7 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt", "it"};
+const QStringList Translations = {"de", "fr", "es", "pt", "it", "nl"};
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -93,6 +93,18 @@ private:
     }
     TTexts English, Translated;
 };
+
+// A quotation in a help file as its language's typography marks it, the quoted text captured: German
+// „…“, Dutch “…”, the others «…» (with the blanks French puts inside).
+QRegularExpression QuotationPattern(const QString& Language) {
+    if (Language == QLatin1String("de")) {
+        return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201c"));
+    }
+    if (Language == QLatin1String("nl")) {
+        return QRegularExpression(QString::fromUtf8("\u201c(.*?)\u201d"));
+    }
+    return QRegularExpression(QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+}
 
 } // namespace
 
@@ -169,8 +181,7 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
     for (const QString& Language : Translations) {
         const TTranslationTexts Texts(Language);
         EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
-        const QRegularExpression Quote(Language == "de" ? QString::fromUtf8("\u201e(.*?)\u201c")
-                                                        : QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+        const QRegularExpression Quote(QuotationPattern(Language));
         int Quoted = 0;
         for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {
             const QString Text = ReadHelpFile(DataPath(Language + "/" + Command->FileName)).simplified();

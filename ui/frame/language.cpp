@@ -18,8 +18,8 @@ struct TProgramLanguage {
 
 // Each name as its own speakers write it, so that a reader finds their language whatever is in place.
 const TProgramLanguage Languages[] = {
-    {"en", "English"},      {"de", "Deutsch"},        {"fr", "Fran\u00e7ais"},
-    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"}, {"it", "Italiano"},
+    {"en", "English"},        {"de", "Deutsch"},  {"fr", "Fran\u00e7ais"}, {"es", "Espa\u00f1ol"},
+    {"pt", "Portugu\u00eas"}, {"it", "Italiano"}, {"nl", "Nederlands"},
 };
 
 struct TInstalled {

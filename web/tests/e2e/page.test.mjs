@@ -385,7 +385,7 @@ test('the language follows the browser and can be changed in the page, the model
 
 // The languages added beside the first five, each as a browser preferring it opens the page: its
 // window texts, the sample's names from its own sample names, numbers with its decimal comma, its help.
-for (const [Code, Locale] of [['it', 'it-IT']]) {
+for (const [Code, Locale] of [['it', 'it-IT'], ['nl', 'nl-NL']]) {
     test(`a browser preferring ${Locale} gets the page, its samples and its help in that language`, async () => {
         const Texts = parseLinguist(readFileSync(join(ProjectDir, `translations/zorvane_${Code}.ts`), 'utf8'));
         const Page = await openPage(Browser, { locale: Locale });

@@ -26,6 +26,7 @@ describe('language', () => {
         expect(languageName('fr')).toBe('Français');
         expect(languageName('pt')).toBe('Português');
         expect(languageName('it')).toBe('Italiano');
+        expect(languageName('nl')).toBe('Nederlands');
     });
 });
 
@@ -62,7 +63,7 @@ describe('translations', () => {
 });
 
 describe('decimal separator', () => {
-    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['it-IT', ','], ['ja-JP', '.']])(
+    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['it-IT', ','], ['nl-NL', ','], ['ja-JP', '.']])(
         '%s writes %s', (Locale, Separator) => {
             expect(decimalSeparatorFor(Locale)).toBe(Separator);
         });
