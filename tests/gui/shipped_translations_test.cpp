@@ -30,7 +30,19 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt", "it", "nl"};
+// Every language but English, from the program's one list.
+const QStringList Translations = ProgramLanguages().mid(1);
+
+// A quotation as the language's help texts mark it: German „…“, Dutch “…”, the others « … ».
+QRegularExpression QuotePattern(const QString& Language) {
+    if (Language == QLatin1String("de")) {
+        return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201c"));
+    }
+    if (Language == QLatin1String("nl")) {
+        return QRegularExpression(QString::fromUtf8("\u201c(.*?)\u201d"));
+    }
+    return QRegularExpression(QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+}
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -93,18 +105,6 @@ private:
     }
     TTexts English, Translated;
 };
-
-// A quotation in a help file as its language's typography marks it, the quoted text captured: German
-// „…“, Dutch “…”, the others «…» (with the blanks French puts inside).
-QRegularExpression QuotationPattern(const QString& Language) {
-    if (Language == QLatin1String("de")) {
-        return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201c"));
-    }
-    if (Language == QLatin1String("nl")) {
-        return QRegularExpression(QString::fromUtf8("\u201c(.*?)\u201d"));
-    }
-    return QRegularExpression(QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
-}
 
 } // namespace
 
@@ -181,7 +181,7 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
     for (const QString& Language : Translations) {
         const TTranslationTexts Texts(Language);
         EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
-        const QRegularExpression Quote(QuotationPattern(Language));
+        const QRegularExpression Quote = QuotePattern(Language);
         int Quoted = 0;
         for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {
             const QString Text = ReadHelpFile(DataPath(Language + "/" + Command->FileName)).simplified();
