@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
-        <translation>Ciascuno dei sette tassi più basso e più alto del %1 %, in %2 anni.</translation>
+        <translation>Ciascuno dei sette tassi abbassato e alzato del %1 %, in %2 anni.</translation>
     </message>
     <message>
         <source>Year</source>
@@ -1813,7 +1813,7 @@ I dati inseriti restano invariati.</translation>
     </message>
     <message>
         <source>Sensitivity runs each rate this many percent lower and higher</source>
-        <translation>La sensibilità calcola ogni tasso più basso e più alto di questa percentuale</translation>
+        <translation>La sensibilità rifà la simulazione con ogni tasso abbassato e alzato di questa percentuale</translation>
     </message>
     <message>
         <source>Linear steps</source>

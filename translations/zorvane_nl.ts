@@ -1813,7 +1813,7 @@ De invoer is niet veranderd.</translation>
     </message>
     <message>
         <source>Sensitivity runs each rate this many percent lower and higher</source>
-        <translation>Gevoeligheid berekent elke snelheid zoveel procent lager en hoger</translation>
+        <translation>Gevoeligheid rekent met elke snelheid zoveel procent lager en hoger</translation>
     </message>
     <message>
         <source>Linear steps</source>
