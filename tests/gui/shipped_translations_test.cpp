@@ -33,13 +33,13 @@ namespace {
 // Every language but English, from the program's one list.
 const QStringList Translations = ProgramLanguages().mid(1);
 
-// A quotation as the language's help texts mark it: German „…“, Chinese “…”, Japanese 「…」, the
-// others « … ».
+// A quotation as the language's help texts mark it: German „…“, Chinese and Dutch “…”, Japanese 「…」,
+// the others « … ».
 QRegularExpression QuotePattern(const QString& Language) {
     if (Language == QLatin1String("de")) {
         return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201c"));
     }
-    if (Language == QLatin1String("zh")) {
+    if (Language == QLatin1String("zh") || Language == QLatin1String("nl")) {
         return QRegularExpression(QString::fromUtf8("\u201c(.*?)\u201d"));
     }
     if (Language == QLatin1String("ja")) {

@@ -33,6 +33,8 @@ describe('language', () => {
         expect(languageName('ar')).toBe('العربية');
         expect(languageName('zh')).toBe('简体中文');
         expect(languageName('ja')).toBe('日本語');
+        expect(languageName('it')).toBe('Italiano');
+        expect(languageName('nl')).toBe('Nederlands');
     });
 
     test.each([['ar', 'rtl'], ['en', 'ltr'], ['de', 'ltr'], ['zh', 'ltr']])('%s is written %s', (Code, Direction) => {
@@ -79,7 +81,7 @@ describe('translations', () => {
 });
 
 describe('decimal separator', () => {
-    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['ja-JP', '.'], ['zh-CN', '.']])(
+    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['it-IT', ','], ['nl-NL', ','], ['ja-JP', '.'], ['zh-CN', '.']])(
         '%s writes %s', (Locale, Separator) => {
             expect(decimalSeparatorFor(Locale)).toBe(Separator);
         });
