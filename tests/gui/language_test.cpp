@@ -46,14 +46,15 @@ protected:
 
 TEST(LanguageChoice, TheLocaleChoosesOneOfTheFiveAndEnglishOtherwise) {
     const std::pair<const char*, const char*> Cases[] = {
-        {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"}, {"es_MX", "es"},
-        {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"en_GB", "en"}, {"it_IT", "en"}, {"ja_JP", "en"}, {"C", "en"},
+        {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"},
+        {"es_MX", "es"}, {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"pl_PL", "pl"}, {"en_GB", "en"},
+        {"it_IT", "en"}, {"ja_JP", "en"}, {"C", "en"},
     };
     for (const auto& [Locale, Code] : Cases) {
         EXPECT_EQ(LanguageForLocale(QLocale(QString::fromLatin1(Locale))), QString::fromLatin1(Code))
             << Locale;
     }
-    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt"}));
+    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt", "pl"}));
 }
 
 namespace {
@@ -122,7 +123,8 @@ TEST_F(Language, TheLanguageMenuEndsTheSettingsMenuAndMarksTheLanguageInPlace) {
     for (QAction* Item : fZRV->mSettingsLanguage->actions()) {
         Names << Item->text();
     }
-    EXPECT_EQ(Names, (QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Portugu\u00eas"}));
+    EXPECT_EQ(Names, (QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Portugu\u00eas",
+                                  "Polski"}));
     EXPECT_TRUE(LanguageItem("en")->isChecked());
     LanguageItem("fr")->trigger();
     QCoreApplication::processEvents();

@@ -30,7 +30,7 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt"};
+const QStringList Translations = {"de", "fr", "es", "pt", "pl"};
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -93,6 +93,17 @@ private:
     }
     TTexts English, Translated;
 };
+
+// A quotation as the language's typography marks it: „…“ in German, „…” in Polish, « … » else.
+QString QuotePattern(const QString& Language) {
+    if (Language == QLatin1String("de")) {
+        return QString::fromUtf8("\u201e(.*?)\u201c");
+    }
+    if (Language == QLatin1String("pl")) {
+        return QString::fromUtf8("\u201e(.*?)\u201d");
+    }
+    return QString::fromUtf8("\u00ab ?(.*?) ?\u00bb");
+}
 
 } // namespace
 
@@ -169,8 +180,7 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
     for (const QString& Language : Translations) {
         const TTranslationTexts Texts(Language);
         EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
-        const QRegularExpression Quote(Language == "de" ? QString::fromUtf8("\u201e(.*?)\u201c")
-                                                        : QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+        const QRegularExpression Quote(QuotePattern(Language));
         int Quoted = 0;
         for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {
             const QString Text = ReadHelpFile(DataPath(Language + "/" + Command->FileName)).simplified();
