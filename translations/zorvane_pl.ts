@@ -864,7 +864,7 @@ Nic nie zostało wydrukowane.</translation>
     </message>
     <message>
         <source>Simulation duration (time period to consider)</source>
-        <translation>Czas trwania symulacji (rozważany okres)</translation>
+        <translation>Czas trwania symulacji (rozważany przedział czasu)</translation>
     </message>
     <message>
         <source>Start</source>
