@@ -107,7 +107,7 @@ TEST_F(AnalysisWindowShell, AfterAChangeOfLanguageTheControlsHaveTheRoomTheirTex
         Content()->window()->show();
     }
     QCoreApplication::processEvents();
-    for (const char* Language : {"de", "fr", "es", "pt", "pl", "en"}) {
+    for (const char* Language : {"de", "fr", "es", "pt", "pl", "tr", "en"}) {
         SwitchLanguage(QString::fromLatin1(Language));
         for (const auto& [Name, Content] : Windows) {
             QWidget* Panel = Content();

@@ -47,14 +47,14 @@ protected:
 TEST(LanguageChoice, TheLocaleChoosesOneOfTheFiveAndEnglishOtherwise) {
     const std::pair<const char*, const char*> Cases[] = {
         {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"},
-        {"es_MX", "es"}, {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"pl_PL", "pl"}, {"en_GB", "en"},
-        {"it_IT", "en"}, {"ja_JP", "en"}, {"C", "en"},
+        {"es_MX", "es"}, {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"pl_PL", "pl"}, {"tr_TR", "tr"},
+        {"en_GB", "en"}, {"it_IT", "en"}, {"ja_JP", "en"}, {"C", "en"},
     };
     for (const auto& [Locale, Code] : Cases) {
         EXPECT_EQ(LanguageForLocale(QLocale(QString::fromLatin1(Locale))), QString::fromLatin1(Code))
             << Locale;
     }
-    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt", "pl"}));
+    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt", "pl", "tr"}));
 }
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(Language, TheLanguageMenuEndsTheSettingsMenuAndMarksTheLanguageInPlace) {
         Names << Item->text();
     }
     EXPECT_EQ(Names, (QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Portugu\u00eas",
-                                  "Polski"}));
+                                  "Polski", "T\u00fcrk\u00e7e"}));
     EXPECT_TRUE(LanguageItem("en")->isChecked());
     LanguageItem("fr")->trigger();
     QCoreApplication::processEvents();

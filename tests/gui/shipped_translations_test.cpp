@@ -30,7 +30,7 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt", "pl"};
+const QStringList Translations = {"de", "fr", "es", "pt", "pl", "tr"};
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -94,13 +94,17 @@ private:
     TTexts English, Translated;
 };
 
-// A quotation as the language's typography marks it: „…“ in German, „…” in Polish, « … » else.
+// A quotation as the language's typography marks it: „…“ in German, „…” in Polish, “…” in Turkish, « … »
+// else.
 QString QuotePattern(const QString& Language) {
     if (Language == QLatin1String("de")) {
         return QString::fromUtf8("\u201e(.*?)\u201c");
     }
     if (Language == QLatin1String("pl")) {
         return QString::fromUtf8("\u201e(.*?)\u201d");
+    }
+    if (Language == QLatin1String("tr")) {
+        return QString::fromUtf8("\u201c(.*?)\u201d");
     }
     return QString::fromUtf8("\u00ab ?(.*?) ?\u00bb");
 }

@@ -387,11 +387,11 @@ std::string ParamName(const ::testing::TestParamInfo<const char*>& Info) {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt", "pl"),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt", "pl", "tr"),
                          ParamName);
 // The same languages on the small screens, where the windows scroll, and at a screen scale of 2; the
 // test command runs these on their screens (tests/CMakeLists.txt).
 INSTANTIATE_TEST_SUITE_P(SmallScreenLanguages, TranslatedWindows,
-                         ::testing::Values("de", "fr", "es", "pt", "pl"), ParamName);
-INSTANTIATE_TEST_SUITE_P(Scale2Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt", "pl"),
-                         ParamName);
+                         ::testing::Values("de", "fr", "es", "pt", "pl", "tr"), ParamName);
+INSTANTIATE_TEST_SUITE_P(Scale2Languages, TranslatedWindows,
+                         ::testing::Values("de", "fr", "es", "pt", "pl", "tr"), ParamName);

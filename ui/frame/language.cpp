@@ -18,8 +18,8 @@ struct TProgramLanguage {
 
 // Each name as its own speakers write it, so that a reader finds their language whatever is in place.
 const TProgramLanguage Languages[] = {
-    {"en", "English"},      {"de", "Deutsch"},        {"fr", "Fran\u00e7ais"},
-    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"}, {"pl", "Polski"},
+    {"en", "English"},        {"de", "Deutsch"}, {"fr", "Fran\u00e7ais"},    {"es", "Espa\u00f1ol"},
+    {"pt", "Portugu\u00eas"}, {"pl", "Polski"},  {"tr", "T\u00fcrk\u00e7e"},
 };
 
 struct TInstalled {
