@@ -20,7 +20,7 @@ endforeach()
 # Their translations beside them, a folder per language (de/help.txt), with the About text and the
 # samples' names; the program falls back to the English file where a translation is missing.
 set(ZRV_TRANSLATED_DATA_FILES "")
-foreach(Language de fr es pt)
+foreach(Language IN LISTS ZRV_LANGUAGES)
     foreach(DataFile IN LISTS ZRV_DATA_FILES ITEMS about.txt)
         list(APPEND ZRV_TRANSLATED_DATA_FILES ${Language}/${DataFile})
         install(FILES ${PROJECT_SOURCE_DIR}/data/${Language}/${DataFile}

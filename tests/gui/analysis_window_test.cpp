@@ -107,7 +107,10 @@ TEST_F(AnalysisWindowShell, AfterAChangeOfLanguageTheControlsHaveTheRoomTheirTex
         Content()->window()->show();
     }
     QCoreApplication::processEvents();
-    for (const char* Language : {"de", "fr", "es", "pt", "pl", "tr", "en"}) {
+    // Every translation, then English again after them.
+    std::vector<const char*> Languages = TranslatedLanguageCodes();
+    Languages.push_back("en");
+    for (const char* Language : Languages) {
         SwitchLanguage(QString::fromLatin1(Language));
         for (const auto& [Name, Content] : Windows) {
             QWidget* Panel = Content();

@@ -20,6 +20,38 @@ void SwitchLanguage(const QString& Code) {
     }
 }
 
+namespace {
+
+// The codes kept for the whole run, since a test's parameter keeps a pointer to its text.
+std::vector<const char*> Codes(bool WithEnglish) {
+    static const std::vector<QByteArray> Kept = [] {
+        std::vector<QByteArray> Texts;
+        for (const QString& Code : ProgramLanguages()) {
+            Texts.push_back(Code.toLatin1());
+        }
+        return Texts;
+    }();
+    std::vector<const char*> Result;
+    for (const QByteArray& Code : Kept) {
+        if (WithEnglish || Code != "en") {
+            Result.push_back(Code.constData());
+        }
+    }
+    return Result;
+}
+
+} // namespace
+
+const std::vector<const char*>& LanguageCodes() {
+    static const std::vector<const char*> All = Codes(true);
+    return All;
+}
+
+const std::vector<const char*>& TranslatedLanguageCodes() {
+    static const std::vector<const char*> Translated = Codes(false);
+    return Translated;
+}
+
 void TDialogRecorder::ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) {
     Messages.push_back({Caption, Text, Kind});
 }

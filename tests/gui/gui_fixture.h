@@ -21,6 +21,11 @@
 // change reaches them as posted events, and their layouts answer with more.
 void SwitchLanguage(const QString& Code);
 
+// The codes of the program's languages as the parameters of a test over all of them, taken from
+// the program's one list; Translated leaves English out.
+const std::vector<const char*>& LanguageCodes();
+const std::vector<const char*>& TranslatedLanguageCodes();
+
 struct TRecordedMessage {
     QString Caption, Text;
     TMessageKind Kind;

@@ -9,6 +9,7 @@
 #include "windows/zrv_samples.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QTest>
@@ -44,17 +45,49 @@ protected:
     }
 };
 
-TEST(LanguageChoice, TheLocaleChoosesOneOfTheFiveAndEnglishOtherwise) {
+TEST(LanguageChoice, TheLocaleChoosesOneOfTheProgramsLanguagesAndEnglishOtherwise) {
     const std::pair<const char*, const char*> Cases[] = {
         {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"},
         {"es_MX", "es"}, {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"pl_PL", "pl"}, {"tr_TR", "tr"},
-        {"en_GB", "en"}, {"it_IT", "en"}, {"ja_JP", "en"}, {"C", "en"},
+        {"en_GB", "en"}, {"fi_FI", "en"}, {"sw_KE", "en"}, {"C", "en"},
     };
     for (const auto& [Locale, Code] : Cases) {
         EXPECT_EQ(LanguageForLocale(QLocale(QString::fromLatin1(Locale))), QString::fromLatin1(Code))
             << Locale;
     }
-    EXPECT_EQ(ProgramLanguages(), (QStringList{"en", "de", "fr", "es", "pt", "pl", "tr"}));
+    // Each language of the program is chosen by its own locale.
+    for (const QString& Code : ProgramLanguages()) {
+        EXPECT_EQ(LanguageForLocale(QLocale(Code)), Code) << Code.toStdString();
+    }
+}
+
+// The program offers English and every translation it ships, each once and with its own name, and
+// a translation's data files lie in the data folder of its code.
+TEST(LanguageChoice, TheLanguagesAreEnglishAndEveryShippedTranslation) {
+    QStringList Codes = ProgramLanguages();
+    ASSERT_GE(Codes.size(), 5);
+    EXPECT_EQ(Codes.mid(0, 5), (QStringList{"en", "de", "fr", "es", "pt"}));
+    QStringList Shipped;
+    const QDir Translations(QStringLiteral(ZRV_DATA_DIR "/../translations"));
+    for (const QString& File : Translations.entryList({QStringLiteral("zorvane_*.ts")}, QDir::Files)) {
+        Shipped << File.mid(8, File.size() - 11);
+    }
+    ASSERT_FALSE(Shipped.isEmpty());
+    QStringList Translated = Codes.mid(1);
+    Translated.sort();
+    Shipped.sort();
+    EXPECT_EQ(Translated, Shipped);
+    QStringList Names;
+    for (const QString& Code : Codes) {
+        EXPECT_FALSE(LanguageName(Code).isEmpty()) << Code.toStdString();
+        Names << LanguageName(Code);
+        if (Code != QLatin1String("en")) {
+            EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ZRV_DATA_DIR "/") + Code + "/about.txt"))
+                << Code.toStdString();
+        }
+    }
+    EXPECT_EQ(Codes.removeDuplicates(), 0);
+    EXPECT_EQ(Names.removeDuplicates(), 0);
 }
 
 namespace {
@@ -123,8 +156,13 @@ TEST_F(Language, TheLanguageMenuEndsTheSettingsMenuAndMarksTheLanguageInPlace) {
     for (QAction* Item : fZRV->mSettingsLanguage->actions()) {
         Names << Item->text();
     }
-    EXPECT_EQ(Names, (QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Portugu\u00eas",
-                                  "Polski", "T\u00fcrk\u00e7e"}));
+    QStringList Expected;
+    for (const QString& Code : ProgramLanguages()) {
+        Expected << LanguageName(Code);
+    }
+    EXPECT_EQ(Names, Expected);
+    EXPECT_EQ(Names.mid(0, 5),
+              (QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Portugu\u00eas"}));
     EXPECT_TRUE(LanguageItem("en")->isChecked());
     LanguageItem("fr")->trigger();
     QCoreApplication::processEvents();

@@ -195,5 +195,4 @@ std::string ParamName(const ::testing::TestParamInfo<const char*>& Info) {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Languages, Mnemonics, ::testing::Values("en", "de", "fr", "es", "pt", "pl", "tr"),
-                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Languages, Mnemonics, ::testing::ValuesIn(LanguageCodes()), ParamName);

@@ -30,7 +30,23 @@
 
 namespace {
 
-const QStringList Translations = {"de", "fr", "es", "pt", "pl", "tr"};
+// Every language but English, from the program's one list.
+const QStringList Translations = ProgramLanguages().mid(1);
+
+// A quotation as the language's help texts mark it: German „…“, Polish „…”, Turkish “…”, the
+// others « … ».
+QRegularExpression QuotePattern(const QString& Language) {
+    if (Language == QLatin1String("de")) {
+        return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201c"));
+    }
+    if (Language == QLatin1String("pl")) {
+        return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201d"));
+    }
+    if (Language == QLatin1String("tr")) {
+        return QRegularExpression(QString::fromUtf8("\u201c(.*?)\u201d"));
+    }
+    return QRegularExpression(QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
+}
 
 QString DataPath(const QString& Name) {
     return QStringLiteral(ZRV_DATA_DIR "/") + Name;
@@ -93,21 +109,6 @@ private:
     }
     TTexts English, Translated;
 };
-
-// A quotation as the language's typography marks it: „…“ in German, „…” in Polish, “…” in Turkish, « … »
-// else.
-QString QuotePattern(const QString& Language) {
-    if (Language == QLatin1String("de")) {
-        return QString::fromUtf8("\u201e(.*?)\u201c");
-    }
-    if (Language == QLatin1String("pl")) {
-        return QString::fromUtf8("\u201e(.*?)\u201d");
-    }
-    if (Language == QLatin1String("tr")) {
-        return QString::fromUtf8("\u201c(.*?)\u201d");
-    }
-    return QString::fromUtf8("\u00ab ?(.*?) ?\u00bb");
-}
 
 } // namespace
 
@@ -184,7 +185,7 @@ TEST_F(ShippedTranslations, TranslatedHelpFilesQuoteNoEnglishTextTheProgramTrans
     for (const QString& Language : Translations) {
         const TTranslationTexts Texts(Language);
         EXPECT_GT(Texts.EnglishCount(), 100) << Language.toStdString();
-        const QRegularExpression Quote(QuotePattern(Language));
+        const QRegularExpression Quote = QuotePattern(Language);
         int Quoted = 0;
         for (const THelpCommand* Command : {&HelpLV, &HelpLV3, &HelpHelp}) {
             const QString Text = ReadHelpFile(DataPath(Language + "/" + Command->FileName)).simplified();

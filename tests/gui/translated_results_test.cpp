@@ -340,7 +340,7 @@ TEST_P(TranslatedResults, ObservationsFromAYearOtherThanZeroCountTheYearsSinceIt
     EXPECT_TRUE(ObservedTimeCaption(Observed).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedResults, ::testing::Values("de", "fr", "es", "pt", "pl", "tr"),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedResults, ::testing::ValuesIn(TranslatedLanguageCodes()),
                          [](const ::testing::TestParamInfo<const char*>& Info) {
                              return std::string(Info.param);
                          });

@@ -387,11 +387,11 @@ std::string ParamName(const ::testing::TestParamInfo<const char*>& Info) {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("de", "fr", "es", "pt", "pl", "tr"),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::ValuesIn(TranslatedLanguageCodes()),
                          ParamName);
 // The same languages on the small screens, where the windows scroll, and at a screen scale of 2; the
 // test command runs these on their screens (tests/CMakeLists.txt).
 INSTANTIATE_TEST_SUITE_P(SmallScreenLanguages, TranslatedWindows,
-                         ::testing::Values("de", "fr", "es", "pt", "pl", "tr"), ParamName);
-INSTANTIATE_TEST_SUITE_P(Scale2Languages, TranslatedWindows,
-                         ::testing::Values("de", "fr", "es", "pt", "pl", "tr"), ParamName);
+                         ::testing::ValuesIn(TranslatedLanguageCodes()), ParamName);
+INSTANTIATE_TEST_SUITE_P(Scale2Languages, TranslatedWindows, ::testing::ValuesIn(TranslatedLanguageCodes()),
+                         ParamName);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its data files (samples.ini and the help texts): in the working directory
 // first, then in the installed data folder, so that a program started from any folder finds them.
-// Their translations lie beside them in a folder per language (de/, fr/, es/, pt/).
+// Their translations lie beside them in a folder per language (de/, fr/, ...).
 #pragma once
 
 #include <QString>

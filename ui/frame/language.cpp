@@ -17,6 +17,7 @@ struct TProgramLanguage {
 };
 
 // Each name as its own speakers write it, so that a reader finds their language whatever is in place.
+// Which of them the program offers is the build's list of translations, not this table.
 const TProgramLanguage Languages[] = {
     {"en", "English"},        {"de", "Deutsch"}, {"fr", "Fran\u00e7ais"},    {"es", "Espa\u00f1ol"},
     {"pt", "Portugu\u00eas"}, {"pl", "Polski"},  {"tr", "T\u00fcrk\u00e7e"},
@@ -72,11 +73,8 @@ std::vector<std::unique_ptr<QTranslator>> QtTranslators(const QString& Code) {
 } // namespace
 
 QStringList ProgramLanguages() {
-    QStringList Codes;
-    for (const TProgramLanguage& Language : Languages) {
-        Codes << QString::fromLatin1(Language.Code);
-    }
-    return Codes;
+    return QStringList{QStringLiteral("en")} +
+           QString::fromLatin1(ZRV_LANGUAGE_CODES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 QString LanguageName(const QString& Code) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The languages the program speaks: its own English and four translations, the choice of one from
+// The languages the program speaks: its own English and its translations, the choice of one from
 // the user's locale, and the switch to another for the rest of the run.
 #pragma once
 
@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// The two-letter codes of the program's languages, English first: en, de, fr, es, pt.
+// The two-letter codes of the program's languages, English first, then the translations in the
+// order of the build's list of them (ZRV_LANGUAGES in ui/CMakeLists.txt): en, de, fr, es, pt, ...
 QStringList ProgramLanguages();
 
 // A language's name as its speakers write it ("Deutsch"), for the Language menu.
