@@ -1169,7 +1169,7 @@ Girdiler değişmedi.</translation>
     </message>
     <message>
         <source>%1 times coarser: %2 steps a year</source>
-        <translation>%1 kat kaba: yılda %2 adım</translation>
+        <translation>%1 kat daha kaba: yılda %2 adım</translation>
     </message>
     <message>
         <source>Computing Euler&apos;s run over %1 years...</source>
