@@ -106,7 +106,9 @@ TEST_P(HareLynxLesson, TheFitAndThePhasePlaneShowOneEquilibriumOnePeriodAndEvery
 
 INSTANTIATE_TEST_SUITE_P(Languages, HareLynxLesson,
                          ::testing::Values(TLessonCase{"en", QLocale::English},
-                                           TLessonCase{"de", QLocale::German}),
+                                           TLessonCase{"de", QLocale::German},
+                                           TLessonCase{"pl", QLocale::Polish},
+                                           TLessonCase{"tr", QLocale::Turkish}),
                          [](const auto& Info) { return std::string(Info.param.Language); });
 
 } // namespace
