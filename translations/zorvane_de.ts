@@ -1284,6 +1284,14 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>Year %1: %2.</source>
         <translation>Jahr %1: %2.</translation>
     </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>&amp;Linien und Zeichen für jede Art</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

@@ -1284,6 +1284,14 @@ Los datos no cambian.</translation>
         <source>Year %1: %2.</source>
         <translation>Año %1: %2.</translation>
     </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Líneas y &amp;marcas para cada especie</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Alto &amp;contraste</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

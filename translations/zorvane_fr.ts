@@ -1284,6 +1284,14 @@ Les entrées restent inchangées.</translation>
         <source>Year %1: %2.</source>
         <translation>Année %1 : %2.</translation>
     </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Lignes et &amp;marques pour chaque espèce</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

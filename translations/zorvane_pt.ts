@@ -1284,6 +1284,14 @@ Os dados ficam como estavam.</translation>
         <source>Year %1: %2.</source>
         <translation>Ano %1: %2.</translation>
     </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Linhas e &amp;marcas para cada espécie</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Alto &amp;contraste</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>

@@ -19,15 +19,12 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <limits>
 
 namespace {
 
 constexpr int PictureWidth = 900, PictureHeight = 600;
 constexpr std::int32_t DefaultRuns = 200;
-// About one stored sample per pixel column of the picture.
-constexpr std::int32_t PictureColumns = 900;
 
 QString InvalidCaption() {
     return TChanceWindow::tr("Invalid chance runs");
@@ -62,17 +59,6 @@ void DrawChanceView(QPainter& Painter, const TChancePicture& Picture, const TPic
     } else {
         DrawChanceInView(Painter, Size, Picture, View, LocaleDecimalSeparator());
     }
-}
-
-// A seed is any whole number a run's key can hold, written in decimal digits.
-std::optional<std::uint64_t> ParseSeed(const std::string& Text) {
-    const std::string_view Digits = TrimBlanks(Text);
-    std::uint64_t Seed = 0;
-    const auto Result = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Seed);
-    if (Digits.empty() || Result.ec != std::errc() || Result.ptr != Digits.data() + Digits.size()) {
-        return std::nullopt;
-    }
-    return Seed;
 }
 
 } // namespace
@@ -199,7 +185,7 @@ bool TChanceWindow::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
                     TMessageKind::Error);
         return false;
     }
-    const std::optional<std::uint64_t> Read = ParseSeed(edSeed->text().toStdString());
+    const std::optional<std::uint64_t> Read = ParseChanceSeed(edSeed->text().toStdString());
     if (!Read) {
         edSeed->setFocus();
         ShowMessage(InvalidCaption(),
@@ -236,8 +222,7 @@ void TChanceWindow::StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std:
     PendingRuns.Parameters = Inputs.Parameters;
     PendingRuns.Seed = Seed;
     PendingRuns.Runs = Runs;
-    PendingRuns.PictureStride =
-        std::max<std::int32_t>(1, RunPoints(Inputs.Parameters.Years) / PictureColumns);
+    PendingRuns.PictureStride = ChancePictureStride(Inputs.Parameters.Years);
     Pending = TChancePicture();
     Pending.Parameters = Inputs.Parameters;
     Pending.Deterministic = Inputs.Run;

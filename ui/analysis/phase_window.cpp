@@ -6,6 +6,7 @@
 #include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/graph_texts.h"
@@ -37,6 +38,14 @@ TPhaseWindow::TPhaseWindow(QWidget* Parent) : TAnalysisWindow("fPhaseWindow", Pa
     CreatePictureCommands();
     RetranslateUi();
     FormCreate();
+    PlaceForDirection(this, imPhase->parentWidget());
+}
+
+void TPhaseWindow::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, imPhase->parentWidget());
+    }
+    TAnalysisWindow::changeEvent(Event);
 }
 
 void TPhaseWindow::RetranslateUi() {

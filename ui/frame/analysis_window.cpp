@@ -4,6 +4,7 @@
 #include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/program_look.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 
@@ -126,6 +127,14 @@ void TAnalysisWindow::closeEvent(QCloseEvent* Event) {
     // A closed window computes nothing: its computation ends with it.
     CancelComputation();
     Event->accept();
+}
+
+bool TAnalysisWindow::event(QEvent* Event) {
+    if (Event->type() == LookChanged()) {
+        ShowAgain();
+        return true;
+    }
+    return QWidget::event(Event);
 }
 
 void TAnalysisWindow::changeEvent(QEvent* Event) {

@@ -4,6 +4,7 @@
 #include "frame/description_box.h"
 #include "frame/error_report.h"
 #include "frame/plot_commands.h"
+#include "frame/program_look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -41,11 +42,13 @@ TPictureFrame::TPictureFrame(QWidget* Parent) : QWidget(Parent) {
 void TPictureFrame::SetPictureSize(const QSize& PictureSize) {
     Size = PictureSize;
     setFixedSize(Size);
+    const TLookScope Scope(ProgramLook());
     Bitmap = PictureImage(Size, devicePixelRatioF());
     update();
 }
 
 void TPictureFrame::DrawPicture(const std::function<void(QPainter&)>& Draw) {
+    const TLookScope Scope(ProgramLook());
     // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
     Bitmap = PictureImage(Size, devicePixelRatioF());
     DrawOverPicture(Draw);
@@ -53,6 +56,7 @@ void TPictureFrame::DrawPicture(const std::function<void(QPainter&)>& Draw) {
 
 void TPictureFrame::DrawOverPicture(const std::function<void(QPainter&)>& Draw) {
     {
+        const TLookScope Scope(ProgramLook());
         QPainter Painter(&Bitmap);
         Draw(Painter);
     }
@@ -388,5 +392,13 @@ TTitledPicture TPictureFrame::FilePicture() const {
 }
 
 TTitledPicture TPictureFrame::Titled() const {
-    return TitledSource();
+    TTitledPicture Picture = TitledSource();
+    // Files and paper in the program's look, but always on white: a dark page helps no reader.
+    TPlotLook OnPaper = ProgramLook();
+    OnPaper.Dark = false;
+    Picture.Draw = [Draw = std::move(Picture.Draw), OnPaper](QPainter& Painter) {
+        const TLookScope Scope(OnPaper);
+        Draw(Painter);
+    };
+    return Picture;
 }

@@ -5,7 +5,9 @@
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/graph_texts.h"
@@ -49,11 +51,22 @@ TfZRVG::TfZRVG(TLessonState& Given, QWidget* Parent) : QWidget(Parent, Qt::Windo
     CreatePlotCommands();
     RetranslateUi();
     FormCreate();
+    PlaceForDirection(this, imGraph->parentWidget());
 }
 
 void TfZRVG::RetranslateUi() {
     imGraph->setAccessibleName(tr("Graph of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
+}
+
+bool TfZRVG::event(QEvent* Event) {
+    if (Event->type() == LookChanged()) {
+        if (!Run.T.empty()) {
+            DrawShownRun();
+        }
+        return true;
+    }
+    return QWidget::event(Event);
 }
 
 void TfZRVG::changeEvent(QEvent* Event) {
@@ -65,6 +78,8 @@ void TfZRVG::changeEvent(QEvent* Event) {
             ShowTexts();
             DrawShownRun();
         }
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, imGraph->parentWidget());
     }
     QWidget::changeEvent(Event);
 }

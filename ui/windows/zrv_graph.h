@@ -106,6 +106,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    // A new look: the run shown drawn again in it.
+    bool event(QEvent* Event) override;
 
 private:
     // The texts the design does not hold, in the language in place.

@@ -124,6 +124,9 @@ public:
 
     // The Language submenu at the end of Settings, one checkable item per language.
     QMenu* mSettingsLanguage = nullptr;
+    // The look settings before it: each species its own line and marks in every picture; high contrast.
+    QAction* mSettingsMarks = nullptr;
+    QAction* mSettingsHighContrast = nullptr;
 
 signals:
     // The commands that end in another window: a run to draw as curves, the sweep window, the
@@ -146,6 +149,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // A new look: the status row's coloured fields take it too.
+    bool event(QEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
@@ -213,6 +218,8 @@ private:
     // Settings menu (zrv_main_settings.cpp).
     void ConnectSettings();
     void CreateLanguageMenu();
+    void CreateLookItems();
+    void NameLookItems();
     void mSettingsTimeClick();
     void mSettingsPicsClick();
     void mSettingsWarningsClick();
