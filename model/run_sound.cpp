@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/run_sound.h"
 
+#include "model/elementary.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+constexpr double Ln2 = 0.69314718055994530942;
 constexpr std::size_t MaxHarmonics = 5;
 
 // Each voice's mix of harmonics, the fundamental first. All three keep every partial sum of sines
@@ -20,6 +23,11 @@ constexpr std::array<std::array<double, MaxHarmonics>, SpeciesCount> Harmonics =
     {1.0, 0.0, 1.0 / 3, 0.0, 1.0 / 5},
     {1.0, 0.2, 0.0, 0.0, 0.0},
 }};
+
+// The model's own functions, so that the page's sound is the desktop's.
+double Sine(double Phase) {
+    return zrv_math::Cos(Pi / 2 - Phase);
+}
 
 double HarmonicSum(std::size_t Species, double SinPhase, double CosPhase) {
     // sin(k·φ) by the recurrence sin((k+1)φ) = 2 cos φ sin kφ − sin((k−1)φ): one sine and cosine a sample.
@@ -41,7 +49,7 @@ double HarmonicPeak(std::size_t Species) {
     double Peak = 0;
     for (int i = 0; i < Steps; ++i) {
         const double Phase = 2 * Pi * i / Steps;
-        Peak = std::max(Peak, std::abs(HarmonicSum(Species, std::sin(Phase), std::cos(Phase))));
+        Peak = std::max(Peak, std::abs(HarmonicSum(Species, Sine(Phase), zrv_math::Cos(Phase))));
     }
     // The sampled peak can miss the true one by a hair; keep that hair below the peak promised.
     return Peak * 1.001;
@@ -54,8 +62,8 @@ const std::array<double, SpeciesCount>& HarmonicPeaks() {
 
 std::size_t SoundSampleOf(const TRunSoundMapping& Mapping, std::size_t RunSample) {
     const double Runs = static_cast<double>(RunPoints(Mapping.Years));
-    return static_cast<std::size_t>(std::llround(static_cast<double>(RunSample) / Runs *
-                                                 static_cast<double>(Mapping.TotalSamples)));
+    return static_cast<std::size_t>(
+        std::llround(static_cast<double>(RunSample) / Runs * static_cast<double>(Mapping.TotalSamples)));
 }
 
 } // namespace
@@ -91,11 +99,11 @@ TRunSoundMapping MapRunToSound(const TModelParameters& Parameters, const TTrajec
             High = Lived ? std::max(High, Population) : Population;
             Lived = true;
         }
-        Voice.LogLow = Lived ? std::log(Low) : 0;
-        Voice.LogHigh = Lived ? std::log(High) : 0;
+        Voice.LogLow = Lived ? zrv_math::Log(Low) : 0;
+        Voice.LogHigh = Lived ? zrv_math::Log(High) : 0;
         // A population that hardly changes keeps near the middle of its octave instead of sweeping
         // the whole of it over a change nobody could see in the graph.
-        const double LeastSpan = std::log(2.0);
+        const double LeastSpan = Ln2;
         if (Voice.LogHigh - Voice.LogLow < LeastSpan) {
             const double Centre = (Voice.LogHigh + Voice.LogLow) / 2;
             Voice.LogLow = Centre - LeastSpan / 2;
@@ -109,9 +117,10 @@ double VoiceFrequency(const TRunSoundMapping& Mapping, std::size_t Species, doub
     const TVoiceMapping& Voice = Mapping.Voices[Species];
     double Fraction = 0;
     if (Population > 0 && Voice.LogHigh > Voice.LogLow) {
-        Fraction = std::clamp((std::log(Population) - Voice.LogLow) / (Voice.LogHigh - Voice.LogLow), 0.0, 1.0);
+        Fraction =
+            std::clamp((zrv_math::Log(Population) - Voice.LogLow) / (Voice.LogHigh - Voice.LogLow), 0.0, 1.0);
     }
-    return VoiceLowestHz[Species] * std::exp2(VoiceOctaves * Fraction);
+    return VoiceLowestHz[Species] * zrv_math::Exp(VoiceOctaves * Fraction * Ln2);
 }
 
 double YearAtSoundSample(const TRunSoundMapping& Mapping, std::size_t SoundSample) {
@@ -169,7 +178,7 @@ double TRunSoundGenerator::VoiceSample(std::size_t Species, double Year, std::si
             if (Into >= 1) {
                 return 0;
             }
-            Frequency = VoiceLowestHz[Species] * std::exp2(-Into);
+            Frequency = VoiceLowestHz[Species] * zrv_math::Exp(-Into * Ln2);
             Gain = (1 - Into) * (1 - Into);
         }
     }
@@ -177,7 +186,7 @@ double TRunSoundGenerator::VoiceSample(std::size_t Species, double Year, std::si
         Frequency = VoiceFrequency(Mapping, Species, PopulationAt(Species, Year));
     }
     const double Value = Gain * VoicePeak / HarmonicPeaks()[Species] *
-                         HarmonicSum(Species, std::sin(Phase[Species]), std::cos(Phase[Species]));
+                         HarmonicSum(Species, Sine(Phase[Species]), zrv_math::Cos(Phase[Species]));
     // The phase runs on from sample to sample, whatever the pitch does: no step in the wave.
     Phase[Species] += 2 * Pi * Frequency / Rate;
     if (Phase[Species] >= 2 * Pi) {
@@ -199,8 +208,8 @@ std::size_t TRunSoundGenerator::Generate(float* Samples, std::size_t Count) {
             }
         }
         // In at the start and out at the end, so the first and the last sample are silent.
-        const double Envelope =
-            std::min({1.0, static_cast<double>(Position) / Fade, static_cast<double>(Total - 1 - Position) / Fade});
+        const double Envelope = std::min(
+            {1.0, static_cast<double>(Position) / Fade, static_cast<double>(Total - 1 - Position) / Fade});
         Samples[i] = static_cast<float>(Sum * Envelope);
     }
     return Written;

@@ -50,7 +50,8 @@ struct TRunSoundMapping {
 
 // The mapping of a run played in Seconds at SampleRate samples a second.
 TRunSoundMapping MapRunToSound(const TModelParameters& Parameters, const TTrajectory& Run,
-                               double Seconds = RunSoundSeconds, std::int32_t SampleRate = RunSoundSampleRate);
+                               double Seconds = RunSoundSeconds,
+                               std::int32_t SampleRate = RunSoundSampleRate);
 
 // The pitch of Species' voice at Population (clamped to the voice's octave).
 double VoiceFrequency(const TRunSoundMapping& Mapping, std::size_t Species, double Population);
@@ -87,5 +88,6 @@ private:
 
 // The whole sound of a run at once.
 std::vector<float> RenderRunSound(const TModelParameters& Parameters, const TTrajectory& Run,
-                                  double Seconds = RunSoundSeconds, std::int32_t SampleRate = RunSoundSampleRate,
+                                  double Seconds = RunSoundSeconds,
+                                  std::int32_t SampleRate = RunSoundSampleRate,
                                   std::array<bool, SpeciesCount> Voices = {true, true, true});

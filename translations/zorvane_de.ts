@@ -673,6 +673,14 @@ Es wurde nichts gedruckt.</translation>
         <source>Table of the run</source>
         <translation>Tabelle des Laufs</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Anhören beenden</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1159,6 +1167,14 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titel und Kommentar der Lektion</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Den Lauf an&amp;hören</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>An&amp;hören beenden</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1917,25 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabelle des Laufs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Kein Tonausgabegerät: Der Lauf kann auf diesem Computer nicht angehört werden.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Das Tonausgabegerät ließ sich nicht öffnen: Der Lauf kann nicht angehört werden.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Anhören: Die Tonhöhe jeder Art folgt ihrer Population, der ganze Lauf in %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Diese Ausgabe von Zorvane spielt keinen Ton: Sie wurde ohne Qt Multimedia gebaut.</translation>
     </message>
 </context>
 <context>

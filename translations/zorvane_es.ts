@@ -673,6 +673,14 @@ No se ha impreso nada.</translation>
         <source>Table of the run</source>
         <translation>Tabla de la simulación</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Dejar de escuchar</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1159,6 +1167,14 @@ Los datos no cambian.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Título y comentario de la lección</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Esc&amp;uchar la simulación</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Dejar de esc&amp;uchar</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1917,25 @@ Los datos no cambian.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabla de la simulación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>No hay dispositivo de sonido: la simulación no se puede escuchar en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>No se pudo abrir el dispositivo de sonido: la simulación no se puede escuchar.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Escuchando: el tono de cada especie sigue su población, toda la simulación en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Esta compilación de Zorvane no reproduce sonido: se compiló sin Qt Multimedia.</translation>
     </message>
 </context>
 <context>

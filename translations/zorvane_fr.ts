@@ -673,6 +673,14 @@ Rien n&apos;a été imprimé.</translation>
         <source>Table of the run</source>
         <translation>Tableau de la simulation</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Arrêter l&apos;écoute</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1159,6 +1167,14 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titre et commentaire de la leçon</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>É&amp;couter la simulation</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Arrêter l&apos;é&amp;coute</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1917,25 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tableau de la simulation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Aucun périphérique audio : la simulation ne peut pas être écoutée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Le périphérique audio n&apos;a pas pu être ouvert : la simulation ne peut pas être écoutée.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Écoute : la hauteur du son de chaque espèce suit sa population, toute la simulation en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Cette version de Zorvane ne joue aucun son : elle a été compilée sans Qt Multimedia.</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,14 @@ Nada foi impresso.</translation>
         <source>Table of the run</source>
         <translation>Tabela da simulação</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Parar de ouvir</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1159,6 +1167,14 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Título e comentário da lição</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>O&amp;uvir a simulação</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Parar de o&amp;uvir</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1917,25 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabela da simulação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Não há dispositivo de som: a simulação não pode ser ouvida neste computador.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Não foi possível abrir o dispositivo de som: a simulação não pode ser ouvida.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>A ouvir: a altura do som de cada espécie segue a sua população, toda a simulação em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Esta versão do Zorvane não reproduz som: foi compilada sem o Qt Multimedia.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,8 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
                          // The next two are hidden until observations are open.
                          QStringLiteral("Open observations...|"), QStringLiteral("Close observations|"),
                          QStringLiteral("Fit to observations...|"),
+                         // Stop listening takes Listen's place while a run sounds.
+                         QStringLiteral("Listen|Ctrl+L"), QStringLiteral("Stop listening|Ctrl+L"),
                          QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}},
         {fPhaseWindow->imPhase,
          CopyAndSave + PictureCommands +

@@ -90,7 +90,8 @@ TEST(RunSound, PitchRisesOneOctaveLogarithmicallyOverEachVoicesRange) {
         EXPECT_NEAR(VoiceFrequency(Mapping, s, High), 2 * VoiceLowestHz[s], 1e-9);
         // Logarithmic: the geometric mean sounds half an octave up (a linear scale would put the
         // arithmetic mean there).
-        EXPECT_NEAR(VoiceFrequency(Mapping, s, std::sqrt(Low * High)), std::sqrt(2.0) * VoiceLowestHz[s], 1e-9);
+        EXPECT_NEAR(VoiceFrequency(Mapping, s, std::sqrt(Low * High)), std::sqrt(2.0) * VoiceLowestHz[s],
+                    1e-9);
         EXPECT_DOUBLE_EQ(VoiceFrequency(Mapping, s, High * 10), 2 * VoiceLowestHz[s]);
     }
     // The species left out makes no sound.
@@ -110,9 +111,8 @@ TEST(RunSound, EachVoiceSoundsAtTheMappedPitch) {
     };
     for (const TCase Case : {TCase{5, 0}, TCase{5, 1}, TCase{7, 0}, TCase{7, 1}, TCase{7, 2}}) {
         const TSampleRun Sample = RunSample(Case.Sample);
-        const std::vector<float> Sound =
-            RenderRunSound(Sample.Parameters, Sample.Trajectory, RunSoundSeconds, RunSoundSampleRate,
-                           OnlyVoice(Case.Species));
+        const std::vector<float> Sound = RenderRunSound(Sample.Parameters, Sample.Trajectory, RunSoundSeconds,
+                                                        RunSoundSampleRate, OnlyVoice(Case.Species));
         const TRunSoundMapping Mapping = MapRunToSound(Sample.Parameters, Sample.Trajectory);
         for (double At : {0.5, 3.3, 7.0, 12.25, 19.0}) {
             const double From = At - 0.03;
@@ -143,12 +143,14 @@ TEST(RunSound, EachVoiceHasATimbreOfItsOwn) {
         const double First = Amplitude(Sound, RunSoundSampleRate, Fundamental, From, Count);
         ASSERT_GT(First, 0.05);
         for (std::size_t k = 0; k < 2; ++k) {
-            Overtones[s][k] = Amplitude(Sound, RunSoundSampleRate, Fundamental * (k + 2), From, Count) / First;
+            Overtones[s][k] =
+                Amplitude(Sound, RunSoundSampleRate, Fundamental * (k + 2), From, Count) / First;
         }
     }
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         for (std::size_t t = s + 1; t < SpeciesCount; ++t) {
-            const double Apart = std::hypot(Overtones[s][0] - Overtones[t][0], Overtones[s][1] - Overtones[t][1]);
+            const double Apart =
+                std::hypot(Overtones[s][0] - Overtones[t][0], Overtones[s][1] - Overtones[t][1]);
             EXPECT_GT(Apart, 0.15) << "species " << s + 1 << " and " << t + 1 << " sound alike";
         }
     }
@@ -168,8 +170,8 @@ TEST(RunSound, ASpeciesThatDiesOutGlidesDownThenFallsSilent) {
     EXPECT_NEAR(Silent, static_cast<double>(Lost) / SamplesPerYear / 26 * RunSoundSeconds, 1e-4);
     EXPECT_FALSE(ExtinctionSecond(Mapping, 0));
 
-    const std::vector<float> Falcon =
-        RenderRunSound(Sample.Parameters, Sample.Trajectory, RunSoundSeconds, RunSoundSampleRate, OnlyVoice(2));
+    const std::vector<float> Falcon = RenderRunSound(Sample.Parameters, Sample.Trajectory, RunSoundSeconds,
+                                                     RunSoundSampleRate, OnlyVoice(2));
     const auto CueStart = static_cast<std::size_t>(Silent * RunSoundSampleRate);
     const auto CueEnd = static_cast<std::size_t>((Silent + ExtinctionCueSeconds) * RunSoundSampleRate) + 1;
     // Before: the voice at its lowest pitch; the cue below it; after the cue not a sample above 0.
@@ -184,14 +186,14 @@ TEST(RunSound, ASpeciesThatDiesOutGlidesDownThenFallsSilent) {
     EXPECT_TRUE(std::all_of(Falcon.begin() + static_cast<std::ptrdiff_t>(CueEnd), Falcon.end(),
                             [](float Sample) { return Sample == 0; }));
     // The mice sing on.
-    const std::vector<float> Mice =
-        RenderRunSound(Sample.Parameters, Sample.Trajectory, RunSoundSeconds, RunSoundSampleRate, OnlyVoice(0));
+    const std::vector<float> Mice = RenderRunSound(Sample.Parameters, Sample.Trajectory, RunSoundSeconds,
+                                                   RunSoundSampleRate, OnlyVoice(0));
     EXPECT_GT(Peak(std::vector<float>(Mice.begin() + static_cast<std::ptrdiff_t>(CueEnd), Mice.end())),
               VoicePeak / 2);
     EXPECT_GT(MeasuredFrequency(Mice, RunSoundSampleRate, Silent + 1, Silent + 1.1), 0);
     // And the snakes, which take no part, are never heard.
-    const std::vector<float> Snakes =
-        RenderRunSound(Sample.Parameters, Sample.Trajectory, RunSoundSeconds, RunSoundSampleRate, OnlyVoice(1));
+    const std::vector<float> Snakes = RenderRunSound(Sample.Parameters, Sample.Trajectory, RunSoundSeconds,
+                                                     RunSoundSampleRate, OnlyVoice(1));
     EXPECT_EQ(Peak(Snakes), 0.0F);
 }
 
@@ -230,7 +232,8 @@ TEST(RunSound, BlocksOfAnySizeJoinToTheWholeSound) {
         std::vector<float> Joined;
         std::vector<float> Buffer(Block);
         while (std::size_t Written = Generator.Generate(Buffer.data(), Block)) {
-            Joined.insert(Joined.end(), Buffer.begin(), Buffer.begin() + static_cast<std::ptrdiff_t>(Written));
+            Joined.insert(Joined.end(), Buffer.begin(),
+                          Buffer.begin() + static_cast<std::ptrdiff_t>(Written));
         }
         EXPECT_TRUE(Generator.Finished());
         EXPECT_EQ(Generator.Generate(Buffer.data(), Block), 0U);

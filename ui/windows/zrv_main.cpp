@@ -184,6 +184,7 @@ void TfZRV::NameObservationItems() {
     mAnalysisOpenObservations->setText(tr("&Open observations..."));
     mAnalysisCloseObservations->setText(tr("C&lose observations"));
     mAnalysisFit->setText(tr("&Fit to observations..."));
+    NameListenItem();
 }
 
 void TfZRV::RetranslateUi() {
@@ -340,7 +341,10 @@ void TfZRV::ConnectCommands() {
     mAnalysisOpenObservations = mAnalysis->addAction(QString());
     mAnalysisCloseObservations = mAnalysis->addAction(QString());
     mAnalysisFit = mAnalysis->addAction(QString());
+    mAnalysisListen = mAnalysis->addAction(QString());
+    Bind(mAnalysisListen, &QAction::triggered, &TfZRV::mAnalysisListenClick);
     NameObservationItems();
+    mAnalysisListen->setObjectName(QStringLiteral("mAnalysisListen"));
     mAnalysisOpenObservations->setObjectName(QStringLiteral("mAnalysisOpenObservations"));
     mAnalysisCloseObservations->setObjectName(QStringLiteral("mAnalysisCloseObservations"));
     mAnalysisFit->setObjectName(QStringLiteral("mAnalysisFit"));
