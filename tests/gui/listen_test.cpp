@@ -110,7 +110,8 @@ TEST_F(Listen, GraphsListenPlaysOrSaysWhyNot) {
         EXPECT_FALSE(RunPlayer->Playing());
         EXPECT_EQ(RunPlayer->Source(), nullptr);
 #ifdef ZRV_HAVE_SOUND
-        EXPECT_EQ(fZRVG->stCursor->text(), QStringLiteral("No sound device: the run cannot be heard on this computer."));
+        EXPECT_EQ(fZRVG->stCursor->text(),
+                  QStringLiteral("No sound device: the run cannot be heard on this computer."));
 #else
         EXPECT_FALSE(fZRVG->stCursor->text().isEmpty());
 #endif
@@ -123,9 +124,13 @@ TEST_F(Listen, GraphsListenPlaysOrSaysWhyNot) {
     EXPECT_TRUE(fZRVG->mStopListening->isVisible());
     EXPECT_FALSE(fZRVG->mListen->isVisible());
     EXPECT_EQ(fZRV->mAnalysisListen->text(), QStringLiteral("Stop listening to the &run"));
-    QTest::qWait(200);
     const TSoundSource* Source = RunPlayer->Source();
     ASSERT_NE(Source, nullptr);
+    // The device goes on pulling block after block as it plays, not only its first buffer.
+    QTest::qWait(300);
+    const qint64 Early = Source->BlocksRead();
+    QTest::qWait(300);
+    EXPECT_GT(Source->BlocksRead(), Early + 2);
     QElapsedTimer Clock;
     Clock.start();
     fZRVG->mStopListening->trigger();

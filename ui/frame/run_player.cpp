@@ -62,8 +62,8 @@ void WriteSample(float Value, TSoundSampleFormat Format, char* Out) {
 
 TSoundSource::TSoundSource(std::unique_ptr<TRunSoundGenerator> Given, int ChannelCount,
                            TSoundSampleFormat SampleFormat, QObject* Parent)
-    : QIODevice(Parent), Generator(std::move(Given)), Channels(std::max(1, ChannelCount)), Format(SampleFormat) {
-}
+    : QIODevice(Parent), Generator(std::move(Given)), Channels(std::max(1, ChannelCount)),
+      Format(SampleFormat) {}
 
 qint64 TSoundSource::FrameBytes() const {
     return BytesPerSample(Format) * Channels;
@@ -140,13 +140,9 @@ std::optional<TSoundSampleFormat> SampleFormatOf(QAudioFormat::SampleFormat Form
     }
 }
 
-// The device's buffer, short so that Stop is heard at once even where dropping it is not possible.
-constexpr qint64 BufferMicroseconds = 50000;
-
 } // namespace
 
-TRunPlayer::TRunPlayer(QObject* Parent) : QObject(Parent) {
-}
+TRunPlayer::TRunPlayer(QObject* Parent) : QObject(Parent) {}
 
 TRunPlayer::~TRunPlayer() {
     if (Sink) {
@@ -183,9 +179,10 @@ bool TRunPlayer::Play(const TModelParameters& Parameters, const TTrajectory& Run
         std::make_unique<TRunSoundGenerator>(Parameters, Run, RunSoundSeconds, Format.sampleRate()),
         Format.channelCount(), *SampleFormat, Sink->Output);
     Sink->Source->open(QIODevice::ReadOnly);
-    Sink->Output->setBufferSize(Format.bytesForDuration(BufferMicroseconds));
     // Never louder than the system sets it: the device's own volume, scaled by nothing above 1.
     Sink->Output->setVolume(1.0);
+    // The device's buffer keeps the size the device chooses: Qt 6.4's PulseAudio sink given a
+    // shorter one stops asking for data after its first block. Stop drops the buffer instead.
     connect(Sink->Output, &QAudioSink::stateChanged, this, [this](QAudio::State State) {
         if (!Sink) {
             return;
@@ -250,8 +247,7 @@ bool TRunPlayer::Playing() const {
 
 struct TRunPlayer::TSink {};
 
-TRunPlayer::TRunPlayer(QObject* Parent) : QObject(Parent) {
-}
+TRunPlayer::TRunPlayer(QObject* Parent) : QObject(Parent) {}
 
 TRunPlayer::~TRunPlayer() = default;
 
@@ -260,11 +256,9 @@ bool TRunPlayer::Play(const TModelParameters&, const TTrajectory&) {
     return false;
 }
 
-void TRunPlayer::Stop() {
-}
+void TRunPlayer::Stop() {}
 
-void TRunPlayer::Finish(bool) {
-}
+void TRunPlayer::Finish(bool) {}
 
 bool TRunPlayer::Playing() const {
     return false;
