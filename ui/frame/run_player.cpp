@@ -181,8 +181,9 @@ bool TRunPlayer::Play(const TModelParameters& Parameters, const TTrajectory& Run
     Sink->Source->open(QIODevice::ReadOnly);
     // Never louder than the system sets it: the device's own volume, scaled by nothing above 1.
     Sink->Output->setVolume(1.0);
-    // The device's buffer keeps the size the device chooses: Qt 6.4's PulseAudio sink given a
-    // shorter one stops asking for data after its first block. Stop drops the buffer instead.
+    // The device's buffer keeps the size Qt chooses (about 150 ms with PulseAudio): a shorter one,
+    // tried on a PulseAudio null sink, was no longer pulled after its first blocks. Stop drops
+    // the buffer instead of playing it out.
     connect(Sink->Output, &QAudioSink::stateChanged, this, [this](QAudio::State State) {
         if (!Sink) {
             return;
