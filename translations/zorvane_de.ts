@@ -1588,6 +1588,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>Residuals: model - count</source>
         <translation>Residuen: Modell - Zählwert</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Die Eingaben im Hauptfenster haben sich seit dieser Anpassung geändert: „Diese Werte übernehmen“ schreibt alle Eingaben der Anpassung zurück, und „Rechnen“ passt die Eingaben an, wie sie jetzt sind.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1886,6 +1890,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;Werte</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Die Eingaben im Hauptfenster haben sich seit dieser Variation geändert: Ein Klick schreibt keinen Wert; „Rechnen“ variiert die Eingaben, wie sie jetzt sind.</translation>
     </message>
 </context>
 <context>

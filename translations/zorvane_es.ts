@@ -1588,6 +1588,10 @@ Los datos no cambian.</translation>
         <source>Residuals: model - count</source>
         <translation>Residuos: modelo - recuento</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Los datos de la ventana principal han cambiado desde este ajuste: «Usar estos valores» vuelve a escribir todos los datos del ajuste, y «Calcular» ajusta los datos tal como están ahora.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1886,6 +1890,10 @@ Los datos no cambian.</translation>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;Valores</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Los datos de la ventana principal han cambiado desde este recorrido: un clic no escribe ningún valor; «Calcular» recorre los datos tal como están ahora.</translation>
     </message>
 </context>
 <context>

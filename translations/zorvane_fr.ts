@@ -1588,6 +1588,10 @@ Les entrées restent inchangées.</translation>
         <source>Residuals: model - count</source>
         <translation>Résidus : modèle - effectif</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Les entrées de la fenêtre principale ont changé depuis cet ajustement : « Utiliser ces valeurs » réécrit toutes les entrées de l&apos;ajustement, et « Calculer » ajuste les entrées telles qu&apos;elles sont maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1886,6 +1890,10 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;Valeurs</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Les entrées de la fenêtre principale ont changé depuis ce balayage : un clic n&apos;écrit aucune valeur ; « Calculer » balaie les entrées telles qu&apos;elles sont maintenant.</translation>
     </message>
 </context>
 <context>

@@ -1588,6 +1588,10 @@ Os dados ficam como estavam.</translation>
         <source>Residuals: model - count</source>
         <translation>Resíduos: modelo - contagem</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Os dados da janela principal mudaram desde este ajuste: «Usar estes valores» volta a escrever todos os dados do ajuste, e «Calcular» ajusta os dados tal como estão agora.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1886,6 +1890,10 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;Valores</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Os dados da janela principal mudaram desde este varrimento: um clique não escreve nenhum valor; «Calcular» varre os dados tal como estão agora.</translation>
     </message>
 </context>
 <context>

@@ -446,3 +446,34 @@ TEST_F(FitWindow, ClosingDuringAFitStopsItSoon) {
     EXPECT_TRUE(fFitWindow->btRun->isEnabled());
     EXPECT_FALSE(TWindowProbe::LastFit(fFitWindow).has_value());
 }
+
+// A fit belongs to the inputs it held: once they change the window says so beside "Use these
+// values", which writes all of them back, and the line goes with it.
+TEST_F(FitWindow, SaysWhenTheInputsAreNoLongerTheFitsAndUseWritesThemBack) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        fFitWindow->cbInputs[i]->setChecked(i == NumericInputIndex(TInputField::A));
+    }
+    Click(fFitWindow->btRun);
+    WaitForFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+    EXPECT_TRUE(fFitWindow->stInputsChanged->isHidden());
+    // Use writes the fitted a: these are still the fit's inputs.
+    Click(fFitWindow->btUse);
+    EXPECT_TRUE(fFitWindow->stInputsChanged->isHidden());
+    const QString FittedA = fZRV->edA->text();
+
+    Type(fZRV->edD, QStringLiteral("0.9"));
+    EXPECT_FALSE(fFitWindow->stInputsChanged->isHidden());
+    EXPECT_TRUE(fFitWindow->stInputsChanged->text().startsWith(
+        QStringLiteral("The main window's inputs have changed since this fit")));
+    // Laid out with room for all its lines.
+    QCoreApplication::processEvents();
+    QLabel* Line = fFitWindow->stInputsChanged;
+    EXPECT_GE(Line->contentsRect().height(), Line->heightForWidth(Line->width()) - 2 * Line->margin());
+    Click(fFitWindow->btUse);
+    EXPECT_EQ(fZRV->edA->text(), FittedA);
+    EXPECT_NE(fZRV->edD->text(), QStringLiteral("0.9"));
+    EXPECT_TRUE(fFitWindow->stInputsChanged->isHidden());
+}

@@ -6,6 +6,7 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
+#include "model/input_table.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/run_reading.h"
@@ -51,6 +52,10 @@ TFitWindow::TFitWindow(QWidget* Parent) : TAnalysisWindow("fFitWindow", Parent) 
 
     stObservations = new QLabel(this);
     stObservations->setWordWrap(true);
+    // Hidden while the main window's inputs are the fit's, so the window keeps its size.
+    stInputsChanged = new QLabel(this);
+    stInputsChanged->setWordWrap(true);
+    stInputsChanged->setVisible(false);
 
     gbInputs = new QGroupBox(this);
     QGroupBox* const Inputs = gbInputs;
@@ -134,6 +139,7 @@ TFitWindow::TFitWindow(QWidget* Parent) : TAnalysisWindow("fFitWindow", Parent) 
     Left->addLayout(Buttons);
     Left->addWidget(tbResult);
     Left->addWidget(meNotes);
+    Left->addWidget(stInputsChanged);
     Left->addLayout(Bottom);
     auto* Right = new QVBoxLayout;
     Right->addWidget(imFit);
@@ -162,6 +168,8 @@ void TFitWindow::RetranslateUi() {
     btRun->setText(tr("&Run"));
     btCancel->setText(tr("Cancel"));
     btUse->setText(tr("Use these values"));
+    // "Use these values" writes every input the fit held, so the main window then has the fit's own.
+    NameInputsChanged();
     // The values are written as shown, each rounded to its standard error, not to every digit fitted.
     const QString UseTip =
         tr("Writes the fitted values, as the table shows them, into the main window's inputs");
@@ -321,6 +329,10 @@ void TFitWindow::TakeMail(TProgressMail<TFitResult>&& Mail) {
         imFit->ResetView(false);
         imResiduals->ResetView(false);
         ShowProgressComplete();
+        // The fit belongs to the inputs it started from, and to the values "Use these values" writes.
+        HoldResultOf([this](const TModelParameters& Standing) {
+            return SameNumericInputs(Standing, Start) || SameNumericInputs(Standing, ShownInputs());
+        });
         ShowResult();
     }
     ApplyRunning(Job.Busy());
@@ -432,9 +444,26 @@ void TFitWindow::DrawResidualPicture(QPainter& Painter) const {
     }
 }
 
+void TFitWindow::ResultCurrencyChanged(bool Current) {
+    stInputsChanged->setVisible(!Current);
+    NameInputsChanged();
+}
+
+void TFitWindow::NameInputsChanged() {
+    // Empty while hidden, so that it asks for no room. "Use these values" writes every input the fit
+    // held, so the main window then has the fit's own.
+    stInputsChanged->setText(
+        stInputsChanged->isHidden()
+            ? QString()
+            : tr("The main window's inputs have changed since this fit: \"Use these values\" "
+                 "writes all the fit's inputs back, and Run fits the inputs as they are now."));
+}
+
 void TFitWindow::btUseClick() {
     if (Fitted) {
-        for (const TChosenValue& Chosen : ShownValues) {
+        // A copy: each value written is an edit of the inputs, which the window follows.
+        const auto Values = ShownValues;
+        for (const TChosenValue& Chosen : Values) {
             emit InputChosen(Chosen);
         }
     }
