@@ -115,6 +115,8 @@ void ConnectWindows(TApplicationWindows& W) {
                                 return TCheckedRun{std::move(Checked->Parameters), std::move(Checked->Run)};
                             });
     Lesson.SetStandingInputsReader([Main] { return Main->InputsAsTheyStand(); });
+    Lesson.SetKeptRunReader(
+        [Main](const TModelParameters& Parameters) { return Main->KeptRunOf(Parameters); });
     QObject::connect(Main, &TfZRV::InputsEdited, &Lesson, &TLessonState::NoteInputsEdited);
     // Whatever command read them, the inputs the check accepted are the lesson's.
     QObject::connect(Main, &TfZRV::InputsChecked, &Lesson, &TLessonState::NoteCheckedInputs);

@@ -426,6 +426,10 @@ std::optional<TModelParameters> TfZRV::CheckedParameters() {
     return Parameters;
 }
 
+const TTrajectory* TfZRV::KeptRunOf(const TModelParameters& Checked) const {
+    return LastRun && SameRunInputs(LastRun->Parameters, Checked) ? &LastRun->Run : nullptr;
+}
+
 std::optional<TTrajectory> TfZRV::RunOrRefuse(const TModelParameters& Checked) {
     if (!LastRun || !SameRunInputs(LastRun->Parameters, Checked)) {
         TWaitCursor Wait;

@@ -81,6 +81,8 @@ public:
         TTrajectory Run;
     };
     std::optional<TCheckedRun> CheckedRun(TInputsReader Reader = TInputsReader::ReadingWindow);
+    // The last run RunOrRefuse computed, where it is the run of Parameters; null otherwise.
+    const TTrajectory* KeptRunOf(const TModelParameters& Parameters) const;
     // The inputs as the fields stand, checked and reduced without a word to the user and without
     // touching a field; nothing while they would be refused.
     std::optional<TModelParameters> InputsAsTheyStand() const;
