@@ -437,7 +437,8 @@ void TFitWindow::DrawResidualPicture(QPainter& Painter) const {
                                 : tr("Residuals: model - count");
     const QSize Size(PictureWidth, ResidualHeight);
     if (imResiduals->View().IsWhole()) {
-        DrawResidualPlot(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption);
+        DrawResidualPlot(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption,
+                         LocaleDecimalSeparator());
     } else {
         DrawResidualPlotInView(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption,
                                imResiduals->View(), LocaleDecimalSeparator());
