@@ -6,6 +6,7 @@
 #include "gui_fixture.h"
 #include "model/number_text.h"
 #include "model/run_reading.h"
+#include "plot/observation_plot.h"
 #include "plot/phase_plot.h"
 #include "windows/zrv_graph.h"
 
@@ -476,4 +477,41 @@ TEST_F(FitWindow, SaysWhenTheInputsAreNoLongerTheFitsAndUseWritesThemBack) {
     EXPECT_EQ(fZRV->edA->text(), FittedA);
     EXPECT_NE(fZRV->edD->text(), QStringLiteral("0.9"));
     EXPECT_TRUE(fFitWindow->stInputsChanged->isHidden());
+}
+
+// Before the first Run the picture shows where the fit starts: the run of the inputs as they stand
+// over the observations' years, drawn over the counts, following the inputs as they are typed.
+TEST_F(FitWindow, DrawsTheFirstGuessOverTheCountsBeforeRun) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    ASSERT_TRUE(fFitWindow->isVisible());
+    ASSERT_FALSE(TWindowProbe::LastFit(fFitWindow).has_value());
+    const auto Expected = [] {
+        TModelParameters Guess = *LessonState->StandingInputs();
+        Guess.Years = FitYears(*LessonState->Observations());
+        QImage Image(620, 300, QImage::Format_ARGB32_Premultiplied);
+        Image.fill(Qt::white);
+        QPainter Painter(&Image);
+        DrawRunPlotWithObservations(Painter, Image.size(), TPlotRect{70, 590, 60, 260}, Guess,
+                                    ComputeRun(Guess), {}, *LessonState->Observations(), '.');
+        return Image;
+    };
+    const auto Shown = [] {
+        return fFitWindow->imFit->Picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QImage Blank(620, 300, QImage::Format_ARGB32_Premultiplied);
+    Blank.fill(Qt::white);
+    EXPECT_NE(Shown(), Blank);
+    EXPECT_EQ(Shown(), Expected());
+    // A guess typed in is drawn at once; no box is shown for it.
+    const QImage First = Shown();
+    Type(fZRV->edA, QStringLiteral("0.6"));
+    EXPECT_NE(Shown(), First);
+    EXPECT_EQ(Shown(), Expected());
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    // The fit then shows the fitted run.
+    Click(fFitWindow->btRun);
+    WaitForFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+    EXPECT_NE(Shown(), Expected());
 }

@@ -224,12 +224,14 @@ void TFitWindow::SetObservations(const std::optional<TObservations>& Given, cons
     ObservationsFile = Name;
     stObservations->setText(ObservationsText());
     if (!Observations) {
+        DrawFirstGuess();
         return;
     }
     const TFitChoice Choice = DefaultFitChoice(*Observations);
     for (std::size_t i = 0; i < NumericInputCount; ++i) {
         cbInputs[i]->setChecked(Chooses(Choice, NumericInputs[i].Field));
     }
+    DrawFirstGuess();
 }
 
 void TFitWindow::ShowWindow() {
@@ -241,6 +243,31 @@ void TFitWindow::ShowWindow() {
         return;
     }
     ShowInFront();
+    DrawFirstGuess();
+}
+
+void TFitWindow::FollowLesson(TLessonState& Given) {
+    connect(&Given, &TLessonState::InputsEdited, this, &TFitWindow::DrawFirstGuess);
+}
+
+void TFitWindow::DrawFirstGuess() {
+    // Until the first fit, the picture shows where the fit starts: the run of the main window's
+    // inputs as they stand over the observations' years, without a box for inputs being typed.
+    if (Fitted || !isVisible()) {
+        return;
+    }
+    Guess.reset();
+    const std::optional<TModelParameters> Standing =
+        Lesson != nullptr ? Lesson->StandingInputs() : std::nullopt;
+    if (Standing && Observations) {
+        TCheckedRun Run{*Standing, {}};
+        Run.Parameters.Years = FitYears(*Observations);
+        Run.Run = ComputeRun(Run.Parameters);
+        if (!HasNonFiniteValue(Run.Run)) {
+            Guess = std::move(Run);
+        }
+    }
+    imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
 }
 
 TMisfitMeasure TFitWindow::ChosenMeasure() const {
@@ -412,6 +439,16 @@ void TFitWindow::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
 }
 
 void TFitWindow::DrawFitPicture(QPainter& Painter) const {
+    if (!Fitted && Guess && Observations) {
+        if (!imFit->View().IsWhole()) {
+            DrawRunPlotInView(Painter, QSize(PictureWidth, PictureHeight), FitRect, Guess->Parameters,
+                              Guess->Run, {}, LocaleDecimalSeparator(), imFit->View(), &*Observations);
+            return;
+        }
+        DrawRunPlotWithObservations(Painter, QSize(PictureWidth, PictureHeight), FitRect, Guess->Parameters,
+                                    Guess->Run, {}, *Observations, LocaleDecimalSeparator());
+        return;
+    }
     if (!Fitted || FittedTrajectory.T.empty()) {
         return;
     }

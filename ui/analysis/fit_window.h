@@ -95,6 +95,10 @@ private:
     // it was fitted to, so that a picture drawn again (in another language) shows what was fitted.
     TModelParameters Start;
     std::optional<TFitResult> Fitted;
+    // The run the fit would start from, drawn over the counts until the first fit.
+    std::optional<TCheckedRun> Guess;
+    void FollowLesson(TLessonState& Given) override;
+    void DrawFirstGuess();
     TModelParameters FittedRun;
     TTrajectory FittedTrajectory;
     TMisfitMeasure FittedMeasure = TMisfitMeasure::LogCounts;
