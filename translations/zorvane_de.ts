@@ -765,6 +765,14 @@ Es wurde nichts gedruckt.</translation>
         <source>Describe...</source>
         <translation>Beschreiben...</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Anhören beenden</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1292,6 +1300,14 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>&amp;High contrast</source>
         <translation>&amp;Hoher Kontrast</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Den Lauf an&amp;hören</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>An&amp;hören beenden</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1704,6 +1720,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>Residuals: model - count</source>
         <translation>Residuen: Modell - Zählwert</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Die Eingaben im Hauptfenster haben sich seit dieser Anpassung geändert: „Diese Werte übernehmen“ schreibt alle Eingaben der Anpassung zurück, und „Rechnen“ passt die Eingaben an, wie sie jetzt sind.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -2003,6 +2023,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Werte</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Die Eingaben im Hauptfenster haben sich seit dieser Variation geändert: Ein Klick schreibt keinen Wert; „Rechnen“ variiert die Eingaben, wie sie jetzt sind.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2033,6 +2057,25 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabelle des Laufs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Kein Tonausgabegerät: Der Lauf kann auf diesem Computer nicht angehört werden.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Das Tonausgabegerät ließ sich nicht öffnen: Der Lauf kann nicht angehört werden.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Anhören: Die Tonhöhe jeder Art folgt ihrer Population, der ganze Lauf in %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Diese Ausgabe von Zorvane spielt keinen Ton: Sie wurde ohne Qt Multimedia gebaut.</translation>
     </message>
 </context>
 <context>

@@ -765,6 +765,14 @@ No se ha impreso nada.</translation>
         <source>Describe...</source>
         <translation>Describir...</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Dejar de escuchar</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1292,6 +1300,14 @@ Los datos no cambian.</translation>
         <source>&amp;High contrast</source>
         <translation>Alto &amp;contraste</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Esc&amp;uchar la simulación</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Dejar de esc&amp;uchar</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1704,6 +1720,10 @@ Los datos no cambian.</translation>
         <source>Residuals: model - count</source>
         <translation>Residuos: modelo - recuento</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Los datos de la ventana principal han cambiado desde este ajuste: «Usar estos valores» vuelve a escribir todos los datos del ajuste, y «Calcular» ajusta los datos tal como están ahora.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -2003,6 +2023,10 @@ Los datos no cambian.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Valores</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Los datos de la ventana principal han cambiado desde este recorrido: un clic no escribe ningún valor; «Calcular» recorre los datos tal como están ahora.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2033,6 +2057,25 @@ Los datos no cambian.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabla de la simulación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>No hay dispositivo de sonido: la simulación no se puede escuchar en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>No se pudo abrir el dispositivo de sonido: la simulación no se puede escuchar.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Escuchando: el tono de cada especie sigue su población, toda la simulación en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Esta compilación de Zorvane no reproduce sonido: se compiló sin Qt Multimedia.</translation>
     </message>
 </context>
 <context>

@@ -765,6 +765,14 @@ Rien n&apos;a été imprimé.</translation>
         <source>Describe...</source>
         <translation>Décrire...</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Arrêter l&apos;écoute</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1292,6 +1300,14 @@ Les entrées restent inchangées.</translation>
         <source>&amp;High contrast</source>
         <translation>&amp;Contraste élevé</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>É&amp;couter la simulation</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Arrêter l&apos;é&amp;coute</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1704,6 +1720,10 @@ Les entrées restent inchangées.</translation>
         <source>Residuals: model - count</source>
         <translation>Résidus : modèle - effectif</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Les entrées de la fenêtre principale ont changé depuis cet ajustement : « Utiliser ces valeurs » réécrit toutes les entrées de l&apos;ajustement, et « Calculer » ajuste les entrées telles qu&apos;elles sont maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -2003,6 +2023,10 @@ Les entrées restent inchangées.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Valeurs</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Les entrées de la fenêtre principale ont changé depuis ce balayage : un clic n&apos;écrit aucune valeur ; « Calculer » balaie les entrées telles qu&apos;elles sont maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2033,6 +2057,25 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tableau de la simulation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Aucun périphérique audio : la simulation ne peut pas être écoutée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Le périphérique audio n&apos;a pas pu être ouvert : la simulation ne peut pas être écoutée.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Écoute : la hauteur du son de chaque espèce suit sa population, toute la simulation en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Cette version de Zorvane ne joue aucun son : elle a été compilée sans Qt Multimedia.</translation>
     </message>
 </context>
 <context>

@@ -765,6 +765,14 @@ Nada foi impresso.</translation>
         <source>Describe...</source>
         <translation>Descrever...</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Parar de ouvir</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1292,6 +1300,14 @@ Os dados ficam como estavam.</translation>
         <source>&amp;High contrast</source>
         <translation>Alto &amp;contraste</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>O&amp;uvir a simulação</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Parar de o&amp;uvir</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1704,6 +1720,10 @@ Os dados ficam como estavam.</translation>
         <source>Residuals: model - count</source>
         <translation>Resíduos: modelo - contagem</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Os dados da janela principal mudaram desde este ajuste: «Usar estes valores» volta a escrever todos os dados do ajuste, e «Calcular» ajusta os dados tal como estão agora.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -2003,6 +2023,10 @@ Os dados ficam como estavam.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Valores</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Os dados da janela principal mudaram desde este varrimento: um clique não escreve nenhum valor; «Calcular» varre os dados tal como estão agora.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2033,6 +2057,25 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabela da simulação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Não há dispositivo de som: a simulação não pode ser ouvida neste computador.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Não foi possível abrir o dispositivo de som: a simulação não pode ser ouvida.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>A ouvir: a altura do som de cada espécie segue a sua população, toda a simulação em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Esta versão do Zorvane não reproduz som: foi compilada sem o Qt Multimedia.</translation>
     </message>
 </context>
 <context>
