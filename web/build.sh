@@ -79,6 +79,8 @@ model_sources+=(phase_analysis run_reading run_table run_export csv_text observa
 model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv chance_model accurate_run)
 # The exploration's sliders (web/binding/explore_binding.cpp).
 model_sources+=(explore_run)
+# The sweep's sensitivity (its tornado chart).
+model_sources+=(sensitivity)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2

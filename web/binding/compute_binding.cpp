@@ -11,6 +11,7 @@
 #include "model/observations.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
+#include "model/sensitivity.h"
 #include "model/sweep.h"
 #include "model/sweep_csv.h"
 #include "model/sweep_texts.h"
@@ -135,6 +136,78 @@ val SweepPart(const val& Object, int Field, const val& Values) {
         }
     }
     return DoublesTo(Flat);
+}
+
+// The summaries of members as doubles, SummaryDoubles per member, in order.
+val SummariesOfMembers(const std::vector<TEnsembleMember>& Members) {
+    std::vector<TRunSummary> Summaries;
+    SetEnsembleWorkerStarter(&InPlace);
+    TEnsembleControl Control;
+    Control.Threads = 1;
+    ComputeEnsemble(Members, Summaries, Control);
+    std::vector<double> Flat;
+    Flat.reserve(Summaries.size() * SummaryDoubles);
+    for (const TRunSummary& Summary : Summaries) {
+        for (const TSpeciesSummary& s : Summary.Species) {
+            Flat.insert(Flat.end(), {s.LateMinimum, s.LateMaximum, s.Mean, s.Final});
+        }
+    }
+    return DoublesTo(Flat);
+}
+
+// The sensitivity's percent box read and checked as the desktop reads it: the percent, or the fault's
+// message.
+val ReadSensitivity(const std::string& Text, const std::string& DecimalSeparator, const val& Translate) {
+    double Percent = 0;
+    val Result = val::object();
+    if (const auto Fault =
+            ReadSensitivityPercent(Text, Separator(DecimalSeparator), Percent, Translation(Translate))) {
+        Result.set("fault", Fault->Message);
+    } else {
+        Result.set("percent", Percent);
+    }
+    return Result;
+}
+
+int SensitivityMemberCount(const val& Object, double Percent) {
+    return static_cast<int>(SensitivityMembers(ParametersFrom(Object), Percent).size());
+}
+
+// The summaries of the sensitivity's members First .. First + Count − 1, part of its runs.
+val SensitivityPart(const val& Object, double Percent, int First, int Count) {
+    const std::vector<TEnsembleMember> All = SensitivityMembers(ParametersFrom(Object), Percent);
+    return SummariesOfMembers(std::vector<TEnsembleMember>(All.begin() + First, All.begin() + First + Count));
+}
+
+// The tornado chart's bars and the status line of the sensitivity's runs: per species its mean over
+// the period with the rates as they are, and its bars, the largest change first (the rate's name,
+// the change of the mean with the rate lowered and with it raised).
+val SensitivityResult(const val& Object, double Percent, const val& Doubles,
+                      const std::string& DecimalSeparator, const val& Translate) {
+    const TModelParameters Parameters = ParametersFrom(Object);
+    const TSensitivity Sensitivity = SensitivityOf(Percent, SummariesFrom(Doubles));
+    val Species = val::array();
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        val One = val::object();
+        One.set("present", TakesPart(Parameters, k));
+        One.set("name", NameOf(Parameters, k));
+        One.set("baseMean", Sensitivity.BaseMean[k]);
+        val Bars = val::array();
+        for (const TSensitivityBar& Bar : Sensitivity.Bars[k]) {
+            val B = val::object();
+            B.set("rate", std::string(InputName(Bar.Rate)));
+            B.set("lowered", Bar.Lowered);
+            B.set("raised", Bar.Raised);
+            Bars.call<void>("push", B);
+        }
+        One.set("bars", Bars);
+        Species.call<void>("push", One);
+    }
+    val Result = val::object();
+    Result.set("species", Species);
+    Result.set("status", SensitivityShownText(Percent, Parameters.Years, Separator(DecimalSeparator),
+                                              Translation(Translate)));
+    return Result;
 }
 
 std::string ComputingText(double Runs, const val& Translate) {
@@ -398,6 +471,10 @@ EMSCRIPTEN_BINDINGS(zorvane_compute) {
         .function("present", &TObservationsShown::Present);
     emscripten::function("accuracy", &AccuracyOf);
     emscripten::function("phaseAccuracy", &PhaseAccuracyOf);
+    emscripten::function("readSensitivity", &ReadSensitivity);
+    emscripten::function("sensitivityMemberCount", &SensitivityMemberCount);
+    emscripten::function("sensitivityPart", &SensitivityPart);
+    emscripten::function("sensitivityResult", &SensitivityResult);
     emscripten::function("readChanceBoxes", &ReadChanceBoxes);
     emscripten::function("chancePart", &ChancePart);
     emscripten::function("chanceCheck", &ChanceCheck);

@@ -103,6 +103,37 @@ test('Cancel ends a long sweep at once, says so, and the next sweep is computed 
     await Page.context().close();
 });
 
+test('the sensitivity of sample 7 gives the desktop\'s bars of the tornado chart bit for bit and its status line, drawn a bar per rate; a percent the model refuses is refused', async () => {
+    const Page = await openPage(Browser);
+    await loadSample(Page, 7);
+    await openSweep(Page);
+    await Page.fill('#swPercent', '0');
+    await Page.click('#swSensitivity');
+    await Page.waitForSelector('#message[open]');
+    assert.equal(await Page.textContent('#messageCaption'), 'Invalid sweep');
+    await Page.click('#messageOk');
+    assert.equal(await Page.evaluate(() => document.activeElement.id), 'swPercent');
+    await Page.fill('#swPercent', '10');
+    await Page.click('#swSensitivity');
+    const Lines = native('--sensitivity', SampleFile, '7', '10').trim().split('\n');
+    const Status = Lines.pop();
+    await Page.waitForFunction((Expected) => document.querySelector('#swStatus').textContent === Expected, Status);
+    const Shown = await Page.evaluate(() => window.zorvane.sensitivity());
+    const Page_ = [];
+    Shown.species.forEach((Species, k) => {
+        if (!Species.present) return;
+        Page_.push(`species ${k} ${Species.baseMean}`);
+        for (const Bar of Species.bars) Page_.push(`${Bar.rate} ${Bar.lowered} ${Bar.raised}`);
+    });
+    assert.deepEqual(Page_, Lines.map((Line) => Line.split(' ').map((Word, i) => (i === 0 ? Word : String(Number(Word)))).join(' ')));
+    // Two bars (lowered, raised) per rate and species.
+    assert.equal(await Page.locator('#imSweep:not([hidden]) rect.tornado-bar').count(), 2 * (Lines.length - 3));
+    assert.equal(await Page.isDisabled('#swCsv'), true);
+    assert.deepEqual(await violations(Page), []);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
 test('a range the model refuses is refused with its message, and the box at fault takes the focus', async () => {
     const Page = await openPage(Browser);
     await openSweep(Page);
