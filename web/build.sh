@@ -80,7 +80,7 @@ model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv
 # The exploration's sliders (web/binding/explore_binding.cpp).
 model_sources+=(explore_run)
 # The sweep's sensitivity (its tornado chart).
-model_sources+=(sensitivity)
+model_sources+=(sensitivity tornado_layout)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2

@@ -23,7 +23,8 @@
 //   compute_dump --sensitivity SAMPLES_FILE SAMPLE PERCENT
 // the sweep window's sensitivity of the sample's inputs: a line per species that takes part (its
 // number and mean with the rates as they are), then a line per bar (the rate, the change with it
-// lowered and raised), exact; last the status line in English;
+// lowered and raised, exact; the top of its row and the columns of the two bars on the sweep window's
+// 900 × 520 picture); last the status line in English;
 //   compute_dump --time SAMPLES_FILE THREADS
 // the benchmark's figures on THREADS threads (0: every core), milliseconds, the best of three: a
 // sweep of sample 7's a over 101 values from 0.2 to 2 and 100 years, and 1000 chance runs of
@@ -41,8 +42,10 @@
 #include "model/sweep.h"
 #include "model/sweep_csv.h"
 #include "model/sweep_texts.h"
+#include "model/tornado_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -233,13 +236,21 @@ int Sensitivity(char** Arguments) {
     Control.Threads = 1;
     ComputeEnsemble(SensitivityMembers(Parameters, Percent), Summaries, Control);
     const TSensitivity Result = SensitivityOf(Percent, Summaries);
+    std::array<bool, SpeciesCount> Present{};
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
-        if (!TakesPart(Parameters, k)) {
+        Present[k] = TakesPart(Parameters, k);
+    }
+    const auto Layout = TornadoLayout(900, 520, Present, Result);
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (!Present[k]) {
             continue;
         }
         std::printf("species %zu %.17g\n", k, Result.BaseMean[k]);
-        for (const TSensitivityBar& Bar : Result.Bars[k]) {
-            std::printf("%s %.17g %.17g\n", InputName(Bar.Rate), Bar.Lowered, Bar.Raised);
+        for (std::size_t i = 0; i < Result.Bars[k].size(); ++i) {
+            const TSensitivityBar& Bar = Result.Bars[k][i];
+            std::printf("%s %.17g %.17g %d %d %d\n", InputName(Bar.Rate), Bar.Lowered, Bar.Raised,
+                        TornadoRowTop(Layout[k].Rect, i), TornadoWholeX(Layout[k], Bar.Lowered),
+                        TornadoWholeX(Layout[k], Bar.Raised));
         }
     }
     std::printf("%s\n", SensitivityShownText(Percent, Parameters.Years, '.').c_str());

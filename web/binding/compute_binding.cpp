@@ -15,6 +15,7 @@
 #include "model/sweep.h"
 #include "model/sweep_csv.h"
 #include "model/sweep_texts.h"
+#include "model/tornado_layout.h"
 #include "web/binding/binding_values.h"
 
 #include <emscripten/bind.h>
@@ -179,25 +180,46 @@ val SensitivityPart(const val& Object, double Percent, int First, int Count) {
     return SummariesOfMembers(std::vector<TEnsembleMember>(All.begin() + First, All.begin() + First + Count));
 }
 
-// The tornado chart's bars and the status line of the sensitivity's runs: per species its mean over
-// the period with the rates as they are, and its bars, the largest change first (the rate's name,
-// the change of the mean with the rate lowered and with it raised).
-val SensitivityResult(const val& Object, double Percent, const val& Doubles,
+// The tornado chart of the sensitivity's runs on a picture Width × Height, placed by the model's
+// layout as the desktop's: per species whether it takes part, its name, its mean over the period with
+// the rates as they are (and that as the picture writes it), its panel and zero column, and its bars,
+// the largest change first (the rate's name, the changes with it lowered and raised, the top of its
+// row and the columns the two bars reach, null for a change that is no number); and the status line.
+val SensitivityResult(const val& Object, double Percent, const val& Doubles, int Width, int Height,
                       const std::string& DecimalSeparator, const val& Translate) {
     const TModelParameters Parameters = ParametersFrom(Object);
+    const char Decimal = Separator(DecimalSeparator);
     const TSensitivity Sensitivity = SensitivityOf(Percent, SummariesFrom(Doubles));
+    const auto Present = PresentOf(Parameters);
+    const auto Layout = TornadoLayout(Width, Height, Present, Sensitivity);
+    const auto Column = [](const TTornadoLayout& Panel, double Change) {
+        return std::isfinite(Change) ? val(TornadoWholeX(Panel, Change)) : val::null();
+    };
     val Species = val::array();
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        const TTornadoLayout& Panel = Layout[k];
         val One = val::object();
-        One.set("present", TakesPart(Parameters, k));
+        One.set("present", Present[k]);
         One.set("name", NameOf(Parameters, k));
         One.set("baseMean", Sensitivity.BaseMean[k]);
+        One.set("meanText", SignificantText(Sensitivity.BaseMean[k], 4, Decimal));
+        val Rect = val::object();
+        Rect.set("left", Panel.Rect.Left);
+        Rect.set("right", Panel.Rect.Right);
+        Rect.set("top", Panel.Rect.Top);
+        Rect.set("bottom", Panel.Rect.Bottom);
+        One.set("rect", Rect);
+        One.set("zero", TornadoWholeX(Panel, 0));
         val Bars = val::array();
-        for (const TSensitivityBar& Bar : Sensitivity.Bars[k]) {
+        for (std::size_t i = 0; i < Sensitivity.Bars[k].size(); ++i) {
+            const TSensitivityBar& Bar = Sensitivity.Bars[k][i];
             val B = val::object();
             B.set("rate", std::string(InputName(Bar.Rate)));
             B.set("lowered", Bar.Lowered);
             B.set("raised", Bar.Raised);
+            B.set("top", TornadoRowTop(Panel.Rect, i));
+            B.set("loweredX", Column(Panel, Bar.Lowered));
+            B.set("raisedX", Column(Panel, Bar.Raised));
             Bars.call<void>("push", B);
         }
         One.set("bars", Bars);
@@ -205,8 +227,9 @@ val SensitivityResult(const val& Object, double Percent, const val& Doubles,
     }
     val Result = val::object();
     Result.set("species", Species);
-    Result.set("status", SensitivityShownText(Percent, Parameters.Years, Separator(DecimalSeparator),
-                                              Translation(Translate)));
+    Result.set("percentText", SignificantText(Percent, 4, Decimal));
+    Result.set("barHeight", TornadoBarHeight);
+    Result.set("status", SensitivityShownText(Percent, Parameters.Years, Decimal, Translation(Translate)));
     return Result;
 }
 

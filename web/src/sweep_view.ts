@@ -4,24 +4,33 @@
 import type { TModel, TParameters } from './model';
 import { make } from './controls';
 import { showMessage } from './dialogs';
-import { modelTr } from './texts';
+import { modelTr, tr } from './texts';
 import { TAnalysisView } from './analysis_view';
 import { joined, partsOf, poolSize } from './worker_pool';
 import { KeptTints, SpeciesColours, svg } from './graph';
 
 export interface TSensitivityResult {
-    species: { present: boolean; name: string; baseMean: number; bars: { rate: string; lowered: number; raised: number }[] }[];
+    species: { present: boolean; name: string; baseMean: number; meanText: string;
+        rect: { left: number; right: number; top: number; bottom: number }; zero: number;
+        bars: { rate: string; lowered: number; raised: number; top: number; loweredX: number | null; raisedX: number | null }[] }[];
+    percentText: string;
+    barHeight: number;
     status: string;
 }
 
-// The species' colours for text on white, and their lighter tints (as the graph's).
+// The species' colours for text on white, darkened where they would not stand out enough to be read,
+// as the graph's pictures have them.
 const TextColours = ['#0000ff', '#a000a0', '#c00000'];
+
+// The picture's size: the desktop sweep window's.
+const TornadoWidth = 900;
+const TornadoHeight = 520;
 
 export interface TSweepModel {
     readSensitivity(Text: string, Separator: string, Translate: (English: string) => string): { percent?: number; fault?: string };
     sensitivityMemberCount(Parameters: TParameters, Percent: number): number;
-    sensitivityResult(Parameters: TParameters, Percent: number, Summaries: Float64Array, Separator: string,
-        Translate: (English: string) => string): TSensitivityResult;
+    sensitivityResult(Parameters: TParameters, Percent: number, Summaries: Float64Array, Width: number, Height: number,
+        Separator: string, Translate: (English: string) => string): TSensitivityResult;
     sweepInputs(): { field: number; name: string }[];
     ensembleRunsPerBatch(): number;
     readSweep(Parameters: TParameters, Field: number, From: string, To: string, Count: string, Logarithmic: boolean,
@@ -126,9 +135,10 @@ export class TSweepView extends TAnalysisView {
             parts: Parts,
             computing: this.Model.sweepComputingText(Members, modelTr),
             finish: async (Results: unknown[]) => {
-                const Result = this.Model.sensitivityResult(Parameters, Percent, joined(Results), this.Separator(), modelTr);
+                const Result = this.Model.sensitivityResult(Parameters, Percent, joined(Results), TornadoWidth, TornadoHeight,
+                    this.Separator(), modelTr);
                 this.Shown = Result;
-                drawTornado(this.Tornado, Result, this.Separator());
+                drawTornado(this.Tornado, Result);
                 this.Tornado.removeAttribute('hidden');
                 return { status: Result.status, csv: '', fileName: '' };
             },
@@ -136,36 +146,31 @@ export class TSweepView extends TAnalysisView {
     }
 }
 
-// The tornado chart: a panel per species that takes part, a bar per rate, the largest change at the
-// top, from the species' mean with the rates as they are to its mean with the rate lowered (light)
-// and raised (dark).
-function drawTornado(Picture: SVGSVGElement, Result: TSensitivityResult, Separator: string): void {
-    const Width = 620;
-    const Row = 18;
-    const Centre = 330;
-    const Reach = 250;
-    Picture.replaceChildren();
-    let Top = 0;
+// The tornado chart where the model's layout puts it, as the desktop draws it: the line on what the
+// bars show, and per species that takes part its name and mean over its panel, the zero line, and a
+// row per rate with the bar to the change at the lowered rate (lighter) over that at the raised one.
+function drawTornado(Picture: SVGSVGElement, Result: TSensitivityResult): void {
+    Picture.replaceChildren(svg('rect', { x: 0, y: 0, width: TornadoWidth, height: TornadoHeight, fill: '#ffffff' }));
+    Picture.setAttribute('viewBox', `0 0 ${TornadoWidth} ${TornadoHeight}`);
+    const text = (x: number, y: number, Text: string, Colour = '#000000', Class = '') =>
+        svg('text', { x, y, 'dominant-baseline': 'hanging', 'font-size': 13, fill: Colour, ...(Class ? { class: Class } : {}) }, Text);
+    Picture.append(text(10, 8, tr('Plot', 'Change of the mean population when a rate is %1 % lower (light) or higher (full)')
+        .replace('%1', Result.percentText)));
     Result.species.forEach((Species, k) => {
         if (!Species.present) return;
-        const Largest = Math.max(...Species.bars.map((Bar) => Math.max(Math.abs(Bar.lowered), Math.abs(Bar.raised))), 0);
-        const Scale = Largest > 0 ? Reach / Largest : 0;
-        const Mean = Species.baseMean.toLocaleString('en', { maximumSignificantDigits: 4, useGrouping: false }).replace('.', Separator);
-        Picture.append(svg('text', { x: 10, y: Top + 16, 'font-size': 14, 'font-weight': 'bold', fill: TextColours[k], class: 'tornado-title' },
-            `${Species.name || String(k + 1)}: ${Mean}`));
-        Top += 24;
-        Picture.append(svg('line', { x1: Centre, x2: Centre, y1: Top - 2, y2: Top + Row * Species.bars.length + 2, stroke: '#000' }));
-        for (const Bar of Species.bars) {
-            for (const [Change, Colour] of [[Bar.lowered, KeptTints[k]], [Bar.raised, SpeciesColours[k]]] as const) {
-                const Length = Change * Scale;
-                Picture.append(svg('rect', { x: Centre + Math.min(0, Length), y: Top + 2, width: Math.abs(Length), height: Row - 4,
-                    fill: Colour, class: 'tornado-bar', 'data-rate': Bar.rate }));
-            }
-            Picture.append(svg('text', { x: 40, y: Top + Row - 5, 'font-size': 13 }, Bar.rate));
-            Top += Row;
+        const { rect: Rect, zero: Zero } = Species;
+        Picture.append(text(Rect.left, 32, tr('Plot', '%1 (mean %2)').replace('%1', Species.name).replace('%2', Species.meanText),
+            TextColours[k], 'tornado-title'));
+        if (Zero >= Rect.left && Zero <= Rect.right) {
+            Picture.append(svg('line', { x1: Zero, x2: Zero, y1: Rect.top - 6, y2: Rect.bottom, stroke: '#000000' }));
         }
-        Top += 10;
+        for (const Bar of Species.bars) {
+            Picture.append(text(Rect.left - 24, Bar.top + 4, Bar.rate));
+            for (const [X, Colour, Offset] of [[Bar.loweredX, KeptTints[k], 0], [Bar.raisedX, SpeciesColours[k], Result.barHeight + 2]] as const) {
+                if (X === null) continue;
+                Picture.append(svg('rect', { x: Math.min(X, Zero), y: Bar.top + Offset, width: Math.max(X, Zero) + 1 - Math.min(X, Zero),
+                    height: Result.barHeight, fill: Colour, class: 'tornado-bar', 'data-rate': Bar.rate }));
+            }
+        }
     });
-    Picture.setAttribute('viewBox', `0 0 ${Width} ${Math.max(Top, 1)}`);
-    Picture.setAttribute('width', String(Width));
 }

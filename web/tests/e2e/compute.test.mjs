@@ -123,11 +123,24 @@ test('the sensitivity of sample 7 gives the desktop\'s bars of the tornado chart
     Shown.species.forEach((Species, k) => {
         if (!Species.present) return;
         Page_.push(`species ${k} ${Species.baseMean}`);
-        for (const Bar of Species.bars) Page_.push(`${Bar.rate} ${Bar.lowered} ${Bar.raised}`);
+        for (const Bar of Species.bars) Page_.push(`${Bar.rate} ${Bar.lowered} ${Bar.raised} ${Bar.top} ${Bar.loweredX} ${Bar.raisedX}`);
     });
     assert.deepEqual(Page_, Lines.map((Line) => Line.split(' ').map((Word, i) => (i === 0 ? Word : String(Number(Word)))).join(' ')));
-    // Two bars (lowered, raised) per rate and species.
-    assert.equal(await Page.locator('#imSweep:not([hidden]) rect.tornado-bar').count(), 2 * (Lines.length - 3));
+    // Two bars (lowered, raised) per rate and species, each from the panel's zero line to its column
+    // on the desktop picture's layout.
+    const Drawn = await Page.$$eval('#imSweep:not([hidden]) rect.tornado-bar', (All) => All.map((Rect) =>
+        [Rect.dataset.rate, Number(Rect.getAttribute('x')), Number(Rect.getAttribute('width')), Number(Rect.getAttribute('y'))]));
+    const Expected = [];
+    Shown.species.forEach((Species) => {
+        if (!Species.present) return;
+        for (const Bar of Species.bars) {
+            for (const [X, Offset] of [[Bar.loweredX, 0], [Bar.raisedX, Shown.barHeight + 2]]) {
+                Expected.push([Bar.rate, Math.min(X, Species.zero), Math.max(X, Species.zero) + 1 - Math.min(X, Species.zero), Bar.top + Offset]);
+            }
+        }
+    });
+    assert.equal(Drawn.length, 2 * (Lines.length - 3));
+    assert.deepEqual(Drawn, Expected);
     assert.equal(await Page.isDisabled('#swCsv'), true);
     assert.deepEqual(await violations(Page), []);
     assert.deepEqual(Page.errors, []);
