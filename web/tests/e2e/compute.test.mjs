@@ -342,9 +342,12 @@ for (const Sample of [7, 5]) {
         await Page.waitForSelector('#graph:not([hidden]) #imGraph, #message[open]');
         if (await Page.isVisible('#message[open]')) await Page.click('#messageOk');
         await Page.waitForSelector('#graph:not([hidden]) #imGraph');
-        await Page.click('#graphPhase');
-        await Page.waitForSelector('#phase:not([hidden]) #stAccuracy');
-        assert.equal(await Page.textContent('#stAccuracy'), 'Comparing the run with an accurate solution...');
+        // The phase plane says it compares as it opens: looked at in the click's own task, before any
+        // worker can have answered.
+        assert.equal(await Page.evaluate(() => {
+            document.querySelector('#graphPhase').click();
+            return document.querySelector('#stAccuracy')?.textContent;
+        }), 'Comparing the run with an accurate solution...');
         await Page.waitForFunction(() => document.querySelector('#stAccuracy').dataset.percent !== undefined);
         const [Species, Percent, Time] = native('--phase-accuracy', SampleFile, String(Sample)).trim().split(' ');
         assert.deepEqual(await Page.evaluate(() => ({ ...document.querySelector('#stAccuracy').dataset })),
