@@ -26,8 +26,10 @@ namespace {
 
 constexpr int PictureWidth = 620, PictureHeight = 300;
 constexpr int ResidualHeight = 200;
-const TPlotRect FitRect{70, PictureWidth - 30, 60, PictureHeight - 40};
-const TPlotRect ResidualRect{70, PictureWidth - 30, 30, ResidualHeight - 30};
+// Room on the right for the time axis' caption in the longest language ("[Années]"); the residuals'
+// panel keeps the same years under the same columns.
+const TPlotRect FitRect{70, PictureWidth - 60, 60, PictureHeight - 40};
+const TPlotRect ResidualRect{70, PictureWidth - 60, 30, ResidualHeight - 30};
 
 QString Number(double Value) {
     if (std::isinf(Value)) {
@@ -188,6 +190,8 @@ void TFitWindow::RetranslateUi() {
 void TFitWindow::ShowAgain() {
     if (Fitted) {
         ShowResult();
+    } else {
+        DrawFirstGuess();
     }
 }
 
