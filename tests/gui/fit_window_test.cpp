@@ -506,6 +506,7 @@ TEST_F(FitWindow, DrawsTheFirstGuessOverTheCountsBeforeRun) {
     // A guess typed in is drawn at once; no box is shown for it.
     const QImage First = Shown();
     Type(fZRV->edA, QStringLiteral("0.6"));
+    QCoreApplication::processEvents();
     EXPECT_NE(Shown(), First);
     EXPECT_EQ(Shown(), Expected());
     EXPECT_TRUE(Dialogs.Messages.empty());

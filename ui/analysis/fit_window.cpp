@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -251,7 +252,16 @@ void TFitWindow::ShowWindow() {
 }
 
 void TFitWindow::FollowLesson(TLessonState& Given) {
-    connect(&Given, &TLessonState::InputsEdited, this, &TFitWindow::DrawFirstGuess);
+    // Once for a burst of edits (a text typed, a sample loaded), after it.
+    connect(&Given, &TLessonState::InputsEdited, this, [this] {
+        if (!GuessPending && !Fitted && Observations && isVisible()) {
+            GuessPending = true;
+            QTimer::singleShot(0, this, [this] {
+                GuessPending = false;
+                DrawFirstGuess();
+            });
+        }
+    });
 }
 
 void TFitWindow::DrawFirstGuess() {
