@@ -538,6 +538,74 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>；一个周期为 %1 年（在显示的 %2 年之后继续计算的模型轨道上测得）</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>%3 年中第 %1 年到第 %2 年的种群数量曲线。</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 不参与。</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1：起始为 %2，第 %4 年最少，为 %3，第 %6 年最多，为 %5。</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 在第 %2 年灭绝。</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>本次运行没有出现重复的周期。</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>%2 年中第 %1 年的栖息地。</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1：%2 只动物，用 %3 张图片表示。</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>横轴为 %1、纵轴为 %2 的相平面：轨道上 %1 从 %3 到 %4，%2 从 %5 到 %6。</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>轨道环绕平衡点（%1）。</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>平衡点（%1）在轨道之外。</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>%1 从 %2 到 %3 的参数扫描，共 %4 次运行。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 到 %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 在每个值下都存活。</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 在每个值下都灭绝。</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%2 = %3 时 %1 灭绝。</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%2 年内的 %1 次随机运行：%3。</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>拟合值：%1。拟合偏差在拟合前为 %2，拟合后为 %3。</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ Nothing has been printed.</source>
     <message>
         <source>Table of the run</source>
         <translation>运行数据表</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>用文字描述...</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1231,46 @@ The inputs are unchanged.</source>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>课件的标题和说明</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>用文字描述...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>运行开始：%1 年。</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>运行在第 %1 年继续。</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>运行在第 %1 年暂停：%2。</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>运行在 %1 年后结束：%2。</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>运行在第 %1 年停止。</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 在第 %2 年灭绝了。</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>第 %1 年：%2。</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>每个物种用各自的线型和标记(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>高对比度(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -24,6 +25,7 @@ const TProgramLanguage Languages[] = {
     {"fr", "Fran\u00e7ais"},
     {"es", "Espa\u00f1ol"},
     {"pt", "Portugu\u00eas"},
+    {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"},
     {"zh", "\u7b80\u4f53\u4e2d\u6587"},
     {"ja", "\u65e5\u672c\u8a9e"},
 };
@@ -120,6 +122,9 @@ void ApplyLanguage(const QString& Code) {
             QCoreApplication::installTranslator(Translator.get());
         }
     }
+    // A language written from the right mirrors every window. Qt would find the direction in its
+    // own translations, but those of a language may not be installed, and ours do not say it.
+    QGuiApplication::setLayoutDirection(QLocale(Wanted).textDirection());
 }
 
 QString CurrentLanguage() {

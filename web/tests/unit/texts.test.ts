@@ -3,8 +3,8 @@
 // context and source text, design texts without their mnemonics, the locale's decimal separator.
 import { afterEach, describe, expect, test } from 'vitest';
 import {
-    dataFile, decimalSeparatorFor, designText, languageFor, languageName, languageTag, setLanguage, tr,
-    translatedDataFile, withoutMnemonic,
+    dataFile, decimalSeparatorFor, designText, languageFor, languageName, languageTag, setLanguage, textDirection,
+    tr, translatedDataFile, withoutMnemonic,
 } from '../../src/texts';
 
 afterEach(() => setLanguage('en'));
@@ -32,12 +32,17 @@ describe('language', () => {
         expect(languageName('pt')).toBe('Português');
         expect(languageName('zh')).toBe('简体中文');
         expect(languageName('ja')).toBe('日本語');
+        expect(languageName('ar')).toBe('العربية');
     });
 
     test('Chinese is tagged by its Simplified script for the browser, the others by their codes', () => {
         expect(languageTag('zh')).toBe('zh-Hans');
         expect(languageTag('ja')).toBe('ja');
         expect(languageTag('de')).toBe('de');
+    });
+
+    test.each([['ar', 'rtl'], ['en', 'ltr'], ['de', 'ltr'], ['zh', 'ltr']])('%s is written %s', (Code, Direction) => {
+        expect(textDirection(Code)).toBe(Direction);
     });
 });
 
