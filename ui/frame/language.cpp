@@ -25,9 +25,13 @@ const TProgramLanguage Languages[] = {
     {"fr", "Fran\u00e7ais"},
     {"es", "Espa\u00f1ol"},
     {"pt", "Portugu\u00eas"},
-    {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"},
+    {"it", "Italiano"},
+    {"nl", "Nederlands"},
+    {"pl", "Polski"},
+    {"tr", "T\u00fcrk\u00e7e"},
     {"zh", "\u7b80\u4f53\u4e2d\u6587"},
     {"ja", "\u65e5\u672c\u8a9e"},
+    {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"},
 };
 
 struct TInstalled {
