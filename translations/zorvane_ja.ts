@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>あてはめた値：%1。残差平方和はあてはめ前 %2、あてはめ後 %3 です。</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>横軸 %1、縦軸 %2 の相平面、%1 は %3 ～ %4、%2 は %5 ～ %6 にズーム。</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>そこでの軌道は、%3 が %1 から %2、%6 が %4 から %5 の範囲を通ります。</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>軌道はそこを通りません。</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>%1 年目から %2 年目までを表示。</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1：%2 年までに %3 % の実行で絶滅。</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Nothing has been printed.</source>
     <message>
         <source>Describe...</source>
         <translation>言葉で説明...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>聴く</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>聴くのをやめる</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ The inputs are unchanged.</source>
         <source>&amp;High contrast</source>
         <translation>ハイコントラスト(&amp;H)</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>実行を聴く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>実行を聴くのをやめる(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ The inputs are unchanged.</source>
         <source>Residuals: model - count</source>
         <translation>残差：モデル - 数</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>このあてはめの後でメインウィンドウの入力が変わりました：「この値を使う」はあてはめのすべての入力を書き戻し、「実行」は現在の入力であてはめます。</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ The inputs are unchanged.</source>
         <source>&amp;Values</source>
         <translation>値の数(&amp;V)</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>この掃引の後でメインウィンドウの入力が変わりました：クリックしても値は書き込まれません。「実行」は現在の入力で掃引します。</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ The inputs are unchanged.</source>
     <message>
         <source>Table of the run: %1</source>
         <translation>実行の表：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>サウンドデバイスがありません：このコンピューターでは実行を聴けません。</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>サウンドデバイスを開けませんでした：実行を聴けません。</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>再生中：各種の音の高さが個体数に合わせて変わります。実行全体で %1 秒です。</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>この Zorvane は音を出しません：Qt Multimedia なしでビルドされています。</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>拟合值：%1。拟合偏差在拟合前为 %2，拟合后为 %3。</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>横轴为 %1、纵轴为 %2 的相平面，已缩放到 %1 从 %3 到 %4、%2 从 %5 到 %6。</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>该处的轨道上 %3 从 %1 到 %2，%6 从 %4 到 %5。</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>轨道没有任何部分在该处。</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>显示第 %1 年到第 %2 年。</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1：到第 %2 年为止，在 %3 % 的运行中已灭绝。</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Nothing has been printed.</source>
     <message>
         <source>Describe...</source>
         <translation>用文字描述...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>收听</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>停止收听</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ The inputs are unchanged.</source>
         <source>&amp;High contrast</source>
         <translation>高对比度(&amp;H)</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>收听运行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>停止收听运行(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ The inputs are unchanged.</source>
         <source>Residuals: model - count</source>
         <translation>残差：模型 - 数量</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>自这次拟合以来，主窗口的输入已经改变：“使用这些值”会写回拟合的全部输入，“运行”将按现在的输入进行拟合。</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ The inputs are unchanged.</source>
         <source>&amp;Values</source>
         <translation>取值个数(&amp;V)</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>自这次参数扫描以来，主窗口的输入已经改变：点击不会写入任何值；“运行”将按现在的输入进行扫描。</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ The inputs are unchanged.</source>
     <message>
         <source>Table of the run: %1</source>
         <translation>运行数据表：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>没有声音设备：在这台电脑上无法收听运行。</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>无法打开声音设备：无法收听运行。</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>正在收听：每个物种的音高随其种群数量变化，整个运行共 %1 秒。</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>这个版本的 Zorvane 不能播放声音：它在构建时没有使用 Qt Multimedia。</translation>
     </message>
 </context>
 <context>
