@@ -1301,6 +1301,26 @@ The inputs are unchanged.</source>
         <translation>ハイコントラスト(&amp;H)</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>文字の大きさ(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>文字の大きさ</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane は文字の大きさ %1 のままです。</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>文字の大きさ %1 は、次に Zorvane を起動したときから有効になります。</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>実行を聴く(&amp;R)</translation>
     </message>

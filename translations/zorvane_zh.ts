@@ -1301,6 +1301,26 @@ The inputs are unchanged.</source>
         <translation>高对比度(&amp;H)</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>文字大小(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>文字大小</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane 保持 %1 的文字大小。</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>文字大小 %1 将在下次启动 Zorvane 时生效。</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>收听运行(&amp;R)</translation>
     </message>
