@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>%1: never died out</source>
-        <translation>%1: nigdy nie wymarł</translation>
+        <translation>%1: bez wymarć</translation>
     </message>
     <message>
         <source>%1: died out in %2 % of runs, after %3 years on average</source>
-        <translation>%1: wymarł w %2 % przebiegów, średnio po %3 roku</translation>
+        <translation>%1: wymarcie w %2 % przebiegów, średnio po %3 roku</translation>
     </message>
     <message>
         <source>A fit needs observations at two times at least; the file has one row.</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>The fit starts from the main window&apos;s values, and %1 is 0 there: give it a value above 0, or leave it out of the fit.</source>
-        <translation>Dopasowanie zaczyna się od wartości z okna głównego, a %1 wynosi tam 0: nadaj mu wartość większą od 0 albo pomiń je w dopasowaniu.</translation>
+        <translation>Dopasowanie zaczyna się od wartości z okna głównego, a %1 wynosi tam 0: nadaj tej wielkości wartość większą od 0 albo pomiń ją w dopasowaniu.</translation>
     </message>
     <message>
         <source>Choose at least one input to fit.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>The lesson file &quot;%1&quot; does not exist (any more).</source>
-        <translation>Plik lekcji „%1” nie istnieje (już).</translation>
+        <translation>Plik lekcji „%1” nie istnieje (albo już nie istnieje).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a lesson file.</source>
@@ -734,7 +734,7 @@ Nic nie zostało wydrukowane.</translation>
     </message>
     <message>
         <source>died out by year</source>
-        <translation>wymarł do roku</translation>
+        <translation>wymarcie do roku</translation>
     </message>
     <message>
         <source>years since %1</source>
