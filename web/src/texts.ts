@@ -19,6 +19,11 @@ export function tr(Context: string, English: string): string {
 
 // What the model's functions take to write their texts in the reader's language.
 export const modelTr = (English: string): string => tr('Model', English);
+// The same as data, for a worker, which has no function of the page's: the model's texts in the
+// language in place.
+export function modelTranslations(): { modelTexts: Record<string, string> } {
+    return { modelTexts: Data.translations[Language]?.Model ?? {} };
+}
 
 // A design text as the page shows it: the mnemonic's & taken out ("&&" stays one &).
 export function withoutMnemonic(Text: string): string {
@@ -42,9 +47,24 @@ export function languageFor(Preferred: readonly string[], Spoken: readonly strin
     return 'en';
 }
 
-// A language's name as its speakers write it, for the language choice.
+// The languages written from the right, whose page is mirrored as the desktop's windows are.
+const RightToLeft = ['ar', 'fa', 'he', 'ur'];
+
+// The direction of a language's page: "rtl" for a language written from the right.
+export function textDirection(Code: string): 'ltr' | 'rtl' {
+    return RightToLeft.includes(Code) ? 'rtl' : 'ltr';
+}
+
+// A language's tag for the page's lang attributes: our "zh" is Simplified Chinese, which the tag
+// names by its script, so that the browser draws the characters in their Simplified forms.
+export function languageTag(Code: string): string {
+    return Code === 'zh' ? 'zh-Hans' : Code;
+}
+
+// A language's name as its speakers write it, for the language choice; Chinese is named by its
+// script, as the desktop names it.
 export function languageName(Code: string): string {
-    const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(Code) ?? Code;
+    const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(languageTag(Code)) ?? Code;
     return Name.charAt(0).toLocaleUpperCase(Code) + Name.slice(1);
 }
 
