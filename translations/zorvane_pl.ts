@@ -538,6 +538,74 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; jeden cykl trwa %1 roku (zmierzone na orbicie modelu przedłużonej poza pokazany czas, w latach: %2)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Krzywe liczebności od roku %1 do roku %2 (czas trwania w latach: %3).</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 nie bierze udziału.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: od %2, najmniej %3 w roku %4, najwięcej %5 w roku %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 wymiera w roku %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>Przebieg nie pokazuje powtarzającego się cyklu.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>Siedlisko w roku %1 (czas trwania w latach: %2).</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: liczba zwierząt %2, liczba obrazków %3.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Płaszczyzna fazowa: %1 w poziomie, %2 w pionie; orbita sięga od %3 do %4 (%1) i od %5 do %6 (%2).</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Okrąża stan równowagi (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>Stan równowagi (%1) leży poza nią.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Przegląd parametru %1 od %2 do %3, liczba przebiegów: %4.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 przeżywa przy każdej wartości.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 wymiera przy każdej wartości.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 wymiera przy %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>Przebiegi losowe (%1), czas trwania w latach: %2 – %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Dopasowane wartości: %1. Niedopasowanie wynosiło %2 przed dopasowaniem i wynosi %3 po nim.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ Nic nie zostało wydrukowane.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Tabela przebiegu</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Opisz...</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1231,46 @@ Dane wejściowe pozostają bez zmian.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Tytuł i komentarz lekcji</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Opisz...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Przebieg rozpoczęty, czas trwania w latach: %1.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Przebieg wznowiony w roku %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Przebieg wstrzymany w roku %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Przebieg zakończony po roku %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Przebieg zatrzymany w roku %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1: wymarcie w roku %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Rok %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Linie i &amp;znaczniki każdego gatunku</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Wysoki kontrast</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,74 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; bir döngü %1 yıl sürer (modelin yörüngesi gösterilen %2 yılın ötesine sürdürülerek ölçüldü)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Popülasyon eğrileri: %1 ile %2 yılları arası, süre %3 yıl.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 yer almıyor.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: başta %2, en düşük %3 (yıl %4), en yüksek %5 (yıl %6).</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1: nesli tükenir (yıl %2).</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>Çalıştırma, kendini tekrarlayan bir döngü göstermiyor.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>Yaşam alanı: yıl %1 / %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: %2 hayvan, %3 resimle gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Faz düzlemi, yatayda %1, dikeyde %2: yörünge %1 için %3 ile %4, %2 için %5 ile %6 arasında.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Yörünge dengenin (%1) çevresinde döner.</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>Denge (%1) yörüngenin dışında kalır.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>%1 taraması, %2 ile %3 arası, %4 çalıştırma.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 her değerde yaşar.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1: nesli her değerde tükenir.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1: nesli %2 = %3 için tükenir.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%2 yıl boyunca %1 rastgele çalıştırma: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Uydurulan değerler: %1. Uyumsuzluk uydurmadan önce %2 idi, sonra %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ Hiçbir şey yazdırılmadı.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Çalıştırma tablosu</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Betimle...</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1231,46 @@ Girdiler değişmedi.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Dersin başlığı ve açıklaması</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Betimle...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Çalıştırma başladı: %1 yıl.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Çalıştırma %1. yılda sürdürüldü.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Çalıştırma %1. yılda duraklatıldı: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Çalıştırma %1 yıl sonra bitti: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Çalıştırma %1. yılda durduruldu.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1: nesli tükendi (yıl %2).</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Yıl %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Her tür için çizgiler ve işa&amp;retler</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Yüksek kontrast</translation>
     </message>
 </context>
 <context>
