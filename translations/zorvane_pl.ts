@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Dopasowane wartości: %1. Niedopasowanie wynosiło %2 przed dopasowaniem i wynosi %3 po nim.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Płaszczyzna fazowa: %1 w poziomie, %2 w pionie, powiększona do zakresu od %3 do %4 (%1) i od %5 do %6 (%2).</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Orbita sięga tam od %1 do %2 (%3) i od %4 do %5 (%6).</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Żadna część orbity nie leży w tym zakresie.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Pokazane lata: od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: wymarcie do roku %2 w %3 % przebiegów.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Nic nie zostało wydrukowane.</translation>
     <message>
         <source>Describe...</source>
         <translation>Opisz...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Odsłuchaj</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Zakończ odsłuch</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ Dane wejściowe pozostają bez zmian.</translation>
         <source>&amp;High contrast</source>
         <translation>&amp;Wysoki kontrast</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>&amp;Odsłuchaj przebieg</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Zakończ &amp;odsłuch przebiegu</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ Dane wejściowe pozostają bez zmian.</translation>
         <source>Residuals: model - count</source>
         <translation>Reszty: model - liczebność</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Dane wejściowe okna głównego zmieniły się od tego dopasowania: „Użyj tych wartości” wpisuje z powrotem wszystkie wielkości dopasowania, a „Oblicz” dopasowuje dane w ich obecnej postaci.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ Dane wejściowe pozostają bez zmian.</translation>
         <source>&amp;Values</source>
         <translation>W&amp;artości</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Dane wejściowe okna głównego zmieniły się od tego przeglądu: kliknięcie nie wpisuje żadnej wartości; „Oblicz” liczy przegląd dla obecnych danych.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ Dane wejściowe pozostają bez zmian.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabela przebiegu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Brak urządzenia dźwiękowego: na tym komputerze nie można odsłuchać przebiegu.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Nie można otworzyć urządzenia dźwiękowego: nie można odsłuchać przebiegu.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Odsłuch: wysokość dźwięku każdego gatunku podąża za jego liczebnością, cały przebieg w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Ta wersja programu Zorvane nie odtwarza dźwięku: zbudowano ją bez Qt Multimedia.</translation>
     </message>
 </context>
 <context>

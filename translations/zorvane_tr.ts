@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Uydurulan değerler: %1. Uyumsuzluk uydurmadan önce %2 idi, sonra %3.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Faz düzlemi, yatayda %1, dikeyde %2; %1 için %3 ile %4, %2 için %5 ile %6 arasına yakınlaştırıldı.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Yörünge orada %3 için %1 ile %2, %6 için %4 ile %5 arasında.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Yörüngenin hiçbir parçası orada değil.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Gösterilen yıllar: %1 ile %2 arası.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: çalıştırmaların %%3 kadarında nesli %2. yıla kadar tükendi.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Hiçbir şey yazdırılmadı.</translation>
     <message>
         <source>Describe...</source>
         <translation>Betimle...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Dinle</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Dinlemeyi bitir</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ Girdiler değişmedi.</translation>
         <source>&amp;High contrast</source>
         <translation>&amp;Yüksek kontrast</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Çalıştırmayı din&amp;le</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Çalıştırmayı dinle&amp;meyi bitir</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ Girdiler değişmedi.</translation>
         <source>Residuals: model - count</source>
         <translation>Artıklar: model - sayım</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Ana pencerenin girdileri bu uydurmadan sonra değişti: “Bu değerleri kullan” uydurmanın bütün girdilerini geri yazar, “Hesapla” da girdileri şimdiki hâliyle uydurur.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ Girdiler değişmedi.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Değerler</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Ana pencerenin girdileri bu taramadan sonra değişti: bir tıklama değer yazmaz; “Hesapla” girdileri şimdiki hâliyle tarar.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ Girdiler değişmedi.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Çalıştırma tablosu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Ses aygıtı yok: çalıştırma bu bilgisayarda dinlenemez.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Ses aygıtı açılamadı: çalıştırma dinlenemez.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Dinleniyor: her türün ses perdesi popülasyonunu izler, bütün çalıştırma %1 saniyede.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Zorvane’nin bu derlemesi ses çalmaz: Qt Multimedia olmadan derlendi.</translation>
     </message>
 </context>
 <context>
