@@ -1301,6 +1301,26 @@ Dane wejściowe pozostają bez zmian.</translation>
         <translation>&amp;Wysoki kontrast</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>Rozmiar &amp;tekstu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Rozmiar tekstu</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane zachowuje rozmiar tekstu %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>Rozmiar tekstu %1 zacznie obowiązywać przy następnym uruchomieniu programu Zorvane.</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>&amp;Odsłuchaj przebieg</translation>
     </message>

@@ -1301,6 +1301,26 @@ Girdiler değişmedi.</translation>
         <translation>&amp;Yüksek kontrast</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>&amp;Metin boyutu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Metin boyutu</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane %1 metin boyutunu korur.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>%1 metin boyutu, Zorvane bir sonraki başlatılışında geçerli olur.</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>Çalıştırmayı din&amp;le</translation>
     </message>
