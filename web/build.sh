@@ -144,6 +144,8 @@ fit_objects+=("$ceres_build/lib/libceres.a")
 objects=("${page_objects[@]}")
 compile "$project_dir/web/binding/compute_binding.cpp" "$work_dir/compute_binding.o" "${cxx_flags[@]}"
 compile "$project_dir/web/binding/explore_binding.cpp" "$work_dir/explore_binding.o" "${cxx_flags[@]}"
+# The pictures in words, with the desktop's descriptions (web/src/accessibility.ts).
+compile "$project_dir/web/binding/access_binding.cpp" "$work_dir/access_binding.o" "${cxx_flags[@]}"
 
 module="$work_dir/zorvane_model.mjs"
 if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -quit)" ]; then

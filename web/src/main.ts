@@ -10,6 +10,7 @@ import {
 import { inputBox, showMessage } from './dialogs';
 import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusGroups } from './controls';
 import { THabitat } from './habitat';
+import { describeHabitat, retellHabitat } from './accessibility';
 import { chooseSample } from './sample_chooser';
 import { drawGraph } from './graph';
 import { attachGraph, keptWith, showPhasePlane, showTable, type TShownRun } from './pictures';
@@ -32,6 +33,8 @@ const Separator = decimalSeparatorFor(navigator.language);
 let Model: TModel;
 let Control: TRunControl = 'Ready';
 let Run: THabitatRun | null = null;
+// The inputs of the habitat's run, which its description names.
+let RunParameters: TParameters | null = null;
 let Timer: number | undefined;
 let TimeInterval = 1000;
 // The timer's period: 10 ms until a run's first tick sets the interval of Settings, as the desktop's timer.
@@ -216,6 +219,7 @@ function applyTexts(): void {
     $('statusHeading').textContent = tr('TfZRV', 'Year');
     $('habitatHeading').textContent = tr('TfZRV', 'Habitat');
     $('habitat').setAttribute('aria-label', tr('TfZRV', 'Habitat') + ': ' + tr('TfZRV', 'The animals of the year shown'));
+    retellHabitat(Model, $('habitat'));
     $('btGraph').textContent = designText('main', 'btGraph');
     $('messageOk').textContent = 'OK';
     applyRunControl(Control);
@@ -369,6 +373,7 @@ async function startClick(): Promise<void> {
     }
     Run?.delete();
     Run = Next;
+    RunParameters = Parameters;
     Habitat.replacePictures(Next.pictureCounts());
     applyRunControl('Running');
 }
@@ -392,6 +397,7 @@ function showYear(Year: TYearDisplay): void {
         });
     }
     Year.species.forEach((Species, s) => Habitat.showPictures(s, Species.shownBefore, Species.target));
+    describeHabitat(Model, $('habitat'), RunParameters, Year);
 }
 
 function tick(): void {
@@ -430,6 +436,7 @@ function fileNew(): void {
         delete $(Id).dataset.colour;
     }
     Habitat.hidePictures();
+    describeHabitat(Model, $('habitat'), null, null);
 }
 
 function showTexts(Texts: string[]): void {

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pictures told in words in the page: the graph's and the phase plane's descriptions, whole and
+// zoomed, against the desktop build's own (ZRV_PICTURES_TOOL, the normal build's web_pictures_dump),
+// the "Describe..." command that shows them, the habitat's year against what the page shows, the
+// language followed, and axe-core with all of it on the page.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import AxeBuilder from '@axe-core/playwright';
+import { launch, openPage, ProjectDir } from './browser.mjs';
+
+const SampleFile = join(ProjectDir, 'data/samples.ini');
+const Tool = process.env.ZRV_PICTURES_TOOL ?? join(ProjectDir, 'build/tests/web_pictures_dump');
+const desktop = (Sample, ...Request) => execFileSync(Tool, [SampleFile, String(Sample), ...Request.map(String)], { encoding: 'utf8' }).trimEnd();
+
+let Browser;
+before(async () => { Browser = await launch(); });
+after(async () => Browser?.close());
+
+async function chooseLanguage(Page, Code) {
+    await Page.click('#mSettings');
+    await Page.selectOption('#language', Code);
+    await Page.keyboard.press('Escape');
+}
+
+const settled = (Page) => Page.waitForFunction(() => !document.body.dataset.busy);
+
+async function graph(Page) {
+    await Page.click('#btGraph');
+    await settled(Page);
+    await Page.locator('#graph:not([hidden])').waitFor();
+    await Page.locator('#imGraph').scrollIntoViewIfNeeded();
+}
+
+// The description a screen reader reads for a picture: the texts its aria-describedby names.
+const describedBy = (Page, Selector) => Page.$eval(Selector, (Picture) => (Picture.getAttribute('aria-describedby') ?? '')
+    .split(/\s+/).filter((Id) => Id !== '').map((Id) => document.getElementById(Id)?.textContent ?? '').join(' ').trim());
+
+async function wheelAt(Page, Selector, FractionX, FractionY, Notches) {
+    await Page.locator(Selector).scrollIntoViewIfNeeded();
+    const Box = await Page.locator(Selector).boundingBox();
+    await Page.mouse.move(Box.x + Box.width * FractionX, Box.y + Box.height * FractionY);
+    for (let i = 0; i < Notches; ++i) await Page.mouse.wheel(0, -100);
+}
+
+// The message box of "Describe...": its caption and text, closed again.
+async function describeShown(Page, Button) {
+    await Page.click(Button);
+    await Page.locator('#message[open]').waitFor();
+    const Shown = { caption: await Page.textContent('#messageCaption'), text: await Page.textContent('#messageText') };
+    await Page.click('#messageOk');
+    await Page.waitForFunction(() => !document.querySelector('#message').open);
+    return Shown;
+}
+
+test('the graph is described as the desktop describes it, whole and zoomed, and Describe shows it', async () => {
+    const Page = await openPage(Browser);
+    await graph(Page);
+    const Whole = desktop(7, 'describe');
+    assert.match(Whole, /^Population curves over 50 years\. /);
+    assert.equal(await Page.textContent('#graphDescription'), Whole);
+    assert.ok((await describedBy(Page, '#imGraph')).includes(Whole));
+    const Shown = await describeShown(Page, '#graphDescribe');
+    assert.equal(Shown.text, Whole);
+    assert.equal(Shown.caption, await Page.textContent('#stTitle'));
+    // Zoomed, the years the view shows, in the same words as the desktop's for those years.
+    await wheelAt(Page, '#imGraph', 0.3, 0.5, 3);
+    await Page.waitForFunction(() => document.querySelector('#imGraph').dataset.view);
+    const View = JSON.parse(await Page.$eval('#imGraph', (E) => E.dataset.view));
+    assert.ok(View.Right - View.Left < 0.6, JSON.stringify(View));
+    const Zoomed = desktop(7, 'describe', View.Left * 50, View.Right * 50);
+    assert.match(Zoomed, /^Population curves from year \S+ to year \S+ of 50\. /);
+    assert.notEqual(Zoomed, Whole);
+    assert.equal(await Page.textContent('#graphDescription'), Zoomed);
+    assert.equal((await describeShown(Page, '#graphDescribe')).text, Zoomed);
+    await Page.click('#graphResetZoom');
+    assert.equal(await Page.textContent('#graphDescription'), Whole);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
+test('the phase plane is described as the desktop\'s window describes it, whole and each panel zoomed', async () => {
+    const Page = await openPage(Browser);
+    await graph(Page);
+    await Page.click('#graphPhase');
+    await Page.locator('#phase:not([hidden])').waitFor();
+    await Page.locator('#imPhase').scrollIntoViewIfNeeded();
+    const Whole = desktop(7, 'describe-phase');
+    assert.match(Whole, /^Phase plane of .* Phase plane of /);
+    assert.equal(await Page.textContent('#phaseDescription'), Whole);
+    const Spoken = await describedBy(Page, '#imPhase');
+    assert.ok(Spoken.includes(Whole), Spoken);
+    assert.equal((await describeShown(Page, '#phaseDescribe')).text, Whole);
+    // The left panel zoomed about a point off its middle: its orbit as far as it shows it.
+    await wheelAt(Page, '#imPhase', 0.2, 0.7, 4);
+    await Page.waitForFunction(() => JSON.parse(document.querySelector('#imPhase').dataset.views ?? '[]').length > 0 &&
+        document.querySelector('#phaseDescription').textContent !== '');
+    const Boxes = JSON.parse(await Page.$eval('#imPhase', (E) => E.dataset.panels));
+    const Views = JSON.parse(await Page.$eval('#imPhase', (E) => E.dataset.views));
+    const isWhole = (V) => V.Left === 0 && V.Right === 1 && V.Bottom === 0 && V.Top === 1;
+    assert.ok(Views.some((V) => !isWhole(V)), JSON.stringify(Views));
+    // Each panel whole (no box) or zoomed on the box it shows, as the desktop's tool takes them.
+    assert.ok(isWhole(Views[1] ?? { Left: 0, Right: 1, Bottom: 0, Top: 1 }), 'only the left panel zoomed');
+    const Zoomed = desktop(7, 'describe-phase', ...Boxes[0]);
+    assert.notEqual(Zoomed, Whole);
+    assert.equal(await Page.textContent('#phaseDescription'), Zoomed);
+    await Page.click('#phaseResetZoom');
+    assert.equal(await Page.textContent('#phaseDescription'), Whole);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
+test('the habitat tells the year and the animals it shows, follows the language, and New clears it', async () => {
+    const Page = await openPage(Browser);
+    assert.equal(await describedBy(Page, '#habitat'), '');
+    await Page.click('#btStart');
+    await Page.waitForFunction(() => Number(document.querySelector('#edSimT').textContent) >= 1);
+    await Page.click('#btPause');
+    await settled(Page);
+    const Year = await Page.textContent('#edSimT');
+    const Counts = await Page.$$eval('#habitat image[visibility="visible"]', (All) =>
+        [0, 1, 2].map((s) => All.filter((E) => E.dataset.species === String(s)).length));
+    const Names = await Promise.all(['edName1', 'edName2', 'edName3'].map((Id) => Page.inputValue('#' + Id)));
+    const Animals = await Promise.all(['edSimN', 'edSimP', 'edSimQ'].map((Id) => Page.textContent('#' + Id)));
+    const Expected = `The habitat in year ${Year} of 50.` +
+        Names.map((Name, s) => ` ${Name}: ${Animals[s]} animals, shown by ${Counts[s]} pictures.`).join('');
+    assert.ok(Counts.every((Count) => Count > 0), Counts.join(' '));
+    assert.equal(await describedBy(Page, '#habitat'), Expected);
+    // The same year in German, from the desktop's translation.
+    await chooseLanguage(Page, 'de');
+    const German = await describedBy(Page, '#habitat');
+    assert.notEqual(German, Expected);
+    assert.ok(German.includes(Year) && Animals.every((A) => German.includes(A)), German);
+    await chooseLanguage(Page, 'en');
+    assert.equal(await describedBy(Page, '#habitat'), Expected);
+    await Page.click('#mFile');
+    await Page.click('#mFileNew');
+    assert.equal(await describedBy(Page, '#habitat'), '');
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
+test('a picture\'s description follows the language chosen', async () => {
+    const Page = await openPage(Browser);
+    await graph(Page);
+    const English = await Page.textContent('#graphDescription');
+    await chooseLanguage(Page, 'de');
+    await Page.waitForFunction((Before) => document.querySelector('#graphDescription')?.textContent !== Before, English);
+    const German = await Page.textContent('#graphDescription');
+    assert.match(German, /^Populationskurven über 50 Jahre\. /);
+    assert.equal(await Page.textContent('#graphDescribe'), 'Beschreiben...');
+    await wheelAt(Page, '#imGraph', 0.5, 0.5, 2);
+    await Page.waitForFunction(() => document.querySelector('#imGraph').dataset.view);
+    assert.doesNotMatch(await Page.textContent('#graphDescription'), /Population curves|Populationskurven über/);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
+test('axe-core finds no WCAG 2.1 AA violation with the pictures described', async () => {
+    const Page = await openPage(Browser);
+    await Page.click('#btStart');
+    await Page.waitForFunction(() => Number(document.querySelector('#edSimT').textContent) >= 1);
+    await Page.click('#btPause');
+    await graph(Page);
+    await Page.click('#graphPhase');
+    await Page.locator('#phase:not([hidden])').waitFor();
+    const Result = await new AxeBuilder({ page: Page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
+    assert.deepEqual(Result.violations.map((V) => `${V.id}: ${V.nodes.map((N) => N.target.join(' ')).join(', ')}`), []);
+    await Page.click('#phaseDescribe');
+    await Page.locator('#message[open]').waitFor();
+    const WithBox = await new AxeBuilder({ page: Page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
+    assert.deepEqual(WithBox.violations.map((V) => `${V.id}: ${V.nodes.map((N) => N.target.join(' ')).join(', ')}`), []);
+    await Page.context().close();
+});
