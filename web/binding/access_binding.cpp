@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures told in words for the page, by the same functions that word the desktop's: the run as
-// the graph shows it, the habitat's year and the phase plane's orbits. Plain JavaScript values in and
+// the graph shows it, the habitat's year and the phase plane's orbits; and what the run's
+// announcements name. Plain JavaScript values in and
 // out; nothing here words anything itself.
 #include "model/parameter_input.h"
 #include "model/picture_description.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using binding_values::ParametersFrom;
@@ -34,8 +36,8 @@ TTrajectory RunFrom(const val& Run) {
 // describes itself anew at every step of the wheel.
 val WholeRunReading(const val& Parameters, const val& Run, const std::string& DecimalSeparator,
                     const val& Translate) {
-    const TWholeRunReading Whole =
-        ReadWholeRun(ParametersFrom(Parameters), RunFrom(Run), Separator(DecimalSeparator), Translation(Translate));
+    const TWholeRunReading Whole = ReadWholeRun(ParametersFrom(Parameters), RunFrom(Run),
+                                                Separator(DecimalSeparator), Translation(Translate));
     val Object = val::object();
     Object.set("cycles", Whole.Cycles);
     Object.set("readoutLine", Whole.ReadoutLine);
@@ -46,8 +48,8 @@ val WholeRunReading(const val& Parameters, const val& Run, const std::string& De
 std::string DescribeRun(const val& Parameters, const val& Run, double From, double To, const val& Whole,
                         const std::string& DecimalSeparator, const val& Translate) {
     const TWholeRunReading Reading{Whole["cycles"].as<bool>(), Whole["readoutLine"].as<std::string>()};
-    return RunDescription(ParametersFrom(Parameters), RunFrom(Run), From, To, Reading, Separator(DecimalSeparator),
-                          Translation(Translate));
+    return RunDescription(ParametersFrom(Parameters), RunFrom(Run), From, To, Reading,
+                          Separator(DecimalSeparator), Translation(Translate));
 }
 
 // The habitat at the year shown: Populations and Pictures are each species' animals and the
@@ -79,6 +81,34 @@ std::string DescribePhase(const val& Parameters, const val& Run, std::int32_t X,
                             Zoomed ? &Box : nullptr);
 }
 
+// What the announcements of a run name: each species as the habitat calls it, whether it takes part,
+// the sample from which it has died out for good and that year's text, and the samples of a year.
+val RunSpeech(const val& Parameters, const val& Run, const std::string& DecimalSeparator,
+              const val& Translate) {
+    const TModelParameters Played = ParametersFrom(Parameters);
+    const TTrajectory Trajectory = RunFrom(Run);
+    const TTranslate Tr = Translation(Translate);
+    val Species = val::array();
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        val One = val::object();
+        One.set("name", PictureName(NameOf(Played, s), s, Tr));
+        One.set("takesPart", TakesPart(Played, s));
+        One.set("extinction", val::null());
+        const std::optional<std::size_t> Gone = ExtinctionSample(SeriesOf(Trajectory, s));
+        if (Gone && *Gone < Trajectory.T.size()) {
+            val Extinction = val::object();
+            Extinction.set("sample", static_cast<double>(*Gone));
+            Extinction.set("yearText", YearsText(Trajectory.T[*Gone], Separator(DecimalSeparator)));
+            One.set("extinction", Extinction);
+        }
+        Species.call<void>("push", One);
+    }
+    val Result = val::object();
+    Result.set("species", Species);
+    Result.set("samplesPerYear", Played.Years > 0 ? RunPoints(Played.Years) / Played.Years : 1);
+    return Result;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zorvane_access) {
@@ -86,4 +116,5 @@ EMSCRIPTEN_BINDINGS(zorvane_access) {
     emscripten::function("describeRun", &DescribeRun);
     emscripten::function("describeHabitat", &DescribeHabitat);
     emscripten::function("describePhase", &DescribePhase);
+    emscripten::function("runSpeech", &RunSpeech);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures told in words, as the desktop tells them (web/binding/access_binding.cpp): the text a
 // screen reader reads as each picture's description, kept up to date with the run, the zoom and the
-// language, and the "Describe..." command that shows it.
+// language, and the "Describe..." command that shows it; and what the desktop announces of a run.
 import type { TModel, TParameters, TTrajectory, TYearDisplay } from './model';
 import type { TPhasePanel } from './phase_plane';
 import { isWhole, type TView } from './pictures_model';
@@ -18,6 +18,7 @@ interface TAccessModel {
         Translate: TTranslate): string;
     describePhase(Parameters: TParameters, Run: TTrajectory, X: number, Y: number, Separator: string, Translate: TTranslate,
         Shown: { XLow: number; XHigh: number; YLow: number; YHigh: number } | null): string;
+    runSpeech(Parameters: TParameters, Run: TTrajectory, Separator: string, Translate: TTranslate): TRunSpeech;
 }
 const accessOf = (Model: TModel): TAccessModel => Model as unknown as TAccessModel;
 
@@ -93,4 +94,108 @@ export function retellHabitat(Model: TModel, Picture: Element): void {
         ? accessOf(Model).describeHabitat(Habitat.Parameters, Habitat.Year.timeText,
             Habitat.Year.species.map((S) => S.population), Habitat.Year.species.map((S) => S.target), modelTr)
         : '';
+}
+
+// ---- the run's announcements ------------------------------------------------------------------
+
+interface TRunSpeech {
+    species: { name: string; takesPart: boolean; extinction: { sample: number; yearText: string } | null }[];
+    samplesPerYear: number;
+}
+export type TRunStage = 'Ready' | 'Running' | 'Paused' | 'Ended';
+
+// The year's populations are said at most this often during a run: a screen reader needs a few
+// seconds to speak them, and a year may pass in a few milliseconds.
+const PopulationsPace = 5000;
+
+// What the desktop's status row announces of a run, in its words, said by the page's live region:
+// started, paused, resumed, stopped, ended with the populations; each species that dies out, once,
+// with the year; the year's populations now and then.
+export class TRunAnnouncer {
+    private Parameters: TParameters | null = null;
+    private Run: TTrajectory | null = null;
+    private Speech: TRunSpeech | null = null;
+    private Shown: TYearDisplay | null = null;
+    private Told: boolean[] = [];
+    private Sample = 0;
+    private SinceSaid = 0;
+    private Language = '';
+
+    constructor(private readonly Model: TModel, private readonly Line: HTMLElement, private readonly Separator: string) {}
+
+    // A run about to start: its inputs and its samples.
+    noteRun(Parameters: TParameters, Run: TTrajectory): void {
+        this.Parameters = Parameters;
+        this.Run = Run;
+        this.Speech = accessOf(this.Model).runSpeech(Parameters, Run, this.Separator, modelTr);
+        this.Language = currentLanguage();
+        this.Shown = null;
+        this.Told = [false, false, false];
+        this.Sample = 0;
+        this.SinceSaid = performance.now();
+    }
+
+    // The year the habitat shows now.
+    year(Year: TYearDisplay): void {
+        if (!this.Speech) return;
+        this.Sample = this.Shown ? this.Sample + this.Speech.samplesPerYear : 0;
+        this.Shown = Year;
+        const Said: string[] = [];
+        this.species().forEach((One, s) => {
+            if (One.extinction && !this.Told[s] && this.Sample >= One.extinction.sample) {
+                this.Told[s] = true;
+                Said.push(tr('TfZRV', '%1 died out in year %2.').replace('%1', One.name).replace('%2', One.extinction.yearText));
+            }
+        });
+        const Now = performance.now();
+        if (Now - this.SinceSaid >= PopulationsPace) {
+            Said.push(tr('TfZRV', 'Year %1: %2.').replace('%1', Year.timeText).replace('%2', this.populations()));
+            this.SinceSaid = Now;
+        }
+        if (Said.length > 0) this.say(Said.join(' '));
+    }
+
+    // The run control changed from Before to After; Finished when the run reached its last year.
+    control(Before: TRunStage, After: TRunStage, Finished: boolean): void {
+        if (Before === After) return;
+        const Year = this.Shown ? this.Shown.timeText : '0';
+        if (After === 'Ready') {
+            if (Before === 'Running' || Before === 'Paused') this.say(tr('TfZRV', 'Run stopped in year %1.').replace('%1', Year));
+            this.Shown = null;
+            return;
+        }
+        const Years = String(this.Parameters?.Years ?? 0);
+        let Text: string;
+        if (After === 'Running') {
+            Text = Before === 'Paused' ? tr('TfZRV', 'Run resumed in year %1.').replace('%1', Year)
+                : tr('TfZRV', 'Run started: %1 years.').replace('%1', Years);
+        } else if (After === 'Paused') {
+            Text = tr('TfZRV', 'Run paused in year %1: %2.').replace('%1', Year).replace('%2', this.populations());
+        } else if (Finished) {
+            Text = tr('TfZRV', 'Run ended after %1 years: %2.').replace('%1', Years).replace('%2', this.populations());
+        } else {
+            Text = tr('TfZRV', 'Run stopped in year %1.').replace('%1', Year);
+        }
+        this.say(Text);
+    }
+
+    // The species' names in the language in place.
+    private species(): TRunSpeech['species'] {
+        if (!this.Parameters || !this.Run || !this.Speech) return [];
+        if (this.Language !== currentLanguage()) {
+            this.Speech = accessOf(this.Model).runSpeech(this.Parameters, this.Run, this.Separator, modelTr);
+            this.Language = currentLanguage();
+        }
+        return this.Speech.species;
+    }
+
+    private populations(): string {
+        if (!this.Shown) return '';
+        const Shown = this.Shown;
+        return this.species().flatMap((One, s) => (One.takesPart ? [One.name + ' ' + Shown.species[s].populationText] : [])).join(', ');
+    }
+
+    private say(Text: string): void {
+        this.Line.textContent = Text;
+    }
 }

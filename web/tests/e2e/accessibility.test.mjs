@@ -173,3 +173,88 @@ test('axe-core finds no WCAG 2.1 AA violation with the pictures described', asyn
     assert.deepEqual(WithBox.violations.map((V) => `${V.id}: ${V.nodes.map((N) => N.target.join(' ')).join(', ')}`), []);
     await Page.context().close();
 });
+
+// ---- the run's announcements ----------------------------------------------------------------
+
+async function chooseSample(Page, N) {
+    await Page.click('#mFile');
+    await Page.click('#mFileSample');
+    await Page.locator('#samples[open]').waitFor();
+    await Page.check('#rbSample' + N);
+    await Page.click('#sampleSelect');
+    await Page.waitForFunction(() => !document.querySelector('#samples').open && !document.body.dataset.busy);
+}
+
+async function fastRuns(Page, Seconds) {
+    await Page.click('#mSettings');
+    await Page.click('#mSettingsTime');
+    await Page.locator('#inputBox[open]').waitFor();
+    await Page.fill('#inputBoxText', Seconds);
+    await Page.click('#inputBoxOk');
+    await Page.waitForFunction(() => !document.querySelector('#inputBox').open);
+}
+
+// Every text the live region says from now on, with the year the status row shows as it says it.
+const listen = (Page) => Page.evaluate(() => {
+    window.heard = [];
+    new MutationObserver(() => window.heard.push([document.querySelector('#announcer').textContent,
+        document.querySelector('#edSimT').textContent])).observe(document.querySelector('#announcer'),
+    { childList: true, characterData: true, subtree: true });
+});
+const heard = (Page) => Page.evaluate(() => window.heard.map(([Text]) => Text));
+
+async function populationsSaid(Page) {
+    const Names = await Promise.all(['edName1', 'edName2', 'edName3'].map((Id) => Page.inputValue('#' + Id)));
+    const Counts = await Promise.all(['edSimN', 'edSimP', 'edSimQ'].map((Id) => Page.textContent('#' + Id)));
+    return Names.map((Name, s) => `${Name} ${Counts[s]}`).join(', ');
+}
+
+test('the live region says what the desktop\'s status row announces: started, paused, resumed, stopped', async () => {
+    const Page = await openPage(Browser);
+    await fastRuns(Page, '0.05');
+    await listen(Page);
+    await Page.click('#btStart');
+    await Page.waitForFunction(() => Number(document.querySelector('#edSimT').textContent) >= 2);
+    await settled(Page);
+    await Page.click('#btPause');
+    const Year = await Page.textContent('#edSimT');
+    assert.deepEqual(await heard(Page), ['Run started: 50 years.', `Run paused in year ${Year}: ${await populationsSaid(Page)}.`]);
+    await Page.click('#btPause');
+    assert.equal((await heard(Page)).at(-1), `Run resumed in year ${Year}.`);
+    await Page.waitForFunction((Before) => document.querySelector('#edSimT').textContent !== Before, Year);
+    await Page.click('#btStart');
+    const Stopped = await Page.textContent('#edSimT');
+    assert.equal((await heard(Page)).at(-1), `Run stopped in year ${Stopped}.`);
+    // In German, the desktop's German.
+    await chooseLanguage(Page, 'de');
+    await Page.click('#mFile');
+    await Page.click('#mFileNew');
+    await Page.click('#btStart');
+    await Page.waitForFunction(() => document.body.dataset.run === 'Running');
+    assert.equal((await heard(Page)).at(-1), 'Lauf gestartet: 50 Jahre.');
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
+test('a species that dies out is announced once, with its year, when the habitat reaches it; the end with the populations', async () => {
+    const Page = await openPage(Browser);
+    await chooseSample(Page, 9);
+    const Description = desktop(9, 'describe');
+    const Falcon = await Page.inputValue('#edName3');
+    const Gone = new RegExp(`${Falcon} dies out in year (\\S+)\\.`).exec(Description);
+    assert.ok(Gone, Description);
+    await fastRuns(Page, '0.01');
+    await listen(Page);
+    await Page.click('#btStart');
+    await Page.waitForFunction(() => document.body.dataset.run === 'Ended', null, { timeout: 20000 });
+    const Heard = await Page.evaluate(() => window.heard);
+    const Died = Heard.filter(([Text]) => Text.includes('died out'));
+    assert.deepEqual(Died.map(([Text]) => Text), [`${Falcon} died out in year ${Gone[1]}.`]);
+    // Said when the habitat shows that year, not before.
+    assert.ok(Number(Died[0][1]) >= Math.floor(Number(Gone[1])), Died[0][1]);
+    assert.ok(Number(Died[0][1]) <= Math.ceil(Number(Gone[1])), Died[0][1]);
+    const Years = (await Page.inputValue('#edEndTime')).trim();
+    assert.equal(Heard.at(-1)[0], `Run ended after ${Years} years: ${await populationsSaid(Page)}.`);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
