@@ -22,14 +22,18 @@
 #include "model/run_comparison.h"
 #include "model/run_export.h"
 #include "model/run_reading.h"
+#include "model/run_sound.h"
 #include "model/run_table.h"
 #include "model/sample_file.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +141,23 @@ int main(int Count, char** Arguments) {
             Text += PhaseDescription(p, Run, i, i + 1, '.', KeepEnglish, Zoomed ? &Shown : nullptr) + " ";
         }
         Text += PhaseReadoutLine(p, Run, '.') + "\n";
+    } else if (What == "sound") {
+        const std::vector<float> Sound = RenderRunSound(p, Run);
+        std::uint32_t Hash = 2166136261u;
+        for (const float Sample : Sound) {
+            std::uint32_t Bits = 0;
+            std::memcpy(&Bits, &Sample, sizeof Bits);
+            for (int Byte = 0; Byte < 4; ++Byte) {
+                Hash = (Hash ^ ((Bits >> (8 * Byte)) & 0xffu)) * 16777619u;
+            }
+        }
+        Text = std::to_string(Sound.size()) + "\t" + std::to_string(Hash) + "\n";
+        for (int i = 4; i < Count; ++i) {
+            char Digits[32];
+            std::snprintf(Digits, sizeof Digits, "%.9g",
+                          static_cast<double>(Sound.at(std::stoul(Arguments[i]))));
+            Text += std::string(Digits) + "\n";
+        }
     } else if (What == "kept") {
         TRunComparison Comparison;
         const TIniReader File = TIniReader::FromFile(Arguments[1]);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures told in words for the page, by the same functions that word the desktop's: the run as
 // the graph shows it, the habitat's year and the phase plane's orbits; and what the run's
-// announcements name. Plain JavaScript values in and
+// announcements name and the run's sound. Plain JavaScript values in and
 // out; nothing here words anything itself.
 #include "model/parameter_input.h"
 #include "model/picture_description.h"
 #include "model/population_model.h"
+#include "model/run_sound.h"
 #include "web/binding/binding_values.h"
 
 #include <emscripten/bind.h>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 using binding_values::ParametersFrom;
 using binding_values::Separator;
@@ -109,6 +111,17 @@ val RunSpeech(const val& Parameters, const val& Run, const std::string& DecimalS
     return Result;
 }
 
+// The run's sound as the desktop's Listen plays it, whole: mono samples at its sample rate.
+val RunSound(const val& Parameters, const val& Run) {
+    const std::vector<float> Samples = RenderRunSound(ParametersFrom(Parameters), RunFrom(Run));
+    val Result = val::object();
+    Result.set("samples",
+               val(emscripten::typed_memory_view(Samples.size(), Samples.data())).call<val>("slice"));
+    Result.set("sampleRate", RunSoundSampleRate);
+    Result.set("seconds", RunSoundSeconds);
+    return Result;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zorvane_access) {
@@ -117,4 +130,5 @@ EMSCRIPTEN_BINDINGS(zorvane_access) {
     emscripten::function("describeHabitat", &DescribeHabitat);
     emscripten::function("describePhase", &DescribePhase);
     emscripten::function("runSpeech", &RunSpeech);
+    emscripten::function("runSound", &RunSound);
 }

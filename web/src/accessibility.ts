@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures told in words, as the desktop tells them (web/binding/access_binding.cpp): the text a
 // screen reader reads as each picture's description, kept up to date with the run, the zoom and the
-// language, and the "Describe..." command that shows it; and what the desktop announces of a run.
+// language, and the "Describe..." command that shows it; what the desktop announces of a run; and
+// the run to listen to.
 import type { TModel, TParameters, TTrajectory, TYearDisplay } from './model';
 import type { TPhasePanel } from './phase_plane';
 import { isWhole, type TView } from './pictures_model';
@@ -19,6 +20,7 @@ interface TAccessModel {
     describePhase(Parameters: TParameters, Run: TTrajectory, X: number, Y: number, Separator: string, Translate: TTranslate,
         Shown: { XLow: number; XHigh: number; YLow: number; YHigh: number } | null): string;
     runSpeech(Parameters: TParameters, Run: TTrajectory, Separator: string, Translate: TTranslate): TRunSpeech;
+    runSound(Parameters: TParameters, Run: TTrajectory): TRunSound;
 }
 const accessOf = (Model: TModel): TAccessModel => Model as unknown as TAccessModel;
 
@@ -198,4 +200,87 @@ export class TRunAnnouncer {
     private say(Text: string): void {
         this.Line.textContent = Text;
     }
+}
+
+// ---- Listen -----------------------------------------------------------------------------------
+
+interface TRunSound { samples: Float32Array<ArrayBuffer>; sampleRate: number; seconds: number }
+
+// The run played as the desktop's Listen plays it: the model's samples in one buffer, played from
+// memory (nothing to fetch, so it works from file:// too), stopped at once.
+export class TListening {
+    private Context: AudioContext | null = null;
+    private Source: AudioBufferSourceNode | null = null;
+    private Ended: (() => void) | null = null;
+
+    constructor(private readonly Model: TModel, private readonly Line: HTMLElement) {}
+
+    get playing(): boolean { return this.Source !== null; }
+
+    // Plays Run; Ended is called when it has played or is stopped.
+    async play(Parameters: TParameters, Run: TTrajectory, Ended: () => void): Promise<void> {
+        this.stop();
+        const Sound = accessOf(this.Model).runSound(Parameters, Run);
+        const Make = window.AudioContext as typeof AudioContext | undefined;
+        if (!Make) {
+            this.Line.textContent = tr('TRunPlayer', 'No sound device: the run cannot be heard on this computer.');
+            return;
+        }
+        this.Context ??= new Make();
+        const Buffer = this.Context.createBuffer(1, Sound.samples.length, Sound.sampleRate);
+        Buffer.copyToChannel(Sound.samples, 0);
+        const Source = this.Context.createBufferSource();
+        Source.buffer = Buffer;
+        Source.connect(this.Context.destination);
+        Source.addEventListener('ended', () => {
+            if (this.Source !== Source) return;
+            this.finish();
+        });
+        this.Source = Source;
+        this.Ended = Ended;
+        await this.Context.resume();
+        Source.start();
+        this.Line.textContent = tr('TRunPlayer', "Listening: each species' pitch follows its population, the whole run in %1 seconds.")
+            .replace('%1', String(Math.round(Sound.seconds)));
+    }
+
+    stop(): void {
+        if (!this.Source) return;
+        this.Source.stop();
+        this.Source.disconnect();
+        this.finish();
+    }
+
+    private finish(): void {
+        const Ended = this.Ended;
+        this.Source = null;
+        this.Ended = null;
+        Ended?.();
+    }
+}
+
+let Player: TListening | null = null;
+
+// The graph's Listen command, which becomes Stop listening while the run plays. A graph drawn anew
+// (another run, another language) stops what was playing.
+export function listenCommand(Model: TModel, Parameters: TParameters, Run: TTrajectory): HTMLButtonElement {
+    Player ??= new TListening(Model, document.getElementById('announcer')!);
+    const Playing = Player;
+    Playing.stop();
+    const Button = document.createElement('button');
+    Button.type = 'button';
+    Button.id = 'graphListen';
+    const label = (): void => {
+        Button.textContent = tr('PictureCommands', Playing.playing ? 'Stop listening' : 'Listen');
+        Button.setAttribute('aria-pressed', String(Playing.playing));
+    };
+    label();
+    Button.addEventListener('click', () => {
+        if (Playing.playing) {
+            Playing.stop();
+            return;
+        }
+        void Playing.play(Parameters, Run, label).then(label);
+    });
+    return Button;
 }

@@ -6,7 +6,7 @@ import type { TModel, TParameters, TTrajectory } from './model';
 import { drawGraphPicture, GraphPlot, graphMapping, graphTimeAt, graphX, svg, type TObservedCounts } from './graph';
 import { drawPhasePlane, PhaseHeight, PhaseWidth, PhaseZoomReach, phaseValueAt, phasePoint, type TPhasePanel } from './phase_plane';
 import { TPictureZoom } from './picture_zoom';
-import { describeCommand, describeGraph, describePhasePlane, descriptionElement } from './accessibility';
+import { describeCommand, describeGraph, describePhasePlane, descriptionElement, listenCommand } from './accessibility';
 import { isWhole, picturesOf, type TComparison, type TPicturesModel } from './pictures_model';
 import { computeRunCsv } from './run_computer';
 import { currentLanguage, tr } from './texts';
@@ -177,7 +177,8 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
         command('graphKeep', tr('PictureCommands', 'Keep for comparison'), Hooks.keep),
         command('graphClearComparison', tr('PictureCommands', 'Clear comparison'), Hooks.clear),
         command('graphResetZoom', tr('PictureCommands', 'Reset zoom'), () => Zoom.reset()),
-        describeCommand('graphDescribe', 'PictureCommands', () => Shown.Title, () => descriptionElement(Picture, 'graphDescription').textContent ?? ''));
+        describeCommand('graphDescribe', 'PictureCommands', () => Shown.Title, () => descriptionElement(Picture, 'graphDescription').textContent ?? ''),
+        listenCommand(Model_, Shown.Parameters, Shown.Run));
     (Commands.querySelector('#graphKeep') as HTMLElement).setAttribute('aria-keyshortcuts', 'Control+K');
     (Commands.querySelector('#graphClearComparison') as HTMLElement).setAttribute('aria-keyshortcuts', 'Control+Shift+K');
     Picture.after(Line, Commands);

@@ -258,3 +258,67 @@ test('a species that dies out is announced once, with its year, when the habitat
     assert.deepEqual(Page.errors, []);
     await Page.context().close();
 });
+
+// ---- Listen ---------------------------------------------------------------------------------
+
+// Every buffer the page starts playing, as its FNV-1a hash of the samples' bits (as the desktop's
+// tool hashes them), and every stop with the time of the click before it.
+const watchSound = (Page) => Page.evaluate(() => {
+    window.played = [];
+    window.stops = [];
+    const Start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...Arguments) {
+        const Samples = this.buffer.getChannelData(0);
+        const Bytes = new Uint8Array(Samples.buffer, Samples.byteOffset, Samples.byteLength);
+        let Hash = 2166136261;
+        for (const Byte of Bytes) Hash = Math.imul(Hash ^ Byte, 16777619) >>> 0;
+        window.played.push({ length: Samples.length, hash: Hash, rate: this.buffer.sampleRate, channels: this.buffer.numberOfChannels,
+            samples: [0, 1000, 44100, 400000].map((i) => Samples[i]), at: Arguments });
+        return Start.apply(this, Arguments);
+    };
+    const Stop = AudioBufferSourceNode.prototype.stop;
+    AudioBufferSourceNode.prototype.stop = function (...Arguments) {
+        window.stops.push({ at: Arguments, after: performance.now() - (window.clicked ?? 0) });
+        return Stop.apply(this, Arguments);
+    };
+});
+
+test('Listen plays the model\'s own sound of the run, the desktop build\'s sample for sample, and stops at once', async () => {
+    const Page = await openPage(Browser);
+    await graph(Page);
+    await watchSound(Page);
+    assert.equal(await Page.textContent('#graphListen'), 'Listen');
+    await Page.click('#graphListen');
+    await Page.waitForFunction(() => window.played.length === 1);
+    const [Played] = await Page.evaluate(() => window.played);
+    const [Head, ...Samples] = desktop(7, 'sound', 0, 1000, 44100, 400000).split('\n');
+    const [Length, Hash] = Head.split('\t');
+    assert.equal(String(Played.length), Length);
+    assert.equal(String(Played.hash), Hash);
+    assert.equal(Played.rate, 44100);
+    assert.equal(Played.channels, 1);
+    assert.deepEqual(Played.at, []);
+    // The samples themselves, single-precision numbers written exactly.
+    assert.deepEqual(Played.samples, Samples.map((V) => Math.fround(Number(V))));
+    assert.equal(await Page.textContent('#graphListen'), 'Stop listening');
+    assert.equal(await Page.getAttribute('#graphListen', 'aria-pressed'), 'true');
+    assert.equal(await Page.textContent('#announcer'),
+        "Listening: each species' pitch follows its population, the whole run in 20 seconds.");
+    await Page.evaluate(() => { window.clicked = performance.now(); });
+    await Page.click('#graphListen');
+    const Stops = await Page.evaluate(() => window.stops);
+    assert.equal(Stops.length, 1);
+    // Stopped now, not at a later time, and within a tenth of a second of the click.
+    assert.deepEqual(Stops[0].at, []);
+    assert.ok(Stops[0].after < 100, String(Stops[0].after));
+    assert.equal(await Page.textContent('#graphListen'), 'Listen');
+    assert.equal(await Page.getAttribute('#graphListen', 'aria-pressed'), 'false');
+    // Another graph stops what plays and offers Listen for its own run.
+    await Page.click('#graphListen');
+    await Page.waitForFunction(() => window.played.length === 2);
+    await graph(Page);
+    assert.equal((await Page.evaluate(() => window.stops)).length, 2);
+    assert.equal(await Page.textContent('#graphListen'), 'Listen');
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
