@@ -83,6 +83,8 @@ model_sources+=(run_sound)
 model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv chance_model accurate_run)
 # The exploration's sliders (web/binding/explore_binding.cpp).
 model_sources+=(explore_run)
+# The sweep's sensitivity (its tornado chart).
+model_sources+=(sensitivity tornado_layout)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2
