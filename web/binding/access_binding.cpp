@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures told in words for the page, by the same functions that word the desktop's: the run as
-// the graph shows it, the habitat's year and the phase plane's orbits; and what the run's
+// the graph shows it, the habitat's year, the phase plane's orbits and the fit; and what the run's
 // announcements name and the run's sound. Plain JavaScript values in and
 // out; nothing here words anything itself.
+#include "model/fit.h"
 #include "model/parameter_input.h"
 #include "model/picture_description.h"
 #include "model/population_model.h"
@@ -122,6 +123,23 @@ val RunSound(const val& Parameters, const val& Run) {
     return Result;
 }
 
+// A fit: each fitted input with its value to its standard error, and the misfit before and after.
+std::string DescribeFit(const val& Fitted, const val& Inputs, double MisfitBefore, double MisfitAfter,
+                        const std::string& DecimalSeparator, const val& Translate) {
+    TFitResult Result;
+    Result.Fitted = ParametersFrom(Fitted);
+    const auto Count = Inputs["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < Count; ++i) {
+        TFittedInput Input;
+        Input.Field = static_cast<TInputField>(Inputs[i]["field"].as<int>());
+        Input.StandardError = Inputs[i]["standardError"].as<double>();
+        Result.FittedInputs.push_back(Input);
+    }
+    Result.MisfitBefore = MisfitBefore;
+    Result.MisfitAfter = MisfitAfter;
+    return FitDescription(Result, Separator(DecimalSeparator), Translation(Translate));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zorvane_access) {
@@ -131,4 +149,5 @@ EMSCRIPTEN_BINDINGS(zorvane_access) {
     emscripten::function("describePhase", &DescribePhase);
     emscripten::function("runSpeech", &RunSpeech);
     emscripten::function("runSound", &RunSound);
+    emscripten::function("describeFit", &DescribeFit);
 }

@@ -21,6 +21,8 @@ interface TAccessModel {
         Shown: { XLow: number; XHigh: number; YLow: number; YHigh: number } | null): string;
     runSpeech(Parameters: TParameters, Run: TTrajectory, Separator: string, Translate: TTranslate): TRunSpeech;
     runSound(Parameters: TParameters, Run: TTrajectory): TRunSound;
+    describeFit(Fitted: TParameters, Inputs: { field: number; standardError: number }[], MisfitBefore: number,
+        MisfitAfter: number, Separator: string, Translate: TTranslate): string;
 }
 const accessOf = (Model: TModel): TAccessModel => Model as unknown as TAccessModel;
 
@@ -79,6 +81,14 @@ export function describePhasePlane(Model: TModel, Parameters: TParameters, Run: 
     }
     Parts.push(Readout);
     return Parts.join(' ');
+}
+
+// A fit in words: the fitted values to their standard errors, the misfit before and after, then
+// what the phase plane says of the values shown (Readout).
+export function describeFit(Model: unknown, Picture: Element, Fitted: TParameters, Inputs: { field: number; standardError: number }[],
+    MisfitBefore: number, MisfitAfter: number, Readout: string, Separator: string): void {
+    descriptionElement(Picture, 'fitDescription').textContent = accessOf(Model as TModel)
+        .describeFit(Fitted, Inputs, MisfitBefore, MisfitAfter, Separator, modelTr) + ' ' + Readout;
 }
 
 // The habitat's year in words: the year, each species' animals and the pictures that show them.

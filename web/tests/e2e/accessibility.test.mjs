@@ -322,3 +322,36 @@ test('Listen plays the model\'s own sound of the run, the desktop build\'s sampl
     assert.deepEqual(Page.errors, []);
     await Page.context().close();
 });
+
+// ---- the fit --------------------------------------------------------------------------------
+
+test('the fit\'s picture is described with the fitted values as the table rounds them, the misfits and the phase plane\'s line', async () => {
+    const Page = await openPage(Browser);
+    const Guess = { edName1: 'Hare', edName2: 'Lynx', edN0: '30', edP0: '4', edQ0: '0', edA: '0.5', edB: '0.02',
+        edC: '0.9', edD: '0.03', edE: '0', edF: '0', edG: '0', edEndTime: '20' };
+    for (const [Id, Text] of Object.entries(Guess)) await Page.fill('#' + Id, Text);
+    const Chooser = Page.waitForEvent('filechooser');
+    await Page.click('#mAnalysis');
+    await Page.click('#mAnalysisOpenObservations');
+    await (await Chooser).setFiles(join(ProjectDir, 'data/hare_lynx.csv'));
+    await Page.click('#mAnalysis');
+    await Page.click('#mAnalysisFit');
+    await Page.locator('#fit:not([hidden])').waitFor();
+    await Page.click('#btFitRun');
+    await Page.locator('#message[open]').waitFor();
+    await Page.click('#messageOk');
+    await Page.waitForFunction(() => document.querySelector('#fit').dataset.state === 'done', null, { timeout: 120000 });
+    const Rows = await Page.$$eval('#tbFitResult tbody tr', (All) => All.map((Row) => [...Row.cells].map((Cell) => Cell.textContent)));
+    const Notes = (await Page.inputValue('#meFitNotes')).split('\n');
+    const Misfit = /: (\S+) before, (\S+) after\.$/.exec(Notes[0]);
+    assert.ok(Misfit, Notes[0]);
+    const Values = Rows.map(([Name, , Fitted, Error]) => `${Name} = ${Fitted} ± ${Error}`).join(', ');
+    const Description = await describedBy(Page, '#imFit');
+    assert.equal(Rows.length, 6);
+    // The misfits to four significant digits, where the notes give six.
+    const Four = (Text) => Number(Number(Text).toPrecision(4)).toString();
+    assert.equal(await Page.textContent('#fitDescription'),
+        `Fitted values: ${Values}. The misfit was ${Four(Misfit[1])} before the fit and is ${Four(Misfit[2])} after it. ${Notes[1]}`);
+    assert.ok(Description.includes(`Fitted values: ${Values}.`), Description);
+    await Page.context().close();
+});
