@@ -28,7 +28,8 @@ const accessOf = (Model: TModel): TAccessModel => Model as unknown as TAccessMod
 
 // The hidden paragraph a picture names with aria-describedby, made next to it when it has none yet.
 export function descriptionElement(Picture: Element, Id: string): HTMLElement {
-    let Line = document.getElementById(Id);
+    // Beside the picture, also where the picture is not yet in the document.
+    let Line = Picture.parentNode?.querySelector<HTMLElement>('#' + Id) ?? document.getElementById(Id);
     if (!Line) {
         Line = document.createElement('p');
         Line.id = Id;
