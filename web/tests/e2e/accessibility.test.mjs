@@ -355,3 +355,25 @@ test('the fit\'s picture is described with the fitted values as the table rounds
     assert.ok(Description.includes(`Fitted values: ${Values}.`), Description);
     await Page.context().close();
 });
+
+test('the exploration\'s picture is described as the graph of the same run, and follows the sliders', async () => {
+    const Page = await openPage(Browser);
+    await Page.click('#mAnalysis');
+    await Page.click('#mAnalysisExplore');
+    await Page.waitForSelector('#explore[open]');
+    await Page.waitForFunction(() => document.querySelector('#exploreDescription')?.textContent);
+    const Opening = desktop(7, 'describe');
+    assert.equal(await Page.textContent('#exploreDescription'), Opening);
+    assert.ok((await describedBy(Page, '#imExplore')).includes(Opening));
+    // Another value of the first rate: another run, told anew.
+    const First = Page.locator('#explore input[type="range"]').nth(3);
+    await First.focus();
+    await Page.keyboard.press('End');
+    await Page.waitForFunction((Before) => {
+        const Now = document.querySelector('#exploreDescription').textContent;
+        return Now !== '' && Now !== Before;
+    }, Opening);
+    assert.match(await Page.textContent('#exploreDescription'), /^Population curves over 50 years\. /);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
