@@ -940,11 +940,11 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>R&amp;uns</source>
-        <translation>ال&amp;تشغيلات</translation>
+        <translation>&amp;عدد التشغيلات</translation>
     </message>
     <message>
         <source>&amp;Seed</source>
-        <translation>ال&amp;بذرة</translation>
+        <translation>&amp;البذرة</translation>
     </message>
     <message>
         <source>Run &amp;number</source>
@@ -1328,7 +1328,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>&amp;Values</source>
-        <translation>ال&amp;قيم</translation>
+        <translation>&amp;عدد القيم</translation>
     </message>
 </context>
 <context>
