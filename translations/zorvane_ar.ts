@@ -682,7 +682,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>accurate solution (Dormand–Prince, tolerance %1)</source>
-        <translation>الحل الدقيق (دورماند–برنس، التفاوت المسموح %1)</translation>
+        <translation>الحل الدقيق (دورماند–برنس، التفاوت المسموح ⁦%1⁩)</translation>
     </message>
     <message>
         <source>Difference from the accurate solution, in per cent of each species&apos; largest population</source>
