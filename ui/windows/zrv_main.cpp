@@ -8,6 +8,7 @@
 #include "frame/language.h"
 #include "frame/mirror.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "frame/screen_fit.h"
 #include "frame/wait_cursor.h"
 #include "model/graph_texts.h"
@@ -83,6 +84,7 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     ApplyDesignFonts();
     ApplyTabOrder();
     ApplyKeyboard();
+    CreateHabitatDescribe();
     ApplyAccessibleNames();
     ApplyPictureResolution();
     KeepOnScreen(this);
@@ -230,8 +232,22 @@ void TfZRV::RetranslateUi() {
     for (QAction* Item : mSettingsLanguage->actions()) {
         Item->setChecked(Item->data().toString() == CurrentLanguage());
     }
+    NameLookItems();
     NameMenuWindows();
     FitLabels();
+}
+
+bool TfZRV::event(QEvent* Event) {
+    if (Event->type() == LookChanged()) {
+        for (QLineEdit* Field : {edSimND, edSimPD, edSimQD}) {
+            // Only a field in a change's colour has a palette of its own.
+            if (Field->palette().resolveMask() != 0) {
+                Field->setPalette(PaletteOnBase(Field->palette().color(QPalette::Base)));
+            }
+        }
+        return true;
+    }
+    return QMainWindow::event(Event);
 }
 
 void TfZRV::changeEvent(QEvent* Event) {
@@ -335,6 +351,7 @@ void TfZRV::ApplyAccessibleNames() {
         }
     }
     shSimulation->setAccessibleDescription(tr("The animals of the year shown"));
+    DescribeHabitat();
 }
 
 void TfZRV::ApplyPictureResolution() {
@@ -368,6 +385,7 @@ void TfZRV::ConnectCommands() {
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
     ConnectSettings();
     CreateLanguageMenu();
+    CreateLookItems();
     NameMenuWindows();
     Bind(mAnalysisSweep, &QAction::triggered, &TfZRV::mAnalysisSweepClick);
     Bind(mHelpLV, &QAction::triggered, &TfZRV::mHelpLVClick);
@@ -507,7 +525,9 @@ void TfZRV::ApplyRunControl(TRunControl State) {
         {QT_TR_NOOP("Start"), false, QT_TR_NOOP("Pause"), false, false},
     };
     const TLook& Look = Looks[static_cast<std::size_t>(State)];
+    const TRunControl Before = Control;
     Control = State;
+    AnnounceRunControl(Before, State);
     btStart->setText(tr(Look.StartCaption));
     btStart->setEnabled(Look.StartEnabled);
     btPause->setText(tr(Look.PauseCaption));

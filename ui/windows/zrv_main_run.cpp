@@ -5,6 +5,7 @@
 #include "frame/dialogs.h"
 #include "frame/mirror.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "model/random_source.h"
 
 #include <QFrame>
@@ -27,13 +28,12 @@ void ShowChange(QLineEdit* Field, const TChangeDisplay& Change) {
     if (Change.Colour == TChangeColour::Unchanged) {
         return; // "±0" keeps the colour of the last change
     }
-    QPalette Palette;
-    if (Change.Colour == TChangeColour::Lime) {
-        Palette.setColor(QPalette::Base, QColor(0, 255, 0));
-    } else if (Change.Colour == TChangeColour::Red) {
-        Palette.setColor(QPalette::Base, QColor(255, 0, 0));
+    if (Change.Colour == TChangeColour::Default) {
+        Field->setPalette(QPalette());
+        return;
     }
-    Field->setPalette(Palette);
+    Field->setPalette(
+        PaletteOnBase(Change.Colour == TChangeColour::Lime ? QColor(0, 255, 0) : QColor(255, 0, 0)));
 }
 
 // Holds the repaints of a widget while many of its children are hidden or deleted. Qt marks the parent
@@ -75,6 +75,7 @@ void TfZRV::PrepareRun() {
     }
     RunState = std::move(Next);
     ReplaceRunPictures();
+    NoteSpokenRun(Parameters);
     ApplyRunControl(TRunControl::Running);
 }
 
@@ -87,6 +88,7 @@ bool TfZRV::PlayRun(const TModelParameters& Played, TTrajectory Run) {
     mFileNewClick();
     RunState = std::move(Next);
     ReplaceRunPictures();
+    NoteSpokenRun(Played);
     ApplyRunControl(TRunControl::Running);
     return true;
 }
@@ -149,6 +151,7 @@ void TfZRV::tiLVTimer() {
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         ShowPictures(s, Year.Species[s]);
     }
+    SpeakYear(Year);
 }
 
 void TfZRV::ShowPictures(std::size_t Species, const TSpeciesYear& Year) {

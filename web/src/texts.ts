@@ -19,6 +19,11 @@ export function tr(Context: string, English: string): string {
 
 // What the model's functions take to write their texts in the reader's language.
 export const modelTr = (English: string): string => tr('Model', English);
+// The same as data, for a worker, which has no function of the page's: the model's texts in the
+// language in place.
+export function modelTranslations(): { modelTexts: Record<string, string> } {
+    return { modelTexts: Data.translations[Language]?.Model ?? {} };
+}
 
 // A design text as the page shows it: the mnemonic's & taken out ("&&" stays one &).
 export function withoutMnemonic(Text: string): string {

@@ -302,6 +302,11 @@ test('Graph shows the title, the rates line, a curve and a legend entry for each
     assert.deepEqual(await Page.$$eval('#imGraph polyline.curve', (All) => All.map((E) => E.getAttribute('stroke'))),
         ['#0000ff', '#ff00ff', '#ff0000']);
     assert.notEqual(await text(Page, 'graphSummary'), '');
+    // The run in the model's words, as the desktop's graph describes it to a screen reader.
+    assert.equal(await Page.getAttribute('#imGraph', 'aria-describedby'), 'graphDescription');
+    const Described = await text(Page, 'graphDescription');
+    assert.ok(Described.startsWith(`Population curves over ${sampleValue(7, 'time')} years. ${sampleValue(7, 'Species1')}: from ${sampleValue(7, 'n0')}, lowest `), Described);
+    assert.match(Described, /one cycle takes [\d.]+ years/);
     await Page.click('#graphClose');
     assert.equal(await Page.isHidden('#graph'), true);
     await chooseSample(Page, 5);
