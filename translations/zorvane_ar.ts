@@ -538,6 +538,74 @@
         <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
         <translation>كل من المعدلات السبعة أقل وأعلى بنسبة %1 %، على مدى %2 سنة.</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>منحنيات التعداد من السنة %1 إلى السنة %2 من %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>‏%1 لا يشارك.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>‏%1: من %2، أدناه %3 في السنة %4، وأعلاه %5 في السنة %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>‏%1 ينقرض في السنة %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>لا يُظهر التشغيل دورة تتكرر.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>الموطن في السنة %1 من %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>‏%1: %2 حيوان، تعرضها %3 صورة.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>المستوى الطوري بـ %1 أفقيًا و%2 رأسيًا: يمتد المدار من %3 إلى %4 في %1 ومن %5 إلى %6 في %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>يدور حول التوازن (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>يقع التوازن (%1) خارجه.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>مسح %1 من %2 إلى %3 في %4 تشغيل.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 إلى %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>‏%1 يبقى عند كل قيمة.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>‏%1 ينقرض عند كل قيمة.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>‏%1 ينقرض عند %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>‏%1 تشغيل عشوائي على مدى %2 سنة: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>القيم الموفَّقة: %1. كان عدم المطابقة %2 قبل التوفيق وصار %3 بعده.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ Nothing has been printed.</source>
     <message>
         <source>Fit to observations...</source>
         <translation>التوفيق مع المشاهدات...</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>وصف...</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1840,46 @@ The inputs are unchanged.</source>
     <message>
         <source>Simulation time in sec for 1 year real time</source>
         <translation>الزمن الحقيقي بالثواني لكل سنة محاكاة</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>&amp;خطوط وعلامات لكل نوع</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>تباين &amp;عالٍ</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>استُؤنف التشغيل في السنة %1.</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>بدأ التشغيل: %1 سنة.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>أُوقف التشغيل مؤقتًا في السنة %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>انتهى التشغيل بعد %1 سنة: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>أُوقف التشغيل في السنة %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>‏%1 انقرض في السنة %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>السنة %1: %2.</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>وصف...</translation>
     </message>
 </context>
 <context>
