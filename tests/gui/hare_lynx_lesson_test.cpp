@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hare and lynx lesson as the README tells it, in English and in German with its decimal comma:
-// a first guess, the shipped pelts, a fit, "Use these values", Graph and the phase plane. The fit
-// window and the phase plane give one equilibrium and one cycle of about 10.3 years, and the phase
-// plane shows every count of the pelts.
+// The hare and lynx lesson as the README tells it, in English, and in German, Italian and Dutch with
+// their decimal comma: a first guess, the shipped pelts, a fit, "Use these values", Graph and the
+// phase plane. The fit window and the phase plane give one equilibrium and one cycle of about 10.3
+// years, and the phase plane shows every count of the pelts.
 #include "analysis/fit_window.h"
 #include "analysis/phase_window.h"
 #include "common/window_probe.h"
@@ -104,9 +104,12 @@ TEST_P(HareLynxLesson, TheFitAndThePhasePlaneShowOneEquilibriumOnePeriodAndEvery
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HareLynxLesson,
-                         ::testing::Values(TLessonCase{"en", QLocale::English},
-                                           TLessonCase{"de", QLocale::German}),
-                         [](const auto& Info) { return std::string(Info.param.Language); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HareLynxLesson,
+    ::testing::Values(TLessonCase{"en", QLocale::English}, TLessonCase{"de", QLocale::German},
+                      TLessonCase{"zh", QLocale::Chinese}, TLessonCase{"ja", QLocale::Japanese},
+                      TLessonCase{"it", QLocale::Italian}, TLessonCase{"nl", QLocale::Dutch},
+                      TLessonCase{"pl", QLocale::Polish}, TLessonCase{"tr", QLocale::Turkish}),
+    [](const auto& Info) { return std::string(Info.param.Language); });
 
 } // namespace
