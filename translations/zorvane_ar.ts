@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>القيم الموفَّقة: %1. كان عدم المطابقة %2 قبل التوفيق وصار %3 بعده.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>المستوى الطوري بـ %1 أفقيًا و%2 رأسيًا، مكبَّرًا على %3 إلى %4 في %1 و%5 إلى %6 في %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>يمتد المدار هناك من %1 إلى %2 في %3 ومن %4 إلى %5 في %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>لا يقع هناك أي جزء من المدار.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>السنوات المعروضة من %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>‏%1: انقرض حتى السنة %2 في %3 % من التشغيلات.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Nothing has been printed.</source>
     <message>
         <source>Describe...</source>
         <translation>وصف...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>استماع</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>إيقاف الاستماع</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1264,10 @@ Nothing has been printed.</source>
         <source>Residuals: model - count</source>
         <translation>البواقي: النموذج - العدد</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>تغيّرت مدخلات النافذة الرئيسية منذ هذا التوفيق: «استخدم هذه القيم» يعيد كتابة كل مدخلات التوفيق، و«شغّل» يوفّق المدخلات كما هي الآن.</translation>
+    </message>
 </context>
 <context>
     <name>TPhaseWindow</name>
@@ -1278,6 +1310,25 @@ Nothing has been printed.</source>
     <message>
         <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3).</source>
         <translation>بجانب حل دقيق يختلف التشغيل بما لا يزيد على %1 % من أكبر تعداد لنوع (%2، في السنة %3).</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>لا يوجد جهاز صوت: لا يمكن الاستماع إلى التشغيل على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>تعذّر فتح جهاز الصوت: لا يمكن الاستماع إلى التشغيل.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>الاستماع: تتبع حدّة صوت كل نوع تعداده، والتشغيل كله في %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>هذه النسخة من Zorvane لا تُصدر صوتًا: فقد بُنيت بلا Qt Multimedia.</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1452,10 @@ Nothing has been printed.</source>
     <message>
         <source>&amp;Values</source>
         <translation>&amp;عدد القيم</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>تغيّرت مدخلات النافذة الرئيسية منذ هذا المسح: النقر لا يكتب أي قيمة؛ و«شغّل» يمسح المدخلات كما هي الآن.</translation>
     </message>
 </context>
 <context>
@@ -1880,6 +1935,14 @@ The inputs are unchanged.</source>
     <message>
         <source>Describe...</source>
         <translation>وصف...</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>&amp;إيقاف الاستماع إلى التشغيل</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>&amp;الاستماع إلى التشغيل</translation>
     </message>
 </context>
 <context>
