@@ -1944,6 +1944,26 @@ The inputs are unchanged.</source>
         <source>Listen to the &amp;run</source>
         <translation>&amp;الاستماع إلى التشغيل</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>يحتفظ Zorvane بحجم النص %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>يسري حجم النص %1 حين يبدأ Zorvane في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>حجم النص</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>حجم ال&amp;نص</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
