@@ -538,6 +538,94 @@
         <source>Each of the seven rates %1 % lower and higher, over %2 years.</source>
         <translation>كل من المعدلات السبعة أقل وأعلى بنسبة %1 %، على مدى %2 سنة.</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>منحنيات التعداد من السنة %1 إلى السنة %2 من %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>‏%1 لا يشارك.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>‏%1: من %2، أدناه %3 في السنة %4، وأعلاه %5 في السنة %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>‏%1 ينقرض في السنة %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>لا يُظهر التشغيل دورة تتكرر.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>الموطن في السنة %1 من %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>‏%1: %2 حيوان، تعرضها %3 صورة.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>المستوى الطوري بـ %1 أفقيًا و%2 رأسيًا: يمتد المدار من %3 إلى %4 في %1 ومن %5 إلى %6 في %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>يدور حول التوازن (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>يقع التوازن (%1) خارجه.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>مسح %1 من %2 إلى %3 في %4 تشغيل.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 إلى %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>‏%1 يبقى عند كل قيمة.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>‏%1 ينقرض عند كل قيمة.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>‏%1 ينقرض عند %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>‏%1 تشغيل عشوائي على مدى %2 سنة: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>القيم الموفَّقة: %1. كان عدم المطابقة %2 قبل التوفيق وصار %3 بعده.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>المستوى الطوري بـ %1 أفقيًا و%2 رأسيًا، مكبَّرًا على %3 إلى %4 في %1 و%5 إلى %6 في %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>يمتد المدار هناك من %1 إلى %2 في %3 ومن %4 إلى %5 في %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>لا يقع هناك أي جزء من المدار.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>السنوات المعروضة من %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>‏%1: انقرض حتى السنة %2 في %3 % من التشغيلات.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -673,6 +761,18 @@ Nothing has been printed.</source>
         <source>Fit to observations...</source>
         <translation>التوفيق مع المشاهدات...</translation>
     </message>
+    <message>
+        <source>Describe...</source>
+        <translation>وصف...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>استماع</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>إيقاف الاستماع</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -682,7 +782,7 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>accurate solution (Dormand–Prince, tolerance %1)</source>
-        <translation>الحل الدقيق (دورماند–برنس، التفاوت المسموح %1)</translation>
+        <translation>الحل الدقيق (دورماند–برنس، التفاوت المسموح ⁦%1⁩)</translation>
     </message>
     <message>
         <source>Difference from the accurate solution, in per cent of each species&apos; largest population</source>
@@ -940,11 +1040,11 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>R&amp;uns</source>
-        <translation>ال&amp;تشغيلات</translation>
+        <translation>&amp;عدد التشغيلات</translation>
     </message>
     <message>
         <source>&amp;Seed</source>
-        <translation>ال&amp;بذرة</translation>
+        <translation>&amp;البذرة</translation>
     </message>
     <message>
         <source>Run &amp;number</source>
@@ -1164,6 +1264,10 @@ Nothing has been printed.</source>
         <source>Residuals: model - count</source>
         <translation>البواقي: النموذج - العدد</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>تغيّرت مدخلات النافذة الرئيسية منذ هذا التوفيق: «استخدم هذه القيم» يعيد كتابة كل مدخلات التوفيق، و«شغّل» يوفّق المدخلات كما هي الآن.</translation>
+    </message>
 </context>
 <context>
     <name>TPhaseWindow</name>
@@ -1206,6 +1310,25 @@ Nothing has been printed.</source>
     <message>
         <source>Beside an accurate solution the run differs by at most %1 % of a species&apos; largest population (%2, at year %3).</source>
         <translation>بجانب حل دقيق يختلف التشغيل بما لا يزيد على %1 % من أكبر تعداد لنوع (%2، في السنة %3).</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>لا يوجد جهاز صوت: لا يمكن الاستماع إلى التشغيل على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>تعذّر فتح جهاز الصوت: لا يمكن الاستماع إلى التشغيل.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>الاستماع: تتبع حدّة صوت كل نوع تعداده، والتشغيل كله في %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>هذه النسخة من Zorvane لا تُصدر صوتًا: فقد بُنيت بلا Qt Multimedia.</translation>
     </message>
 </context>
 <context>
@@ -1328,7 +1451,11 @@ Nothing has been printed.</source>
     </message>
     <message>
         <source>&amp;Values</source>
-        <translation>ال&amp;قيم</translation>
+        <translation>&amp;عدد القيم</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>تغيّرت مدخلات النافذة الرئيسية منذ هذا المسح: النقر لا يكتب أي قيمة؛ و«شغّل» يمسح المدخلات كما هي الآن.</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1895,74 @@ The inputs are unchanged.</source>
     <message>
         <source>Simulation time in sec for 1 year real time</source>
         <translation>الزمن الحقيقي بالثواني لكل سنة محاكاة</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>&amp;خطوط وعلامات لكل نوع</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>تباين &amp;عالٍ</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>استُؤنف التشغيل في السنة %1.</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>بدأ التشغيل: %1 سنة.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>أُوقف التشغيل مؤقتًا في السنة %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>انتهى التشغيل بعد %1 سنة: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>أُوقف التشغيل في السنة %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>‏%1 انقرض في السنة %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>السنة %1: %2.</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>وصف...</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>&amp;إيقاف الاستماع إلى التشغيل</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>&amp;الاستماع إلى التشغيل</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>يحتفظ Zorvane بحجم النص %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>يسري حجم النص %1 حين يبدأ Zorvane في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>حجم النص</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>حجم ال&amp;نص</translation>
     </message>
 </context>
 <context>

@@ -18,8 +18,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QThreadPool>
 
 namespace {
@@ -237,6 +240,29 @@ TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThr
 }
 
 } // namespace
+
+// Under a language written from the right the per cent stays after its number: the cell is read
+// from the left as one piece, so its "%" is drawn right of the digits.
+TEST_F(AccuracyWindow, UnderRightToLeftThePerCentStaysRightOfItsNumber) {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    Open();
+    const QString Cell = fAccuracyWindow->tbLargest->item(0, 2)->text();
+    QTextLayout Layout(Cell, fAccuracyWindow->tbLargest->font());
+    QTextOption Direction;
+    Direction.setTextDirection(Qt::RightToLeft);
+    Layout.setTextOption(Direction);
+    Layout.beginLayout();
+    const QTextLine Line = Layout.createLine();
+    Layout.endLayout();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const qsizetype Sign = Cell.indexOf(QLatin1Char('%'));
+    const qsizetype Digit = Cell.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+    ASSERT_GE(Sign, 0);
+    ASSERT_GE(Digit, 0);
+    EXPECT_GT(Line.cursorToX(static_cast<int>(Sign)), Line.cursorToX(static_cast<int>(Digit)))
+        << Cell.toStdString();
+}
 
 // The main window's run of the same inputs, computed by Graph, is Euler's run at the program's
 // step: it is taken, not computed again; other inputs, or a coarser step, are computed.

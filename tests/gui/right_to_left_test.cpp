@@ -11,13 +11,19 @@
 #include "windows/zrv_help.h"
 #include "windows/zrv_samples.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -185,4 +191,26 @@ TEST_F(RightToLeft, TheSampleChooserAndThePhasePlaneAreMirrored) {
     for (std::size_t w = 0; w < std::size(Windows); ++w) {
         EXPECT_EQ(Places(Windows[w].second), Before[w]);
     }
+}
+
+// The help viewer in Arabic reads from the right edge; back in English from the left again.
+TEST_F(RightToLeft, TheHelpViewerReadsFromTheRightEdgeInArabic) {
+    StartWindows();
+    const QString Text = QString::fromUtf8("\u0645\u0633\u0627\u0639\u062f\u0629\n    x = 1");
+    const auto FirstLineEdges = [&] {
+        fZRVH->ShowText(Text);
+        QCoreApplication::processEvents();
+        QTextDocument* Document = fZRVH->memoHelp->document();
+        Document->documentLayout()->blockBoundingRect(Document->begin());
+        const QRectF Line = Document->begin().layout()->lineAt(0).naturalTextRect();
+        return std::make_pair(Line.left(), fZRVH->memoHelp->viewport()->width() - Line.right());
+    };
+    SwitchLanguage(QStringLiteral("ar"));
+    const auto [ArabicLeft, ArabicRight] = FirstLineEdges();
+    EXPECT_LT(ArabicRight, 20) << "from the right edge";
+    EXPECT_GT(ArabicLeft, 200);
+    SwitchLanguage(QStringLiteral("en"));
+    const auto [EnglishLeft, EnglishRight] = FirstLineEdges();
+    EXPECT_LT(EnglishLeft, 20) << "from the left edge";
+    EXPECT_GT(EnglishRight, 200);
 }

@@ -3,6 +3,7 @@
 
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/parameter_input.h"
@@ -274,7 +275,8 @@ void TAccuracyWindow::FillTable() {
         const QString Cells[] = {
             SpeciesName(ShownInputs, s),
             InRange ? Number(Species.Largest) : tr("out of range"),
-            InRange ? Number(Species.Percent) + QStringLiteral(" %") : tr("out of range"),
+            InRange ? ReadFromTheLeft(tbLargest, Number(Species.Percent) + QStringLiteral(" %"))
+                    : tr("out of range"),
             QLocale().toString(Species.Time, 'f', 2),
         };
         for (int Column = 0; Column < 4; ++Column) {

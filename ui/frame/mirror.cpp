@@ -35,6 +35,13 @@ void PlaceAsDesigned(QWidget* Window, QWidget* Place) {
     SetMirrored(Window, Place, false);
 }
 
+QString ReadFromTheLeft(const QWidget* Widget, const QString& Text) {
+    // A left-to-right mark at each end makes the digits, the blank and the sign one left-to-right
+    // run; Qt's text layout does not take the isolates of Unicode's newer rules.
+    const QChar Mark(0x200E);
+    return Widget->isRightToLeft() ? Mark + Text + Mark : Text;
+}
+
 int PlacedLeft(const QWidget* Window, const QWidget* Place, int Left, int Width) {
     return IsMirrored(Window) ? Place->width() - Left - Width : Left;
 }

@@ -4,6 +4,8 @@
 // in a place of width W goes to W - x - w, and back again under a left-to-right language.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // Puts the controls on Place (the window itself, or the content widget that holds them) the way
@@ -17,3 +19,7 @@ void PlaceAsDesigned(QWidget* Window, QWidget* Place);
 
 // Where a control of Width that the design puts at Left stands on Place as its controls stand now.
 int PlacedLeft(const QWidget* Window, const QWidget* Place, int Left, int Width);
+
+// A number with its unit ("0.0034 %") as one piece read from the left where Widget reads from the
+// right, so that the unit stays after the number there too; the text itself elsewhere.
+QString ReadFromTheLeft(const QWidget* Widget, const QString& Text);

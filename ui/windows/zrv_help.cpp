@@ -5,8 +5,11 @@
 #include "frame/error_report.h"
 #include "frame/help_text.h"
 #include "frame/mirror.h"
+
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -51,7 +54,14 @@ void TfZRVH::ShowText(const QString& Text) {
     memoHelp->setWordWrapMode(LongestUnbrokenRun(Text) > LongestWordWrappedAtBlanks
                                   ? QTextOption::WrapAnywhere
                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Under a language written from the right every line reads from the right edge, as an Arabic
+    // page does, its tables' columns too; a formula stays one piece read from the left within it.
     memoHelp->setPlainText(Text);
+    QTextOption Lines = memoHelp->document()->defaultTextOption();
+    Lines.setTextDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
+    // The plain text view aligns by the edge it is told, not by the direction.
+    Lines.setAlignment(isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
+    memoHelp->document()->setDefaultTextOption(Lines);
     show();
     raise();
     activateWindow();
