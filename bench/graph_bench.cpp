@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Graph command beside the computing it needs: ComputeRun alone, the three drawing steps
-// alone, their curves beside the same curves drawn point by point, and the whole command on the real
-// windows (offscreen unless QT_QPA_PLATFORM says otherwise).
-// Run: build/bench/graph_bench
-// "added" on the GraphCommand rows is the command's time over ComputeRun's, minus 1: the share
-// that reading the inputs, drawing and showing add to the computing.
+// alone and in each look of the settings, their curves beside the same curves drawn point by point, and the
+// whole command on the real windows (offscreen unless QT_QPA_PLATFORM says otherwise). Run:
+// build/bench/graph_bench "added" on the GraphCommand rows is the command's time over ComputeRun's, minus 1:
+// the share that reading the inputs, drawing and showing add to the computing.
 #include "app_windows.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "plot/phase_plot.h"
+#include "plot/plot_look.h"
 #include "plot/run_plot.h"
 #include "windows/zrv_graph.h"
 #include "windows/zrv_main.h"
@@ -74,6 +74,21 @@ void BM_DrawPlot(benchmark::State& State) {
     TTrajectory Run;
     Compute(Lively, Years, Run);
     QImage Image = PlotImage();
+    for (auto _ : State) {
+        Draw(Image, Years, Run);
+    }
+}
+
+// The same plot in each look the settings give: lines and marks, high contrast, both.
+void BM_DrawPlotInLook(benchmark::State& State) {
+    const auto Years = static_cast<std::int32_t>(State.range(0));
+    TPlotLook Look;
+    Look.Marks = State.range(1) & 1;
+    Look.HighContrast = State.range(1) & 2;
+    TTrajectory Run;
+    Compute(Lively, Years, Run);
+    QImage Image = PlotImage();
+    const TLookScope Scope(Look);
     for (auto _ : State) {
         Draw(Image, Years, Run);
     }
@@ -220,6 +235,7 @@ void BM_PhasePlaneZoomed(benchmark::State& State) {
 
 BENCHMARK(BM_ComputeRun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPlot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPlotInLook)->ArgsProduct({{100, 1000}, {1, 2, 3}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Curves)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvesPointByPoint)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphCommand)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

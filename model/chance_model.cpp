@@ -11,6 +11,7 @@
 #include <Random123/philox.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -465,6 +466,21 @@ TRunEnd SummarizeRun(const TChanceRequest& Request, std::int32_t Run, const TSto
 
 } // namespace
 
+std::optional<std::uint64_t> ParseChanceSeed(const std::string& Text) {
+    const std::string_view Digits = TrimBlanks(Text);
+    std::uint64_t Seed = 0;
+    const auto Result = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Seed);
+    if (Digits.empty() || Result.ec != std::errc() || Result.ptr != Digits.data() + Digits.size()) {
+        return std::nullopt;
+    }
+    return Seed;
+}
+
+std::int32_t ChancePictureStride(std::int32_t Years) {
+    constexpr std::int32_t PictureColumns = 900;
+    return std::max<std::int32_t>(1, RunPoints(Years) / PictureColumns);
+}
+
 std::array<double, SpeciesCount> ChanceStart(const TModelParameters& p) {
     return {RoundHalfEven(p.N0), RoundHalfEven(p.P0), RoundHalfEven(p.Q0)};
 }
@@ -526,7 +542,8 @@ TChanceOutcome ComputeChanceRuns(const TChanceRequest& Request, std::vector<TCha
             if (Run >= Runs || Stop.load(std::memory_order_relaxed)) {
                 break;
             }
-            const TRunEnd End = SummarizeRun(Request, Run, Flags, Results[static_cast<std::size_t>(Run)]);
+            const TRunEnd End =
+                SummarizeRun(Request, Request.FirstRun + Run, Flags, Results[static_cast<std::size_t>(Run)]);
             if (End != TRunEnd::Done) {
                 if (End == TRunEnd::TooManyEvents) {
                     TooMany = true;

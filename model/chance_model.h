@@ -59,6 +59,9 @@ struct TChanceRequest {
     std::uint64_t Seed = 1;
     std::int32_t Runs = 200;
     std::int32_t PictureStride = 1;
+    // The number of the first run: the runs are FirstRun … FirstRun + Runs − 1, so that a share of
+    // the runs computed elsewhere (the page's workers) gives the same runs as the whole.
+    std::int32_t FirstRun = 0;
 };
 
 struct TChanceControl {
@@ -70,9 +73,17 @@ struct TChanceControl {
     unsigned Threads = 0;
 };
 
-// Runs 0 … Runs − 1 of the request's seed into Results (one entry per run when Complete). When a
-// worker thread cannot be started the runs go on the threads that did start, or on the calling
-// thread. Returns only after every worker has ended.
+// A seed is any whole number a run's key can hold, written in decimal digits (blanks around them
+// allowed); nothing for any other text.
+std::optional<std::uint64_t> ParseChanceSeed(const std::string& Text);
+
+// The samples the chance picture keeps of a run over Years: every this-many-th, about one per pixel
+// column of the picture.
+std::int32_t ChancePictureStride(std::int32_t Years);
+
+// Runs FirstRun … FirstRun + Runs − 1 of the request's seed into Results (one entry per run when Complete).
+// When a worker thread cannot be started the runs go on the threads that did start, or on the calling thread.
+// Returns only after every worker has ended.
 TChanceOutcome ComputeChanceRuns(const TChanceRequest& Request, std::vector<TChanceRunSummary>& Results,
                                  const TChanceControl& Control = {});
 

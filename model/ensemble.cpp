@@ -176,7 +176,10 @@ TEnsembleOutcome RunBatches(std::size_t Batches, std::int64_t Total, const TEnse
         }
     }
     for (std::thread& Worker : Workers) {
-        Worker.join();
+        // A starter without threads (the browser's workers) does the work in place and gives none.
+        if (Worker.joinable()) {
+            Worker.join();
+        }
     }
     if (StartFailed) {
         return TEnsembleOutcome::ThreadStartFailed;

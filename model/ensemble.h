@@ -64,7 +64,8 @@ TEnsembleOutcome ComputeEnsembleSamples(const std::vector<TEnsembleMember>& Memb
                                         const TEnsembleControl& Control = {});
 
 // Starts one worker thread of the engine. The standard one constructs a std::thread, which throws
-// std::system_error when the system refuses a thread; tests put one in place that refuses.
+// std::system_error when the system refuses a thread; tests put one in place that refuses. A starter
+// may also do the work in place and return a thread that is not joinable.
 using TEnsembleWorkerStarter = std::thread (*)(std::function<void()> Work);
 // Puts Starter in place for the calls that follow (nullptr: the standard one) and returns the one before.
 TEnsembleWorkerStarter SetEnsembleWorkerStarter(TEnsembleWorkerStarter Starter);

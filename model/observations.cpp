@@ -5,7 +5,6 @@
 #include "model/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -320,4 +319,16 @@ std::size_t PresentCounts(const TObservations& Observations) {
         }
     }
     return Count;
+}
+
+double ObservationsMaximum(const TObservations& o, std::int32_t Years) {
+    double Maximum = 0;
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
+            if (!IsMissing(o.Counts[s][r])) {
+                Maximum = std::max(Maximum, o.Counts[s][r]);
+            }
+        }
+    }
+    return Maximum;
 }

@@ -47,5 +47,9 @@ bool IsMissing(double Value);
 TObservations ReadObservations(const std::string& Text,
                                const std::array<std::string, SpeciesCount>& SpeciesNames);
 
+// The largest count observed within the first Years years: the scale a run's picture needs to show
+// them all.
+double ObservationsMaximum(const TObservations& Observations, std::int32_t Years);
+
 // The number of counts present in the file (cells that are not empty).
 std::size_t PresentCounts(const TObservations& Observations);

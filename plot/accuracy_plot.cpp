@@ -49,7 +49,7 @@ void DrawDashedCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulation
     if (Points.size() < 2) {
         return;
     }
-    QPen Pen(clBlack);
+    QPen Pen(Ink());
     Pen.setWidth(1);
     Pen.setCapStyle(Qt::FlatCap);
     Pen.setDashPattern(AccurateDashPattern());
@@ -91,11 +91,10 @@ QString StepText(TEulerStep Step) {
 
 void DrawStyleLegend(QPainter& Painter, const TAccuracyResult& Result) {
     const int Middle = 2 + RowHeight / 2;
-    Line(Painter, StyleLegendLeft, Middle, StyleLegendLeft + StyleSampleLength, Middle, clBlack,
-         CurvePenWidth);
-    TextOut(Painter, StyleLegendLeft + StyleSampleLength + 6, 2, StepText(Result.Step), clBlack);
+    Line(Painter, StyleLegendLeft, Middle, StyleLegendLeft + StyleSampleLength, Middle, Ink(), CurvePenWidth);
+    TextOut(Painter, StyleLegendLeft + StyleSampleLength + 6, 2, StepText(Result.Step), Ink());
     Painter.save();
-    QPen Pen(clBlack);
+    QPen Pen(Ink());
     Pen.setWidth(1);
     Pen.setCapStyle(Qt::FlatCap);
     Pen.setDashPattern(AccurateDashPattern());
@@ -106,7 +105,7 @@ void DrawStyleLegend(QPainter& Painter, const TAccuracyResult& Result) {
     TextOut(Painter, StyleLegendLeft + StyleSampleLength + 6, 2 + RowHeight,
             QCoreApplication::translate("Plot", "accurate solution (Dormand\u2013Prince, tolerance %1)")
                 .arg(QStringLiteral("10\u207b\u00b9\u00b2")),
-            clBlack);
+            Ink());
 }
 
 void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const TModelParameters& Parameters,
@@ -116,20 +115,19 @@ void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const
         Painter, 6, Rect.Top - 36,
         QCoreApplication::translate(
             "Plot", "Difference from the accurate solution, in per cent of each species' largest population"),
-        clBlack);
+        Ink());
     const int Zero = DifferenceY(Panels, 0);
     Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clZeroLine, AxisPenWidth);
-    Line(Painter, Rect.Left, Rect.Top - 10, Rect.Left, Rect.Bottom + 10, clBlack, AxisPenWidth);
-    Line(Painter, Rect.Left - 10, Rect.Bottom, Rect.Right + 10, Rect.Bottom, clBlack, AxisPenWidth);
-    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QCoreApplication::translate("Plot", "[Years]"),
-            clBlack);
+    Line(Painter, Rect.Left, Rect.Top - 10, Rect.Left, Rect.Bottom + 10, Ink(), AxisPenWidth);
+    Line(Painter, Rect.Left - 10, Rect.Bottom, Rect.Right + 10, Rect.Bottom, Ink(), AxisPenWidth);
+    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QCoreApplication::translate("Plot", "[Years]"), Ink());
     for (const double Share : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
         const double Percent = Share * Panels.PercentReach;
         const int y = DifferenceY(Panels, Percent);
-        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, Ink(), AxisPenWidth);
         const QString Text = PercentText(Percent);
         const int Width = QFontMetrics(PlotFont(), Painter.device()).horizontalAdvance(Text);
-        TextOut(Painter, Rect.Left - LabelOffset - Width, y - 8, Text, clBlack);
+        TextOut(Painter, Rect.Left - LabelOffset - Width, y - 8, Text, Ink());
     }
     DrawTimeTicks(Painter, Rect, Parameters.Years);
     const TRunDifference& Difference = Result.Difference;
@@ -145,12 +143,12 @@ void DrawDifferencePanel(QPainter& Painter, const TAccuracyPanels& Panels, const
             Points.emplace_back(PlotX(Rect, Difference.T[k], Parameters.Years),
                                 DifferenceY(Panels, 100 * Species.Relative[k]));
         }
-        Polyline(Painter, Points, SpeciesColour(s), CurvePenWidth);
+        Polyline(Painter, Points, SpeciesCurve(s, SpeciesColour(s)));
     }
 }
 
 QPen AccuratePen() {
-    QPen Pen(clBlack);
+    QPen Pen(Ink());
     Pen.setWidth(1);
     Pen.setCapStyle(Qt::FlatCap);
     Pen.setDashPattern(AccurateDashPattern());
@@ -168,12 +166,12 @@ void DrawDifferencePanelInView(QPainter& Painter, const TViewMapping& Map, const
     TextOut(Painter, 6, Rect.Top - 36,
             QStringLiteral(
                 "Difference from the accurate solution, in per cent of each species' largest population"),
-            clBlack);
+            Ink());
     const int Zero = DifferenceY(Panels, 0);
     Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clZeroLine, AxisPenWidth);
-    Line(Painter, Rect.Left, Rect.Top - 10, Rect.Left, Rect.Bottom + 10, clBlack, AxisPenWidth);
-    Line(Painter, Rect.Left - 10, Rect.Bottom, Rect.Right + 10, Rect.Bottom, clBlack, AxisPenWidth);
-    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QStringLiteral("[Years]"), clBlack);
+    Line(Painter, Rect.Left, Rect.Top - 10, Rect.Left, Rect.Bottom + 10, Ink(), AxisPenWidth);
+    Line(Painter, Rect.Left - 10, Rect.Bottom, Rect.Right + 10, Rect.Bottom, Ink(), AxisPenWidth);
+    TextOut(Painter, Rect.Right - 15, Rect.Bottom + 7, QStringLiteral("[Years]"), Ink());
     DrawValueTicksInView(Painter, Map, DecimalSeparator, QStringLiteral(" %"));
     DrawTimeTicksInView(Painter, Map, DecimalSeparator);
     const TRunDifference& Difference = Result.Difference;
@@ -190,8 +188,7 @@ void DrawDifferencePanelInView(QPainter& Painter, const TViewMapping& Map, const
         for (std::size_t k = 0; k < Percent.size(); ++k) {
             Percent[k] = std::clamp(100 * Species.Relative[k], -Panels.PercentReach, Panels.PercentReach);
         }
-        DrawCurveInView(Painter, Map, Difference.T, Percent, Panels.LastDrawn,
-                        ViewCurvePen(SpeciesColour(s)));
+        DrawCurveInView(Painter, Map, Difference.T, Percent, Panels.LastDrawn, ViewSpeciesCurve(s));
     }
     Painter.restore();
 }
@@ -275,7 +272,7 @@ void DrawAccuracyPlot(QPainter& Painter, QSize Size, const TModelParameters& Par
                 continue;
             }
             DrawCurve(Painter, Rect, Euler.T, Parameters.Years, SeriesOf(Euler, s), Panels.ScaleMaximum, Last,
-                      SpeciesColour(s), CurvePenWidth);
+                      SpeciesCurve(s, SpeciesColour(s)));
         }
         Painter.save();
         Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -313,8 +310,7 @@ void DrawAccuracyPlotInView(QPainter& Painter, QSize Size, const TModelParameter
         const std::size_t Last = std::min(Panels.LastDrawn, Euler.T.size() - 1);
         for (std::size_t s = 0; s < SpeciesCount; ++s) {
             if (TakesPart(Parameters, s)) {
-                DrawCurveInView(Painter, Map, Euler.T, SeriesOf(Euler, s), Last,
-                                ViewCurvePen(SpeciesColour(s)));
+                DrawCurveInView(Painter, Map, Euler.T, SeriesOf(Euler, s), Last, ViewSpeciesCurve(s));
             }
         }
         const TTrajectory& Accurate = Result.Accurate;

@@ -159,16 +159,16 @@ void DrawChanceRuns(QPainter& Painter, const TPlotRect& Rect, const TChancePictu
 
 // The lower panel's axes, its scale of 0 .. 100 % and its caption; the time axis is the caller's.
 void DrawFractionScale(QPainter& Painter, const TPlotRect& Rect) {
-    Line(Painter, Rect.Left, Rect.Bottom, Rect.Right + 20, Rect.Bottom, clBlack, AxisPenWidth);
-    Line(Painter, Rect.Left, Rect.Top - 20, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Bottom, Rect.Right + 20, Rect.Bottom, Ink(), AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Top - 20, Rect.Left, Rect.Bottom, Ink(), AxisPenWidth);
     for (const double Fraction : {0.5, 1.0}) {
         const int y = PlotY(Rect, Fraction, 1);
-        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, Ink(), AxisPenWidth);
         TextOut(Painter, Rect.Left - 45, y - 8,
-                Fraction == 1 ? QStringLiteral("100 %") : QStringLiteral("50 %"), clBlack);
+                Fraction == 1 ? QStringLiteral("100 %") : QStringLiteral("50 %"), Ink());
     }
     TextOut(Painter, Rect.Left + 10, Rect.Top - 22, QCoreApplication::translate("Plot", "died out by year"),
-            clBlack);
+            Ink());
 }
 
 void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePicture& Picture) {
@@ -186,7 +186,7 @@ void DrawFractions(QPainter& Painter, const TPlotRect& Rect, const TChancePictur
             Steps.emplace_back(PlotX(Rect, static_cast<double>(y), Years),
                                PlotY(Rect, Statistics.FractionByYear[y], 1));
         }
-        Polyline(Painter, Steps, SpeciesColour(s), CurvePenWidth);
+        Polyline(Painter, Steps, SpeciesCurve(s, SpeciesColour(s)));
     }
 }
 
@@ -272,8 +272,7 @@ void DrawFractionsInView(QPainter& Painter, const TViewMapping& Map, const TChan
         for (std::size_t y = 0; y < Years.size(); ++y) {
             Years[y] = static_cast<double>(y);
         }
-        DrawCurveInView(Painter, Map, Years, Statistics.FractionByYear, Years.size(),
-                        ViewCurvePen(SpeciesColour(s)));
+        DrawCurveInView(Painter, Map, Years, Statistics.FractionByYear, Years.size(), ViewSpeciesCurve(s));
     }
     Painter.restore();
 }
@@ -338,7 +337,7 @@ void DrawChanceInView(QPainter& Painter, QSize Size, const TChancePicture& Pictu
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(d, Species);
             if (!Series.empty() && Series.front() != 0) {
-                DrawCurveInView(Painter, Map, d.T, Series, Last, ViewCurvePen(SpeciesColour(Species)));
+                DrawCurveInView(Painter, Map, d.T, Series, Last, ViewSpeciesCurve(Species));
             }
         }
         Painter.restore();

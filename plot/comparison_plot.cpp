@@ -19,7 +19,7 @@ namespace {
 // Flat ends keep each dash as long as its pattern says; a one-pixel line needs no joins.
 QPen KeptRunPen(const QColor& Colour, std::int32_t Number) {
     QPen Pen(Colour);
-    Pen.setWidth(KeptRunPenWidth);
+    Pen.setWidth(LineWidth(KeptRunPenWidth));
     Pen.setCapStyle(Qt::FlatCap);
     Pen.setDashPattern(KeptRunDashPattern(Number));
     return Pen;
@@ -164,9 +164,9 @@ void DrawKeptRunsLegend(QPainter& Painter, const TPlotRect& Rect, const TModelPa
     for (std::size_t i = 0; i < Kept.size(); ++i) {
         const QRect Box = EntryBox(Layout, i, Metrics);
         const int Middle = Box.top() + KeptLegendRowHeight / 2;
-        Painter.setPen(KeptRunPen(KeptRunTint(clBlack), Kept[i].Number));
+        Painter.setPen(KeptRunPen(KeptRunTint(Ink()), Kept[i].Number));
         Painter.drawLine(Box.left(), Middle, Box.left() + KeptLegendSampleLength, Middle);
-        Painter.setPen(clBlack);
+        Painter.setPen(Ink());
         Painter.drawText(Box.left() + KeptLegendSampleLength + KeptLegendTextGap,
                          Box.top() + (KeptLegendRowHeight - Metrics.height()) / 2 + Metrics.ascent(),
                          Layout.Texts[i]);
@@ -184,8 +184,8 @@ void DrawCurvesOnRoundScale(QPainter& Painter, std::int32_t Points, std::int32_t
         if (Series.empty() || Series.front() == 0) {
             continue;
         }
-        DrawCurve(Painter, Rect, Run.T, Years, Series, ScaleMaximum, Last, SpeciesColour(Species),
-                  CurvePenWidth);
+        DrawCurve(Painter, Rect, Run.T, Years, Series, ScaleMaximum, Last,
+                  SpeciesCurve(Species, SpeciesColour(Species)));
     }
     DrawTimeTicks(Painter, Rect, Years);
     DrawRoundValueTicks(Painter, Rect, ScaleMaximum);

@@ -13,3 +13,11 @@ char LocaleDecimalSeparator() {
 QString LocaleNumberText(double Value) {
     return QString::fromStdString(FormatGeneral(Value, LocaleDecimalSeparator()));
 }
+
+QLocale NumberLocale(const QLocale& Locale) {
+    if (Locale.zeroDigit() == QStringLiteral("0")) {
+        return Locale;
+    }
+    // Digits of another script (Arabic-Indic under ar_EG, say): their separator is no comma.
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}

@@ -20,9 +20,20 @@ constexpr int LegendLeft = 6;
 void Marker(QPainter& Painter, int x, int y, const QColor& Colour) {
     const int Half = ObservationMarkerSize / 2;
     Painter.fillRect(x - Half, y - Half, ObservationMarkerSize, ObservationMarkerSize, Colour);
-    Painter.setPen(QPen(clBlack, 1));
+    Painter.setPen(QPen(Ink(), 1));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(x - Half, y - Half, ObservationMarkerSize - 1, ObservationMarkerSize - 1);
+}
+
+// A species' count or residual: its square, or with marks on the species' own mark, so that the
+// counts tell their species without colour as the curves do.
+void SpeciesMarker(QPainter& Painter, int x, int y, std::size_t Species) {
+    const TCurveStyle Style = SpeciesCurve(Species, SpeciesColour(Species));
+    if (Style.Mark == TMarkShape::None) {
+        Marker(Painter, x, y, Style.Colour);
+    } else {
+        DrawMark(Painter, QPointF(x, y), Style);
+    }
 }
 
 // Half the height of the residuals' scale, symmetric about 0: a little above the largest residual.
@@ -38,18 +49,6 @@ double ResidualHalfRange(const std::vector<TPlottedResidual>& Residuals) {
 }
 
 } // namespace
-
-double ObservationsMaximum(const TObservations& o, std::int32_t Years) {
-    double Maximum = 0;
-    for (std::size_t s = 0; s < SpeciesCount; ++s) {
-        for (std::size_t r = 0; o.HasCounts[s] && r < o.Times.size() && o.Times[r] <= Years; ++r) {
-            if (!IsMissing(o.Counts[s][r])) {
-                Maximum = std::max(Maximum, o.Counts[s][r]);
-            }
-        }
-    }
-    return Maximum;
-}
 
 void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
                             const TObservations& o) {
@@ -72,7 +71,7 @@ void DrawObservationMarkersAt(QPainter& Painter, std::int32_t Years, const TObse
                 if (Cut && !Clip.contains(Centre)) {
                     continue;
                 }
-                Marker(Painter, Centre.x(), Centre.y(), SpeciesColour(s));
+                SpeciesMarker(Painter, Centre.x(), Centre.y(), s);
             }
         }
     }
@@ -103,7 +102,7 @@ void DrawObservationLegend(QPainter& Painter, const TPlotRect& Rect, const TObse
     TextOut(Painter, LegendLeft + ObservationMarkerSize + 5, Row,
             Caption.isEmpty() ? QCoreApplication::translate("Plot", "observed")
                               : QCoreApplication::translate("Plot", "observed (%1)").arg(Caption),
-            clBlack);
+            Ink());
     Painter.restore();
 }
 
@@ -128,17 +127,17 @@ void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rec
     const double Half = ResidualHalfRange(Residuals);
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
-    Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, Ink(), AxisPenWidth);
     const int Zero = PlotY(Rect, Half, 2 * Half);
-    Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left, Zero, Rect.Right, Zero, Ink(), AxisPenWidth);
     DrawTimeTicks(Painter, {Rect.Left, Rect.Right, Rect.Top, Zero}, Years);
-    TextOut(Painter, 6, Rect.Top - 4, QString::number(Half, 'g', 3), clBlack);
-    TextOut(Painter, 6, Rect.Bottom - 14, QString::number(-Half, 'g', 3), clBlack);
-    TextOut(Painter, Rect.Left + 10, 2, Caption, clBlack);
+    TextOut(Painter, 6, Rect.Top - 4, QString::number(Half, 'g', 3), Ink());
+    TextOut(Painter, 6, Rect.Bottom - 14, QString::number(-Half, 'g', 3), Ink());
+    TextOut(Painter, Rect.Left + 10, 2, Caption, Ink());
     for (const TPlottedResidual& r : Residuals) {
         if (std::isfinite(r.Value)) {
-            Marker(Painter, PlotX(Rect, r.Time, Years), PlotY(Rect, r.Value + Half, 2 * Half),
-                   SpeciesColour(r.Species));
+            SpeciesMarker(Painter, PlotX(Rect, r.Time, Years), PlotY(Rect, r.Value + Half, 2 * Half),
+                          r.Species);
         }
     }
     Painter.restore();
@@ -152,24 +151,24 @@ void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRec
     const TViewMapping Map = ViewMapping(Rect, Years > 0 ? Years : 1, -Half, Half, View);
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
-    Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, clBlack, AxisPenWidth);
-    Line(Painter, Rect.Left, Rect.Bottom, Rect.Right, Rect.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, Ink(), AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Bottom, Rect.Right, Rect.Bottom, Ink(), AxisPenWidth);
     DrawTimeTicksInView(Painter, Map, DecimalSeparator, TYearsCaption::None);
     DrawValueTicksInView(Painter, Map, DecimalSeparator);
-    TextOut(Painter, Rect.Left + 10, 2, Caption, clBlack);
+    TextOut(Painter, Rect.Left + 10, 2, Caption, Ink());
     // Markers reach half their size beyond the plot rectangle, as they do on the whole picture.
     const int Reach = ObservationMarkerSize / 2 + 1;
     Painter.setClipRect(QRect(Rect.Left, Rect.Top - Reach, Rect.Right - Rect.Left + 1,
                               Rect.Bottom - Rect.Top + 1 + 2 * Reach));
     const int Zero = RoundToInt32(std::clamp(Map(0, 0).y(), -1e7, 1e7));
     if (Zero >= Rect.Top && Zero <= Rect.Bottom) {
-        Line(Painter, Rect.Left, Zero, Rect.Right, Zero, clBlack, AxisPenWidth);
+        Line(Painter, Rect.Left, Zero, Rect.Right, Zero, Ink(), AxisPenWidth);
     }
     for (const TPlottedResidual& r : Residuals) {
         if (std::isfinite(r.Value)) {
             const QPointF At = Map(r.Time, r.Value);
             if (At.x() >= Rect.Left && At.x() <= Rect.Right && At.y() >= Rect.Top && At.y() <= Rect.Bottom) {
-                Marker(Painter, RoundToInt32(At.x()), RoundToInt32(At.y()), SpeciesColour(r.Species));
+                SpeciesMarker(Painter, RoundToInt32(At.x()), RoundToInt32(At.y()), r.Species);
             }
         }
     }

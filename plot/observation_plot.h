@@ -24,9 +24,6 @@
 // Markers are squares of this side, in pixels, centred on the count.
 constexpr int ObservationMarkerSize = 7;
 
-// The largest count observed within the first Years years.
-double ObservationsMaximum(const TObservations& Observations, std::int32_t Years);
-
 // The markers of every count within the first Years years, on the vertical scale ScaleMaximum.
 void DrawObservationMarkers(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years, double ScaleMaximum,
                             const TObservations& Observations);

@@ -32,7 +32,7 @@ void DrawPartialRun(QPainter& Painter, const QSize& Size, const TPlotRect& Rect,
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             if (Series[Species].front() != 0) {
                 DrawCurve(Painter, Rect, T, Parameters.Years, Series[Species], ScaleMaximum, T.size() - 1,
-                          KeptRunTint(KeptRunTint(SpeciesColour(Species))), KeptRunPenWidth);
+                          KeptRunTint(KeptRunTint(SpeciesColour(Species))), LineWidth(KeptRunPenWidth));
             }
         }
     }
@@ -47,9 +47,13 @@ void DrawPartialRunGrowth(QPainter& Painter, const TPlotRect& Rect, const TModel
     for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
         const TSimulationValues& Series = SeriesOf(Run, Species);
         if (Series.front() != 0) {
+            // A growing piece counts its marks from its own start: the complete run, drawn at the end,
+            // sets them where the graph has them.
+            TCurveStyle Style = SpeciesCurve(Species, SpeciesColour(Species));
+            Style.Mark = TMarkShape::None;
             DrawCurve(Painter, Rect, T, Parameters.Years,
                       TSimulationValues(Series.begin() + First, Series.end()), ScaleMaximum, T.size() - 1,
-                      SpeciesColour(Species), CurvePenWidth);
+                      Style);
         }
     }
 }

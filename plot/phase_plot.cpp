@@ -74,7 +74,7 @@ QString SpeciesCaption(const std::string& Name, std::size_t Species) {
 QRect DrawAxes(QPainter& Painter, const TPhasePanel& Panel, const QString& XName, const QString& YName,
                std::size_t XSpecies, std::size_t YSpecies) {
     const QRect& R = Panel.Plot;
-    Painter.setPen(QPen(clBlack, 1));
+    Painter.setPen(QPen(Ink(), 1));
     Painter.drawLine(R.left(), R.bottom(), R.right(), R.bottom());
     Painter.drawLine(R.left(), R.top(), R.left(), R.bottom());
     const QFontMetrics Metrics = Painter.fontMetrics();
@@ -142,22 +142,37 @@ QPolygon OrbitPixels(const TPhasePanel& Panel, const TSimulationValues& X, const
 }
 
 void DrawOrbit(QPainter& Painter, const TPhasePanel& Panel, const QPolygon& Orbit, const TSimulationValues& X,
-               const TSimulationValues& Y, const QColor& Colour) {
+               const TSimulationValues& Y, std::size_t YSpecies) {
     if (Orbit.isEmpty()) {
         return; // a run with no samples has no orbit
     }
+    // The orbit is a thin line, twice as thick in high contrast, with the dashes and marks of the
+    // species it is coloured for.
+    TCurveStyle Style = SpeciesCurve(YSpecies, SpeciesColour(YSpecies));
+    Style.Width = LineWidth(1);
     if (DrawsVectors(Painter)) {
-        DrawVectorCurve(Painter, OrbitPoints(Panel, X, Y, X.size()), Colour, 1);
+        const std::vector<QPointF> Points = OrbitPoints(Panel, X, Y, X.size());
+        if (Style.Dashes.isEmpty() && !CurrentLook().HighContrast) {
+            DrawVectorCurve(Painter, Points, Style.Colour, 1);
+        } else {
+            DrawVectorCurve(Painter, Points, CurvePen(Style));
+        }
+        DrawMarksAlong(Painter, Points, Style);
     } else {
-        Painter.setPen(QPen(Colour, 1));
+        if (Style.Dashes.isEmpty() && Style.Width == 1) {
+            Painter.setPen(QPen(Style.Colour, 1));
+        } else {
+            Painter.setPen(CurvePen(Style));
+        }
         if (Orbit.size() == 1) {
             Painter.drawPoint(Orbit.front());
         } else {
             Painter.drawPolyline(Orbit);
         }
+        DrawMarksAlong(Painter, std::vector<QPointF>(Orbit.begin(), Orbit.end()), Style);
     }
-    Painter.setPen(QPen(clBlack, 1));
-    Painter.setBrush(clBlack);
+    Painter.setPen(QPen(Ink(), 1));
+    Painter.setBrush(Ink());
     Painter.drawEllipse(Orbit.front(), 3, 3);
     Painter.setBrush(Qt::NoBrush);
 }
@@ -179,7 +194,7 @@ std::vector<QPolygon> DrawKeptOrbits(QPainter& Painter, const TPhasePanel& Panel
         if (Orbit.size() < 2) {
             continue;
         }
-        QPen Pen(KeptRunTint(SpeciesColour(YSpecies)), KeptRunPenWidth);
+        QPen Pen(KeptRunTint(SpeciesColour(YSpecies)), LineWidth(KeptRunPenWidth));
         Pen.setCapStyle(Qt::FlatCap);
         Pen.setDashPattern(KeptRunDashPattern(Other.Number));
         if (DrawsVectors(Painter)) {
@@ -323,7 +338,7 @@ void DrawLineLabels(QPainter& Painter, const QRect& Plot, const std::vector<TLin
         bool Backing = false;
         const QRect Box = LabelBox(Metrics, Plot, Label, Obstacles, Backing);
         if (Backing) {
-            Painter.fillRect(Box.adjusted(-2, -1, 3, 2), clWhite);
+            Painter.fillRect(Box.adjusted(-2, -1, 3, 2), Paper());
         }
         Painter.setPen(Label.Colour);
         Painter.drawText(Box.left(), Box.top() + Metrics.ascent(), Label.Text);
@@ -336,7 +351,7 @@ void DrawLineLabels(QPainter& Painter, const QRect& Plot, const std::vector<TLin
 
 void DrawEquilibriumPoint(QPainter& Painter, const TPhasePanel& Panel, double X, double Y) {
     const QPoint Centre = PhasePixel(Panel, X, Y);
-    Painter.setPen(QPen(clBlack, 2));
+    Painter.setPen(QPen(Ink(), 2));
     Painter.drawLine(Centre.x() - MarkerRadius, Centre.y(), Centre.x() + MarkerRadius, Centre.y());
     Painter.drawLine(Centre.x(), Centre.y() - MarkerRadius, Centre.x(), Centre.y() + MarkerRadius);
 }
@@ -346,15 +361,15 @@ TLineLabel DrawEquilibriumLine(QPainter& Painter, const TPhasePanel& Panel, doub
                                const QString& Caption, TPanelObstacles& Obstacles) {
     const QRect& R = Panel.Plot;
     const QPoint At = Horizontal ? PhasePixel(Panel, 0, Level) : PhasePixel(Panel, Level, 0);
-    Painter.setPen(QPen(clBlack, 1, Qt::DashLine));
+    Painter.setPen(QPen(Ink(), 1, Qt::DashLine));
     if (Horizontal) {
         Painter.drawLine(R.left(), At.y(), R.right(), At.y());
         Obstacles.Lines.emplace_back(QLine(R.left(), At.y(), R.right(), At.y()), Caption);
-        return {Caption, true, At.y(), false, clBlack};
+        return {Caption, true, At.y(), false, Ink()};
     }
     Painter.drawLine(At.x(), R.top(), At.x(), R.bottom());
     Obstacles.Lines.emplace_back(QLine(At.x(), R.top(), At.x(), R.bottom()), Caption);
-    return {Caption, false, At.x(), true, clBlack};
+    return {Caption, false, At.x(), true, Ink()};
 }
 
 // Top right of the panel: what the dot and the cross stand for.
@@ -366,18 +381,18 @@ QRect DrawMarkerLegend(QPainter& Painter, const TPhasePanel& Panel, bool WithEqu
                          std::max(Metrics.horizontalAdvance(Start), Metrics.horizontalAdvance(Equilibrium));
     const int MarkerX = TextLeft - 2 * MarkerRadius;
     int Baseline = Panel.Plot.top() + Metrics.ascent();
-    Painter.setPen(QPen(clBlack, 1));
-    Painter.setBrush(clBlack);
+    Painter.setPen(QPen(Ink(), 1));
+    Painter.setBrush(Ink());
     Painter.drawEllipse(QPoint(MarkerX, Baseline - Metrics.ascent() / 2), 3, 3);
     Painter.setBrush(Qt::NoBrush);
     Painter.drawText(TextLeft, Baseline, Start);
     if (WithEquilibrium) {
         Baseline += Metrics.height();
         const QPoint Centre(MarkerX, Baseline - Metrics.ascent() / 2);
-        Painter.setPen(QPen(clBlack, 2));
+        Painter.setPen(QPen(Ink(), 2));
         Painter.drawLine(Centre.x() - MarkerRadius, Centre.y(), Centre.x() + MarkerRadius, Centre.y());
         Painter.drawLine(Centre.x(), Centre.y() - MarkerRadius, Centre.x(), Centre.y() + MarkerRadius);
-        Painter.setPen(QPen(clBlack, 1));
+        Painter.setPen(QPen(Ink(), 1));
         Painter.drawText(TextLeft, Baseline, Equilibrium);
     }
     return QRect(QPoint(MarkerX - MarkerRadius, Panel.Plot.top()),
@@ -423,16 +438,16 @@ std::vector<TLineLabel> DrawNullclines(QPainter& Painter, const TPhasePanel& Pan
     std::vector<TLineLabel> Labels;
     if (p.B > 0) {
         const int y = PhasePixel(Panel, 0, p.A / p.B).y();
-        Painter.setPen(QPen(NullclineColour, 1, Qt::DashLine));
+        Painter.setPen(QPen(GuideColour(), 1, Qt::DashLine));
         Painter.drawLine(R.left() + 1, y, R.right(), y);
-        Labels.push_back({QStringLiteral("P = a/b"), true, y, true, NullclineColour});
+        Labels.push_back({QStringLiteral("P = a/b"), true, y, true, GuideColour()});
         Obstacles.Lines.emplace_back(QLine(R.left() + 1, y, R.right(), y), Labels.back().Text);
     }
     if (!TakesPart(p, 2) && p.D > 0) {
         const int x = PhasePixel(Panel, p.C / p.D, 0).x();
-        Painter.setPen(QPen(NullclineColour, 1, Qt::DashLine));
+        Painter.setPen(QPen(GuideColour(), 1, Qt::DashLine));
         Painter.drawLine(x, R.top(), x, R.bottom() - 1);
-        Labels.push_back({QStringLiteral("N = c/d"), false, x, false, NullclineColour});
+        Labels.push_back({QStringLiteral("N = c/d"), false, x, false, GuideColour()});
         Obstacles.Lines.emplace_back(QLine(x, R.top(), x, R.bottom() - 1), Labels.back().Text);
     }
     return Labels;
@@ -461,12 +476,12 @@ void DrawKeptRunsKey(QPainter& Painter, const TModelParameters& Current, const s
         if (x + Width > Right) {
             break; // the comparison's own legend names them all
         }
-        QPen Pen(KeptRunTint(clBlack), KeptRunPenWidth);
+        QPen Pen(KeptRunTint(Ink()), LineWidth(KeptRunPenWidth));
         Pen.setCapStyle(Qt::FlatCap);
         Pen.setDashPattern(KeptRunDashPattern(Other.Number));
         Painter.setPen(Pen);
         Painter.drawLine(x, Middle, x + KeyLineLength, Middle);
-        Painter.setPen(clBlack);
+        Painter.setPen(Ink());
         Painter.drawText(x + KeyLineLength + 6, Middle - Metrics.height() / 2 + Metrics.ascent(), Text);
         x += Width + 24;
     }
@@ -543,7 +558,7 @@ void DrawPhasePanels(QPainter& Painter, const QSize& Size, const TModelParameter
                      const TTrajectory& Run, const TPhaseReadout& Readout, const std::vector<TKeptRun>& Kept,
                      const std::vector<TPhasePanel>& Panels, std::vector<TPhaseLineLabel>* Labels) {
     Painter.save();
-    Painter.fillRect(QRect(QPoint(0, 0), Size), clWhite);
+    Painter.fillRect(QRect(QPoint(0, 0), Size), Paper());
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setRenderHint(QPainter::TextAntialiasing, false);
     QFont Font = Painter.font();
@@ -565,7 +580,7 @@ void DrawPhasePanels(QPainter& Painter, const QSize& Size, const TModelParameter
         LeftLabels = DrawNullclines(Painter, Left, Parameters, LeftObstacles);
     }
     const QPolygon LeftOrbit = OrbitPixels(Left, Run.N, Run.P, Run.N.size());
-    DrawOrbit(Painter, Left, LeftOrbit, Run.N, Run.P, SpeciesColour(1));
+    DrawOrbit(Painter, Left, LeftOrbit, Run.N, Run.P, 1);
     DrawOrbitArrows(Painter, Left, Run.N, Run.P, SpeciesColour(1));
     LeftObstacles.Curves.push_back(LeftOrbit);
     LeftObstacles.Boxes.push_back(DrawMarkerLegend(Painter, Left, Readout.NStar && Readout.PStar));
@@ -588,7 +603,7 @@ void DrawPhasePanels(QPainter& Painter, const QSize& Size, const TModelParameter
         Painter.setClipRect(Right.Plot.adjusted(0, 0, 1, 1));
         RightObstacles.KeptCurves = DrawKeptOrbits(Painter, Right, 1, 2, Parameters.Years, Kept);
         const QPolygon RightOrbit = OrbitPixels(Right, Run.P, Run.Q, Run.P.size());
-        DrawOrbit(Painter, Right, RightOrbit, Run.P, Run.Q, SpeciesColour(2));
+        DrawOrbit(Painter, Right, RightOrbit, Run.P, Run.Q, 2);
         DrawOrbitArrows(Painter, Right, Run.P, Run.Q, SpeciesColour(2));
         RightObstacles.Curves.push_back(RightOrbit);
         RightObstacles.Boxes.push_back(DrawMarkerLegend(Painter, Right, false));

@@ -33,7 +33,7 @@ QImage PictureImage(const QSize& Size, qreal DevicePixelRatio) {
                            static_cast<int>(std::ceil(Size.height() * DevicePixelRatio)));
     QImage Image(DeviceSize, QImage::Format_RGB32);
     Image.setDevicePixelRatio(DevicePixelRatio);
-    Image.fill(clWhite);
+    Image.fill(Paper());
     return Image;
 }
 
@@ -43,7 +43,7 @@ void DrawTitledPicture(QPainter& Painter, const QRectF& Page, const TTitledPictu
     Painter.save();
     Painter.translate(Page.left() + (Page.width() - Sheet.width() * Scale) / 2, Page.top());
     Painter.scale(Scale, Scale);
-    Painter.setPen(clBlack);
+    Painter.setPen(Ink());
     DrawLine(Painter, 0, Picture.Size.width(), Picture.Title, true);
     DrawLine(Painter, LineSpacing, Picture.Size.width(), Picture.Subtitle, false);
     Painter.translate(0, PictureTop);
@@ -58,7 +58,7 @@ TTitledPicture WithItsLines(const TTitledPicture& Picture) {
     TTitledPicture Whole = Picture;
     Whole.Size = Sheet;
     Whole.Draw = [Picture, Sheet](QPainter& Painter) {
-        Painter.fillRect(QRect(QPoint(0, 0), Sheet), clWhite);
+        Painter.fillRect(QRect(QPoint(0, 0), Sheet), Paper());
         DrawTitledPicture(Painter, QRectF(QPointF(0, 0), Sheet), Picture);
     };
     return Whole;

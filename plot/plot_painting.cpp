@@ -2,9 +2,11 @@
 #include "plot_painting.h"
 
 #include "model/number_text.h"
+#include "plot_look.h"
 
 #include <QPen>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -111,4 +113,90 @@ double PlotXValue(const TPlotRect& Rect, int X, double Maximum) {
 
 int PlotY(const TPlotRect& Rect, double Value, double Maximum) {
     return Rect.Bottom - RoundToInt32(static_cast<double>(Rect.Bottom - Rect.Top) * (Value / Maximum));
+}
+
+QPen CurvePen(const TCurveStyle& Style) {
+    QPen Pen = PenOf(Style.Colour, Style.Width);
+    if (!Style.Dashes.isEmpty()) {
+        Pen.setCapStyle(Qt::FlatCap);
+        Pen.setDashPattern(Style.Dashes);
+    }
+    return Pen;
+}
+
+void Polyline(QPainter& Painter, const std::vector<QPoint>& Points, const TCurveStyle& Style) {
+    if (Style.Dashes.isEmpty()) {
+        Polyline(Painter, Points, Style.Colour, Style.Width);
+    } else if (Points.size() >= 2) {
+        // One stroke, so that the dashes run on along the curve instead of starting afresh.
+        PreparePainter(Painter);
+        Painter.setPen(CurvePen(Style));
+        const std::vector<QPoint> Path = Simplified(Points);
+        Painter.drawPolyline(Path.data(), static_cast<int>(Path.size()));
+    }
+    if (Style.Mark != TMarkShape::None) {
+        DrawMarksAlong(Painter, std::vector<QPointF>(Points.begin(), Points.end()), Style);
+    }
+}
+
+void DrawMarksAlong(QPainter& Painter, const std::vector<QPointF>& Points, const TCurveStyle& Style) {
+    if (Style.Mark == TMarkShape::None || Points.empty()) {
+        return;
+    }
+    const QRectF Inside = Painter.hasClipping() ? Painter.clipBoundingRect() : QRectF();
+    double Travelled = 0;
+    double NextMark = Style.FirstMark;
+    for (std::size_t i = 1; i < Points.size(); ++i) {
+        const QPointF Step = Points[i] - Points[i - 1];
+        const double Length = std::hypot(Step.x(), Step.y());
+        while (Length > 0 && Travelled + Length >= NextMark) {
+            const QPointF At = Points[i - 1] + Step * ((NextMark - Travelled) / Length);
+            if (Inside.isNull() || Inside.contains(At)) {
+                DrawMark(Painter, At, Style);
+            }
+            NextMark += MarkSpacing;
+        }
+        Travelled += Length;
+    }
+}
+
+void DrawMark(QPainter& Painter, const QPointF& Centre, const TCurveStyle& Style) {
+    const TPainterSettings Keep(Painter);
+    PreparePainter(Painter);
+    // On whole pixels, so that every mark of a shape has the same pixels: MarkSize across, centred.
+    const QPoint At = Centre.toPoint();
+    constexpr int Half = MarkSize / 2;
+    const QRect Box(At.x() - Half, At.y() - Half, MarkSize - 1, MarkSize - 1);
+    QPen Outline(Style.Colour);
+    Outline.setWidth(Style.Width > 2 ? 2 : 1);
+    Outline.setJoinStyle(Qt::MiterJoin);
+    Painter.setPen(Outline);
+    switch (Style.Mark) {
+    case TMarkShape::None:
+        return;
+    case TMarkShape::Circle:
+        Painter.setBrush(Style.Colour);
+        Painter.drawEllipse(At, Half, Half);
+        return;
+    case TMarkShape::Square:
+        // Hollow, so that it reads apart from the filled shapes also where colours are not seen.
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(Box);
+        return;
+    case TMarkShape::Triangle: {
+        Painter.setBrush(Style.Colour);
+        const QPoint Corners[] = {
+            {At.x(), Box.top()}, {Box.right(), Box.bottom()}, {Box.left(), Box.bottom()}};
+        Painter.drawPolygon(Corners, 3);
+        return;
+    }
+    }
+}
+
+void DrawCurveSample(QPainter& Painter, int Left, int Y, int Length, const TCurveStyle& Style) {
+    const TPainterSettings Keep(Painter);
+    PreparePainter(Painter);
+    Painter.setPen(CurvePen(Style));
+    Painter.drawLine(Left, Y, Left + Length, Y);
+    DrawMark(Painter, QPointF(Left + Length / 2.0, Y), Style);
 }

@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
 #include <vector>
@@ -55,3 +57,19 @@ public:
 private:
     QPainter& Painter;
 };
+
+struct TCurveStyle;
+
+// The pen of a curve in Style: round ends and joins as every wide line has, flat ends for dashes so
+// that the gaps keep their length.
+QPen CurvePen(const TCurveStyle& Style);
+// A curve through Points in Style: its pen, then its marks. A solid curve without marks is the
+// Polyline of its colour and width, pixel for pixel.
+void Polyline(QPainter& Painter, const std::vector<QPoint>& Points, const TCurveStyle& Style);
+// Style's marks along the curve through Points: one every MarkSpacing pixels from Style.FirstMark on.
+void DrawMarksAlong(QPainter& Painter, const std::vector<QPointF>& Points, const TCurveStyle& Style);
+// One mark of Style centred on Centre, as the legend shows it.
+void DrawMark(QPainter& Painter, const QPointF& Centre, const TCurveStyle& Style);
+// A short piece of a curve in Style with one mark on it, from (Left, Y) Length pixels to the right:
+// the legend's sample of the curve.
+void DrawCurveSample(QPainter& Painter, int Left, int Y, int Length, const TCurveStyle& Style);

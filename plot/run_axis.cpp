@@ -101,8 +101,8 @@ void DrawTimeTicks(QPainter& Painter, const TPlotRect& Rect, std::int32_t Years)
     const std::int32_t Step = TimeAxisStep(Years, Rect, QFontMetrics(PlotFont(), Painter.device()));
     for (std::int32_t i = Step; i <= Years - Step; i += Step) {
         const int x = TimeTickX(Rect, i, Years);
-        Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, clBlack, AxisPenWidth);
-        TextOut(Painter, x - TimeLabelOffset(i), Rect.Bottom + 7, QString::number(i), clBlack);
+        Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, Ink(), AxisPenWidth);
+        TextOut(Painter, x - TimeLabelOffset(i), Rect.Bottom + 7, QString::number(i), Ink());
     }
 }
 
@@ -134,8 +134,8 @@ void DrawValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleMaximu
     for (std::int32_t i = Step; i <= Count; i += Step) {
         const int y = Rect.Bottom - RoundToInt32(static_cast<double>(Height * i) / RoundedMaximum);
         if (y > HighestRow) {
-            Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
-            TextOut(Painter, LabelLeft, y - 8, AxisLabel(i), clBlack);
+            Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, Ink(), AxisPenWidth);
+            TextOut(Painter, LabelLeft, y - 8, AxisLabel(i), Ink());
         }
     }
 }
@@ -155,10 +155,10 @@ void DrawRoundValueTicks(QPainter& Painter, const TPlotRect& Rect, double ScaleM
             continue;
         }
         const int y = PlotY(Rect, Ticks.Values[i], ScaleMaximum);
-        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, Ink(), AxisPenWidth);
         const QString& Text = Ticks.Labels[i];
         TextOut(Painter, Rect.Left - 8 - Metrics.horizontalAdvance(Text), y - Metrics.height() / 2, Text,
-                clBlack);
+                Ink());
     }
     Painter.restore();
 }
@@ -170,6 +170,6 @@ QString AxisLabel(double Value) {
 }
 
 void DrawAxes(QPainter& Painter, const TPlotRect& Rect) {
-    Line(Painter, Rect.Left - 20, Rect.Bottom, Rect.Right + 20, Rect.Bottom, clBlack, AxisPenWidth);
-    Line(Painter, Rect.Left, Rect.Top - 40, Rect.Left, Rect.Bottom + 20, clBlack, AxisPenWidth);
+    Line(Painter, Rect.Left - 20, Rect.Bottom, Rect.Right + 20, Rect.Bottom, Ink(), AxisPenWidth);
+    Line(Painter, Rect.Left, Rect.Top - 40, Rect.Left, Rect.Bottom + 20, Ink(), AxisPenWidth);
 }

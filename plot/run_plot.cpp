@@ -16,12 +16,18 @@ constexpr int HighestTickRow = 40;
 // The legend's corner.
 constexpr int LegendLeft = 6;
 constexpr int LegendTop = 2;
+constexpr int LegendSampleLength = 30;
 
 } // namespace
 
 void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& X, double XMaximum,
                const TSimulationValues& Y, double YMaximum, std::size_t Last, const QColor& Colour,
                int PenWidth) {
+    DrawCurve(Painter, Rect, X, XMaximum, Y, YMaximum, Last, PlainCurve(Colour, PenWidth));
+}
+
+void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& X, double XMaximum,
+               const TSimulationValues& Y, double YMaximum, std::size_t Last, const TCurveStyle& Style) {
     const std::size_t End = std::min({Last + 1, X.size(), Y.size()});
     // A file of lines gets the samples' own places; whole pixels are for bitmaps.
     if (DrawsVectors(Painter)) {
@@ -31,7 +37,8 @@ void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues
             Exact.emplace_back(Rect.Left + (Rect.Right - Rect.Left) * (X[i] / XMaximum),
                                Rect.Bottom - (Rect.Bottom - Rect.Top) * (Y[i] / YMaximum));
         }
-        DrawVectorCurve(Painter, Exact, Colour, PenWidth);
+        DrawVectorCurve(Painter, Exact, CurvePen(Style));
+        DrawMarksAlong(Painter, Exact, Style);
         return;
     }
     std::vector<QPoint> Points;
@@ -39,7 +46,7 @@ void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues
     for (std::size_t i = 0; i < End; ++i) {
         Points.emplace_back(PlotX(Rect, X[i], XMaximum), PlotY(Rect, Y[i], YMaximum));
     }
-    Polyline(Painter, Points, Colour, PenWidth);
+    Polyline(Painter, Points, Style);
 }
 
 double ScaleMaximumOf(const TSimulationValues& N, const TSimulationValues& P, const TSimulationValues& Q) {
@@ -61,14 +68,22 @@ void DrawLegend(QPainter& Painter, int X, int Y, const std::string& Name1, const
         if (Names[Species]->empty()) {
             continue;
         }
-        TextOut(Painter, X, Row, QString::fromStdString(*Names[Species]), SpeciesColour(Species));
+        const QString Name = QString::fromStdString(*Names[Species]);
+        TextOut(Painter, X, Row, Name, SpeciesColour(Species));
+        // With marks, a piece of the species' curve after its name says which curve is its.
+        const TCurveStyle Style = SpeciesCurve(Species, SpeciesColour(Species));
+        if (Style.Mark != TMarkShape::None) {
+            const QFontMetrics Metrics(PlotFont(), Painter.device());
+            DrawCurveSample(Painter, X + Metrics.horizontalAdvance(Name) + 6, Row + Metrics.height() / 2,
+                            LegendSampleLength, Style);
+        }
         Row += 15;
     }
 }
 
 void ClearPlot(QPainter& Painter, std::int32_t Width, std::int32_t Height) {
     const TPainterSettings Keep(Painter);
-    FillRect(Painter, 0, 0, Width, Height, clWhite);
+    FillRect(Painter, 0, 0, Width, Height, Paper());
 }
 
 void DrawAxesAndLegend(QPainter& Painter, std::int32_t Left, std::int32_t Right, std::int32_t Top,
@@ -77,7 +92,7 @@ void DrawAxesAndLegend(QPainter& Painter, std::int32_t Left, std::int32_t Right,
     const TPainterSettings Keep(Painter);
     DrawAxes(Painter, {Left, Right, Top, Bottom});
     TextOut(Painter, Right - YearsCaptionInset, Bottom + 7, QCoreApplication::translate("Plot", "[Years]"),
-            clBlack);
+            Ink());
     DrawLegend(Painter, LegendLeft, LegendTop, Name1, Name2, Name3);
 }
 
@@ -100,8 +115,8 @@ void DrawCurvesAndTicksOnScale(QPainter& Painter, std::int32_t Points, std::int3
         if (Series[Species]->front() == 0) {
             continue;
         }
-        DrawCurve(Painter, Rect, T, Years, *Series[Species], ScaleMaximum, Last, SpeciesColour(Species),
-                  CurvePenWidth);
+        DrawCurve(Painter, Rect, T, Years, *Series[Species], ScaleMaximum, Last,
+                  SpeciesCurve(Species, SpeciesColour(Species)));
     }
 
     DrawTimeTicks(Painter, Rect, Years);

@@ -34,6 +34,9 @@ void DrawLegend(QPainter& Painter, int X, int Y, const std::string& Name1, const
 void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& X, double XMaximum,
                const TSimulationValues& Y, double YMaximum, std::size_t Last, const QColor& Colour,
                int PenWidth);
+// The same in Style: its dash pattern and marks too.
+void DrawCurve(QPainter& Painter, const TPlotRect& Rect, const TSimulationValues& X, double XMaximum,
+               const TSimulationValues& Y, double YMaximum, std::size_t Last, const TCurveStyle& Style);
 
 // The largest population of the three series: one scale serves all curves.
 double ScaleMaximumOf(const TSimulationValues& N, const TSimulationValues& P, const TSimulationValues& Q);

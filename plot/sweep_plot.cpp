@@ -158,8 +158,8 @@ namespace {
 
 void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
     const TPlotRect& r = Axes.Rect;
-    Line(Painter, r.Left, r.Bottom, r.Right, r.Bottom, clBlack, AxisPenWidth);
-    Line(Painter, r.Left, r.Top, r.Left, r.Bottom, clBlack, AxisPenWidth);
+    Line(Painter, r.Left, r.Bottom, r.Right, r.Bottom, Ink(), AxisPenWidth);
+    Line(Painter, r.Left, r.Top, r.Left, r.Bottom, Ink(), AxisPenWidth);
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     const char Separator = LocaleDecimalSeparator();
     const TLabelExtent Wide = [&](const QString& Text) { return Metrics.horizontalAdvance(Text); };
@@ -171,30 +171,29 @@ void DrawScales(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& 
                                   : LinearTicks(X.Low, X.High, r.Right - r.Left, Wide, Separator);
     for (std::size_t i = 0; i < XTicks.Values.size(); ++i) {
         const int x = SweepX(Axes, XTicks.Values[i]);
-        Line(Painter, x, r.Bottom, x, r.Bottom + 10, clBlack, AxisPenWidth);
+        Line(Painter, x, r.Bottom, x, r.Bottom + 10, Ink(), AxisPenWidth);
         const QString& Text = XTicks.Labels[i];
         const int Width = Metrics.horizontalAdvance(Text);
-        TextOut(Painter, std::clamp(x - Width / 2, 0, PictureRight - Width), r.Bottom + 12, Text, clBlack);
+        TextOut(Painter, std::clamp(x - Width / 2, 0, PictureRight - Width), r.Bottom + 12, Text, Ink());
     }
     const TAxisTicks YTicks = Axes.LogarithmicY
                                   ? LogarithmicTicks(Y.Low, Y.High, r.Bottom - r.Top, High, Separator)
                                   : LinearTicks(Y.Low, Y.High, r.Bottom - r.Top, High, Separator);
     for (std::size_t i = 0; i < YTicks.Values.size(); ++i) {
         const int y = SweepY(Axes, YTicks.Values[i]);
-        Line(Painter, r.Left - 5, y, r.Left, y, clBlack, AxisPenWidth);
+        Line(Painter, r.Left - 5, y, r.Left, y, Ink(), AxisPenWidth);
         const QString& Text = YTicks.Labels[i];
-        TextOut(Painter, r.Left - 8 - Metrics.horizontalAdvance(Text), y - Metrics.height() / 2, Text,
-                clBlack);
+        TextOut(Painter, r.Left - 8 - Metrics.horizontalAdvance(Text), y - Metrics.height() / 2, Text, Ink());
     }
     const QString Caption = Axes.LogarithmicX ? QCoreApplication::translate("Plot", "%1 (logarithmic)")
                                                     .arg(QString::fromStdString(Picture.InputName))
                                               : QString::fromStdString(Picture.InputName);
     TextOut(Painter, (r.Left + r.Right - Metrics.horizontalAdvance(Caption)) / 2, r.Bottom + 31, Caption,
-            clBlack);
+            Ink());
     TextOut(Painter, 8, r.Top - 56,
             Axes.LogarithmicY ? QCoreApplication::translate("Plot", "population (logarithmic)")
                               : QCoreApplication::translate("Plot", "population"),
-            clBlack);
+            Ink());
 }
 
 void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Picture) {
@@ -216,11 +215,17 @@ void DrawRuns(QPainter& Painter, const TSweepAxes& Axes, const TSweepPicture& Pi
             const int x = SpeciesColumn(Axes, Picture.Values[i], k);
             const QColor Colour = SpeciesColour(k);
             Line(Painter, x, SweepY(Axes, s.LateMaximum), x, SweepY(Axes, s.LateMinimum), Colour,
-                 AxisPenWidth);
+                 LineWidth(AxisPenWidth));
             if (std::isfinite(s.Final)) {
                 const int y = SweepY(Axes, s.Final);
-                FillRect(Painter, x - DotSize / 2, y - DotSize / 2, x + DotSize / 2 + 1, y + DotSize / 2 + 1,
-                         Colour);
+                const TCurveStyle Style = SpeciesCurve(k, Colour);
+                // With marks, the final population in the species' mark rather than a dot.
+                if (Style.Mark != TMarkShape::None) {
+                    DrawMark(Painter, QPointF(x, y), Style);
+                } else {
+                    FillRect(Painter, x - DotSize / 2, y - DotSize / 2, x + DotSize / 2 + 1,
+                             y + DotSize / 2 + 1, Colour);
+                }
             }
         }
     }
@@ -234,7 +239,7 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     }
     const TPlotRect& r = Axes.Rect;
     const int x = SweepX(Axes, t);
-    Line(Painter, x, r.Top - 38, x, r.Bottom, clThreshold, CurvePenWidth);
+    Line(Painter, x, r.Top - 38, x, r.Bottom, ThresholdColour(), CurvePenWidth);
     const QFontMetrics Metrics(PlotFont(), Painter.device());
     const QString Label = QStringLiteral("a\u00b7g = b\u00b7f = %1").arg(ValueText(t));
     const QString Who = QString::fromStdString(PictureName(Picture.Names[2], 2, [](const char* English) {
@@ -250,8 +255,8 @@ void DrawThreshold(QPainter& Painter, const TSweepAxes& Axes, const TSweepPictur
     const auto Left = [&](const QString& Text) {
         return Right ? x + 6 : x - 6 - Metrics.horizontalAdvance(Text);
     };
-    TextOut(Painter, Left(Label), r.Top - 38, Label, clThreshold);
-    TextOut(Painter, Left(Side), r.Top - 20, Side, clThreshold);
+    TextOut(Painter, Left(Label), r.Top - 38, Label, ThresholdColour());
+    TextOut(Painter, Left(Side), r.Top - 20, Side, ThresholdColour());
 }
 
 void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) {
@@ -263,12 +268,12 @@ void DrawCurrentMarker(QPainter& Painter, const TSweepAxes& Axes, double Value) 
     const int y = Axes.Rect.Bottom;
     // A small upward triangle under the axis: the value the main window holds now.
     for (int Row = 0; Row < 7; ++Row) {
-        Line(Painter, x - Row / 2, y + 2 + Row, x + Row / 2, y + 2 + Row, clBlack, AxisPenWidth);
+        Line(Painter, x - Row / 2, y + 2 + Row, x + Row / 2, y + 2 + Row, Ink(), AxisPenWidth);
     }
 }
 
 void DrawSweepOn(QPainter& Painter, QSize Size, const TSweepPicture& Picture, const TSweepAxes& Axes) {
-    FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
+    FillRect(Painter, 0, 0, Size.width(), Size.height(), Paper());
     DrawScales(Painter, Axes, Picture);
     if (Axes.View.IsWhole()) {
         DrawRuns(Painter, Axes, Picture);
@@ -296,6 +301,13 @@ void DrawSweepOn(QPainter& Painter, QSize Size, const TSweepPicture& Picture, co
             const QString Name = QString::fromStdString(Picture.Names[k]);
             LegendX -= Metrics.horizontalAdvance(Name);
             TextOut(Painter, LegendX, Axes.Rect.Top - 56, Name, SpeciesColour(k));
+            const TCurveStyle Style = SpeciesCurve(k, SpeciesColour(k));
+            if (Style.Mark != TMarkShape::None) {
+                LegendX -= MarkSize + 4;
+                DrawMark(Painter,
+                         QPointF(LegendX + MarkSize / 2.0, Axes.Rect.Top - 56 + Metrics.height() / 2.0),
+                         Style);
+            }
             LegendX -= 12;
         }
     }
@@ -377,12 +389,12 @@ namespace {
 
 void DrawTornadoOn(QPainter& Painter, QSize Size, const TTornadoPicture& Picture,
                    const std::array<TTornadoPanel, SpeciesCount>& Panels) {
-    FillRect(Painter, 0, 0, Size.width(), Size.height(), clWhite);
+    FillRect(Painter, 0, 0, Size.width(), Size.height(), Paper());
     TextOut(Painter, 10, 8,
             QCoreApplication::translate(
                 "Plot", "Change of the mean population when a rate is %1 % lower (light) or higher (full)")
                 .arg(ValueText(Picture.Sensitivity.Percent)),
-            clBlack);
+            Ink());
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
         if (!Picture.Present[k]) {
             continue;
@@ -396,13 +408,13 @@ void DrawTornadoOn(QPainter& Painter, QSize Size, const TTornadoPicture& Picture
                 .arg(QString::fromStdString(Picture.Names[k]), ValueText(Picture.Sensitivity.BaseMean[k])),
             Colour);
         if (Zero >= Panel.Rect.Left && Zero <= Panel.Rect.Right) {
-            Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, clBlack, AxisPenWidth);
+            Line(Painter, Zero, Panel.Rect.Top - 6, Zero, Panel.Rect.Bottom, Ink(), AxisPenWidth);
         }
         const std::vector<TSensitivityBar>& Bars = Picture.Sensitivity.Bars[k];
         for (std::size_t i = 0; i < Bars.size(); ++i) {
             const int Top = TornadoRowTop(Panel, i);
             TextOut(Painter, Panel.Rect.Left - 24, Top + 4, QString::fromLatin1(InputName(Bars[i].Rate)),
-                    clBlack);
+                    Ink());
             // Zoomed, a bar ends at the panel's edges.
             Painter.save();
             if (Zoomed(Panel)) {
@@ -429,9 +441,9 @@ void DrawTornadoOn(QPainter& Painter, QSize Size, const TTornadoPicture& Picture
             [&](const QString& Text) { return Metrics.horizontalAdvance(Text); }, LocaleDecimalSeparator());
         for (std::size_t i = 0; i < Ticks.Values.size(); ++i) {
             const int x = TornadoX(Panel, Ticks.Values[i]);
-            Line(Painter, x, Panel.Rect.Bottom, x, Panel.Rect.Bottom + 4, clBlack, AxisPenWidth);
+            Line(Painter, x, Panel.Rect.Bottom, x, Panel.Rect.Bottom + 4, Ink(), AxisPenWidth);
             TextOut(Painter, x - Metrics.horizontalAdvance(Ticks.Labels[i]) / 2, Panel.Rect.Bottom + 6,
-                    Ticks.Labels[i], clBlack);
+                    Ticks.Labels[i], Ink());
         }
     }
 }

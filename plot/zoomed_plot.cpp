@@ -63,6 +63,26 @@ void DrawCurveInView(QPainter& Painter, const TViewMapping& Map, const TSimulati
     }
 }
 
+void DrawCurveInView(QPainter& Painter, const TViewMapping& Map, const TSimulationValues& T,
+                     const TSimulationValues& Series, std::size_t Last, const TCurveStyle& Style) {
+    DrawCurveInView(Painter, Map, T, Series, Last, CurvePen(Style));
+    if (Style.Mark == TMarkShape::None) {
+        return;
+    }
+    const std::size_t End = std::min({Last + 1, T.size(), Series.size()});
+    std::vector<QPointF> Points;
+    Points.reserve(End);
+    for (std::size_t i = 0; i < End; ++i) {
+        const QPointF P = Map(T[i], Series[i]);
+        Points.emplace_back(std::clamp(P.x(), -1e7, 1e7), std::clamp(P.y(), -1e7, 1e7));
+    }
+    DrawMarksAlong(Painter, Points, Style);
+}
+
+TCurveStyle ViewSpeciesCurve(std::size_t Species) {
+    return SpeciesCurve(Species, SpeciesColour(Species));
+}
+
 QPen ViewCurvePen(const QColor& Colour) {
     QPen Pen(Colour);
     Pen.setWidth(CurvePenWidth);
@@ -124,7 +144,7 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
                 continue;
             }
             QPen Pen(KeptRunTint(SpeciesColour(Species)));
-            Pen.setWidth(KeptRunPenWidth);
+            Pen.setWidth(LineWidth(KeptRunPenWidth));
             Pen.setCapStyle(Qt::FlatCap);
             Pen.setDashPattern(KeptRunDashPattern(Other.Number));
             DrawCurveInView(Painter, Map, Other.Trajectory.T, Series, Last, Pen);
@@ -135,7 +155,7 @@ void DrawRunPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Re
         for (std::size_t Species = 0; Species < SpeciesCount; ++Species) {
             const TSimulationValues& Series = SeriesOf(Run, Species);
             if (!Series.empty() && Series.front() != 0) {
-                DrawCurveInView(Painter, Map, Run.T, Series, Last, ViewCurvePen(SpeciesColour(Species)));
+                DrawCurveInView(Painter, Map, Run.T, Series, Last, ViewSpeciesCurve(Species));
             }
         }
     }
@@ -171,9 +191,9 @@ void DrawTimeTicksInView(QPainter& Painter, const TViewMapping& Map, char Decima
     for (std::size_t i = 0; i < Times.Values.size(); ++i) {
         const int x = RoundToInt32(Map(Times.Values[i], 0).x());
         const int Width = Metrics.horizontalAdvance(Times.Labels[i]);
-        Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, clBlack, AxisPenWidth);
+        Line(Painter, x, Rect.Bottom - 5, x, Rect.Bottom + 5, Ink(), AxisPenWidth);
         if (x + Width / 2 < Room) {
-            TextOut(Painter, x - Width / 2, Rect.Bottom + 7, Times.Labels[i], clBlack);
+            TextOut(Painter, x - Width / 2, Rect.Bottom + 7, Times.Labels[i], Ink());
         }
     }
 }
@@ -188,8 +208,8 @@ void DrawValueTicksInView(QPainter& Painter, const TViewMapping& Map, char Decim
     for (std::size_t i = 0; i < Values.Values.size(); ++i) {
         const int y = RoundToInt32(Map(0, Values.Values[i]).y());
         const QString Label = Values.Labels[i] + Unit;
-        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, clBlack, AxisPenWidth);
+        Line(Painter, Rect.Left - 5, y, Rect.Left + 5, y, Ink(), AxisPenWidth);
         TextOut(Painter, Rect.Left - 8 - Metrics.horizontalAdvance(Label), y - Metrics.height() / 2, Label,
-                clBlack);
+                Ink());
     }
 }

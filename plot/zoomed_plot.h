@@ -45,6 +45,11 @@ QPen ViewCurvePen(const QColor& Colour);
 // in a file of lines. The caller clips it.
 void DrawCurveInView(QPainter& Painter, const TViewMapping& Map, const TSimulationValues& T,
                      const TSimulationValues& Series, std::size_t Last, const QPen& Pen);
+// The same in Style: its pen, then its marks where the clip lets them show.
+void DrawCurveInView(QPainter& Painter, const TViewMapping& Map, const TSimulationValues& T,
+                     const TSimulationValues& Series, std::size_t Last, const TCurveStyle& Style);
+// Species Species' curve in a zoomed picture in the look in place.
+TCurveStyle ViewSpeciesCurve(std::size_t Species);
 
 // Round ticks of the times Map shows on the bottom edge of its rectangle, their numbers clear of
 // "[Years]" at the axis' end where the axis has it; and of the values it shows on the left edge,

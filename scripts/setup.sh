@@ -28,6 +28,7 @@ packages=(
     "libceres-dev:Ceres Solver, the least-squares fit of the inputs to observed counts"
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
     "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
+    "fonts-noto-core:Noto Sans Arabic and Noto Naskh Arabic, the Arabic letters of the Arabic windows, pictures and help"
     "clang:the compiler of the sanitizer and fuzzing build"
     "clang-format:the house format of the C++ sources, which the test command checks"
     "libclang-rt-dev:the sanitizer and libFuzzer runtimes"
@@ -48,6 +49,11 @@ packages=(
     "imagemagick:flattens the rendered pictures and takes the screenshots of the README"
     "emscripten:compiles the model to WebAssembly for the browser version (web/build.sh), and the tests that the model gives the desktop's bits there (tests/cross/)"
     "chromium:the browser that the browser version's tests drive (playwright-core) and its benchmark measures"
+    "at-spi2-core:the accessibility bus and its registry, through which the accessibility test reads the program as a screen reader does"
+    "dbus-daemon:the D-Bus session of the accessibility test"
+    "libglib2.0-bin:gdbus, with which the accessibility test waits for the accessibility bus"
+    "python3-dbus:the accessibility test's D-Bus client, which reads the tree and hears its events"
+    "python3-gi:the GLib main loop in which the accessibility test receives the program's events"
 )
 
 missing=()

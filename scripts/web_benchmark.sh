@@ -17,3 +17,9 @@ ZRV_PAGE="$build_dir/web/zorvane.html" node bench/pictures_bench.mjs "$build_dir
 cmake --build "$build_dir" --target web_fit_dump >/dev/null
 "$build_dir/tests/web_fit_dump" --time "$project_dir/data/hare_lynx.csv" >"$build_dir/web/fit_times.txt"
 ZRV_PAGE="$build_dir/web/zorvane.html" node bench/fit_bench.mjs "$build_dir/web/fit_times.txt"
+# The analyses on the pool of workers beside the desktop engine, on one thread and on all.
+cmake --build "$build_dir" --target web_compute_dump >/dev/null
+"$build_dir/tests/web_compute_dump" --time "$project_dir/data/samples.ini" 1 >"$build_dir/web/compute_one.txt"
+"$build_dir/tests/web_compute_dump" --time "$project_dir/data/samples.ini" 0 >"$build_dir/web/compute_all.txt"
+ZRV_PAGE="$build_dir/web/zorvane.html" node bench/compute_bench.mjs "$build_dir/web/compute_one.txt" \
+    "$build_dir/web/compute_all.txt"

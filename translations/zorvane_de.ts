@@ -538,6 +538,74 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; ein Zyklus dauert %1 Jahre (gemessen an der Bahn des Modells, über die gezeigten %2 Jahre hinaus fortgesetzt)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Populationskurven von Jahr %1 bis Jahr %2 von %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 nimmt nicht teil.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: ab %2, am wenigsten %3 im Jahr %4, am meisten %5 im Jahr %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 stirbt im Jahr %2 aus.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>Der Lauf zeigt keinen Zyklus, der sich wiederholt.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>Der Lebensraum im Jahr %1 von %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: %2 Tiere, gezeigt von %3 Bildern.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Phasenebene mit %1 nach rechts und %2 nach oben: die Bahn reicht von %3 bis %4 %1 und von %5 bis %6 %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Sie umläuft das Gleichgewicht (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>Das Gleichgewicht (%1) liegt außerhalb von ihr.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Parameterreihe von %1 von %2 bis %3 in %4 Läufen.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 überlebt bei jedem Wert.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 stirbt bei jedem Wert aus.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 stirbt aus bei %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%1 Zufallsläufe über %2 Jahre: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Angepasste Werte: %1. Die Abweichung war %2 vor der Anpassung und ist %3 danach.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Tabelle des Laufs</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Beschreiben...</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1231,46 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titel und Kommentar der Lektion</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Beschreiben...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Lauf gestartet: %1 Jahre.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Lauf fortgesetzt im Jahr %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Lauf angehalten im Jahr %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Lauf beendet nach %1 Jahren: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Lauf gestoppt im Jahr %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 ist im Jahr %2 ausgestorben.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Jahr %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>&amp;Linien und Zeichen für jede Art</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,74 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; un ciclo dura %1 años (medido sobre la órbita del modelo prolongada más allá de los %2 años mostrados)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Curvas de población del año %1 al año %2 de %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 no participa.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: desde %2, mínimo %3 en el año %4, máximo %5 en el año %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 se extingue en el año %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>La simulación no muestra ningún ciclo que se repita.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>El hábitat en el año %1 de %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: %2 animales, mostrados con %3 imágenes.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Plano de fase con %1 en horizontal y %2 en vertical: la órbita va de %3 a %4 %1 y de %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Gira alrededor del equilibrio (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>El equilibrio (%1) queda fuera de ella.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Recorrido de %1 de %2 a %3 en %4 simulaciones.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 sobrevive con cada valor.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 se extingue con cada valor.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 se extingue con %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%1 simulaciones al azar a lo largo de %2 años: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Valores ajustados: %1. El desajuste era %2 antes del ajuste y es %3 después.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ No se ha impreso nada.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Tabla de la simulación</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Describir...</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1231,46 @@ Los datos no cambian.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Título y comentario de la lección</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Describir...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Simulación iniciada: %1 años.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Simulación reanudada en el año %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Simulación en pausa en el año %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Simulación terminada tras %1 años: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Simulación detenida en el año %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 se extinguió en el año %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Año %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Líneas y &amp;marcas para cada especie</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>

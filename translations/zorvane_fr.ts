@@ -538,6 +538,74 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation> ; un cycle dure %1 ans (mesuré sur l&apos;orbite du modèle prolongée au-delà des %2 ans montrés)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Courbes des populations de l&apos;année %1 à l&apos;année %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 ne participe pas.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1 : à partir de %2, au plus bas %3 l&apos;année %4, au plus haut %5 l&apos;année %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 : extinction l&apos;année %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>La simulation ne montre aucun cycle qui se répète.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>L&apos;habitat l&apos;année %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1 : %2 animaux, représentés par %3 images.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Plan de phase, %1 en abscisse et %2 en ordonnée : l&apos;orbite va de %3 à %4 %1 et de %5 à %6 %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Elle tourne autour de l&apos;équilibre (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>L&apos;équilibre (%1) se trouve en dehors d&apos;elle.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Balayage de %1 de %2 à %3 en %4 simulations.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 survit à chaque valeur.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 : extinction à chaque valeur.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 : extinction pour %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%1 simulations au hasard sur %2 ans : %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Valeurs ajustées : %1. L&apos;écart était de %2 avant l&apos;ajustement et il est de %3 après.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Tableau de la simulation</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Décrire...</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1231,46 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titre et commentaire de la leçon</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Décrire...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Simulation démarrée : %1 ans.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Simulation reprise à l&apos;année %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Simulation en pause à l&apos;année %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Simulation terminée après %1 ans : %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Simulation arrêtée à l&apos;année %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 : extinction l&apos;année %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Année %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Lignes et &amp;marques pour chaque espèce</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Contraste élevé</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,74 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; un ciclo dura %1 anni (misurato sull&apos;orbita del modello proseguita oltre i %2 anni mostrati)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Curve delle popolazioni dall&apos;anno %1 all&apos;anno %2 di %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 non partecipa.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: parte da %2, minimo %3 nell&apos;anno %4, massimo %5 nell&apos;anno %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 si estingue nell&apos;anno %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>La simulazione non mostra alcun ciclo che si ripeta.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>L&apos;habitat nell&apos;anno %1 di %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: %2 animali, mostrati da %3 immagini.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Piano delle fasi con %1 in orizzontale e %2 in verticale: l&apos;orbita va da %3 a %4 %1 e da %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Gira attorno all&apos;equilibrio (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>L&apos;equilibrio (%1) resta fuori dall&apos;orbita.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Scansione di %1 da %2 a %3 in %4 simulazioni.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 sopravvive con ogni valore.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 si estingue con ogni valore.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 si estingue con %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%1 simulazioni casuali su %2 anni: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Valori adattati: %1. La discrepanza era %2 prima dell&apos;adattamento ed è %3 dopo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ Non è stato stampato nulla.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Tabella della simulazione</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Descrivi...</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1231,46 @@ I dati inseriti restano invariati.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titolo e commento della lezione</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Descrivi...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Simulazione avviata: %1 anni.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Simulazione ripresa nell&apos;anno %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Simulazione in pausa nell&apos;anno %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Simulazione finita dopo %1 anni: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Simulazione fermata nell&apos;anno %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 si estingue nell&apos;anno %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Anno %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Linee e &amp;segni per ogni specie</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Alto contrasto</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,74 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; um ciclo dura %1 anos (medido na órbita do modelo prolongada para além dos %2 anos mostrados)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Curvas das populações do ano %1 ao ano %2 de %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 não participa.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: a partir de %2, mínimo %3 no ano %4, máximo %5 no ano %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 extingue-se no ano %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>A simulação não mostra nenhum ciclo que se repita.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>O habitat no ano %1 de %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: %2 animais, mostrados por %3 imagens.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Plano de fase com %1 na horizontal e %2 na vertical: a órbita vai de %3 a %4 %1 e de %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Gira à volta do equilíbrio (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>O equilíbrio (%1) fica fora dela.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Varrimento de %1 de %2 a %3 em %4 simulações.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 sobrevive com cada valor.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 extingue-se com cada valor.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 extingue-se com %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%1 simulações ao acaso ao longo de %2 anos: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Valores ajustados: %1. O desajuste era %2 antes do ajuste e é %3 depois.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +740,10 @@ Nada foi impresso.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Tabela da simulação</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Descrever...</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1231,46 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Título e comentário da lição</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Descrever...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Simulação iniciada: %1 anos.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Simulação retomada no ano %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Simulação em pausa no ano %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Simulação terminada ao fim de %1 anos: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Simulação parada no ano %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 extinguiu-se no ano %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Ano %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Linhas e &amp;marcas para cada espécie</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "analysis/sweep_window.h"
 #include "analysis/table_window.h"
 #include "frame/error_report.h"
+#include "frame/program_look.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "windows/zrv_graph.h"
@@ -204,6 +205,7 @@ void ApplyApplicationIdentity() {
 }
 
 void CreateApplicationWindows() {
+    ResetProgramLook();
     Windows = std::make_unique<TApplicationWindows>();
     fZRV = Windows->Main.get();
     fZRVG = Windows->Graph.get();
@@ -239,6 +241,7 @@ bool ShowMainWindow() {
 }
 
 void DestroyApplicationWindows() {
+    ResetProgramLook();
     fZRV = nullptr;
     fZRVG = nullptr;
     fZRVS = nullptr;

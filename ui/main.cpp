@@ -2,6 +2,7 @@
 #include "app_windows.h"
 #include "frame/error_report.h"
 #include "frame/language.h"
+#include "plot/locale_number_text.h"
 
 #include <QStringList>
 
@@ -26,6 +27,8 @@ int main(int Argc, char** Argv) {
     TZrvApplication Application(Argc, Argv);
     ApplyApplicationFont();
     ApplyApplicationIdentity();
+    // Numbers in the digits the model reads, whatever the locale's own digits are.
+    QLocale::setDefault(NumberLocale(QLocale::system()));
     // The windows speak the language of the user's locale from their creation on.
     ApplyLanguage(LanguageForLocale(QLocale::system()));
     int ExitCode = 0;

@@ -75,6 +75,12 @@ model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reade
     elementary_tables)
 # The pictures' readings: the phase plane's words, the point under the pointer, the table, the CSV files.
 model_sources+=(phase_analysis run_reading run_table run_export csv_text observations run_comparison)
+# The graph in words, as a screen reader reads the desktop's.
+model_sources+=(picture_description)
+# The analysis views' computations (web/binding/compute_binding.cpp), for the pool's workers.
+model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv chance_model accurate_run)
+# The exploration's sliders (web/binding/explore_binding.cpp).
+model_sources+=(explore_run)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2
@@ -84,7 +90,28 @@ compile() { # SOURCE OBJECT FLAGS...
     fi
     objects+=("$object")
 }
-cxx_flags=(-std=c++17 -O3 -fexceptions -ffp-contract=off -Wall -Wextra -Wpedantic -Werror -I"$project_dir" -I"$inih_dir")
+# The header-only libraries the desktop build compiles against (Highway, Random123, Boost.Odeint), and only they, from the machine's own
+# packages (em++ searches its own system folder only). Highway is compiled for its one static target,
+# which in WebAssembly without SIMD128 is its portable 128-bit emulation: Debian's Highway 1.0.3 has
+# no doubles in its WebAssembly SIMD target, and the emulation's lanes do the same IEEE operations
+# as ComputeTrajectory.
+include_dir="$work_dir/include"
+mkdir -p "$include_dir"
+ln -sfn /usr/include/hwy "$include_dir/hwy"
+ln -sfn /usr/include/boost "$include_dir/boost"
+# Random123 refuses architectures it has not been tested on, WebAssembly among them, though what the
+# model uses of it (Philox) is whole-number arithmetic that gives the same bits everywhere: its
+# headers as they are, but for that refusal.
+rm -rf "$include_dir/Random123"
+cp -rs /usr/include/Random123 "$include_dir/Random123"
+rm "$include_dir/Random123/features/gccfeatures.h"
+sed 's/^#if !defined(__x86_64__) /#if !defined(__wasm__) \&\& !defined(__x86_64__) /' \
+    /usr/include/Random123/features/gccfeatures.h >"$include_dir/Random123/features/gccfeatures.h"
+# Philox4x64's 64 × 64-bit products through clang's __uint128_t, which WebAssembly has too, as the
+# desktop's x86-64 build takes them: exact either way.
+random123_flags=(-DR123_USE_GNU_UINT128=1)
+cxx_flags=(-std=c++17 -O3 -fexceptions -ffp-contract=off -Wall -Wextra -Wpedantic -Werror -I"$project_dir" -I"$inih_dir"
+    -isystem "$include_dir" -DHWY_COMPILE_ONLY_STATIC=1 "${random123_flags[@]}")
 for name in "${model_sources[@]}"; do
     compile "$project_dir/model/$name.cpp" "$work_dir/$name.o" "${cxx_flags[@]}"
 done
@@ -115,6 +142,8 @@ for name in population_model number_text decimal_chars text_translation input_ta
 done
 fit_objects+=("$ceres_build/lib/libceres.a")
 objects=("${page_objects[@]}")
+compile "$project_dir/web/binding/compute_binding.cpp" "$work_dir/compute_binding.o" "${cxx_flags[@]}"
+compile "$project_dir/web/binding/explore_binding.cpp" "$work_dir/explore_binding.o" "${cxx_flags[@]}"
 
 module="$work_dir/zorvane_model.mjs"
 if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -quit)" ]; then

@@ -115,8 +115,8 @@ TEST_F(Accessibility, TheHabitatSaysWhatItIs) {
     EXPECT_EQ(Habitat->text(QAccessible::Description), "The animals of the year shown");
 }
 
-// The plots in words: the period, each species' smallest and largest value, and for the phase
-// plane its readout; written anew for each run.
+// The plots in words: each species' start, smallest and largest value and when, what the equations
+// predict, and for the phase plane each orbit's ranges and its readout; written anew for each run.
 TEST_F(Accessibility, ThePlotsDescribeTheRunTheyShow) {
     struct TCase {
         QStringList Inputs;
@@ -127,13 +127,17 @@ TEST_F(Accessibility, ThePlotsDescribeTheRunTheyShow) {
         {ThreeSpeciesInputs(),
          // An Euler loop written apart from the program gives 100 to 166.3,
          // 16.32 to 20, 5 to 11.09.
-         "Population curves over 5 years. mouse (species 1) from 100 to 166. snake (species 2) from 16.3 to "
-         "20. "
-         "falcon (species 3) from 5 to 11.1.",
-         "Population curves over 5 years. mouse (species 1)"},
+         "Population curves over 5 years. mouse: from 100, lowest 100 in year 0, highest 166 in year 5. "
+         "snake: from 20, lowest 16.3 in year 2.9, highest 20 in year 0. falcon: from 5, lowest 5 in year 0, "
+         "highest 11.1 in year 5. The run shows no cycle that repeats. No balance: the swings grow wider and "
+         "wider (a·g > b·f).",
+         "Phase plane of mouse across and snake up: the orbit runs from 100 to 166 mouse and from 16.3 to 20 "
+         "snake. Phase plane of snake across and falcon up: the orbit runs from 16.3 to 20 snake and from 5 "
+         "to "
+         "11.1 falcon."},
         {{"mouse", "snake", "", "40", "9", "0", "0.1", "0.02", "0.4", "0.01", "", "", "", "20"},
          nullptr,
-         "Population curves over 20 years. mouse (species 1)"},
+         "Phase plane of mouse across and snake up: the orbit runs from"},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Inputs.join(' ').toStdString());
@@ -147,9 +151,9 @@ TEST_F(Accessibility, ThePlotsDescribeTheRunTheyShow) {
         EXPECT_EQ(Phase->text(QAccessible::Name), "Phase plane of the run");
         const QString Described = Graph->text(QAccessible::Description);
         if (Case.Graph) {
-            EXPECT_EQ(Described.toStdString(), Case.Graph);
+            EXPECT_EQ(Described, QString::fromUtf8(Case.Graph));
         } else {
-            EXPECT_TRUE(Described.contains("species 3 is absent.")) << Described.toStdString();
+            EXPECT_TRUE(Described.contains("top-level species takes no part.")) << Described.toStdString();
         }
         const QString PhaseText = Phase->text(QAccessible::Description);
         EXPECT_TRUE(PhaseText.startsWith(Case.PhaseStart)) << PhaseText.toStdString();

@@ -11,6 +11,7 @@
 #include "windows/zrv_graph.h"
 
 #include "model/number_text.h"
+#include "model/picture_description.h"
 #include "plot/locale_number_text.h"
 
 #include <QClipboard>
@@ -177,6 +178,10 @@ TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     const auto Statistics = ExtinctionStatistics(Request.Parameters, Expected);
     EXPECT_EQ(fChanceWindow->stExtinction->text().toStdString(),
               ExtinctionLine(Request.Parameters, Statistics, LocaleDecimalSeparator()));
+    // The picture in words ends with the shares that die out.
+    EXPECT_TRUE(fChanceWindow->imChance->accessibleDescription().endsWith(QString::fromStdString(
+        ChanceDescription(60, 50, ExtinctionLine(Request.Parameters, Statistics, LocaleDecimalSeparator())))))
+        << fChanceWindow->imChance->accessibleDescription().toStdString();
     EXPECT_TRUE(fChanceWindow->stStatus->text().startsWith(
         QStringLiteral("60 chance runs of seed 42 over 50 years")));
     EXPECT_EQ(fChanceWindow->pbProgress->value(), fChanceWindow->pbProgress->maximum());
@@ -349,7 +354,8 @@ TEST_F(ChanceWindow, PictureCommandsCopySaveAndDrawAgain) {
                      QStringLiteral("Save picture as SVG...|"), QStringLiteral("Save picture as PDF...|"),
                      QStringLiteral("Print...|Ctrl+P"), QStringLiteral("Export data as CSV...|"),
                      QStringLiteral("Export every run as CSV...|"),
-                     QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home")}));
+                     QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home"),
+                     QStringLiteral("Describe...|")}));
     const QImage Shown = TWindowProbe::ShownPicture(fChanceWindow).convertToFormat(QImage::Format_RGB32);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(fChanceWindow, Qt::Key_C, Qt::ControlModifier);

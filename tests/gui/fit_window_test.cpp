@@ -5,7 +5,9 @@
 #include "frame/language.h"
 #include "gui_fixture.h"
 #include "model/number_text.h"
+#include "model/picture_description.h"
 #include "model/run_reading.h"
+#include "plot/locale_number_text.h"
 #include "plot/phase_plot.h"
 #include "windows/zrv_graph.h"
 
@@ -297,6 +299,10 @@ TEST_F(FitWindow, AFitShowsItsValuesRoundedToTheirErrorsAndUseWritesThemAsShown)
         fFitWindow->meNotes->toPlainText().contains(QStringLiteral("equilibrium N* = c/d, P* = a/b (N* = ")));
     EXPECT_EQ(fFitWindow->pbProgress->value(), 1000);
     EXPECT_FALSE(fFitWindow->imFit->Picture().isNull());
+    // The picture in words: the fitted values with their errors and the misfit.
+    EXPECT_TRUE(fFitWindow->imFit->accessibleDescription().startsWith(
+        QString::fromStdString(FitDescription(r, LocaleDecimalSeparator()))))
+        << fFitWindow->imFit->accessibleDescription().toStdString();
 
     // Each fitted value to the decimal place of its standard error's second digit.
     std::vector<std::pair<TInputField, QString>> Shown;

@@ -140,6 +140,8 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Simulation time interval ...",
                                   "Use alternate pictures",
                                   "Do not display warnings",
+                                  "Lines and marks for each species",
+                                  "High contrast",
                                   "Language",
                                   "Analysis",
                                   "Sweep a parameter...",

@@ -2,6 +2,9 @@
 // The Settings menu on the real main window, chosen through its menu items.
 #include "gui_fixture.h"
 
+#include "frame/program_look.h"
+#include "windows/zrv_graph.h"
+
 #include <QTest>
 
 namespace {
@@ -185,6 +188,36 @@ TEST_F(Settings, WarningsSwitchSilencesTheReductionWarnings) {
     EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
     ASSERT_EQ(Watcher.Messages.size(), 1u);
     EXPECT_EQ(Watcher.Messages[0].Caption, "Two species model");
+}
+
+// The look settings, as the others, hold until the program ends: through closed and reopened
+// windows; windows made anew start with both off and the desktop's palette.
+TEST_F(Settings, LookSettingsHoldForTheSessionAndStartOffWithNewWindows) {
+    const QPalette Desktop = QApplication::palette();
+    EXPECT_FALSE(fZRV->mSettingsMarks->isChecked());
+    EXPECT_FALSE(fZRV->mSettingsHighContrast->isChecked());
+    EXPECT_EQ(ProgramLook(), TPlotLook{});
+    fZRV->mSettingsMarks->trigger();
+    fZRV->mSettingsHighContrast->trigger();
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btGraph);
+    fZRVG->btClose->click();
+    Click(fZRV->btGraph);
+    EXPECT_TRUE(fZRV->mSettingsMarks->isChecked());
+    EXPECT_TRUE(fZRV->mSettingsHighContrast->isChecked());
+    EXPECT_TRUE(ProgramLook().Marks);
+    EXPECT_TRUE(ProgramLook().HighContrast);
+    EXPECT_NE(QApplication::palette(), Desktop);
+    fZRV->mSettingsMarks->trigger();
+    EXPECT_FALSE(ProgramLook().Marks);
+    EXPECT_TRUE(ProgramLook().HighContrast);
+
+    DestroyApplicationWindows();
+    CreateApplicationWindows();
+    EXPECT_FALSE(fZRV->mSettingsMarks->isChecked());
+    EXPECT_FALSE(fZRV->mSettingsHighContrast->isChecked());
+    EXPECT_EQ(ProgramLook(), TPlotLook{});
+    EXPECT_EQ(QApplication::palette(), Desktop);
 }
 
 } // namespace

@@ -313,6 +313,52 @@ TEST(ChanceModel, SameSeedSameRunsOnAnyNumberOfThreads) {
     EXPECT_EQ(Repeated, 0U);
 }
 
+// A share of the runs from FirstRun on, as each of the page's workers computes one, gives those runs of
+// the whole request exactly.
+TEST(ChanceModel, AShareOfTheRunsFromFirstRunIsThoseRunsOfTheWhole) {
+    TChanceRequest Request;
+    Request.Parameters = ChainInputs(50);
+    Request.Seed = (std::uint64_t{1} << 40) + 1;
+    Request.Runs = 30;
+    Request.PictureStride = 12;
+    std::vector<TChanceRunSummary> Whole, Share;
+    ASSERT_EQ(ComputeChanceRuns(Request, Whole), TChanceOutcome::Complete);
+    for (const auto& [First, Runs] : {std::pair{0, 7}, std::pair{7, 1}, std::pair{8, 22}}) {
+        TChanceRequest Part = Request;
+        Part.FirstRun = First;
+        Part.Runs = Runs;
+        ASSERT_EQ(ComputeChanceRuns(Part, Share), TChanceOutcome::Complete);
+        ExpectSameRuns(Share,
+                       std::vector<TChanceRunSummary>(Whole.begin() + First, Whole.begin() + First + Runs));
+    }
+}
+
+TEST(ChanceModel, ASeedIsAWholeNumberOfSixtyFourBitsInDecimalDigits) {
+    const std::pair<const char*, std::optional<std::uint64_t>> Cases[] = {
+        {"1", 1},
+        {" 1099511627777 ", (std::uint64_t{1} << 40) + 1},
+        {"0", 0},
+        {"18446744073709551615", UINT64_MAX},
+        {"18446744073709551616", std::nullopt},
+        {"-3", std::nullopt},
+        {"+3", std::nullopt},
+        {"1e3", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const auto& [Text, Seed] : Cases) {
+        EXPECT_EQ(ParseChanceSeed(Text), Seed) << '"' << Text << '"';
+    }
+}
+
+TEST(ChanceModel, ThePictureKeepsAboutOneSamplePerColumn) {
+    EXPECT_EQ(ChancePictureStride(1), 1);
+    EXPECT_EQ(ChancePictureStride(1000), std::max<std::int32_t>(1, RunPoints(1000) / 900));
+    EXPECT_GT(ChancePictureStride(1000), 1);
+    EXPECT_LE(RunPoints(1000) / ChancePictureStride(1000), 1800);
+}
+
 // A seed names the same runs in every version of the program: a class that notes seed 1 sees its
 // runs again after an update, and the page's engine can be held to them. These are the runs as the
 // engine gave them when one event was decided sample by sample: events, and the counts at year 20

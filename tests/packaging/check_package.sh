@@ -78,7 +78,9 @@ owner_of() { # owner_of PATH: the package that holds PATH, also across the /lib 
         dpkg-query -S "/usr$path" 2>/dev/null || true
 }
 for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    library=$(ldd "$program" | awk -v name="$soname" '$1 == name { print $3 }')
+    # ldd names the dynamic loader by its path alone ("/lib64/ld-linux-x86-64.so.2 (0x...)"), the rest
+    # as "soname => path (0x...)".
+    library=$(ldd "$program" | awk -v name="$soname" '$1 == name { print $3 } $2 ~ /^\(/ && $1 ~ ("/" name "$") { print $1 }')
     owner=$(owner_of "$(readlink -f "$library")" | head -n 1 | cut -d: -f1)
     check "linked $soname comes from a dependency (${owner:-no package})" depends_on "${owner:-none}"
 done

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/chance_window.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
@@ -9,6 +10,7 @@
 #include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
+#include "model/picture_description.h"
 #include "plot/locale_number_text.h"
 #include "plot/picture.h"
 #include "plot/zoomed_plot.h"
@@ -17,15 +19,12 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <limits>
 
 namespace {
 
 constexpr int PictureWidth = 900, PictureHeight = 600;
 constexpr std::int32_t DefaultRuns = 200;
-// About one stored sample per pixel column of the picture.
-constexpr std::int32_t PictureColumns = 900;
 
 QString InvalidCaption() {
     return TChanceWindow::tr("Invalid chance runs");
@@ -60,17 +59,6 @@ void DrawChanceView(QPainter& Painter, const TChancePicture& Picture, const TPic
     } else {
         DrawChanceInView(Painter, Size, Picture, View, LocaleDecimalSeparator());
     }
-}
-
-// A seed is any whole number a run's key can hold, written in decimal digits.
-std::optional<std::uint64_t> ParseSeed(const std::string& Text) {
-    const std::string_view Digits = TrimBlanks(Text);
-    std::uint64_t Seed = 0;
-    const auto Result = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Seed);
-    if (Digits.empty() || Result.ec != std::errc() || Result.ptr != Digits.data() + Digits.size()) {
-        return std::nullopt;
-    }
-    return Seed;
 }
 
 } // namespace
@@ -161,6 +149,7 @@ TChanceWindow::TChanceWindow(QWidget* Parent) : TAnalysisWindow("fChanceWindow",
     // The zoom reaches the upper panel's scale; the period it shows is that of both panels.
     mResetZoom = imChance->EnableZoom(ZoomAreaOf(ChanceRunsRect(imChance->PictureSize())));
     connect(imChance, &TPictureFrame::ViewChanged, this, &TChanceWindow::DrawShown);
+    imChance->AddDescribeCommand();
 
     UpdateShowRunCaption();
     DrawShown();
@@ -196,7 +185,7 @@ bool TChanceWindow::ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed) {
                     TMessageKind::Error);
         return false;
     }
-    const std::optional<std::uint64_t> Read = ParseSeed(edSeed->text().toStdString());
+    const std::optional<std::uint64_t> Read = ParseChanceSeed(edSeed->text().toStdString());
     if (!Read) {
         edSeed->setFocus();
         ShowMessage(InvalidCaption(),
@@ -233,8 +222,7 @@ void TChanceWindow::StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std:
     PendingRuns.Parameters = Inputs.Parameters;
     PendingRuns.Seed = Seed;
     PendingRuns.Runs = Runs;
-    PendingRuns.PictureStride =
-        std::max<std::int32_t>(1, RunPoints(Inputs.Parameters.Years) / PictureColumns);
+    PendingRuns.PictureStride = ChancePictureStride(Inputs.Parameters.Years);
     Pending = TChancePicture();
     Pending.Parameters = Inputs.Parameters;
     Pending.Deterministic = Inputs.Run;
@@ -284,6 +272,7 @@ void TChanceWindow::RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunS
     ShownEvents = Events;
     ShowResultStatus();
     stExtinction->setText(ExtinctionText());
+    DescribeShown();
     seShowRun->setRange(1, ShownRuns.Runs);
     btShowRun->setEnabled(true);
     UpdateShowRunCaption();
@@ -342,10 +331,7 @@ void TChanceWindow::RetranslateUi() {
     }
     pbProgress->setAccessibleName(tr("Progress of the chance runs"));
     imChance->setAccessibleName(tr("Picture of the chance runs"));
-    imChance->setAccessibleDescription(
-        tr("Above, every chance run faintly and the run of the equations in full "
-           "colour; below, the fraction of runs in which each species had died "
-           "out by each year."));
+    DescribeShown();
     stExtinction->setAccessibleName(tr("Extinctions"));
     seShowRun->setAccessibleName(tr("Run to show in the habitat"));
     lbRuns->setText(tr("R&uns"));
@@ -359,6 +345,19 @@ void TChanceWindow::ShowAgain() {
         stExtinction->setText(ExtinctionText());
         DrawShown();
     }
+}
+
+void TChanceWindow::DescribeShown() {
+    QString Description = tr("Above, every chance run faintly and the run of the equations in full "
+                             "colour; below, the fraction of runs in which each species had died "
+                             "out by each year.");
+    if (Shown.Runs) {
+        Description +=
+            QLatin1Char(' ') +
+            QString::fromStdString(ChanceDescription(ShownRuns.Runs, ShownRuns.Parameters.Years,
+                                                     ExtinctionText().toStdString(), ModelTranslation()));
+    }
+    UpdateDescription(imChance, Description);
 }
 
 QString TChanceWindow::ExtinctionText() const {

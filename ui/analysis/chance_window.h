@@ -70,6 +70,8 @@ private:
     void ShowResultStatus();
 
     // Reads the count of runs and the seed; on a fault shows it, moves the focus and returns false.
+    // The picture's description: what it draws, and what the runs shown say of dying out.
+    void DescribeShown();
     bool ReadRunsAndSeed(std::int32_t& Runs, std::uint64_t& Seed);
     void StartRuns(const TCheckedRun& Inputs, std::int32_t Runs, std::uint64_t Seed);
     void RunsFinished(TChanceOutcome Outcome, std::vector<TChanceRunSummary> Results);

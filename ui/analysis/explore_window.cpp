@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/explore_window.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
@@ -8,6 +9,7 @@
 #include "model/graph_texts.h"
 #include "model/number_text.h"
 #include "model/phase_analysis.h"
+#include "model/picture_description.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
 #include "plot/partial_run_plot.h"
@@ -83,6 +85,7 @@ void TExploreWindow::CreateControls() {
     imExplore->SetPictureSize(QSize(ImageWidth, ImageHeight));
     // A complete run zooms as the graph does; one that is still growing is drawn whole.
     mResetZoom = imExplore->EnableZoom(ZoomAreaOf(PlotRect));
+    imExplore->AddDescribeCommand();
     connect(imExplore, &TPictureFrame::ViewChanged, this, [this] {
         if (RunComplete && !Run.T.empty()) {
             DrawPicture();
@@ -218,7 +221,14 @@ void TExploreWindow::ShowAgain() {
     // The run on the picture, complete or in part, speaks the new language too.
     if (!Run.T.empty()) {
         ShowTexts();
+        ReadRunWhole();
         DrawPicture();
+    }
+}
+
+void TExploreWindow::ReadRunWhole() {
+    if (RunComplete && !RunOverflowed) {
+        WholeRun = ReadWholeRun(Current, Run, LocaleDecimalSeparator(), ModelTranslation());
     }
 }
 
@@ -312,6 +322,7 @@ void TExploreWindow::ReceiveSamples(const TSamplesMail& Mail) {
         RunComplete = true;
         RunOverflowed = HasNonFiniteValue(Run);
         ++CompletedRunCount;
+        ReadRunWhole();
         DrawPicture();
         return;
     }
@@ -354,8 +365,13 @@ void TExploreWindow::DrawPicture() {
         imExplore->DrawPicture([](QPainter&) {});
     }
     if (RunComplete && !RunOverflowed) {
-        imExplore->setAccessibleDescription(
-            QString::fromStdString(RunSummary(Current, Run, Separator, ModelTranslation())));
+        // What the picture shows: the whole run, or the part of it zoomed into.
+        const TRunRanges Ranges = RunRanges(Current, Run, {});
+        const TPictureView& View = imExplore->View();
+        const double From = View.IsWhole() ? 0 : FirstTimeShown(Ranges, View);
+        const double To = View.IsWhole() ? Ranges.Years : LastTimeShown(Ranges, View);
+        UpdateDescription(imExplore, QString::fromStdString(RunDescription(Current, Run, From, To, WholeRun,
+                                                                           Separator, ModelTranslation())));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "frame/chosen_value.h"
 #include "frame/picture_frame.h"
 #include "model/explore_run.h"
+#include "model/picture_description.h"
 #include "model/population_model.h"
 
 #include <QImage>
@@ -74,6 +75,9 @@ private:
     };
     void ReceiveSamples(const TSamplesMail& Mail);
     void DrawPicture();
+    // What the description says of the whole complete run, read once per run and language.
+    void ReadRunWhole();
+    TWholeRunReading WholeRun;
     // The picture of a run still arriving, over the faint previous run.
     void DrawPartialRun();
 

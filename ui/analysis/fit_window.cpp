@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/fit_window.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
@@ -8,6 +9,7 @@
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
+#include "model/picture_description.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/observation_plot.h"
@@ -114,6 +116,7 @@ TFitWindow::TFitWindow(QWidget* Parent) : TAnalysisWindow("fFitWindow", Parent) 
     imResiduals->AddPngCommand(QStringLiteral("residuals"));
     mResetFitZoom = imFit->EnableZoom(ZoomAreaOf(FitRect));
     mResetResidualZoom = imResiduals->EnableZoom(ZoomAreaOf(ResidualRect));
+    imFit->AddDescribeCommand();
     connect(imFit, &TPictureFrame::ViewChanged, this, [this] { FollowPeriod(imFit, imResiduals); });
     connect(imResiduals, &TPictureFrame::ViewChanged, this, [this] { FollowPeriod(imResiduals, imFit); });
 
@@ -379,6 +382,9 @@ void TFitWindow::ShowResult() {
     meNotes->setPlainText(Lines.join(QLatin1Char('\n')));
     imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
     imResiduals->DrawPicture([this](QPainter& Painter) { DrawResidualPicture(Painter); });
+    UpdateDescription(
+        imFit, QString::fromStdString(FitDescription(r, LocaleDecimalSeparator(), ModelTranslation())) +
+                   QLatin1Char(' ') + Lines.value(1));
 }
 
 TModelParameters TFitWindow::ShownInputs() const {

@@ -3,12 +3,15 @@
 
 #include "plot/observation_plot.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/graph_texts.h"
 #include "model/parameter_input.h"
+#include "model/picture_description.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
@@ -35,6 +38,14 @@ TPhaseWindow::TPhaseWindow(QWidget* Parent) : TAnalysisWindow("fPhaseWindow", Pa
     CreatePictureCommands();
     RetranslateUi();
     FormCreate();
+    PlaceForDirection(this, imPhase->parentWidget());
+}
+
+void TPhaseWindow::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, imPhase->parentWidget());
+    }
+    TAnalysisWindow::changeEvent(Event);
 }
 
 void TPhaseWindow::RetranslateUi() {
@@ -55,6 +66,7 @@ void TPhaseWindow::FormCreate() {
     imPhase->SetPictureSize(QSize(ImageWidth, ImageHeight));
     mResetZoom = imPhase->EnableZoom(QRect());
     imPhase->SetZoomReach(PhaseZoomReach);
+    imPhase->AddDescribeCommand();
     connect(imPhase, &TPictureFrame::ViewChanged, this, [this] {
         imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
         ClearCursor();
@@ -94,9 +106,16 @@ void TPhaseWindow::ShowHeldRun() {
         QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator(), Translate)));
     stDrift->setText(DriftText(RunParameters, Run));
     CompareWithAccurate();
-    imPhase->setAccessibleDescription(
-        QString::fromStdString(RunSummary(RunParameters, Run, LocaleDecimalSeparator(), Translate)) +
-        QLatin1Char(' ') + stReadout->text());
+    // Each panel's orbit, then what the equations predict.
+    QString Description;
+    for (const auto& [Across, Up] : {std::pair<std::size_t, std::size_t>{0, 1}, {1, 2}}) {
+        if (TakesPart(RunParameters, Across) && TakesPart(RunParameters, Up)) {
+            Description += QString::fromStdString(PhaseDescription(RunParameters, Run, Across, Up,
+                                                                   LocaleDecimalSeparator(), Translate)) +
+                           QLatin1Char(' ');
+        }
+    }
+    UpdateDescription(imPhase, Description + stReadout->text());
 }
 
 void TPhaseWindow::ReadCursor(const QPoint& Position) {

@@ -61,6 +61,7 @@ private:
     friend class TWindowProbe;
     void RetranslateUi() override;
     void ShowAgain() override;
+    void changeEvent(QEvent* Event) override;
     // The comparison was stopped: the next run shown starts it afresh.
     void Cancelled() override;
     void FormCreate();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/sweep_window.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
 #include "model/number_text.h"
+#include "model/picture_description.h"
 #include "model/sweep_texts.h"
 #include "plot/locale_number_text.h"
 
@@ -118,8 +120,10 @@ TSweepWindow::TSweepWindow(QWidget* Parent) : TAnalysisWindow("fSweepWindow", Pa
     connect(imSweep, &TPictureFrame::ViewChanged, this, [this] {
         if (Kind != TShownKind::None) {
             DrawShown();
+            DescribeShown();
         }
     });
+    imSweep->AddDescribeCommand();
 
     ShowIdle(QT_TR_NOOP("Choose an input and a range, then press Run."));
     KeepOnScreen(this);
@@ -269,6 +273,30 @@ void TSweepWindow::SweepFinished(std::vector<TRunSummary> Summaries) {
             SweepBeyondHabitatText(Beyond, ModelTranslation()));
     });
     DrawShown();
+    DescribeShown();
+}
+
+void TSweepWindow::DescribeShown() {
+    QString Description = tr("Click a value to put it into the main window.");
+    if (Kind == TShownKind::Sweep && !Shown.Values.empty()) {
+        // The values the picture shows, zoomed or whole.
+        const TShownRange Range =
+            ShownValues(SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View()));
+        std::vector<double> Values;
+        std::vector<TRunSummary> Summaries;
+        for (std::size_t i = 0; i < Shown.Values.size() && i < Shown.Summaries.size(); ++i) {
+            if (Shown.Values[i] >= std::min(Range.Low, Range.High) &&
+                Shown.Values[i] <= std::max(Range.Low, Range.High)) {
+                Values.push_back(Shown.Values[i]);
+                Summaries.push_back(Shown.Summaries[i]);
+            }
+        }
+        Description = QString::fromStdString(SweepDescription(Values, Summaries, Shown.InputName,
+                                                              Shown.Present, Shown.Names,
+                                                              LocaleDecimalSeparator(), ModelTranslation())) +
+                      QLatin1Char(' ') + Description;
+    }
+    UpdateDescription(imSweep, Description);
 }
 
 void TSweepWindow::RetranslateUi() {
@@ -295,7 +323,7 @@ void TSweepWindow::RetranslateUi() {
     btClose->setText(tr("Close"));
     pbProgress->setAccessibleName(tr("Progress of the sweep"));
     imSweep->setAccessibleName(tr("Picture of the sweep"));
-    imSweep->setAccessibleDescription(tr("Click a value to put it into the main window."));
+    DescribeShown();
     for (QAbstractButton* Button :
          {static_cast<QAbstractButton*>(btRun), static_cast<QAbstractButton*>(btCancel),
           static_cast<QAbstractButton*>(btClose), static_cast<QAbstractButton*>(btSensitivity)}) {

@@ -90,6 +90,8 @@ private:
     void StartSweep(const TModelParameters& Parameters, TInputField Input, const std::vector<double>& Values);
     void StartWorker(std::vector<TEnsembleMember> Members, TShownKind What);
     void SweepFinished(std::vector<TRunSummary> Summaries);
+    // The picture's description: where each species dies out along the values shown.
+    void DescribeShown();
     void DrawShown();
 
     TSweepPicture Shown;

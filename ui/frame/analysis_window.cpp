@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/analysis_window.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
+#include "frame/program_look.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 
@@ -77,6 +79,10 @@ void TAnalysisWindow::UseCancelAndClose(QPushButton* Cancel, QPushButton* Close,
 void TAnalysisWindow::SetStatus(std::function<QString()> Text) {
     StatusText = std::move(Text);
     stStatus->setText(StatusText());
+    // A computation begun, finished, cancelled or refused: heard even with the focus elsewhere.
+    if (!stStatus->text().isEmpty()) {
+        Announce(stStatus, stStatus->text());
+    }
 }
 
 void TAnalysisWindow::ShowIdle(const char* Source) {
@@ -121,6 +127,14 @@ void TAnalysisWindow::closeEvent(QCloseEvent* Event) {
     // A closed window computes nothing: its computation ends with it.
     CancelComputation();
     Event->accept();
+}
+
+bool TAnalysisWindow::event(QEvent* Event) {
+    if (Event->type() == LookChanged()) {
+        ShowAgain();
+        return true;
+    }
+    return QWidget::event(Event);
 }
 
 void TAnalysisWindow::changeEvent(QEvent* Event) {

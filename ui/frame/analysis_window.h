@@ -112,6 +112,8 @@ protected:
 
     void closeEvent(QCloseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    // A new look: the result shown drawn again in it.
+    bool event(QEvent* Event) override;
 
     TLessonState* Lesson = nullptr;
 

@@ -2,6 +2,7 @@
 #include "frame/cursor_overlay.h"
 
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "plot/locale_number_text.h"
 #include "plot/plot_colours.h"
 
@@ -42,8 +43,9 @@ void TCursorOverlay::Clear() {
 }
 
 void TCursorOverlay::paintEvent(QPaintEvent*) {
-    // Grey and thin, so the curves under it stay readable.
-    const QColor MarkColour(96, 96, 96);
+    // Grey and thin, so the curves under it stay readable; a light grey over a dark picture.
+    const TLookScope Scope(ProgramLook());
+    const QColor MarkColour = GuideColour();
     QPainter Painter(this);
     Painter.setPen(QPen(MarkColour, 1));
     if (Line) {
@@ -58,6 +60,8 @@ QString CursorRichText(const TModelParameters& Parameters, const TTrajectory& Ru
     const TCursorReading Reading =
         CursorReading(Parameters, Run, Sample, LocaleDecimalSeparator(), ModelTranslation());
     QString Text = QString::fromStdString(Reading.Time).toHtmlEscaped() + QStringLiteral(":");
+    // The names in the colours of the pictures' curves, as the look in place has them.
+    const TLookScope Scope(ProgramLook());
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         Text += QStringLiteral("%1<span style=\"color:%2\">%3</span>")
                     .arg(s == 0 ? QStringLiteral(" ") : QStringLiteral(", "), SpeciesColour(s).name(),

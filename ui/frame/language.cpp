@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -19,8 +20,9 @@ struct TProgramLanguage {
 // Each name as its own speakers write it, so that a reader finds their language whatever is in place.
 // Which of them the program offers is the build's list of translations, not this table.
 const TProgramLanguage Languages[] = {
-    {"en", "English"},        {"de", "Deutsch"},  {"fr", "Fran\u00e7ais"}, {"es", "Espa\u00f1ol"},
-    {"pt", "Portugu\u00eas"}, {"it", "Italiano"}, {"nl", "Nederlands"},
+    {"en", "English"},      {"de", "Deutsch"},        {"fr", "Fran\u00e7ais"},
+    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"}, {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"},
+    {"it", "Italiano"},     {"nl", "Nederlands"},
 };
 
 struct TInstalled {
@@ -111,6 +113,9 @@ void ApplyLanguage(const QString& Code) {
             QCoreApplication::installTranslator(Translator.get());
         }
     }
+    // A language written from the right mirrors every window. Qt would find the direction in its
+    // own translations, but those of a language may not be installed, and ours do not say it.
+    QGuiApplication::setLayoutDirection(QLocale(Wanted).textDirection());
 }
 
 QString CurrentLanguage() {

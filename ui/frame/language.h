@@ -19,7 +19,8 @@ QString LanguageForLocale(const QLocale& Locale);
 
 // Puts in place the translations of Code, the program's and Qt's own for the standard dialogs'
 // buttons, in place of those of the language before; English takes them away. Every widget
-// receives QEvent::LanguageChange. An unknown code counts as English.
+// receives QEvent::LanguageChange, and the windows' layout direction becomes the language's (right
+// to left for Arabic). An unknown code counts as English.
 void ApplyLanguage(const QString& Code);
 
 // The code of the language in place ("en" before any was applied).

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/picture_frame.h"
 
+#include "frame/description_box.h"
 #include "frame/error_report.h"
 #include "frame/plot_commands.h"
+#include "frame/program_look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -40,11 +42,13 @@ TPictureFrame::TPictureFrame(QWidget* Parent) : QWidget(Parent) {
 void TPictureFrame::SetPictureSize(const QSize& PictureSize) {
     Size = PictureSize;
     setFixedSize(Size);
+    const TLookScope Scope(ProgramLook());
     Bitmap = PictureImage(Size, devicePixelRatioF());
     update();
 }
 
 void TPictureFrame::DrawPicture(const std::function<void(QPainter&)>& Draw) {
+    const TLookScope Scope(ProgramLook());
     // At the ratio of the screen the window is on now, so the bitmap stays sharp there.
     Bitmap = PictureImage(Size, devicePixelRatioF());
     DrawOverPicture(Draw);
@@ -52,6 +56,7 @@ void TPictureFrame::DrawPicture(const std::function<void(QPainter&)>& Draw) {
 
 void TPictureFrame::DrawOverPicture(const std::function<void(QPainter&)>& Draw) {
     {
+        const TLookScope Scope(ProgramLook());
         QPainter Painter(&Bitmap);
         Draw(Painter);
     }
@@ -305,6 +310,11 @@ QAction* TPictureFrame::AddCommand(const char* Caption, const QKeySequence& Shor
     return Action;
 }
 
+QAction* TPictureFrame::AddDescribeCommand() {
+    return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Describe..."), QKeySequence(),
+                      [this] { ShowDescription(this, accessibleName(), accessibleDescription()); });
+}
+
 QAction* TPictureFrame::AddCopyCommand() {
     return AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Copy picture"),
                       QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyPicture(Bitmap); });
@@ -382,5 +392,13 @@ TTitledPicture TPictureFrame::FilePicture() const {
 }
 
 TTitledPicture TPictureFrame::Titled() const {
-    return TitledSource();
+    TTitledPicture Picture = TitledSource();
+    // Files and paper in the program's look, but always on white: a dark page helps no reader.
+    TPlotLook OnPaper = ProgramLook();
+    OnPaper.Dark = false;
+    Picture.Draw = [Draw = std::move(Picture.Draw), OnPaper](QPainter& Painter) {
+        const TLookScope Scope(OnPaper);
+        Draw(Painter);
+    };
+    return Picture;
 }

@@ -72,6 +72,9 @@ public:
     // One of the window's own commands. Caption is English, marked for translation under
     // PictureCommandsContext; the frame shows it in the language in place, also after a change.
     QAction* AddCommand(const char* Caption, const QKeySequence& Shortcut, std::function<void()> Handler);
+    // "Describe": the picture's accessible description, which the window keeps up to date, shown as
+    // text to read. Added last, after the window's own commands.
+    QAction* AddDescribeCommand();
     // What the SVG, PDF and Print commands draw: the window's two lines and its picture. Adds the
     // check mark "Files with title and rates": when set, PNG, SVG and PDF files carry the two lines
     // above the picture, as a printed page does; Copy gives the picture alone.

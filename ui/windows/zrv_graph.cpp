@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/zrv_graph.h"
 
+#include "frame/announcer.h"
 #include "frame/button_keys.h"
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 #include "model/graph_texts.h"
 #include "model/number_text.h"
+#include "model/picture_description.h"
 #include "model/run_export.h"
 #include "plot/comparison_plot.h"
 #include "plot/locale_number_text.h"
@@ -47,11 +51,22 @@ TfZRVG::TfZRVG(TLessonState& Given, QWidget* Parent) : QWidget(Parent, Qt::Windo
     CreatePlotCommands();
     RetranslateUi();
     FormCreate();
+    PlaceForDirection(this, imGraph->parentWidget());
 }
 
 void TfZRVG::RetranslateUi() {
     imGraph->setAccessibleName(tr("Graph of the run"));
     stCursor->setAccessibleName(tr("Values under the cursor"));
+}
+
+bool TfZRVG::event(QEvent* Event) {
+    if (Event->type() == LookChanged()) {
+        if (!Run.T.empty()) {
+            DrawShownRun();
+        }
+        return true;
+    }
+    return QWidget::event(Event);
 }
 
 void TfZRVG::changeEvent(QEvent* Event) {
@@ -63,6 +78,8 @@ void TfZRVG::changeEvent(QEvent* Event) {
             ShowTexts();
             DrawShownRun();
         }
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, imGraph->parentWidget());
     }
     QWidget::changeEvent(Event);
 }
@@ -95,7 +112,9 @@ void TfZRVG::FormCreate() {
     connect(imGraph, &TPictureFrame::ViewChanged, this, [this] {
         imGraph->DrawPicture([this](QPainter& Painter) { DrawPlot(Painter); });
         ClearCursor();
+        DescribeShownRun();
     });
+    imGraph->AddDescribeCommand();
 }
 
 void TfZRVG::btCloseClick() {
@@ -117,20 +136,35 @@ void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Traj
 }
 
 void TfZRVG::DrawShownRun() {
-    const char Separator = LocaleDecimalSeparator();
     imGraph->DrawPicture([this](QPainter& Painter) { DrawPlot(Painter); });
     // What the cursor read belongs to the run drawn before.
     ClearCursor();
+    // A new run, a new language or another comparison: the whole run is read again.
+    WholeRun = ReadWholeRun(RunParameters, Run, LocaleDecimalSeparator(), ModelTranslation());
+    DescribeShownRun();
+    emit RunDrawn(RunParameters, Run, Lesson.KeptRuns());
+}
+
+void TfZRVG::DescribeShownRun() {
+    if (Run.T.empty()) {
+        return;
+    }
+    const char Separator = LocaleDecimalSeparator();
     const TTranslate Translate = ModelTranslation();
-    QString Description = QString::fromStdString(RunSummary(RunParameters, Run, Separator, Translate));
+    // The part of the period the picture shows.
+    const TRunRanges Ranges =
+        RunRanges(RunParameters, Run, Lesson.KeptRuns(), ObservedOrNull(Lesson.Observations()));
+    const double From = imGraph->View().IsWhole() ? 0 : FirstTimeShown(Ranges, imGraph->View());
+    const double To = imGraph->View().IsWhole() ? Ranges.Years : LastTimeShown(Ranges, imGraph->View());
+    QString Description =
+        QString::fromStdString(RunDescription(RunParameters, Run, From, To, WholeRun, Separator, Translate));
     for (const TKeptRun& Kept : Lesson.KeptRuns()) {
         Description += QLatin1Char(' ') +
                        tr("Kept %1.")
                            .arg(QString::fromStdString(DifferenceText(Kept.Number, Kept.Parameters,
                                                                       RunParameters, Separator, Translate)));
     }
-    imGraph->setAccessibleDescription(Description);
-    emit RunDrawn(RunParameters, Run, Lesson.KeptRuns());
+    UpdateDescription(imGraph, Description);
 }
 
 void TfZRVG::ReadCursor(const QPoint& Position) {

@@ -5,6 +5,7 @@
 #include "frame/lesson_state.h"
 #include "frame/picture_frame.h"
 #include "model/observations.h"
+#include "model/picture_description.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 #include "plot/picture.h"
@@ -105,6 +106,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    // A new look: the run shown drawn again in it.
+    bool event(QEvent* Event) override;
 
 private:
     // The texts the design does not hold, in the language in place.
@@ -134,6 +137,8 @@ private:
     void mExploreClick();
     // The plot, and an open phase plane, of the run shown and the kept runs.
     void DrawShownRun();
+    // The picture's description of what it shows: the run, the part of it zoomed into, the kept runs.
+    void DescribeShownRun();
 
     // Whether a lesson's closing of the observations has been told once already.
     bool ToldLessonClosesObservations = false;
@@ -145,9 +150,10 @@ private:
     std::int32_t PlotTop = 0;
     std::int32_t PlotBottom = 0;
 
-    // The run shown, as the last ShowRun gave it.
+    // The run shown, as the last ShowRun gave it, and what its description says of all of it.
     TModelParameters RunParameters;
     TTrajectory Run;
+    TWholeRunReading WholeRun;
     // The observations drawn over the run while open, and the earlier runs drawn under it until
     // cleared (never written anywhere).
     TLessonState& Lesson;

@@ -4,6 +4,7 @@
 #include "frame/button_keys.h"
 #include "frame/error_report.h"
 #include "frame/help_text.h"
+#include "frame/mirror.h"
 #include "frame/screen_fit.h"
 #include "frame/window_flags.h"
 
@@ -32,11 +33,14 @@ TfZRVH::TfZRVH(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     ConnectCommand(btClose, &QPushButton::clicked, this, &TfZRVH::btCloseClick);
     CloseOnEscape(this, btClose);
     KeepOnScreen(this);
+    PlaceForDirection(this, memoHelp->parentWidget());
 }
 
 void TfZRVH::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, memoHelp->parentWidget());
     }
     QWidget::changeEvent(Event);
 }

@@ -6,7 +6,9 @@
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/language.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "frame/screen_fit.h"
 #include "frame/wait_cursor.h"
 #include "model/graph_texts.h"
@@ -15,7 +17,9 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLayout>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -49,6 +53,25 @@ void FitLabel(QLabel* Label) {
     Label->resize(Label->sizeHint().width(), 20);
 }
 
+// Qt's menu bar places its overflow button, hidden while every title fits, anew when its titles
+// change under a right-to-left layout, and leaves it there in a left-to-right one: the place it had
+// left to right is noted at the change of direction and given back when that direction returns.
+void KeepMenuOverflowPlace(QMenuBar* Bar) {
+    auto* Overflow = Bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    if (!Overflow || Overflow->isVisible()) {
+        return;
+    }
+    const char* const Place = "zrvLeftToRightPlace";
+    const QVariant Kept = Overflow->property(Place);
+    if (Bar->isRightToLeft()) {
+        if (!Kept.isValid()) {
+            Overflow->setProperty(Place, Overflow->geometry());
+        }
+    } else if (Kept.isValid()) {
+        Overflow->setGeometry(Kept.toRect());
+    }
+}
+
 } // namespace
 
 TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
@@ -61,6 +84,7 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     ApplyDesignFonts();
     ApplyTabOrder();
     ApplyKeyboard();
+    CreateHabitatDescribe();
     ApplyAccessibleNames();
     ApplyPictureResolution();
     KeepOnScreen(this);
@@ -69,6 +93,18 @@ TfZRV::TfZRV(QWidget* Parent) : QMainWindow(Parent) {
     ConnectCommands();
     CreateLessonNote();
     FormCreate();
+    // Numbers read from the left in every language: a change of "-9" stays "-9", not "9-", where
+    // the window is mirrored; the names and captions follow the window's direction.
+    for (QLineEdit* Number : {edSimT, edSimN, edSimND, edSimP, edSimPD, edSimQ, edSimQD, edN0, edP0, edQ0,
+                              edA, edB, edC, edD, edE, edF, edG, edEndTime}) {
+        Number->setLayoutDirection(Qt::LeftToRight);
+    }
+    // Started in a language written from the right: the controls are mirrored within the central
+    // widget's width, which its layout gives it only when activated.
+    if (isRightToLeft()) {
+        layout()->activate();
+    }
+    PlaceForDirection(this, centralwidget);
 }
 
 void TfZRV::CreateLessonNote() {
@@ -196,14 +232,36 @@ void TfZRV::RetranslateUi() {
     for (QAction* Item : mSettingsLanguage->actions()) {
         Item->setChecked(Item->data().toString() == CurrentLanguage());
     }
+    NameLookItems();
     NameMenuWindows();
     FitLabels();
 }
 
+bool TfZRV::event(QEvent* Event) {
+    if (Event->type() == LookChanged()) {
+        for (QLineEdit* Field : {edSimND, edSimPD, edSimQD}) {
+            // Only a field in a change's colour has a palette of its own.
+            if (Field->palette().resolveMask() != 0) {
+                Field->setPalette(PaletteOnBase(Field->palette().color(QPalette::Base)));
+            }
+        }
+        return true;
+    }
+    return QMainWindow::event(Event);
+}
+
 void TfZRV::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::LanguageChange) {
+        // The captions are fitted by the design's coordinates, then mirrored where the language
+        // reads from the right.
+        PlaceAsDesigned(this, centralwidget);
         retranslateUi(this);
         RetranslateUi();
+        PlaceForDirection(this, centralwidget);
+        KeepMenuOverflowPlace(menuBar());
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, centralwidget);
+        KeepMenuOverflowPlace(menuBar());
     }
     QMainWindow::changeEvent(Event);
 }
@@ -293,6 +351,7 @@ void TfZRV::ApplyAccessibleNames() {
         }
     }
     shSimulation->setAccessibleDescription(tr("The animals of the year shown"));
+    DescribeHabitat();
 }
 
 void TfZRV::ApplyPictureResolution() {
@@ -326,6 +385,7 @@ void TfZRV::ConnectCommands() {
     Bind(tiLV, &QTimer::timeout, &TfZRV::tiLVTimer);
     ConnectSettings();
     CreateLanguageMenu();
+    CreateLookItems();
     NameMenuWindows();
     Bind(mAnalysisSweep, &QAction::triggered, &TfZRV::mAnalysisSweepClick);
     Bind(mHelpLV, &QAction::triggered, &TfZRV::mHelpLVClick);
@@ -465,7 +525,9 @@ void TfZRV::ApplyRunControl(TRunControl State) {
         {QT_TR_NOOP("Start"), false, QT_TR_NOOP("Pause"), false, false},
     };
     const TLook& Look = Looks[static_cast<std::size_t>(State)];
+    const TRunControl Before = Control;
     Control = State;
+    AnnounceRunControl(Before, State);
     btStart->setText(tr(Look.StartCaption));
     btStart->setEnabled(Look.StartEnabled);
     btPause->setText(tr(Look.PauseCaption));

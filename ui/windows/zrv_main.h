@@ -9,6 +9,7 @@
 #include "model/population_model.h"
 #include "ui_zrv_main.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSize>
 #include <QTimer>
@@ -123,6 +124,9 @@ public:
 
     // The Language submenu at the end of Settings, one checkable item per language.
     QMenu* mSettingsLanguage = nullptr;
+    // The look settings before it: each species its own line and marks in every picture; high contrast.
+    QAction* mSettingsMarks = nullptr;
+    QAction* mSettingsHighContrast = nullptr;
 
 signals:
     // The commands that end in another window: a run to draw as curves, the sweep window, the
@@ -145,6 +149,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // A new look: the status row's coloured fields take it too.
+    bool event(QEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
@@ -186,9 +192,34 @@ private:
     void ShowPictures(std::size_t Species, const TSpeciesYear& Year);
     void PlacePicture(std::size_t Species, QLabel* Picture);
 
+    // What assistive technology hears of the run (zrv_main_spoken.cpp): the habitat's description
+    // and the announcements on the status row.
+    void CreateHabitatDescribe();
+    // A new run of Played begins: its names, and where its species die out, are noted.
+    void NoteSpokenRun(const TModelParameters& Played);
+    // The run control moved from Before to After.
+    void AnnounceRunControl(TRunControl Before, TRunControl After);
+    // The year just shown: the habitat's description, a species that died out, and the
+    // populations at most every PopulationsPace.
+    void SpeakYear(const TYearDisplay& Year);
+    QString PopulationsSaid() const;
+    QString SpokenName(std::size_t Species) const;
+    void DescribeHabitat();
+    QAction* mHabitatDescribe = nullptr;
+    struct TSpokenRun {
+        std::array<std::string, SpeciesCount> Names;
+        std::array<bool, SpeciesCount> TakesPart{};
+        std::array<std::optional<std::size_t>, SpeciesCount> Extinction{};
+        std::array<bool, SpeciesCount> ToldDiedOut{};
+        std::optional<TYearDisplay> Shown;
+        QElapsedTimer SinceSaid;
+    } Spoken;
+
     // Settings menu (zrv_main_settings.cpp).
     void ConnectSettings();
     void CreateLanguageMenu();
+    void CreateLookItems();
+    void NameLookItems();
     void mSettingsTimeClick();
     void mSettingsPicsClick();
     void mSettingsWarningsClick();

@@ -3,7 +3,9 @@
 #include "windows/zrv_main.h"
 
 #include "frame/dialogs.h"
+#include "frame/mirror.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "model/random_source.h"
 
 #include <QFrame>
@@ -26,13 +28,12 @@ void ShowChange(QLineEdit* Field, const TChangeDisplay& Change) {
     if (Change.Colour == TChangeColour::Unchanged) {
         return; // "±0" keeps the colour of the last change
     }
-    QPalette Palette;
-    if (Change.Colour == TChangeColour::Lime) {
-        Palette.setColor(QPalette::Base, QColor(0, 255, 0));
-    } else if (Change.Colour == TChangeColour::Red) {
-        Palette.setColor(QPalette::Base, QColor(255, 0, 0));
+    if (Change.Colour == TChangeColour::Default) {
+        Field->setPalette(QPalette());
+        return;
     }
-    Field->setPalette(Palette);
+    Field->setPalette(
+        PaletteOnBase(Change.Colour == TChangeColour::Lime ? QColor(0, 255, 0) : QColor(255, 0, 0)));
 }
 
 // Holds the repaints of a widget while many of its children are hidden or deleted. Qt marks the parent
@@ -74,6 +75,7 @@ void TfZRV::PrepareRun() {
     }
     RunState = std::move(Next);
     ReplaceRunPictures();
+    NoteSpokenRun(Parameters);
     ApplyRunControl(TRunControl::Running);
 }
 
@@ -86,6 +88,7 @@ bool TfZRV::PlayRun(const TModelParameters& Played, TTrajectory Run) {
     mFileNewClick();
     RunState = std::move(Next);
     ReplaceRunPictures();
+    NoteSpokenRun(Played);
     ApplyRunControl(TRunControl::Running);
     return true;
 }
@@ -148,6 +151,7 @@ void TfZRV::tiLVTimer() {
     for (std::size_t s = 0; s < SpeciesCount; ++s) {
         ShowPictures(s, Year.Species[s]);
     }
+    SpeakYear(Year);
 }
 
 void TfZRV::ShowPictures(std::size_t Species, const TSpeciesYear& Year) {
@@ -174,6 +178,6 @@ void TfZRV::PlacePicture(std::size_t Species, QLabel* Picture) {
     // The left edge takes the first number drawn, the top edge the second.
     const int Left = 20 + Random(shSimulation->width() - (CellWidth[Species] + 4));
     const int Top = 70 + Random(shSimulation->height() - (CellHeight[Species] + 4));
-    Picture->move(Left, Top);
+    Picture->move(PlacedLeft(this, centralwidget, Left, Picture->width()), Top);
     Picture->show();
 }

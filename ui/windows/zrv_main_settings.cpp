@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Settings menu: the real time of a simulated year, the picture set, the warnings.
+// The Settings menu: the real time of a simulated year, the picture set, the warnings, the language
+// and the look.
 #include "windows/zrv_main.h"
 
 #include "frame/dialogs.h"
 #include "frame/error_report.h"
 #include "frame/language.h"
 #include "frame/model_texts.h"
+#include "frame/program_look.h"
 #include "model/number_text.h"
 #include "model/settings_rules.h"
 #include "plot/locale_number_text.h"
@@ -41,6 +43,35 @@ void TfZRV::CreateLanguageMenu() {
         // The choice holds for this run only, as the other settings do.
         connect(Item, &QAction::triggered, this, [Code] { RunCommand([Code] { ApplyLanguage(Code); }); });
     }
+}
+
+void TfZRV::CreateLookItems() {
+    const auto AddCheckItem = [this](const char* Name, void (*Apply)(bool)) {
+        // Before the Language submenu, which ends the menu.
+        auto* Item = new QAction(this);
+        mSettings->insertAction(mSettingsLanguage->menuAction(), Item);
+        Item->setObjectName(QString::fromLatin1(Name));
+        Item->setCheckable(true);
+        Item->setChecked(false);
+        // As the other check items: the handler sets the mark, after the look is in place.
+        connect(Item, &QAction::triggered, this, [Item, Apply] {
+            const bool On = Item->isChecked();
+            Item->setChecked(!On);
+            RunCommand([Item, Apply, On] {
+                Apply(On);
+                Item->setChecked(On);
+            });
+        });
+        return Item;
+    };
+    mSettingsMarks = AddCheckItem("mSettingsMarks", SetSpeciesMarks);
+    mSettingsHighContrast = AddCheckItem("mSettingsHighContrast", SetHighContrast);
+    NameLookItems();
+}
+
+void TfZRV::NameLookItems() {
+    mSettingsMarks->setText(tr("Lines and &marks for each species"));
+    mSettingsHighContrast->setText(tr("&High contrast"));
 }
 
 void TfZRV::mSettingsTimeClick() {

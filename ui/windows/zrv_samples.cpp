@@ -3,6 +3,7 @@
 
 #include "frame/error_report.h"
 #include "frame/language.h"
+#include "frame/mirror.h"
 #include "frame/screen_fit.h"
 
 #include <QEvent>
@@ -74,6 +75,13 @@ void TfZRVS::FormCreate() {
 }
 
 void TfZRVS::FitSampleButtons() {
+    // Fitted by the design's coordinates, then mirrored where the language reads from the right.
+    PlaceAsDesigned(this, btSelect->parentWidget());
+    FitSampleButtonsAsDesigned();
+    PlaceForDirection(this, btSelect->parentWidget());
+}
+
+void TfZRVS::FitSampleButtonsAsDesigned() {
     // The design's places are the English ones, as they have always been.
     if (CurrentLanguage() == QLatin1String("en")) {
         for (std::int32_t n = 1; n <= SampleCount; ++n) {
@@ -146,6 +154,8 @@ void TfZRVS::changeEvent(QEvent* Event) {
             const std::vector<TLessonSample> Choices = Shown;
             ShowChoices(Choices);
         }
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceForDirection(this, btSelect->parentWidget());
     }
     QDialog::changeEvent(Event);
 }
@@ -154,6 +164,9 @@ void TfZRVS::ShowChoices(const std::vector<TLessonSample>& Choices) {
     if (Choices.empty() && Shown.empty()) {
         return;
     }
+    // The captions are cut to the room of the design's columns, left to right, then mirrored where
+    // the language reads from the right.
+    PlaceAsDesigned(this, btSelect->parentWidget());
     if (Shown.empty()) {
         for (std::int32_t n = 1; n <= SampleCount; ++n) {
             ShippedChecks[n] = SampleButtons[n]->isChecked();
@@ -202,6 +215,7 @@ void TfZRVS::ShowChoices(const std::vector<TLessonSample>& Choices) {
     if (Count == 0) {
         FitSampleButtons();
     }
+    PlaceForDirection(this, btSelect->parentWidget());
     ShowMarkedComment();
 }
 

@@ -59,6 +59,7 @@ private:
     // Places the samples' columns so that each caption has the room it needs: in English the design's
     // places; in another language columns moved right and the dialog widened where a caption needs it.
     void FitSampleButtons();
+    void FitSampleButtonsAsDesigned();
 
     void ShowMarkedComment();
 

@@ -245,6 +245,37 @@ std::string RunCsv(const val& Object, const val& Run, const val& From, const val
                             To.as<double>());
 }
 
+// The kept runs as the run's CSV export needs them in another instance of the model (the run
+// worker's): each one's number and parameters. Their samples are not copied across: every run the
+// page shows is the model's run of its parameters, which the worker computes again bit for bit.
+val KeptForExport() {
+    val Runs = val::array();
+    for (const TKeptRun& Kept : Comparison().Runs) {
+        val One = val::object();
+        One.set("number", Kept.Number);
+        One.set("parameters", ParametersTo(Kept.Parameters));
+        Runs.call<void>("push", One);
+    }
+    return Runs;
+}
+
+// RunCsv of the run of Parameters with the kept runs given (KeptForExport's), all computed here: for
+// the run worker, so that no run's samples pass through the page's thread.
+std::string RunCsvWith(const val& Object, const val& KeptRuns, const val& From, const val& To) {
+    std::vector<TKeptRun> Kept;
+    for (std::size_t k = 0; k < KeptRuns["length"].as<std::size_t>(); ++k) {
+        const val One = KeptRuns[k];
+        const TModelParameters Parameters = ParametersFrom(One["parameters"]);
+        Kept.push_back({One["number"].as<std::int32_t>(), Parameters, ComputeRun(Parameters)});
+    }
+    const TModelParameters Parameters = ParametersFrom(Object);
+    const TTrajectory Trajectory = ComputeRun(Parameters);
+    if (From.isUndefined() || From.isNull()) {
+        return RunsAsCsv(Parameters, Trajectory, Kept);
+    }
+    return RunsAsCsvBetween(Parameters, Trajectory, Kept, nullptr, From.as<double>(), To.as<double>());
+}
+
 std::string PictureFileName(const std::string& Title) {
     return FileNameOf(Title);
 }
@@ -287,6 +318,8 @@ EMSCRIPTEN_BINDINGS(zorvane_pictures) {
     emscripten::function("tableCells", &TableCells);
     emscripten::function("tableCsv", &TableCsv);
     emscripten::function("runCsv", &RunCsv);
+    emscripten::function("keptForExport", &KeptForExport);
+    emscripten::function("runCsvWith", &RunCsvWith);
     emscripten::function("pictureFileName", &PictureFileName);
     emscripten::function("keepForComparison", &KeepForComparison);
     emscripten::function("clearComparison", &ClearKeptRuns);

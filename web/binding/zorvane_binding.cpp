@@ -8,6 +8,7 @@
 #include "model/lesson_file.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
+#include "model/picture_description.h"
 #include "model/population_model.h"
 #include "model/random_source.h"
 #include "model/sample_file.h"
@@ -122,6 +123,8 @@ val GraphOf(const val& Object, const std::string& DecimalSeparator, const val& T
         Result.set("title", GraphTitle(Parameters, Tr));
         Result.set("rates", RatesLine(Parameters, Separator(DecimalSeparator), Tr));
         Result.set("summary", RunSummary(Parameters, Run, Separator(DecimalSeparator), Tr));
+        Result.set("description",
+                   RunDescription(Parameters, Run, 0, Parameters.Years, Separator(DecimalSeparator), Tr));
     }
     return Result;
 }
@@ -139,6 +142,8 @@ val GraphTexts(const val& Object, const val& Run, const std::string& DecimalSepa
     Result.set("title", GraphTitle(Parameters, Tr));
     Result.set("rates", RatesLine(Parameters, Separator(DecimalSeparator), Tr));
     Result.set("summary", RunSummary(Parameters, Trajectory, Separator(DecimalSeparator), Tr));
+    Result.set("description",
+               RunDescription(Parameters, Trajectory, 0, Parameters.Years, Separator(DecimalSeparator), Tr));
     return Result;
 }
 

@@ -33,7 +33,7 @@ function mark(Species: number, X: number, Y: number, Colour: string): SVGElement
 }
 
 export interface TGraphWords { heading: string; close: string; years: string }
-type TGraphRun = TTrajectory & { title: string; rates: string; summary: string };
+type TGraphRun = TTrajectory & { title: string; rates: string; summary: string; description: string };
 
 // The whole plot rectangle, the zoom's area.
 export const GraphPlot = { x: Plot.Left, y: Plot.Top, width: Plot.Right - Plot.Left, height: Plot.Bottom - Plot.Top };
@@ -41,11 +41,16 @@ export const GraphPlot = { x: Plot.Left, y: Plot.Top, width: Plot.Right - Plot.L
 // What the graph shows of the run: the times T0 .. T1 and the values V0 .. V1.
 export interface TGraphMapping { T0: number; T1: number; V0: number; V1: number }
 
+// Observed counts to draw over the run: the scale they need and their markers (species, time and
+// count in turn), both from the model.
+export interface TObservedCounts { maximum(Years: number): number; markers(Years: number): Float64Array }
+
 export function graphMapping(Parameters: TParameters, Run: TTrajectory, View: TView = WholeView,
-    Kept?: TComparison): TGraphMapping {
+    Kept?: TComparison, Observed?: TObservedCounts | null): TGraphMapping {
     const Years = Parameters.Years;
-    // One scale over the run and the kept runs.
-    const Maximum = Kept && Kept.runs.length > 0 ? Kept.scaleMaximum : seriesMaximum(Run.N, Run.P, Run.Q);
+    // One scale over the run, the kept runs and the counts observed within the run's years.
+    const Maximum = Math.max(Kept && Kept.runs.length > 0 ? Kept.scaleMaximum : seriesMaximum(Run.N, Run.P, Run.Q),
+        Observed ? Observed.maximum(Years) : 0);
     const Scale = Maximum > 0 ? Maximum : 1;
     return { T0: View.Left * Years, T1: View.Right * Years, V0: View.Bottom * Scale, V1: View.Top * Scale };
 }
@@ -59,11 +64,11 @@ const tickText = (Tick: number): string => Tick.toLocaleString('en', { useGroupi
 
 // The curves, axes and legend of the run on Picture, in View (whole: the graph as it always was).
 export function drawGraphPicture(Picture: SVGSVGElement, Parameters: TParameters, Run: TTrajectory, Years_: string,
-    View: TView = WholeView, Kept?: TComparison): void {
+    View: TView = WholeView, Kept?: TComparison, Observed?: TObservedCounts | null): void {
     Picture.replaceChildren(svg('rect', { x: 0, y: 0, width: Width, height: Height, fill: '#ffffff' }));
     const Whole = isWhole(View);
     const Series = [Run.N, Run.P, Run.Q];
-    const M = graphMapping(Parameters, Run, View, Kept);
+    const M = graphMapping(Parameters, Run, View, Kept, Observed);
     const X = (Time: number): number => graphX(M, Time);
     const Y = (Value: number): number => graphY(M, Value);
     const TimeTicks = Whole ? roundTicks(Parameters.Years, 10) : rangeTicks(M.T0, M.T1, 10);
@@ -124,6 +129,13 @@ export function drawGraphPicture(Picture: SVGSVGElement, Parameters: TParameters
             svg('text', { x: 60, y: Top + 5, 'font-size': 15, fill: SpeciesColours[Species], class: 'legend' }, Names[Species]));
         }
     });
+    if (Observed) {
+        const Markers = Observed.markers(Parameters.Years);
+        for (let i = 0; i < Markers.length; i += 3) {
+            Picture.append(svg('rect', { x: X(Markers[i + 1]) - 3.5, y: Y(Markers[i + 2]) - 3.5, width: 7, height: 7,
+                fill: SpeciesColours[Markers[i]], class: 'observation', 'data-species': Markers[i], 'clip-path': 'url(#graphClip)' }));
+        }
+    }
 }
 
 // The samples from the last before T0 to the first after T1, so that the curves reach the edges.
@@ -136,7 +148,7 @@ function shownSamples(T: Float64Array, T0: number, T1: number): [number, number]
 }
 
 export function drawGraph(Panel: HTMLElement, Parameters: TParameters, Run: TGraphRun, Words: TGraphWords,
-    View: TView = WholeView, Kept?: TComparison): SVGSVGElement {
+    View: TView = WholeView, Kept?: TComparison, Observed?: TObservedCounts | null): SVGSVGElement {
     Panel.replaceChildren();
     const Heading = document.createElement('h2');
     Heading.id = 'graphHeading';
@@ -149,16 +161,21 @@ export function drawGraph(Panel: HTMLElement, Parameters: TParameters, Run: TGra
     Rates.id = 'stLV';
     Rates.textContent = Run.rates;
     const Picture = svg('svg', { id: 'imGraph', viewBox: `0 0 ${Width} ${Height}`, role: 'img', 'aria-labelledby': 'stTitle graphSummary',
-        'font-family': 'Arial, "Liberation Sans", sans-serif' });
+        'aria-describedby': 'graphDescription', 'font-family': 'Arial, "Liberation Sans", sans-serif' });
     const Summary = document.createElement('p');
     Summary.id = 'graphSummary';
     Summary.className = 'visually-hidden';
     Summary.textContent = Run.summary;
-    drawGraphPicture(Picture, Parameters, Run, Words.years, View, Kept);
+    // The run in the desktop's words: each species' extremes and when, its dying out, the period.
+    const Description = document.createElement('p');
+    Description.id = 'graphDescription';
+    Description.className = 'visually-hidden';
+    Description.textContent = Run.description;
+    drawGraphPicture(Picture, Parameters, Run, Words.years, View, Kept, Observed);
     const Close = document.createElement('button');
     Close.type = 'button';
     Close.id = 'graphClose';
     Close.textContent = Words.close;
-    Panel.append(Heading, Title, Rates, Picture, Summary, Close);
+    Panel.append(Heading, Title, Rates, Picture, Summary, Description, Close);
     return Picture;
 }

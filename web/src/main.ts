@@ -5,7 +5,7 @@ import Data from 'virtual:page-data';
 import { loadModel, type THabitatRun, type TModel, type TParameters, type TYearDisplay } from './model';
 import {
     currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, modelTr, setLanguage,
-    translatedDataFile, tr, withoutMnemonic,
+    textDirection, translatedDataFile, tr, withoutMnemonic,
 } from './texts';
 import { inputBox, showMessage } from './dialogs';
 import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusGroups } from './controls';
@@ -19,6 +19,12 @@ import { runDigest } from './run_hash';
 import { computeRun, warmUp, type TComputedRun } from './run_computer';
 import { fitInWorker, TFitView } from './fit_view';
 import type { TFitModel } from './fit_model';
+import { TSweepView, type TSweepModel } from './sweep_view';
+import { TChanceView, type TChanceModel } from './chance_view';
+import { TAccuracyView } from './accuracy_view';
+import { TExploreView, type TExploreModel } from './explore_view';
+import { TObservationsFile } from './observations_view';
+import { compute, poolSize, setPoolSize, warmUpPool, type TPart } from './worker_pool';
 
 type TRunControl = 'Ready' | 'Running' | 'Paused' | 'Ended';
 
@@ -69,8 +75,11 @@ function menuItems(): Record<string, TMenuItem[]> {
         ],
         mAnalysis: [
             { id: 'mAnalysisTable', design: 'mAnalysisTable', run: tableClick },
-            { id: 'mAnalysisOpenObservations', text: '&Open observations...', context: 'TfZRV',
-                run: () => $('observationsFile').click() },
+            { id: 'mAnalysisSweep', design: 'mAnalysisSweep', run: () => sweepView().open() },
+            { id: 'mAnalysisExplore', design: 'mAnalysisExplore', run: exploreClick },
+            { id: 'mAnalysisChance', design: 'mAnalysisChance', run: () => chanceView().open() },
+            { id: 'mAnalysisAccuracy', design: 'mAnalysisAccuracy', run: () => accuracyView().open() },
+            { id: 'mAnalysisOpenObservations', text: '&Open observations...', context: 'TfZRV', run: () => observations().choose() },
             { id: 'mAnalysisFit', text: '&Fit to observations...', context: 'TfZRV', run: () => Fit.show() },
         ],
         mHelp: [
@@ -177,7 +186,12 @@ function connectInputs(): void {
 
 // Every text of the page in the language in place.
 function applyTexts(): void {
+    SweepView_?.applyTexts();
+    ChanceView_?.applyTexts();
+    AccuracyView_?.applyTexts();
+    ExploreView_?.applyTexts();
     document.documentElement.lang = currentLanguage();
+    document.documentElement.dir = textDirection(currentLanguage());
     $<HTMLSelectElement>('language').value = currentLanguage();
     document.title = 'Zorvane';
     for (const [Menu, Items] of Object.entries(menuItems())) {
@@ -279,6 +293,41 @@ async function readParameters(): Promise<TParameters | null> {
         for (const Cleared of Check.reduction.cleared) Field(Cleared).value = '';
     }
     return Check.parameters;
+}
+
+// The analysis views, built when first opened.
+let SweepView_: TSweepView | undefined;
+function sweepView(): TSweepView {
+    SweepView_ ??= new TSweepView(Model as TModel & TSweepModel, () => Separator, readParameters);
+    return SweepView_;
+}
+let Observations_: TObservationsFile | undefined;
+function observations(): TObservationsFile {
+    // One reading of a file for both: the graph draws the counts, the fit fits them.
+    Observations_ ??= new TObservationsFile(Model, () => inputTexts().slice(0, 3), (Text, Name) => {
+        showGraph();
+        void command(() => openObservations(Text, Name));
+    });
+    return Observations_;
+}
+let AccuracyView_: TAccuracyView | undefined;
+function accuracyView(): TAccuracyView {
+    AccuracyView_ ??= new TAccuracyView(readParameters);
+    return AccuracyView_;
+}
+let ExploreView_: TExploreView | undefined;
+async function exploreClick(): Promise<void> {
+    const Parameters = await readParameters();
+    if (!Parameters) return;
+    ExploreView_ ??= new TExploreView(Model as TModel & TExploreModel, () => Separator, (Texts) => {
+        for (const { field, text } of Texts) Field(field).value = text;
+    });
+    ExploreView_.open(Parameters);
+}
+let ChanceView_: TChanceView | undefined;
+function chanceView(): TChanceView {
+    ChanceView_ ??= new TChanceView(Model as TModel & TChanceModel, () => Separator, readParameters);
+    return ChanceView_;
 }
 
 async function refuseNonFinite(): Promise<void> {
@@ -538,7 +587,7 @@ function showGraph(): void {
         heading: designText('graph', 'TfZRVG', 'windowTitle'),
         close: designText('graph', 'btClose'),
         years: Years,
-    }, undefined, keptWith(Model, shownRun()!, Separator));
+    }, undefined, keptWith(Model, shownRun()!, Separator), Observations_?.Shown ?? null);
     attachGraph(Model, Panel, Picture, shownRun()!, Separator, { phasePlane: phaseClick, table: () => void command(tableClick),
         keep: keepClick, clear: clearComparisonClick, years: Years });
     Panel.hidden = false;
@@ -575,7 +624,8 @@ function clearComparisonClick(): void {
 function shownRun(): TShownRun | null {
     if (!LastGraph) return null;
     const Texts = Model.graphTexts(LastGraph.Parameters, LastGraph.Run, Separator, modelTr);
-    return { Parameters: LastGraph.Parameters, Run: LastGraph.Run, Title: Texts.title, Rates: Texts.rates };
+    return { Parameters: LastGraph.Parameters, Run: LastGraph.Run, Title: Texts.title, Rates: Texts.rates,
+        Observed: Observations_?.Shown ?? null };
 }
 
 function phaseClick(Focus = true): void {
@@ -657,12 +707,6 @@ async function start(): Promise<void> {
         Input.value = '';
         if (File) void File.text().then((Text) => command(() => openLessonText(Text, File.name)));
     });
-    $('observationsFile').addEventListener('change', () => {
-        const Input = $<HTMLInputElement>('observationsFile');
-        const File = Input.files?.[0];
-        Input.value = '';
-        if (File) void File.text().then((Text) => command(() => openObservations(Text, File.name)));
-    });
     window.addEventListener('hashchange', () => void openFragment());
     Field(3).focus();
     // When the page first takes input, for the benchmark: milliseconds since the navigation began.
@@ -670,6 +714,7 @@ async function start(): Promise<void> {
     document.body.dataset.ready = 'true';
     const Shown = Model.checkInputs(inputTexts(), Separator, modelTr);
     if (!Shown.refusal) warmUp(Model, Shown.parameters);
+    warmUpPool();
     await openFragment();
 }
 
@@ -685,6 +730,13 @@ Object.assign(window, {
         computeRun: (Parameters: TParameters) => computeRun(Model, Parameters),
         // A fit of observations as the fit view computes it, in a worker.
         fit: fitInWorker,
+        // The pool of workers of the analyses: how many, and a different number for a test.
+        poolSize,
+        setPoolSize,
+        // Parts of an analysis computed on the pool, their numbers as the workers give them.
+        computeParts: (Parts: TPart[]) => compute(Parts, () => {}).done,
+        // The exploration's run on its picture, once it is that of its sliders.
+        exploredRun: () => ExploreView_?.shownRun() ?? null,
     },
 });
 

@@ -38,9 +38,9 @@ export interface TModel {
     computeTrajectory(N0: number, P0: number, Q0: number, a: number, b: number, c: number, d: number, e: number,
         f: number, g: number, Points: number, Years: number): TTrajectory;
     graph(Parameters: TParameters, Separator: string, Translate: TTranslate):
-        TTrajectory & { nonFinite: boolean; title: string; rates: string; summary: string };
+        TTrajectory & { nonFinite: boolean; title: string; rates: string; summary: string; description: string };
     graphTexts(Parameters: TParameters, Run: TTrajectory, Separator: string, Translate: TTranslate):
-        { title: string; rates: string; summary: string };
+        { title: string; rates: string; summary: string; description: string };
     drawableInitialPopulations(Parameters: TParameters): boolean;
     loadSample(SampleFile: string, Names: string, Number: number, Separator: string, Translate: TTranslate):
         { texts: string[]; error?: string };

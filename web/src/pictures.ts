@@ -3,17 +3,23 @@
 // the graph and the phase plane, the phase plane itself, the table of the run, and the picture
 // commands a browser has (PNG, SVG and CSV as downloads, written whole, and print).
 import type { TModel, TParameters, TTrajectory } from './model';
-import { drawGraphPicture, GraphPlot, graphMapping, graphTimeAt, graphX, svg } from './graph';
+import { drawGraphPicture, GraphPlot, graphMapping, graphTimeAt, graphX, svg, type TObservedCounts } from './graph';
 import { drawPhasePlane, PhaseHeight, PhaseWidth, PhaseZoomReach, phaseValueAt, phasePoint, type TPhasePanel } from './phase_plane';
 import { TPictureZoom } from './picture_zoom';
 import { isWhole, picturesOf, type TComparison, type TPicturesModel } from './pictures_model';
-import { tr } from './texts';
+import { computeRunCsv } from './run_computer';
+import { currentLanguage, tr } from './texts';
+import { compute, TCancelled, type TComputation } from './worker_pool';
 
 // The species' colours for text on white: the pictures' own, darkened where they would not stand out
 // enough from the background to be read (the fuchsia and the red).
 const TextColours = ['#0000ff', '#a000a0', '#c00000'];
 
-export interface TShownRun { Parameters: TParameters; Run: TTrajectory; Title: string; Rates: string }
+export interface TShownRun {
+    Parameters: TParameters; Run: TTrajectory; Title: string; Rates: string;
+    // The observations open, drawn over the graph.
+    Observed?: TObservedCounts | null;
+}
 
 const command = (Id: string, Text: string, Run: () => unknown): HTMLButtonElement => {
     const Button = document.createElement('button');
@@ -120,7 +126,7 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
         delete Line.dataset.sample;
     };
     const Zoom: TPictureZoom = new TPictureZoom(Picture, Model, 1, () => {
-        drawGraphPicture(Picture, Shown.Parameters, Shown.Run, Hooks.years, Zoom.Views[0], Kept);
+        drawGraphPicture(Picture, Shown.Parameters, Shown.Run, Hooks.years, Zoom.Views[0], Kept, Shown.Observed);
         Picture.append(Mark);
         Picture.dataset.view = JSON.stringify(Zoom.Views[0]);
         clear();
@@ -129,7 +135,7 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
             clear();
             return;
         }
-        const Mapping = graphMapping(Shown.Parameters, Shown.Run, Zoom.Views[0], Kept);
+        const Mapping = graphMapping(Shown.Parameters, Shown.Run, Zoom.Views[0], Kept, Shown.Observed);
         const Sample = Model.sampleNear(Shown.Run.T, graphTimeAt(Mapping, x));
         if (Sample < 0) return;
         const Column = graphX(Mapping, Shown.Run.T[Sample]);
@@ -147,13 +153,22 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
         command('graphPng', tr('PictureCommands', 'Save picture as PNG...'), async () => download('graph.png', await pngOf(Picture, 1000, 580))),
         command('graphSvg', tr('PictureCommands', 'Save picture as SVG...'),
             () => download('graph.svg', new Blob([svgText(Picture, 1000, 580)], { type: 'image/svg+xml' }))),
-        command('graphCsv', tr('PictureCommands', 'Export data as CSV...'), () => {
+        command('graphCsv', tr('PictureCommands', 'Export data as CSV...'), async () => {
             const View = Zoom.Views[0];
             const Years = Shown.Parameters.Years;
-            // Zoomed, the samples of the years shown.
-            const Csv = isWhole(View) ? Model.runCsv(Shown.Parameters, Shown.Run, null, null)
-                : Model.runCsv(Shown.Parameters, Shown.Run, View.Left * Years, View.Right * Years);
-            download('run.csv', new Blob([Csv], { type: 'text/csv' }));
+            const Button = Commands.querySelector('#graphCsv') as HTMLButtonElement;
+            // Written in the run worker: a long run's text takes seconds. Zoomed, the samples of the years shown.
+            Button.disabled = true;
+            Button.setAttribute('aria-busy', 'true');
+            try {
+                const Csv = await computeRunCsv(Model_, { Parameters: Shown.Parameters,
+                    Kept: picturesOf(Model_).keptForExport(), From: isWhole(View) ? null : View.Left * Years,
+                    To: isWhole(View) ? null : View.Right * Years });
+                download('run.csv', Csv);
+            } finally {
+                Button.disabled = false;
+                Button.removeAttribute('aria-busy');
+            }
         }),
         command('graphPrint', tr('PictureCommands', 'Print...'), () => printSection('graph', Shown.Title, Model)),
         command('graphKeep', tr('PictureCommands', 'Keep for comparison'), Hooks.keep),
@@ -182,8 +197,10 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
     const Drift = document.createElement('p');
     Drift.id = 'stDrift';
     Drift.textContent = driftText(Reading, Separator);
+    const Accuracy = document.createElement('p');
+    Accuracy.id = 'stAccuracy';
     const Picture = svg('svg', { id: 'imPhase', viewBox: `0 0 ${PhaseWidth} ${PhaseHeight}`, role: 'img', tabindex: 0,
-        'aria-label': tr('TPhaseWindow', 'Phase plane of the run'), 'aria-describedby': 'stReadout stDrift',
+        'aria-label': tr('TPhaseWindow', 'Phase plane of the run'), 'aria-describedby': 'stReadout stDrift stAccuracy',
         'font-family': 'Arial, "Liberation Sans", sans-serif' });
     const Line = pointerLine('phaseCursor');
     const Ring = svg('circle', { class: 'pointer-mark', r: 5, fill: 'none', stroke: '#000', 'stroke-width': 1.5, visibility: 'hidden' });
@@ -224,7 +241,8 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
         clear();
     }, clear);
     // The picture is drawn where it is shown: its texts' widths place the key and the labels.
-    Section.replaceChildren(Heading, Readout, Drift, Picture, Line);
+    Section.replaceChildren(Heading, Readout, Drift, Accuracy, Picture, Line);
+    compareWithAccurate(Accuracy, Shown, Drift.textContent !== '', Separator);
     Section.hidden = false;
     Panels = drawPhasePlane(Picture, Shown.Parameters, Shown.Run, Reading, [], Words, Kept);
     Zoom.setAreas(Panels.map((P) => P.Plot));
@@ -238,8 +256,50 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
             () => download('phase-plane.svg', new Blob([svgText(Picture, PhaseWidth, PhaseHeight)], { type: 'image/svg+xml' }))),
         command('phasePrint', tr('PictureCommands', 'Print...'), () => printSection('phase', Reading.readout, Model)),
         command('phaseResetZoom', tr('PictureCommands', 'Reset zoom'), () => Zoom.reset()),
-        command('phaseClose', tr('TPhaseWindow', 'Close'), Close));
+        command('phaseClose', tr('TPhaseWindow', 'Close'), () => {
+            // A closed phase plane compares nothing.
+            Comparing?.cancel();
+            Close();
+        }));
     Section.append(Commands);
+}
+
+// The phase plane's comparison in progress, ended when the phase plane shows another run or closes.
+let Comparing: TComputation | null = null;
+
+// The line on how far the run is from an accurate solution, as the desktop's phase window writes it,
+// for a run whose drift line is shown; computed on the pool of workers.
+function compareWithAccurate(Line: HTMLElement, Shown: TShownRun, WithDrift: boolean, Separator: string): void {
+    Comparing?.cancel();
+    Comparing = null;
+    if (!WithDrift || Shown.Run.T.length === 0) return;
+    Line.textContent = tr('TPhaseWindow', 'Comparing the run with an accurate solution...');
+    const Computing = compute([{ Kind: 'phaseAccuracy', Args: [Shown.Parameters] }], () => {});
+    Comparing = Computing;
+    Computing.done.then(([Result]) => {
+        if (Comparing !== Computing || !Line.isConnected) return;
+        Comparing = null;
+        const Found = Result as { species: number; name: string; level: string; percent: number; time: number; outcome: string };
+        Line.dataset.percent = String(Found.percent);
+        Line.dataset.time = String(Found.time);
+        Line.dataset.species = String(Found.species);
+        if (Found.species < 0) {
+            Line.textContent = '';
+            return;
+        }
+        const English = Found.outcome === 'outOfRange'
+            ? "Beside an accurate solution the run differs by at most %1 % of a species' largest population (%2, at year %3), " +
+              "as far as the accurate solution stays within the computer's numbers."
+            : "Beside an accurate solution the run differs by at most %1 % of a species' largest population (%2, at year %3).";
+        const Year = Found.time.toLocaleString(currentLanguage(), { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+        Line.textContent = tr('TPhaseWindow', English).replace('%1', threeDigits(Found.percent, Separator))
+            .replace('%2', Found.name || tr('Model', Found.level)).replace('%3', Year);
+    }, (Failure: unknown) => {
+        if (Comparing !== Computing) return;
+        Comparing = null;
+        Line.textContent = '';
+        if (!(Failure instanceof TCancelled)) console.error(Failure);
+    });
 }
 
 // A number as the desktop's line writes it: three significant digits, an exponent of two digits

@@ -40,6 +40,8 @@ export interface TPicturesModel {
         First: number, Last: number, Left: number, Right: number): string;
     tableCsv(Parameters: TParameters, Run: TTrajectory): string;
     runCsv(Parameters: TParameters, Run: TTrajectory, From: number | null, To: number | null): string;
+    // The kept runs for the run worker's CSV export (run_computer.ts).
+    keptForExport(): unknown;
     pictureFileName(Title: string): string;
     viewZoomedAbout(View: TView, Factor: number, X: number, Y: number, Reach: number): TView;
     viewPanned(View: TView, DX: number, DY: number, Reach: number): TView;

@@ -19,6 +19,11 @@ export function tr(Context: string, English: string): string {
 
 // What the model's functions take to write their texts in the reader's language.
 export const modelTr = (English: string): string => tr('Model', English);
+// The same as data, for a worker, which has no function of the page's: the model's texts in the
+// language in place.
+export function modelTranslations(): { modelTexts: Record<string, string> } {
+    return { modelTexts: Data.translations[Language]?.Model ?? {} };
+}
 
 // A design text as the page shows it: the mnemonic's & taken out ("&&" stays one &).
 export function withoutMnemonic(Text: string): string {
@@ -40,6 +45,14 @@ export function languageFor(Preferred: readonly string[], Spoken: readonly strin
         if (Spoken.includes(Code)) return Code;
     }
     return 'en';
+}
+
+// The languages written from the right, whose page is mirrored as the desktop's windows are.
+const RightToLeft = ['ar', 'fa', 'he', 'ur'];
+
+// The direction of a language's page: "rtl" for a language written from the right.
+export function textDirection(Code: string): 'ltr' | 'rtl' {
+    return RightToLeft.includes(Code) ? 'rtl' : 'ltr';
 }
 
 // A language's name as its speakers write it, for the language choice.

@@ -12,6 +12,7 @@ import { launch, openPage, ProjectDir } from './browser.mjs';
 import { parseLinguist, parseDesign } from '../../tools/page_data.mjs';
 
 const German = parseLinguist(readFileSync(join(ProjectDir, 'translations/zorvane_de.ts'), 'utf8'));
+const Arabic = parseLinguist(readFileSync(join(ProjectDir, 'translations/zorvane_ar.ts'), 'utf8'));
 const Samples = parseDesign(readFileSync(join(ProjectDir, 'resources/zrv_samples.ui'), 'utf8'));
 const SampleFile = readFileSync(join(ProjectDir, 'data/samples.ini'), 'utf8');
 
@@ -301,6 +302,11 @@ test('Graph shows the title, the rates line, a curve and a legend entry for each
     assert.deepEqual(await Page.$$eval('#imGraph polyline.curve', (All) => All.map((E) => E.getAttribute('stroke'))),
         ['#0000ff', '#ff00ff', '#ff0000']);
     assert.notEqual(await text(Page, 'graphSummary'), '');
+    // The run in the model's words, as the desktop's graph describes it to a screen reader.
+    assert.equal(await Page.getAttribute('#imGraph', 'aria-describedby'), 'graphDescription');
+    const Described = await text(Page, 'graphDescription');
+    assert.ok(Described.startsWith(`Population curves over ${sampleValue(7, 'time')} years. ${sampleValue(7, 'Species1')}: from ${sampleValue(7, 'n0')}, lowest `), Described);
+    assert.match(Described, /one cycle takes [\d.]+ years/);
     await Page.click('#graphClose');
     assert.equal(await Page.isHidden('#graph'), true);
     await chooseSample(Page, 5);
@@ -403,6 +409,33 @@ for (const [Code, Locale] of [['it', 'it-IT'], ['nl', 'nl-NL']]) {
         await Page.context().close();
     });
 }
+
+test('in Arabic the page is written from the right, the inputs left of the habitat, and the graph as mathematics draws it', async () => {
+    const Page = await openPage(Browser, { locale: 'ar-EG' });
+    assert.equal(await Page.evaluate(() => document.documentElement.lang), 'ar');
+    assert.equal(await Page.evaluate(() => document.documentElement.dir), 'rtl');
+    assert.equal(await text(Page, 'btGraph'), Arabic.TfZRV['Graph'].replace('&', ''));
+    // The digits the fields are read back in, with the point: Egypt's own separator is no comma.
+    assert.equal(await value(Page, 'edA'), sampleValue(7, 'a'));
+    const Inputs = await Page.locator('#inputs').boundingBox();
+    const Habitat = await Page.locator('#habitat').boundingBox();
+    assert.ok(Inputs.x + Inputs.width <= Habitat.x, `inputs at ${Inputs.x}, habitat at ${Habitat.x}`);
+    await Page.click('#btGraph');
+    await Page.locator('#graph svg text').first().waitFor();
+    // Texts anchored at their end end where they are placed, as left to right, and the time axis
+    // runs to the right.
+    const Ends = await Page.$$eval('#graph svg text[text-anchor="end"]', (All) => All.map((E) => {
+        const Box = E.getBBox();
+        return [Number(E.getAttribute('x')), Box.x + Box.width];
+    }));
+    assert.ok(Ends.length > 3);
+    for (const [At, End] of Ends) assert.ok(Math.abs(At - End) < 1, `a text placed at ${At} ends at ${End}`);
+    const Times = await Page.$$eval('#graph svg text[text-anchor="middle"]', (All) => All.map((E) => [Number(E.getAttribute('x')), Number(E.textContent)]));
+    const Axis = Times.filter(([, Time]) => Number.isFinite(Time));
+    assert.ok(Axis.length > 3);
+    for (let i = 1; i < Axis.length; ++i) assert.ok(Axis[i][0] > Axis[i - 1][0] && Axis[i][1] > Axis[i - 1][1]);
+    await Page.context().close();
+});
 
 test('a lesson saved in the page opens again, with its caption and comment, and a file that is not a lesson is refused', async () => {
     const Page = await openPage(Browser);

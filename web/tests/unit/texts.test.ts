@@ -3,8 +3,8 @@
 // context and source text, design texts without their mnemonics, the locale's decimal separator.
 import { afterEach, describe, expect, test } from 'vitest';
 import {
-    dataFile, decimalSeparatorFor, designText, languageFor, languageName, setLanguage, tr, translatedDataFile,
-    withoutMnemonic,
+    dataFile, decimalSeparatorFor, designText, languageFor, languageName, setLanguage, textDirection, tr,
+    translatedDataFile, withoutMnemonic,
 } from '../../src/texts';
 
 afterEach(() => setLanguage('en'));
@@ -27,6 +27,11 @@ describe('language', () => {
         expect(languageName('pt')).toBe('Português');
         expect(languageName('it')).toBe('Italiano');
         expect(languageName('nl')).toBe('Nederlands');
+        expect(languageName('ar')).toBe('العربية');
+    });
+
+    test.each([['ar', 'rtl'], ['en', 'ltr'], ['de', 'ltr'], ['zh', 'ltr']])('%s is written %s', (Code, Direction) => {
+        expect(textDirection(Code)).toBe(Direction);
     });
 });
 
