@@ -8,7 +8,8 @@
 # guess and the fit window after a fit. Needs Xvfb, xdotool and ImageMagick's import; writes
 # docs/main-window.png, docs/graph.png, docs/phase-plane.png, docs/compare.png, docs/sweep.png,
 # docs/explore.png, docs/chance.png, docs/accuracy.png, docs/observations.png and docs/fit.png;
-# then the main window and the graph in German in docs/de/.
+# then the main window and the graph in German in docs/de/, and the main window, the graph and the
+# fit window in Simplified Chinese in docs/zh/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/ui/zorvane}
@@ -219,3 +220,71 @@ click_client "$main" $((1280 + 39)) $((712 + 14)) # Grafik
 graph=$(find_window "Biologie-Simulation" "$main")
 sleep 1
 shoot "$graph" "$root/docs/de/graph.png"
+
+# The main window during the same run, its graph, and the fit window of the hare and lynx lesson in
+# Simplified Chinese, as a Chinese desktop starts the program: docs/zh/main-window.png,
+# docs/zh/graph.png and docs/zh/fit.png. The program is started anew for the lesson, so that its
+# inputs start from the start-up sample; the menus' letters are the English ones there too.
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+mkdir -p "$root/docs/zh"
+# xdotool's --name does not match titles in Chinese characters: the program's visible windows are
+# listed by its process and their titles compared instead, other than the one given as second
+# argument.
+find_chinese_window() {
+    local found="" window
+    for _ in $(seq 100); do
+        for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+            [ "$window" != "${2:-none}" ] || continue
+            if xdotool getwindowname "$window" 2>/dev/null | grep -q "$1"; then
+                found=$window
+                break
+            fi
+        done
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    [ -n "$found" ] || { echo "window \"$1\" did not appear" >&2; exit 1; }
+    echo "$found"
+}
+start_in_chinese() {
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=zh_CN.UTF-8 "$program" &
+    program_pid=$!
+    main=$(find_chinese_window "生物模拟")
+    sleep 1
+}
+start_in_chinese
+click_client "$main" $((1408 + 39)) $((664 + 14)) # 开始
+sleep 4
+shoot "$main" "$root/docs/zh/main-window.png"
+click_client "$main" $((1280 + 39)) $((712 + 14)) # 图表
+graph=$(find_chinese_window "生物模拟" "$main")
+sleep 1
+shoot "$graph" "$root/docs/zh/graph.png"
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+start_in_chinese
+# Without a graph window open, the edits are clicked where they are; warnings off (Alt+S W).
+xdotool windowfocus --sync "$main"
+xdotool key alt+s w
+sleep 0.3
+for field in "Hare 1280 48" "Lynx 1280 79" "30 1364 48" "4 1364 79" "0 1364 110" "0.5 1280 208" \
+    "0.02 1280 271" "0.9 1280 335" "0.03 1280 399" "20 1280 664"; do
+    # shellcheck disable=SC2086
+    fill_client $field
+done
+xdotool windowfocus --sync "$main"
+xdotool key alt+a o
+sleep 1
+xdotool type --delay 10 "hare_lynx.csv"
+xdotool key Return
+sleep 2
+graph=$(find_chinese_window "生物模拟" "$main")
+xdotool windowfocus --sync "$main"
+xdotool key alt+a f
+fit=$(find_chinese_window "拟合观测数据")
+xdotool windowfocus --sync "$fit"
+sleep 0.5
+xdotool key alt+r
+sleep 6
+shoot "$fit" "$root/docs/zh/fit.png"

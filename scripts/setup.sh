@@ -29,6 +29,7 @@ packages=(
     "fonts-liberation2:the font the windows are laid out for (Arial's widths)"
     "fonts-dejavu-core:a fallback font and the monospaced font of the help viewer"
     "fonts-noto-core:Noto Sans Arabic and Noto Naskh Arabic, the Arabic letters of the Arabic windows, pictures and help"
+    "fonts-noto-cjk:the Chinese and Japanese characters of those translations, which the other fonts lack"
     "clang:the compiler of the sanitizer and fuzzing build"
     "clang-format:the house format of the C++ sources, which the test command checks"
     "libclang-rt-dev:the sanitizer and libFuzzer runtimes"

@@ -143,6 +143,12 @@ TEST_F(ChanceWindow, WritesTheCountsOfItsRefusalInTheLocalesDigits) {
          "about \\d{1,3}(,\\d{3})+ events"},
         {QLocale(QLocale::German, QLocale::Germany), "more than 10.000.000.",
          "about \\d{1,3}(\\.\\d{3})+ events"},
+        // Polish groups with a no-break space (Qt's Polish locale leaves a leading group of four
+        // digits whole: "2855 300 400"), Turkish with a point as German does.
+        {QLocale(QLocale::Polish, QLocale::Poland), "more than 10\u00a0000\u00a0000.",
+         "about \\d{1,4}(\u00a0\\d{3})+ events"},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), "more than 10.000.000.",
+         "about \\d{1,3}(\\.\\d{3})+ events"},
     };
     for (const auto& c : Cases) {
         QLocale::setDefault(c.Locale);
@@ -150,8 +156,8 @@ TEST_F(ChanceWindow, WritesTheCountsOfItsRefusalInTheLocalesDigits) {
         Run(QStringLiteral("10"), QStringLiteral("1"));
         ASSERT_EQ(Dialogs.Messages.size(), 1u);
         const QString& Text = Dialogs.Messages[0].Text;
-        EXPECT_TRUE(Text.contains(QString::fromLatin1(c.Limit))) << Text.toStdString();
-        EXPECT_TRUE(Text.contains(QRegularExpression(QString::fromLatin1(c.About)))) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QString::fromUtf8(c.Limit))) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QRegularExpression(QString::fromUtf8(c.About)))) << Text.toStdString();
     }
 }
 

@@ -104,11 +104,12 @@ TEST_P(HareLynxLesson, TheFitAndThePhasePlaneShowOneEquilibriumOnePeriodAndEvery
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HareLynxLesson,
-                         ::testing::Values(TLessonCase{"en", QLocale::English},
-                                           TLessonCase{"de", QLocale::German},
-                                           TLessonCase{"it", QLocale::Italian},
-                                           TLessonCase{"nl", QLocale::Dutch}),
-                         [](const auto& Info) { return std::string(Info.param.Language); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HareLynxLesson,
+    ::testing::Values(TLessonCase{"en", QLocale::English}, TLessonCase{"de", QLocale::German},
+                      TLessonCase{"zh", QLocale::Chinese}, TLessonCase{"ja", QLocale::Japanese},
+                      TLessonCase{"it", QLocale::Italian}, TLessonCase{"nl", QLocale::Dutch},
+                      TLessonCase{"pl", QLocale::Polish}, TLessonCase{"tr", QLocale::Turkish}),
+    [](const auto& Info) { return std::string(Info.param.Language); });
 
 } // namespace

@@ -48,8 +48,9 @@ protected:
 TEST(LanguageChoice, TheLocaleChoosesOneOfTheProgramsLanguagesAndEnglishOtherwise) {
     const std::pair<const char*, const char*> Cases[] = {
         {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"},
-        {"es_MX", "es"}, {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"it_CH", "it"}, {"nl_BE", "nl"},
-        {"en_GB", "en"}, {"fi_FI", "en"}, {"sw_KE", "en"}, {"C", "en"},
+        {"es_MX", "es"}, {"pt_PT", "pt"}, {"pt_BR", "pt"}, {"en_GB", "en"}, {"fi_FI", "en"},
+        {"sw_KE", "en"}, {"C", "en"},     {"zh_CN", "zh"}, {"zh_SG", "zh"}, {"ja_JP", "ja"},
+        {"it_CH", "it"}, {"nl_BE", "nl"}, {"pl_PL", "pl"}, {"tr_TR", "tr"},
     };
     for (const auto& [Locale, Code] : Cases) {
         EXPECT_EQ(LanguageForLocale(QLocale(QString::fromLatin1(Locale))), QString::fromLatin1(Code))

@@ -188,13 +188,19 @@ TEST_F(ReadParametersGui, ConversionFailureReachesTheErrorReportAndStartsNothing
     EXPECT_EQ(fZRV->CurrentParameters().B, 0);
 }
 
+// Every locale of a decimal comma: German, and the Polish and Turkish ones of the languages that
+// write it so.
 TEST_F(ReadParametersGui, CommaLocaleTakesBothSeparators) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    fZRV->edA->setText("0,5");
-    fZRV->edB->setText("0.25");
-    EXPECT_TRUE(fZRV->ReadParameters().isEmpty());
-    EXPECT_EQ(fZRV->CurrentParameters().A, 0.5);
-    EXPECT_EQ(fZRV->CurrentParameters().B, 0.25);
+    for (const QLocale& Locale :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Polish, QLocale::Poland),
+          QLocale(QLocale::Turkish, QLocale::Turkey)}) {
+        QLocale::setDefault(Locale);
+        fZRV->edA->setText("0,5");
+        fZRV->edB->setText("0.25");
+        EXPECT_TRUE(fZRV->ReadParameters().isEmpty()) << Locale.name().toStdString();
+        EXPECT_EQ(fZRV->CurrentParameters().A, 0.5) << Locale.name().toStdString();
+        EXPECT_EQ(fZRV->CurrentParameters().B, 0.25) << Locale.name().toStdString();
+    }
 }
 
 TEST_F(ReadParametersGui, BadTextsAnswerWithABoxAndChangeNoInput) {

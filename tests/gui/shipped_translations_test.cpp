@@ -33,13 +33,21 @@ namespace {
 // Every language but English, from the program's one list.
 const QStringList Translations = ProgramLanguages().mid(1);
 
-// A quotation as the language's help texts mark it: German „…“, Dutch “…”, the others « … ».
+// A quotation as the language's help texts mark it: German „…“, Polish „…”, Chinese, Dutch and Turkish
+// “…”, Japanese 「…」, the others « … ».
 QRegularExpression QuotePattern(const QString& Language) {
     if (Language == QLatin1String("de")) {
         return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201c"));
     }
-    if (Language == QLatin1String("nl")) {
+    if (Language == QLatin1String("pl")) {
+        return QRegularExpression(QString::fromUtf8("\u201e(.*?)\u201d"));
+    }
+    if (Language == QLatin1String("zh") || Language == QLatin1String("nl") ||
+        Language == QLatin1String("tr")) {
         return QRegularExpression(QString::fromUtf8("\u201c(.*?)\u201d"));
+    }
+    if (Language == QLatin1String("ja")) {
+        return QRegularExpression(QString::fromUtf8("\u300c(.*?)\u300d"));
     }
     return QRegularExpression(QString::fromUtf8("\u00ab ?(.*?) ?\u00bb"));
 }

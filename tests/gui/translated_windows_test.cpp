@@ -371,6 +371,13 @@ TEST_P(TranslatedWindows, BackInEnglishEveryWindowIsAsItWas) {
     ASSERT_EQ(After.size(), Before.size());
     for (const auto& [Owner, Shown] : Before) {
         EXPECT_EQ(After.at(Owner).Text, Shown.Text) << Owner->objectName().toStdString();
+        // The menu bar's hidden overflow button keeps the place of the bar's first layout until the
+        // bar is laid out anew, as a script with taller lines (Chinese) makes it; hidden, it has no
+        // place on the screen to keep.
+        const auto* Widget = qobject_cast<const QWidget*>(Owner);
+        if (Widget && Widget->isHidden() && Owner->objectName() == QLatin1String("qt_menubar_ext_button")) {
+            continue;
+        }
         const QRect& Now = After.at(Owner).Geometry;
         EXPECT_TRUE(Now == Shown.Geometry)
             << Owner->objectName().toStdString() << " \"" << Shown.Text.toStdString() << "\" at " << Now.x()

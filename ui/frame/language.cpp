@@ -20,9 +20,18 @@ struct TProgramLanguage {
 // Each name as its own speakers write it, so that a reader finds their language whatever is in place.
 // Which of them the program offers is the build's list of translations, not this table.
 const TProgramLanguage Languages[] = {
-    {"en", "English"},      {"de", "Deutsch"},        {"fr", "Fran\u00e7ais"},
-    {"es", "Espa\u00f1ol"}, {"pt", "Portugu\u00eas"}, {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"},
-    {"it", "Italiano"},     {"nl", "Nederlands"},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Fran\u00e7ais"},
+    {"es", "Espa\u00f1ol"},
+    {"pt", "Portugu\u00eas"},
+    {"it", "Italiano"},
+    {"nl", "Nederlands"},
+    {"pl", "Polski"},
+    {"tr", "T\u00fcrk\u00e7e"},
+    {"zh", "\u7b80\u4f53\u4e2d\u6587"},
+    {"ja", "\u65e5\u672c\u8a9e"},
+    {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"},
 };
 
 struct TInstalled {
@@ -51,6 +60,10 @@ QStringList QtTranslationNames(const QString& Code) {
     if (Code == QLatin1String("pt")) {
         return {QStringLiteral("qtbase_pt_PT"), QStringLiteral("qt_pt_PT"), QStringLiteral("qtbase_pt"),
                 QStringLiteral("qtbase_pt_BR")};
+    }
+    // Our "zh" is Simplified Chinese, which Qt's file names by the country.
+    if (Code == QLatin1String("zh")) {
+        return {QStringLiteral("qtbase_zh_CN")};
     }
     return {QStringLiteral("qtbase_") + Code};
 }

@@ -4,8 +4,8 @@
 import Data from 'virtual:page-data';
 import { loadModel, type THabitatRun, type TModel, type TParameters, type TYearDisplay } from './model';
 import {
-    currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, modelTr, setLanguage,
-    textDirection, translatedDataFile, tr, withoutMnemonic,
+    currentLanguage, dataFile, decimalSeparatorFor, designText, languageFor, languageName, languageTag, modelTr,
+    setLanguage, textDirection, translatedDataFile, tr, withoutMnemonic,
 } from './texts';
 import { inputBox, showMessage } from './dialogs';
 import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusGroups } from './controls';
@@ -129,7 +129,7 @@ function buildMenus(): void {
         if (Menu === 'mSettings') {
             const Label = make('label', { id: 'languageLabel', for: 'language' });
             const Choice = make('select', { id: 'language' });
-            for (const Code of Data.languages) Choice.append(make('option', { value: Code, lang: Code }, languageName(Code)));
+            for (const Code of Data.languages) Choice.append(make('option', { value: Code, lang: languageTag(Code) }, languageName(Code)));
             Choice.addEventListener('change', () => {
                 setLanguage(Choice.value);
                 applyTexts();
@@ -190,7 +190,7 @@ function applyTexts(): void {
     ChanceView_?.applyTexts();
     AccuracyView_?.applyTexts();
     ExploreView_?.applyTexts();
-    document.documentElement.lang = currentLanguage();
+    document.documentElement.lang = languageTag(currentLanguage());
     document.documentElement.dir = textDirection(currentLanguage());
     $<HTMLSelectElement>('language').value = currentLanguage();
     document.title = 'Zorvane';

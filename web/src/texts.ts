@@ -55,9 +55,16 @@ export function textDirection(Code: string): 'ltr' | 'rtl' {
     return RightToLeft.includes(Code) ? 'rtl' : 'ltr';
 }
 
-// A language's name as its speakers write it, for the language choice.
+// A language's tag for the page's lang attributes: our "zh" is Simplified Chinese, which the tag
+// names by its script, so that the browser draws the characters in their Simplified forms.
+export function languageTag(Code: string): string {
+    return Code === 'zh' ? 'zh-Hans' : Code;
+}
+
+// A language's name as its speakers write it, for the language choice; Chinese is named by its
+// script, as the desktop names it.
 export function languageName(Code: string): string {
-    const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(Code) ?? Code;
+    const Name = new Intl.DisplayNames([Code], { type: 'language' }).of(languageTag(Code)) ?? Code;
     return Name.charAt(0).toLocaleUpperCase(Code) + Name.slice(1);
 }
 

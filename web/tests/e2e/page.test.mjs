@@ -389,27 +389,6 @@ test('the language follows the browser and can be changed in the page, the model
     await Page.context().close();
 });
 
-// The languages added beside the first five, each as a browser preferring it opens the page: its
-// window texts, the sample's names from its own sample names, numbers with its decimal comma, its help.
-for (const [Code, Locale] of [['it', 'it-IT'], ['nl', 'nl-NL']]) {
-    test(`a browser preferring ${Locale} gets the page, its samples and its help in that language`, async () => {
-        const Texts = parseLinguist(readFileSync(join(ProjectDir, `translations/zorvane_${Code}.ts`), 'utf8'));
-        const Page = await openPage(Browser, { locale: Locale });
-        assert.equal(await Page.evaluate(() => document.documentElement.lang), Code);
-        assert.equal(await text(Page, 'btGraph'), Texts.TfZRV.Graph.replace('&', ''));
-        assert.equal(await text(Page, 'mFile'), Texts.TfZRV['&File'].replace('&', ''));
-        const Names = readFileSync(join(ProjectDir, `data/${Code}/samples.ini`), 'utf8').split(/^\[/m)
-            .find((Part) => Part.startsWith('Sample7]'));
-        assert.equal(await value(Page, 'edName1'), /^Species1=(.*)$/m.exec(Names)[1].trim());
-        assert.equal(await value(Page, 'edA'), sampleValue(7, 'a').replace('.', ','));
-        await menu(Page, 'mHelp', 'mHelpHelp');
-        await Page.locator('#help[open]').waitFor();
-        const Help = readFileSync(join(ProjectDir, `data/${Code}/help.txt`), 'utf8').split(/\r?\n/)[0];
-        assert.equal((await text(Page, 'helpText')).split('\n')[0], Help);
-        await Page.context().close();
-    });
-}
-
 test('in Arabic the page is written from the right, the inputs left of the habitat, and the graph as mathematics draws it', async () => {
     const Page = await openPage(Browser, { locale: 'ar-EG' });
     assert.equal(await Page.evaluate(() => document.documentElement.lang), 'ar');
@@ -436,6 +415,27 @@ test('in Arabic the page is written from the right, the inputs left of the habit
     for (let i = 1; i < Axis.length; ++i) assert.ok(Axis[i][0] > Axis[i - 1][0] && Axis[i][1] > Axis[i - 1][1]);
     await Page.context().close();
 });
+
+// The languages added beside the first five, each as a browser preferring it opens the page: its
+// window texts, the sample's names from its own sample names, numbers with its decimal comma, its help.
+for (const [Code, Locale] of [['it', 'it-IT'], ['nl', 'nl-NL']]) {
+    test(`a browser preferring ${Locale} gets the page, its samples and its help in that language`, async () => {
+        const Texts = parseLinguist(readFileSync(join(ProjectDir, `translations/zorvane_${Code}.ts`), 'utf8'));
+        const Page = await openPage(Browser, { locale: Locale });
+        assert.equal(await Page.evaluate(() => document.documentElement.lang), Code);
+        assert.equal(await text(Page, 'btGraph'), Texts.TfZRV.Graph.replace('&', ''));
+        assert.equal(await text(Page, 'mFile'), Texts.TfZRV['&File'].replace('&', ''));
+        const Names = readFileSync(join(ProjectDir, `data/${Code}/samples.ini`), 'utf8').split(/^\[/m)
+            .find((Part) => Part.startsWith('Sample7]'));
+        assert.equal(await value(Page, 'edName1'), /^Species1=(.*)$/m.exec(Names)[1].trim());
+        assert.equal(await value(Page, 'edA'), sampleValue(7, 'a').replace('.', ','));
+        await menu(Page, 'mHelp', 'mHelpHelp');
+        await Page.locator('#help[open]').waitFor();
+        const Help = readFileSync(join(ProjectDir, `data/${Code}/help.txt`), 'utf8').split(/\r?\n/)[0];
+        assert.equal((await text(Page, 'helpText')).split('\n')[0], Help);
+        await Page.context().close();
+    });
+}
 
 test('a lesson saved in the page opens again, with its caption and comment, and a file that is not a lesson is refused', async () => {
     const Page = await openPage(Browser);

@@ -3,7 +3,7 @@
 // context and source text, design texts without their mnemonics, the locale's decimal separator.
 import { afterEach, describe, expect, test } from 'vitest';
 import {
-    dataFile, decimalSeparatorFor, designText, languageFor, languageName, setLanguage, textDirection, tr,
+    dataFile, decimalSeparatorFor, designText, languageFor, languageName, languageTag, setLanguage, textDirection, tr,
     translatedDataFile, withoutMnemonic,
 } from '../../src/texts';
 
@@ -21,17 +21,30 @@ describe('language', () => {
         expect(languageFor(Preferred, ['en', 'de', 'fr', 'es', 'pt'])).toBe(Code);
     });
 
+    test('Chinese and Japanese are found by their country tags', () => {
+        expect(languageFor(['zh-CN', 'en'], ['en', 'zh', 'ja'])).toBe('zh');
+        expect(languageFor(['ja-JP'], ['en', 'zh', 'ja'])).toBe('ja');
+    });
+
     test('each language is named as its speakers write it', () => {
         expect(languageName('de')).toBe('Deutsch');
         expect(languageName('fr')).toBe('Français');
         expect(languageName('pt')).toBe('Português');
+        expect(languageName('ar')).toBe('العربية');
+        expect(languageName('zh')).toBe('简体中文');
+        expect(languageName('ja')).toBe('日本語');
         expect(languageName('it')).toBe('Italiano');
         expect(languageName('nl')).toBe('Nederlands');
-        expect(languageName('ar')).toBe('العربية');
     });
 
     test.each([['ar', 'rtl'], ['en', 'ltr'], ['de', 'ltr'], ['zh', 'ltr']])('%s is written %s', (Code, Direction) => {
         expect(textDirection(Code)).toBe(Direction);
+    });
+
+    test('Chinese is tagged by its Simplified script for the browser, the others by their codes', () => {
+        expect(languageTag('zh')).toBe('zh-Hans');
+        expect(languageTag('ja')).toBe('ja');
+        expect(languageTag('de')).toBe('de');
     });
 });
 
@@ -68,7 +81,7 @@ describe('translations', () => {
 });
 
 describe('decimal separator', () => {
-    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['it-IT', ','], ['nl-NL', ','], ['ja-JP', '.']])(
+    test.each([['en-GB', '.'], ['en-US', '.'], ['de-DE', ','], ['fr-FR', ','], ['pt-BR', ','], ['it-IT', ','], ['nl-NL', ','], ['ja-JP', '.'], ['zh-CN', '.']])(
         '%s writes %s', (Locale, Separator) => {
             expect(decimalSeparatorFor(Locale)).toBe(Separator);
         });
