@@ -2,6 +2,7 @@
 // The time of the accurate solution of sample 7 over 50 and 1,000 years beside the program's own
 // Euler run, and the largest difference of every shipped sample from its accurate solution at each
 // of the comparison's Euler steps.
+// The accuracy window's result with Euler's run computed again and with the main window's run taken.
 // Then the phase plane's opening on the real window (offscreen unless QT_QPA_PLATFORM says otherwise)
 // and the time until its line about the accurate solution arrives from the window's worker.
 // Run: build/bench/accurate_run_bench [samples.ini]
@@ -70,6 +71,23 @@ int main(int argc, char** argv) {
             BestSeconds([&] { ComputeEulerRun(Chain, StepsPerYear(TEulerStep::Program), Run); });
         std::printf("  %4d years: accurate solution %.3f s, the program's Euler run %.3f s\n", Years,
                     Accurate, Euler);
+    }
+
+    // The accuracy window at the program's step, its accurate solution known: computing Euler's run
+    // again, or taking the run the main window keeps for the same inputs.
+    std::printf("\nThe accuracy window's result at the program's step, the accurate solution known:\n");
+    for (std::int32_t Years : {50, 1000}) {
+        Chain.Years = Years;
+        TTrajectory Accurate;
+        ComputeAccurateRun(Chain, Accurate);
+        const TTrajectory Kept = ComputeRun(Chain);
+        TAccuracyResult Result;
+        const double Again =
+            BestSeconds([&] { ComputeAccuracy(Chain, TEulerStep::Program, Result, {}, &Accurate); });
+        const double Taken =
+            BestSeconds([&] { ComputeAccuracy(Chain, TEulerStep::Program, Result, {}, &Accurate, &Kept); });
+        std::printf("  %4d years: Euler's run computed again %.3f s, the kept run taken %.3f s\n", Years,
+                    Again, Taken);
     }
 
     std::printf("\nLargest difference from the accurate solution: absolute (per cent of the species' "

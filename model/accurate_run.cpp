@@ -275,8 +275,11 @@ TRunDifference CompareRuns(const TTrajectory& Euler, const TTrajectory& Accurate
 }
 
 TAccuracyOutcome ComputeAccuracy(const TModelParameters& p, TEulerStep Step, TAccuracyResult& Result,
-                                 const TAccuracyControl& Control, const TTrajectory* Accurate) {
+                                 const TAccuracyControl& Control, const TTrajectory* Accurate,
+                                 const TTrajectory* Euler) {
     const std::int64_t Points = RunPoints(p.Years);
+    // At the program's step Euler's run is ComputeTrajectory's, bit for bit: one already computed serves.
+    const bool EulerGiven = Euler != nullptr && Step == TEulerStep::Program;
     const std::int64_t Total = Accurate ? Points : 2 * Points;
     TAccuracyResult Computed;
     Computed.Step = Step;
@@ -288,8 +291,11 @@ TAccuracyOutcome ComputeAccuracy(const TModelParameters& p, TEulerStep Step, TAc
             return Computed.Outcome;
         }
     }
-    if (ComputeEulerRun(p, StepsPerYear(Step), Computed.Euler, Shifted(Control, Total - Points, Total)) ==
-        TAccuracyOutcome::Cancelled) {
+    if (EulerGiven) {
+        Computed.Euler = *Euler;
+        Computed.EulerGiven = true;
+    } else if (ComputeEulerRun(p, StepsPerYear(Step), Computed.Euler,
+                               Shifted(Control, Total - Points, Total)) == TAccuracyOutcome::Cancelled) {
         return TAccuracyOutcome::Cancelled;
     }
     Computed.Difference = CompareRuns(Computed.Euler, Computed.Accurate);

@@ -78,9 +78,13 @@ struct TAccuracyResult {
     TAccuracyOutcome Outcome = TAccuracyOutcome::Complete;
     TTrajectory Euler, Accurate;
     TRunDifference Difference;
+    // Whether Euler's run was the one given rather than computed here.
+    bool EulerGiven = false;
 };
 
 // Both runs of Parameters and their difference; Progress counts the accurate solution's samples and then
-// Euler's. When Accurate already holds the accurate run of Parameters (a complete one) it is used as it is.
+// Euler's. When Accurate already holds the accurate run of Parameters (a complete one) it is used as it is;
+// so is Euler, the program's run of Parameters (ComputeRun's), when Step is the program's own.
 TAccuracyOutcome ComputeAccuracy(const TModelParameters& Parameters, TEulerStep Step, TAccuracyResult& Result,
-                                 const TAccuracyControl& Control = {}, const TTrajectory* Accurate = nullptr);
+                                 const TAccuracyControl& Control = {}, const TTrajectory* Accurate = nullptr,
+                                 const TTrajectory* Euler = nullptr);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/input_table.h"
 
+#include <cstring>
+
 namespace {
 
 using F = TInputField;
@@ -60,4 +62,17 @@ TEnsembleMember MemberOf(const TModelParameters& Parameters) {
     Member.Points = RunPoints(Parameters.Years);
     Member.Years = Parameters.Years;
     return Member;
+}
+
+bool SameNumericInputs(const TModelParameters& First, const TModelParameters& Second,
+                       std::optional<TInputField> Besides) {
+    for (const TNumericInput& Input : NumericInputs) {
+        if (Besides && Input.Field == *Besides) {
+            continue;
+        }
+        if (std::memcmp(&(First.*Input.Parameter), &(Second.*Input.Parameter), sizeof(double)) != 0) {
+            return false;
+        }
+    }
+    return true;
 }

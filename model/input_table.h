@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 struct TNumericInput {
     TInputField Field;
@@ -48,3 +49,8 @@ const char* InputName(TInputField Field);
 double& ValueOf(TModelParameters& Parameters, TInputField Field);
 double ValueOf(const TModelParameters& Parameters, TInputField Field);
 double ValueOf(const TEnsembleMember& Member, TInputField Field);
+
+// Whether two parameter sets hold the same ten numbers, bit for bit, the period aside; Besides, when
+// given, is left out too (a swept input, which the sweep itself writes).
+bool SameNumericInputs(const TModelParameters& First, const TModelParameters& Second,
+                       std::optional<TInputField> Besides = std::nullopt);

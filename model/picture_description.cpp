@@ -144,27 +144,55 @@ std::string HabitatDescription(const std::string& YearText, std::int32_t Years,
 }
 
 std::string PhaseDescription(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t X,
-                             std::size_t Y, char DecimalSeparator, const TTranslate& Translate) {
+                             std::size_t Y, char DecimalSeparator, const TTranslate& Translate,
+                             const TValueBox* Shown) {
     const TSimulationValues& Across = SeriesOf(Run, X);
     const TSimulationValues& Up = SeriesOf(Run, Y);
     if (Across.empty() || Up.empty()) {
         return {};
     }
-    const auto [AcrossLow, AcrossHigh] = std::minmax_element(Across.begin(), Across.end());
-    const auto [UpLow, UpHigh] = std::minmax_element(Up.begin(), Up.end());
     const std::string AcrossName = SpeciesName(Parameters, X, Translate);
     const std::string UpName = SpeciesName(Parameters, Y, Translate);
     const auto Number = [DecimalSeparator](double Value) { return DescribedNumber(Value, DecimalSeparator); };
-    std::string Text = FillIn(
-        Translate(ZRV_TRANSLATE_NOOP("Model",
-                                     "Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 "
-                                     "%1 and from %5 to %6 %2.")),
-        {AcrossName, UpName, Number(*AcrossLow), Number(*AcrossHigh), Number(*UpLow), Number(*UpHigh)});
+    // The ranges of the orbit's points the panel shows: all of them, or those inside the zoom.
+    bool Any = false;
+    double AcrossLow = 0, AcrossHigh = 0, UpLow = 0, UpHigh = 0;
+    for (std::size_t k = 0; k < Across.size() && k < Up.size(); ++k) {
+        if (Shown && !(Across[k] >= Shown->XLow && Across[k] <= Shown->XHigh && Up[k] >= Shown->YLow &&
+                       Up[k] <= Shown->YHigh)) {
+            continue;
+        }
+        AcrossLow = Any ? std::min(AcrossLow, Across[k]) : Across[k];
+        AcrossHigh = Any ? std::max(AcrossHigh, Across[k]) : Across[k];
+        UpLow = Any ? std::min(UpLow, Up[k]) : Up[k];
+        UpHigh = Any ? std::max(UpHigh, Up[k]) : Up[k];
+        Any = true;
+    }
+    std::string Text;
+    if (!Shown) {
+        Text = FillIn(
+            Translate(ZRV_TRANSLATE_NOOP("Model",
+                                         "Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 "
+                                         "%1 and from %5 to %6 %2.")),
+            {AcrossName, UpName, Number(AcrossLow), Number(AcrossHigh), Number(UpLow), Number(UpHigh)});
+    } else {
+        Text = FillIn(
+            Translate(ZRV_TRANSLATE_NOOP(
+                "Model", "Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.")),
+            {AcrossName, UpName, Number(Shown->XLow), Number(Shown->XHigh), Number(Shown->YLow),
+             Number(Shown->YHigh)});
+        Text +=
+            " " + (Any ? FillIn(Translate(ZRV_TRANSLATE_NOOP(
+                                    "Model", "The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.")),
+                                {Number(AcrossLow), Number(AcrossHigh), AcrossName, Number(UpLow),
+                                 Number(UpHigh), UpName})
+                       : Translate(ZRV_TRANSLATE_NOOP("Model", "No part of the orbit lies there.")));
+    }
     const TPhaseReadout Readout = AnalyseRun(Parameters);
-    if (X == 0 && Y == 1 && Readout.NStar && Readout.PStar && std::isfinite(*Readout.NStar) &&
+    if (Any && X == 0 && Y == 1 && Readout.NStar && Readout.PStar && std::isfinite(*Readout.NStar) &&
         std::isfinite(*Readout.PStar)) {
-        const bool Around = *AcrossLow < *Readout.NStar && *Readout.NStar < *AcrossHigh &&
-                            *UpLow < *Readout.PStar && *Readout.PStar < *UpHigh;
+        const bool Around = AcrossLow < *Readout.NStar && *Readout.NStar < AcrossHigh &&
+                            UpLow < *Readout.PStar && *Readout.PStar < UpHigh;
         const std::string Where = EquilibriumText(Parameters.C, Parameters.D, DecimalSeparator) + ", " +
                                   EquilibriumText(Parameters.A, Parameters.B, DecimalSeparator);
         Text +=
@@ -234,6 +262,27 @@ std::string ChanceDescription(std::int32_t Runs, std::int32_t Years, const std::
                               const TTranslate& Translate) {
     return FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1 chance runs over %2 years: %3.")),
                   {std::to_string(Runs), std::to_string(Years), ExtinctionText});
+}
+
+std::string ChanceShownDescription(const TModelParameters& Parameters,
+                                   const std::array<TExtinctionStatistics, SpeciesCount>& Statistics,
+                                   double From, double To, char DecimalSeparator,
+                                   const TTranslate& Translate) {
+    std::string Text = FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "Years %1 to %2 shown.")),
+                              {YearsText(From, DecimalSeparator), YearsText(To, DecimalSeparator)});
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        const TExtinctionStatistics& Species = Statistics[s];
+        if (!Species.TakesPart || Species.FractionByYear.empty()) {
+            continue;
+        }
+        const std::size_t Year = std::min(Species.FractionByYear.size() - 1,
+                                          static_cast<std::size_t>(std::max(0.0, std::floor(To))));
+        Text +=
+            " " + FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "%1: died out by year %2 in %3 % of runs.")),
+                         {SpeciesName(Parameters, s, Translate), std::to_string(Year),
+                          std::to_string(RoundToInt32(100 * Species.FractionByYear[Year]))});
+    }
+    return Text;
 }
 
 std::string FitDescription(const TFitResult& Result, char DecimalSeparator, const TTranslate& Translate) {

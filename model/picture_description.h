@@ -4,9 +4,11 @@
 // shows and writes in the language of Translate, numbers with the given decimal separator.
 #pragma once
 
+#include "model/chance_model.h"
 #include "model/ensemble.h"
 #include "model/fit.h"
 #include "model/population_model.h"
+#include "model/run_reading.h"
 #include "model/text_translation.h"
 
 #include <array>
@@ -58,10 +60,12 @@ std::string HabitatDescription(const std::string& YearText, std::int32_t Years,
                                const std::array<THabitatSpecies, SpeciesCount>& Species,
                                const TTranslate& Translate = KeepEnglish);
 
-// The phase plane of species X against species Y: the ranges the orbit covers, where it lies
-// around the equilibrium (Readout's N* and P* when it has them), then the readout line.
+// The phase plane of species X against species Y: the ranges the orbit covers and, for species 1
+// and 2, whether it goes around the equilibrium N*, P*. Zoomed, the values Shown and the ranges of
+// the orbit's points inside them.
 std::string PhaseDescription(const TModelParameters& Parameters, const TTrajectory& Run, std::size_t X,
-                             std::size_t Y, char DecimalSeparator, const TTranslate& Translate = KeepEnglish);
+                             std::size_t Y, char DecimalSeparator, const TTranslate& Translate = KeepEnglish,
+                             const TValueBox* Shown = nullptr);
 
 // A sweep of the input named InputName over Values: for each species present, the values at which
 // it has no whole animal left at the end of the run, as ranges of consecutive values.
@@ -70,9 +74,16 @@ std::string SweepDescription(const std::vector<double>& Values, const std::vecto
                              const std::array<std::string, SpeciesCount>& Names, char DecimalSeparator,
                              const TTranslate& Translate = KeepEnglish);
 
-// Runs chance runs over Years years, and the shares that die out (ExtinctionLine).
+// Runs chance runs over Years years, and the shares that die out as ExtinctionLine gives them.
 std::string ChanceDescription(std::int32_t Runs, std::int32_t Years, const std::string& ExtinctionText,
                               const TTranslate& Translate = KeepEnglish);
+
+// The chance runs zoomed on the years From to To: for each species that takes part, the share of
+// runs in which it had died out by the last whole year shown.
+std::string ChanceShownDescription(const TModelParameters& Parameters,
+                                   const std::array<TExtinctionStatistics, SpeciesCount>& Statistics,
+                                   double From, double To, char DecimalSeparator,
+                                   const TTranslate& Translate = KeepEnglish);
 
 // A fit: each fitted input with its value, and the misfit before and after.
 std::string FitDescription(const TFitResult& Result, char DecimalSeparator,

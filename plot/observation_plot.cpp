@@ -122,25 +122,11 @@ void DrawRunPlotWithObservations(QPainter& Painter, const QSize& Size, const TPl
 }
 
 void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
-                      const std::vector<TPlottedResidual>& Residuals, const QString& Caption) {
-    ClearPlot(Painter, Size.width(), Size.height());
-    const double Half = ResidualHalfRange(Residuals);
-    Painter.save();
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Line(Painter, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom, Ink(), AxisPenWidth);
-    const int Zero = PlotY(Rect, Half, 2 * Half);
-    Line(Painter, Rect.Left, Zero, Rect.Right, Zero, Ink(), AxisPenWidth);
-    DrawTimeTicks(Painter, {Rect.Left, Rect.Right, Rect.Top, Zero}, Years);
-    TextOut(Painter, 6, Rect.Top - 4, QString::number(Half, 'g', 3), Ink());
-    TextOut(Painter, 6, Rect.Bottom - 14, QString::number(-Half, 'g', 3), Ink());
-    TextOut(Painter, Rect.Left + 10, 2, Caption, Ink());
-    for (const TPlottedResidual& r : Residuals) {
-        if (std::isfinite(r.Value)) {
-            SpeciesMarker(Painter, PlotX(Rect, r.Time, Years), PlotY(Rect, r.Value + Half, 2 * Half),
-                          r.Species);
-        }
-    }
-    Painter.restore();
+                      const std::vector<TPlottedResidual>& Residuals, const QString& Caption,
+                      char DecimalSeparator) {
+    // The whole view of the zoomed drawing: round ticks in the locale's numbers on both axes, the
+    // years along the bottom, below the markers rather than along the line at 0.
+    DrawResidualPlotInView(Painter, Size, Rect, Years, Residuals, Caption, TPictureView{}, DecimalSeparator);
 }
 
 void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,

@@ -55,9 +55,10 @@ struct TPlottedResidual {
 };
 
 // The residuals over time as markers in the species' colours about a line at 0, on a vertical scale
-// symmetric about it, the time axis over Years.
+// symmetric about it with round ticks, the time axis over Years along the bottom.
 void DrawResidualPlot(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,
-                      const std::vector<TPlottedResidual>& Residuals, const QString& Caption);
+                      const std::vector<TPlottedResidual>& Residuals, const QString& Caption,
+                      char DecimalSeparator);
 // The same as View shows it: the part of the period and of that scale, with round ticks on a time
 // axis along the bottom and on the value axis, the line at 0 where it is in view.
 void DrawResidualPlotInView(QPainter& Painter, const QSize& Size, const TPlotRect& Rect, std::int32_t Years,

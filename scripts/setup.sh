@@ -14,6 +14,7 @@ packages=(
     "ninja-build:the build tool CMake drives"
     "qt6-base-dev:Qt 6 Widgets, the windows of the program, and Qt Test"
     "qt6-svg-dev:Qt SVG, the animal pictures drawn sharp on scaled screens and the plots saved as SVG"
+    "qt6-multimedia-dev:Qt Multimedia, the sound device that plays a run (Listen)"
     "qt6-tools-dev:Qt's CMake translation rules (qt_add_translations), which build the program's .qm files"
     "qt6-l10n-tools:lupdate and lrelease, which collect the texts to translate and compile the translations"
     "qt6-translations-l10n:Qt's own translations, for the buttons of the standard dialogs in each language"

@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Angepasste Werte: %1. Die Abweichung war %2 vor der Anpassung und ist %3 danach.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Phasenebene mit %1 nach rechts und %2 nach oben, gezoomt auf %3 bis %4 %1 und %5 bis %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Die Bahn reicht dort von %1 bis %2 %3 und von %4 bis %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Dort liegt kein Teil der Bahn.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Gezeigt sind die Jahre %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: bis zum Jahr %2 in %3 % der Läufe ausgestorben.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Es wurde nichts gedruckt.</translation>
     <message>
         <source>Describe...</source>
         <translation>Beschreiben...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Anhören beenden</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>&amp;High contrast</source>
         <translation>&amp;Hoher Kontrast</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Den Lauf an&amp;hören</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>An&amp;hören beenden</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>Residuals: model - count</source>
         <translation>Residuen: Modell - Zählwert</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Die Eingaben im Hauptfenster haben sich seit dieser Anpassung geändert: „Diese Werte übernehmen“ schreibt alle Eingaben der Anpassung zurück, und „Rechnen“ passt die Eingaben an, wie sie jetzt sind.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Werte</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Die Eingaben im Hauptfenster haben sich seit dieser Variation geändert: Ein Klick schreibt keinen Wert; „Rechnen“ variiert die Eingaben, wie sie jetzt sind.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ Die Eingaben bleiben, wie sie sind.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabelle des Laufs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Kein Tonausgabegerät: Der Lauf kann auf diesem Computer nicht angehört werden.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Das Tonausgabegerät ließ sich nicht öffnen: Der Lauf kann nicht angehört werden.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Anhören: Die Tonhöhe jeder Art folgt ihrer Population, der ganze Lauf in %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Diese Ausgabe von Zorvane spielt keinen Ton: Sie wurde ohne Qt Multimedia gebaut.</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Valores ajustados: %1. El desajuste era %2 antes del ajuste y es %3 después.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Plano de fase con %1 en horizontal y %2 en vertical, ampliado a %3 a %4 %1 y %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Ahí la órbita va de %1 a %2 %3 y de %4 a %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Ahí no hay ninguna parte de la órbita.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Se muestran los años %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: extinción hasta el año %2 en el %3 % de las simulaciones.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ No se ha impreso nada.</translation>
     <message>
         <source>Describe...</source>
         <translation>Describir...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Dejar de escuchar</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ Los datos no cambian.</translation>
         <source>&amp;High contrast</source>
         <translation>Alto &amp;contraste</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Esc&amp;uchar la simulación</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Dejar de esc&amp;uchar</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ Los datos no cambian.</translation>
         <source>Residuals: model - count</source>
         <translation>Residuos: modelo - recuento</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Los datos de la ventana principal han cambiado desde este ajuste: «Usar estos valores» vuelve a escribir todos los datos del ajuste, y «Calcular» ajusta los datos tal como están ahora.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ Los datos no cambian.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Valores</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Los datos de la ventana principal han cambiado desde este recorrido: un clic no escribe ningún valor; «Calcular» recorre los datos tal como están ahora.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ Los datos no cambian.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabla de la simulación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>No hay dispositivo de sonido: la simulación no se puede escuchar en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>No se pudo abrir el dispositivo de sonido: la simulación no se puede escuchar.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Escuchando: el tono de cada especie sigue su población, toda la simulación en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Esta compilación de Zorvane no reproduce sonido: se compiló sin Qt Multimedia.</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Valeurs ajustées : %1. L&apos;écart était de %2 avant l&apos;ajustement et il est de %3 après.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Plan de phase, %1 en abscisse et %2 en ordonnée, zoomé sur %3 à %4 %1 et %5 à %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>L&apos;orbite y va de %1 à %2 %3 et de %4 à %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Aucune partie de l&apos;orbite ne s&apos;y trouve.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Années %1 à %2 affichées.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1 : extinction d&apos;ici l&apos;année %2 dans %3 % des simulations.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>Describe...</source>
         <translation>Décrire...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Arrêter l&apos;écoute</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ Les entrées restent inchangées.</translation>
         <source>&amp;High contrast</source>
         <translation>&amp;Contraste élevé</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>É&amp;couter la simulation</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Arrêter l&apos;é&amp;coute</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ Les entrées restent inchangées.</translation>
         <source>Residuals: model - count</source>
         <translation>Résidus : modèle - effectif</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Les entrées de la fenêtre principale ont changé depuis cet ajustement : « Utiliser ces valeurs » réécrit toutes les entrées de l&apos;ajustement, et « Calculer » ajuste les entrées telles qu&apos;elles sont maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ Les entrées restent inchangées.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Valeurs</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Les entrées de la fenêtre principale ont changé depuis ce balayage : un clic n&apos;écrit aucune valeur ; « Calculer » balaie les entrées telles qu&apos;elles sont maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ Les entrées restent inchangées.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tableau de la simulation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Aucun périphérique audio : la simulation ne peut pas être écoutée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Le périphérique audio n&apos;a pas pu être ouvert : la simulation ne peut pas être écoutée.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Écoute : la hauteur du son de chaque espèce suit sa population, toute la simulation en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Cette version de Zorvane ne joue aucun son : elle a été compilée sans Qt Multimedia.</translation>
     </message>
 </context>
 <context>

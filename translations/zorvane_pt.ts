@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Valores ajustados: %1. O desajuste era %2 antes do ajuste e é %3 depois.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Plano de fase com %1 na horizontal e %2 na vertical, ampliado para %3 a %4 %1 e %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Aí a órbita vai de %1 a %2 %3 e de %4 a %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Aí não há nenhuma parte da órbita.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Mostrados os anos %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: extinção até ao ano %2 em %3 % das simulações.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Nada foi impresso.</translation>
     <message>
         <source>Describe...</source>
         <translation>Descrever...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Parar de ouvir</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ Os dados ficam como estavam.</translation>
         <source>&amp;High contrast</source>
         <translation>Alto &amp;contraste</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>O&amp;uvir a simulação</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Parar de o&amp;uvir</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ Os dados ficam como estavam.</translation>
         <source>Residuals: model - count</source>
         <translation>Resíduos: modelo - contagem</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Os dados da janela principal mudaram desde este ajuste: «Usar estes valores» volta a escrever todos os dados do ajuste, e «Calcular» ajusta os dados tal como estão agora.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ Os dados ficam como estavam.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Valores</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Os dados da janela principal mudaram desde este varrimento: um clique não escreve nenhum valor; «Calcular» varre os dados tal como estão agora.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ Os dados ficam como estavam.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabela da simulação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Não há dispositivo de som: a simulação não pode ser ouvida neste computador.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Não foi possível abrir o dispositivo de som: a simulação não pode ser ouvida.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>A ouvir: a altura do som de cada espécie segue a sua população, toda a simulação em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Esta versão do Zorvane não reproduz som: foi compilada sem o Qt Multimedia.</translation>
     </message>
 </context>
 <context>

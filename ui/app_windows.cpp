@@ -10,6 +10,7 @@
 #include "analysis/table_window.h"
 #include "frame/error_report.h"
 #include "frame/program_look.h"
+#include "frame/run_player.h"
 #include "model/number_text.h"
 #include "plot/locale_number_text.h"
 #include "windows/zrv_graph.h"
@@ -42,6 +43,7 @@ TAccuracyWindow* fAccuracyWindow = nullptr;
 TFitWindow* fFitWindow = nullptr;
 TTableWindow* fTableWindow = nullptr;
 TLessonState* LessonState = nullptr;
+TRunPlayer* RunPlayer = nullptr;
 
 namespace {
 
@@ -60,6 +62,8 @@ struct TApplicationWindows {
     std::unique_ptr<TAccuracyWindow> Accuracy = std::make_unique<TAccuracyWindow>();
     std::unique_ptr<TFitWindow> Fit = std::make_unique<TFitWindow>();
     std::unique_ptr<TTableWindow> Table = std::make_unique<TTableWindow>();
+    // Last, so that the sound ends before any window goes.
+    std::unique_ptr<TRunPlayer> Player = std::make_unique<TRunPlayer>();
 };
 
 std::unique_ptr<TApplicationWindows> Windows;
@@ -112,6 +116,8 @@ void ConnectWindows(TApplicationWindows& W) {
                                 return TCheckedRun{std::move(Checked->Parameters), std::move(Checked->Run)};
                             });
     Lesson.SetStandingInputsReader([Main] { return Main->InputsAsTheyStand(); });
+    Lesson.SetKeptRunReader(
+        [Main](const TModelParameters& Parameters) { return Main->KeptRunOf(Parameters); });
     QObject::connect(Main, &TfZRV::InputsEdited, &Lesson, &TLessonState::NoteInputsEdited);
     // Whatever command read them, the inputs the check accepted are the lesson's.
     QObject::connect(Main, &TfZRV::InputsChecked, &Lesson, &TLessonState::NoteCheckedInputs);
@@ -180,6 +186,24 @@ void ConnectWindows(TApplicationWindows& W) {
     QObject::connect(Main->mAnalysisFit, &QAction::triggered, Fit,
                      [Fit] { RunCommand([Fit] { Fit->ShowWindow(); }); });
     QObject::connect(Fit, &TFitWindow::InputChosen, Main, IntoInputField);
+
+    // Listening: one player, so one run sounds at a time. The main window's command draws the run it
+    // plays, so that what is heard is seen, and the player's words stand under that graph.
+    TRunPlayer* Player = W.Player.get();
+    QObject::connect(Graph, &TfZRVG::ListenRequested, Player,
+                     [Player](const TModelParameters& Parameters, const TTrajectory& Run) {
+                         Player->Play(Parameters, Run);
+                     });
+    QObject::connect(Main, &TfZRV::ListenRequested, Player,
+                     [Graph, Player](const TModelParameters& Parameters, const TTrajectory& Run) {
+                         Graph->ShowRun(Parameters, Run);
+                         Player->Play(Parameters, Run);
+                     });
+    QObject::connect(Graph, &TfZRVG::StopListeningRequested, Player, &TRunPlayer::Stop);
+    QObject::connect(Main, &TfZRV::StopListeningRequested, Player, &TRunPlayer::Stop);
+    QObject::connect(Player, &TRunPlayer::PlayingChanged, Graph, &TfZRVG::ShowListening);
+    QObject::connect(Player, &TRunPlayer::PlayingChanged, Main, &TfZRV::ShowListening);
+    QObject::connect(Player, &TRunPlayer::Message, Graph, &TfZRVG::ShowSoundMessage);
 }
 
 } // namespace
@@ -219,6 +243,7 @@ void CreateApplicationWindows() {
     fFitWindow = Windows->Fit.get();
     fTableWindow = Windows->Table.get();
     LessonState = &Windows->Lesson;
+    RunPlayer = Windows->Player.get();
     ConnectWindows(*Windows);
 }
 
@@ -254,6 +279,7 @@ void DestroyApplicationWindows() {
     fFitWindow = nullptr;
     fTableWindow = nullptr;
     LessonState = nullptr;
+    RunPlayer = nullptr;
     // The members go in reverse order: first the windows whose computations report to them.
     Windows.reset();
 }

@@ -18,6 +18,7 @@ class TAccuracyWindow;
 class TFitWindow;
 class TTableWindow;
 class TLessonState;
+class TRunPlayer;
 
 // The windows' instances, one each, set while the windows exist and null otherwise. The windows
 // themselves never use them; the tests and the benchmarks reach the windows through them.
@@ -34,6 +35,8 @@ extern TFitWindow* fFitWindow;
 extern TTableWindow* fTableWindow;
 // The lesson the windows share, owned beside them.
 extern TLessonState* LessonState;
+// The one player of runs as sound, owned beside them.
+extern TRunPlayer* RunPlayer;
 
 // Prepares the process for the desktop's scale; call before the application object exists.
 void PrepareDisplay();

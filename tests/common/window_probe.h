@@ -24,6 +24,11 @@ public:
     // The sweep window: what the picture shows, a sweep or a sensitivity run's tornado chart.
     static const TSweepPicture& ShownSweep(const TSweepWindow* Window) { return Window->Shown; }
     static TSweepWindow::TShownKind ShownKind(const TSweepWindow* Window) { return Window->Kind; }
+    // The inputs the sweep shown was computed from, and which of them it swept.
+    static const TModelParameters& SweptParameters(const TSweepWindow* Window) {
+        return Window->ShownParameters;
+    }
+    static TInputField SweptInput(const TSweepWindow* Window) { return Window->ShownInput; }
     static const TTornadoPicture& ShownTornado(const TSweepWindow* Window) { return Window->Tornado; }
 
     // The chance window: the runs shown and their results; nothing before the first.

@@ -237,3 +237,24 @@ TEST_F(AccuracyWindow, TheEndOfTheProgramDuringAComputationStopsItAndLeavesNoThr
 }
 
 } // namespace
+
+// The main window's run of the same inputs, computed by Graph, is Euler's run at the program's
+// step: it is taken, not computed again; other inputs, or a coarser step, are computed.
+TEST_F(AccuracyWindow, TakesTheRunGraphComputedForTheSameInputs) {
+    Click(fZRV->btGraph);
+    Open();
+    EXPECT_TRUE(TWindowProbe::ShownResult(fAccuracyWindow).EulerGiven);
+    EXPECT_EQ(TWindowProbe::ShownResult(fAccuracyWindow).Euler.N, fZRVG->ShownTrajectory().N);
+    fAccuracyWindow->close();
+    Type(fZRV->edA, QStringLiteral("1.1"));
+    Open();
+    EXPECT_FALSE(TWindowProbe::ShownResult(fAccuracyWindow).EulerGiven);
+    Click(fZRV->btGraph);
+    fAccuracyWindow->close();
+    Open();
+    EXPECT_TRUE(TWindowProbe::ShownResult(fAccuracyWindow).EulerGiven);
+    fAccuracyWindow->coStep->setCurrentIndex(1);
+    WaitForAccuracy();
+    EXPECT_FALSE(TWindowProbe::ShownResult(fAccuracyWindow).EulerGiven);
+    EXPECT_EQ(TWindowProbe::ShownResult(fAccuracyWindow).Step, TEulerStep::Coarser100);
+}

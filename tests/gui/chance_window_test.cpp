@@ -188,6 +188,12 @@ TEST_F(ChanceWindow, ShowsTheModelsRunsOfTheSeedTyped) {
     EXPECT_TRUE(fChanceWindow->imChance->accessibleDescription().endsWith(QString::fromStdString(
         ChanceDescription(60, 50, ExtinctionLine(Request.Parameters, Statistics, LocaleDecimalSeparator())))))
         << fChanceWindow->imChance->accessibleDescription().toStdString();
+    // Zoomed on the first half of the period, it tells those years.
+    fChanceWindow->imChance->SetView({0, 0.5, 0, 1});
+    EXPECT_TRUE(fChanceWindow->imChance->accessibleDescription().endsWith(QString::fromStdString(
+        ChanceShownDescription(Request.Parameters, Statistics, 0, 25, LocaleDecimalSeparator()))))
+        << fChanceWindow->imChance->accessibleDescription().toStdString();
+    fChanceWindow->imChance->ResetView();
     EXPECT_TRUE(fChanceWindow->stStatus->text().startsWith(
         QStringLiteral("60 chance runs of seed 42 over 50 years")));
     EXPECT_EQ(fChanceWindow->pbProgress->value(), fChanceWindow->pbProgress->maximum());

@@ -3,6 +3,8 @@
 // value.
 #include "command_sequence.h"
 #include "common/window_probe.h"
+#include "frame/lesson_state.h"
+#include "model/input_table.h"
 
 namespace command_sequence {
 
@@ -150,7 +152,12 @@ void CommandSequence::ClickOnTheSweep() {
         return;
     }
     const TSweepPicture Shown = TWindowProbe::ShownSweep(fSweepWindow);
-    const bool ShowsASweep = TWindowProbe::ShownKind(fSweepWindow) == TSweepWindow::TShownKind::Sweep;
+    // A sweep of other inputs than the main window's, the swept one aside, writes nothing.
+    const std::optional<TModelParameters> Standing = LessonState->StandingInputs();
+    const TModelParameters& Swept = TWindowProbe::SweptParameters(fSweepWindow);
+    const bool ShowsASweep = TWindowProbe::ShownKind(fSweepWindow) == TSweepWindow::TShownKind::Sweep &&
+                             Standing && Standing->Years == Swept.Years &&
+                             SameNumericInputs(*Standing, Swept, TWindowProbe::SweptInput(fSweepWindow));
     const bool WasRunning = fSweepWindow->Busy();
     const int X = static_cast<int>(Draw(static_cast<std::size_t>(fSweepWindow->imSweep->width())));
     QTest::mouseClick(fSweepWindow->imSweep, Qt::LeftButton, {}, QPoint(X, 200));

@@ -8,6 +8,7 @@
 #include "model/picture_description.h"
 #include "model/run_reading.h"
 #include "plot/locale_number_text.h"
+#include "plot/observation_plot.h"
 #include "plot/phase_plot.h"
 #include "windows/zrv_graph.h"
 
@@ -451,4 +452,72 @@ TEST_F(FitWindow, ClosingDuringAFitStopsItSoon) {
     // A cancelled fit leaves the window as it was, ready for the next.
     EXPECT_TRUE(fFitWindow->btRun->isEnabled());
     EXPECT_FALSE(TWindowProbe::LastFit(fFitWindow).has_value());
+}
+
+// A fit belongs to the inputs it held: once they change the window says so beside "Use these
+// values", which writes all of them back, and the line goes with it.
+TEST_F(FitWindow, SaysWhenTheInputsAreNoLongerTheFitsAndUseWritesThemBack) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    for (std::size_t i = 0; i < NumericInputCount; ++i) {
+        fFitWindow->cbInputs[i]->setChecked(i == NumericInputIndex(TInputField::A));
+    }
+    Click(fFitWindow->btRun);
+    WaitForFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+    EXPECT_TRUE(fFitWindow->stInputsChanged->isHidden());
+    // Use writes the fitted a: these are still the fit's inputs.
+    Click(fFitWindow->btUse);
+    EXPECT_TRUE(fFitWindow->stInputsChanged->isHidden());
+    const QString FittedA = fZRV->edA->text();
+
+    Type(fZRV->edD, QStringLiteral("0.9"));
+    EXPECT_FALSE(fFitWindow->stInputsChanged->isHidden());
+    EXPECT_TRUE(fFitWindow->stInputsChanged->text().startsWith(
+        QStringLiteral("The main window's inputs have changed since this fit")));
+    // Laid out with room for all its lines.
+    QCoreApplication::processEvents();
+    QLabel* Line = fFitWindow->stInputsChanged;
+    EXPECT_GE(Line->contentsRect().height(), Line->heightForWidth(Line->width()) - 2 * Line->margin());
+    Click(fFitWindow->btUse);
+    EXPECT_EQ(fZRV->edA->text(), FittedA);
+    EXPECT_NE(fZRV->edD->text(), QStringLiteral("0.9"));
+    EXPECT_TRUE(fFitWindow->stInputsChanged->isHidden());
+}
+
+// Before the first Run the picture shows where the fit starts: the run of the inputs as they stand
+// over the observations' years, drawn over the counts, following the inputs as they are typed.
+TEST_F(FitWindow, DrawsTheFirstGuessOverTheCountsBeforeRun) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    ASSERT_TRUE(fFitWindow->isVisible());
+    ASSERT_FALSE(TWindowProbe::LastFit(fFitWindow).has_value());
+    const auto Expected = [] {
+        TModelParameters Guess = *LessonState->StandingInputs();
+        Guess.Years = FitYears(*LessonState->Observations());
+        QImage Image(620, 300, QImage::Format_ARGB32_Premultiplied);
+        Image.fill(Qt::white);
+        QPainter Painter(&Image);
+        DrawRunPlotWithObservations(Painter, Image.size(), TPlotRect{70, 590, 60, 260}, Guess,
+                                    ComputeRun(Guess), {}, *LessonState->Observations(), '.');
+        return Image;
+    };
+    const auto Shown = [] {
+        return fFitWindow->imFit->Picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QImage Blank(620, 300, QImage::Format_ARGB32_Premultiplied);
+    Blank.fill(Qt::white);
+    EXPECT_NE(Shown(), Blank);
+    EXPECT_EQ(Shown(), Expected());
+    // A guess typed in is drawn at once; no box is shown for it.
+    const QImage First = Shown();
+    Type(fZRV->edA, QStringLiteral("0.6"));
+    EXPECT_NE(Shown(), First);
+    EXPECT_EQ(Shown(), Expected());
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    // The fit then shows the fitted run.
+    Click(fFitWindow->btRun);
+    WaitForFit();
+    ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
+    EXPECT_NE(Shown(), Expected());
 }

@@ -160,15 +160,18 @@ TEST_F(GraphCommands, RightClickOffersTheCommandsInOrder) {
          CopyAndSave +
              QStringList{QStringLiteral("Export data as CSV...|"), QStringLiteral("Phase plane...|")} +
              PictureCommands +
-             QStringList{
-                 QStringLiteral("Keep for comparison|Ctrl+K"),
-                 QStringLiteral("Clear comparison|Ctrl+Shift+K"), QStringLiteral("Sweep a parameter...|"),
-                 QStringLiteral("Explore with sliders...|"), QStringLiteral("Table of the run|"),
-                 QStringLiteral("Chance...|"), QStringLiteral("Accuracy of the run...|"),
-                 // The next two are hidden until observations are open.
-                 QStringLiteral("Open observations...|"), QStringLiteral("Close observations|"),
-                 QStringLiteral("Fit to observations...|"), QStringLiteral("Files with title and rates|"),
-                 QStringLiteral("Reset zoom|Home"), QStringLiteral("Describe...|")}},
+             QStringList{QStringLiteral("Keep for comparison|Ctrl+K"),
+                         QStringLiteral("Clear comparison|Ctrl+Shift+K"),
+                         QStringLiteral("Sweep a parameter...|"), QStringLiteral("Explore with sliders...|"),
+                         QStringLiteral("Table of the run|"), QStringLiteral("Chance...|"),
+                         QStringLiteral("Accuracy of the run...|"),
+                         // The next two are hidden until observations are open.
+                         QStringLiteral("Open observations...|"), QStringLiteral("Close observations|"),
+                         QStringLiteral("Fit to observations...|"),
+                         // Stop listening takes Listen's place while a run sounds.
+                         QStringLiteral("Listen|Ctrl+L"), QStringLiteral("Stop listening|Ctrl+L"),
+                         QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home"),
+                         QStringLiteral("Describe...|")}},
         {fPhaseWindow->imPhase,
          CopyAndSave + PictureCommands +
              QStringList{QStringLiteral("Files with title and rates|"), QStringLiteral("Reset zoom|Home"),

@@ -152,6 +152,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Open observations...",
                                   "Close observations",
                                   "Fit to observations...",
+                                  "Listen to the run",
                                   "Help",
                                   "The (2-species) Lotka-Volterra model",
                                   "3-species Lotka-Volterra extension",

@@ -120,6 +120,23 @@ TEST_F(PictureWords, DescribeShowsThePicturesDescriptionAsText) {
         << fPhaseWindow->imPhase->accessibleDescription().toStdString();
 }
 
+TEST_F(PictureWords, ThePhasePlanesDescriptionFollowsItsZoom) {
+    FillInputs(ThreeSpeciesInputs());
+    Click(fZRV->btGraph);
+    fZRVG->mPhasePlane->trigger();
+    const QString Whole = fPhaseWindow->imPhase->accessibleDescription();
+    fPhaseWindow->imPhase->SetView(0, {0.25, 0.5, 0.25, 0.5});
+    const QString Zoomed = fPhaseWindow->imPhase->accessibleDescription();
+    EXPECT_TRUE(Zoomed.startsWith("Phase plane of mouse across and snake up, zoomed to "))
+        << Zoomed.toStdString();
+    // The right panel is still whole.
+    EXPECT_TRUE(Zoomed.contains("Phase plane of snake across and falcon up: the orbit runs from"))
+        << Zoomed.toStdString();
+    EXPECT_TRUE(Zoomed.endsWith(fPhaseWindow->stReadout->text())) << Zoomed.toStdString();
+    fPhaseWindow->imPhase->ResetView();
+    EXPECT_EQ(fPhaseWindow->imPhase->accessibleDescription(), Whole);
+}
+
 TEST_F(PictureWords, TheDescriptionsSpeakTheLanguageShown) {
     FillInputs(ThreeSpeciesInputs());
     Click(fZRV->btGraph);
@@ -181,6 +198,17 @@ TEST_F(PictureWords, PauseAndStopAreAnnouncedWithTheYear) {
     EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run resumed in year 2.");
     Click(fZRV->btStart);
     EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run stopped in year 2.");
+
+    // File > New stops a run too, and empties the habitat of its description.
+    fZRV->mFileNew->trigger();
+    EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run stopped in year 2.");
+    Click(fZRV->btStart);
+    fZRV->tiLVTimer();
+    fZRV->tiLVTimer();
+    EXPECT_TRUE(fZRV->shSimulation->accessibleDescription().startsWith("The habitat in year 1 of 5."));
+    fZRV->mFileNew->trigger();
+    EXPECT_EQ(fZRV->edSimT->accessibleDescription(), "Run stopped in year 1.");
+    EXPECT_EQ(fZRV->shSimulation->accessibleDescription(), "The animals of the year shown");
 }
 
 } // namespace

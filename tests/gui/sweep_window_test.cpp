@@ -308,3 +308,37 @@ TEST_F(SweepWindow, ExportsOneRowPerValue) {
 }
 
 } // namespace
+
+// A sweep belongs to the inputs it swept: once another input changes, a click writes nothing and
+// the status says why; the inputs back as they were, or only the swept one changed, it writes again.
+TEST_F(SweepWindow, AClickOnASweepOfOtherInputsWritesNothing) {
+    Sweep(QStringLiteral("g"), QStringLiteral("0.005"), QStringLiteral("0.03"), QStringLiteral("6"));
+    WaitForSweep();
+    const TSweepPicture& Shown = TWindowProbe::ShownSweep(fSweepWindow);
+    const TSweepAxes Axes = SweepAxes(QSize(900, 520), Shown);
+    const QString Status = fSweepWindow->stStatus->text();
+    const auto ClickValue = [&](std::size_t Index) {
+        QTest::mouseClick(fSweepWindow->imSweep, Qt::LeftButton, {},
+                          QPoint(SweepX(Axes, Shown.Values[Index]), 200));
+    };
+    // The swept input itself may change: the sweep is still the one of these inputs.
+    ClickValue(2);
+    ASSERT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[2]));
+    EXPECT_EQ(fSweepWindow->stStatus->text(), Status);
+
+    Type(fZRV->edA, QStringLiteral("1.5"));
+    EXPECT_TRUE(fSweepWindow->stStatus->text().startsWith(
+        QStringLiteral("The main window's inputs have changed since this sweep")))
+        << fSweepWindow->stStatus->text().toStdString();
+    ClickValue(4);
+    EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[2]));
+
+    Type(fZRV->edA, QStringLiteral("1"));
+    EXPECT_EQ(fSweepWindow->stStatus->text(), Status);
+    ClickValue(4);
+    EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[4]));
+    // A period of other length is other inputs too.
+    Type(fZRV->edEndTime, QStringLiteral("30"));
+    ClickValue(1);
+    EXPECT_EQ(fZRV->edG->text(), LocaleNumberText(Shown.Values[4]));
+}

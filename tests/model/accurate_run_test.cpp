@@ -143,6 +143,31 @@ TEST(EulerRun, AtTheProgramsStepIsTheProgramsRunBitForBit) {
     }
 }
 
+// The program's run already computed serves as Euler's at the program's step, with the same result;
+// at any other step Euler's run is computed.
+TEST(Accuracy, TakesTheProgramsRunGivenAtTheProgramsStepOnly) {
+    const TModelParameters p = SampleParameters(7);
+    const TTrajectory Program = ComputeRun(p);
+    TAccuracyResult Computed;
+    TAccuracyResult Given;
+    ASSERT_EQ(ComputeAccuracy(p, TEulerStep::Program, Computed), TAccuracyOutcome::Complete);
+    ASSERT_EQ(ComputeAccuracy(p, TEulerStep::Program, Given, {}, &Computed.Accurate, &Program),
+              TAccuracyOutcome::Complete);
+    EXPECT_FALSE(Computed.EulerGiven);
+    EXPECT_TRUE(Given.EulerGiven);
+    EXPECT_EQ(Given.Euler.N, Computed.Euler.N);
+    EXPECT_EQ(Given.Euler.Q, Computed.Euler.Q);
+    for (std::size_t s = 0; s < SpeciesCount; ++s) {
+        EXPECT_EQ(Given.Difference.Species[s].Largest, Computed.Difference.Species[s].Largest);
+        EXPECT_EQ(Given.Difference.Species[s].Time, Computed.Difference.Species[s].Time);
+    }
+    TAccuracyResult Coarse;
+    ASSERT_EQ(ComputeAccuracy(p, TEulerStep::Coarser100, Coarse, {}, &Computed.Accurate, &Program),
+              TAccuracyOutcome::Complete);
+    EXPECT_FALSE(Coarse.EulerGiven);
+    EXPECT_NE(Coarse.Euler.N, Program.N);
+}
+
 TEST(EulerRun, StepsTheModelsEulerStepAndDrawsStraightLinesBetweenStepsFartherApartThanTheSamples) {
     const TModelParameters p = ChainInputs(2);
     const TTrajectory Coarse = Euler(p, 24);

@@ -175,6 +175,42 @@ TEST(PhaseDescription, GivesTheOrbitsRangesAndWhereTheEquilibriumLies) {
         << Text;
 }
 
+// Zoomed, the phase plane tells the values it shows and the orbit's points among them only.
+TEST(PhaseDescription, ZoomedTellsThePartShownAndTheOrbitThere) {
+    const TSampleRun Sample = RunSample(5);
+    const TTrajectory& Run = Sample.Trajectory;
+    const auto [NLow, NHigh] = std::minmax_element(Run.N.begin(), Run.N.end());
+    const auto [PLow, PHigh] = std::minmax_element(Run.P.begin(), Run.P.end());
+    // The upper half of the predators' range, the whole of the prey's.
+    const TValueBox Box{0, *NHigh * 2, (*PLow + *PHigh) / 2, *PHigh * 2};
+    double Low = *NHigh, High = *NLow, UpLow = *PHigh;
+    for (std::size_t k = 0; k < Run.N.size(); ++k) {
+        if (Run.P[k] >= Box.YLow && Run.P[k] <= Box.YHigh) {
+            Low = std::min(Low, Run.N[k]);
+            High = std::max(High, Run.N[k]);
+            UpLow = std::min(UpLow, Run.P[k]);
+        }
+    }
+    const std::string N = PictureName(NameOf(Sample.Parameters, 0), 0);
+    const std::string P = PictureName(NameOf(Sample.Parameters, 1), 1);
+    const std::string Text = PhaseDescription(Sample.Parameters, Run, 0, 1, '.', KeepEnglish, &Box);
+    EXPECT_EQ(Text.rfind("Phase plane of " + N + " across and " + P + " up, zoomed to 0 to " +
+                             Described(Box.XHigh) + " " + N + " and " + Described(Box.YLow) + " to " +
+                             Described(Box.YHigh) + " " + P + ". The orbit there runs from " +
+                             Described(Low) + " to " + Described(High) + " " + N + " and from " +
+                             Described(UpLow) + " to " + Described(*PHigh) + " " + P + ".",
+                         0),
+              0u)
+        << Text;
+    // Only the orbit's upper half is shown: the equilibrium lies below it.
+    EXPECT_NE(Text.find("The equilibrium ("), std::string::npos) << Text;
+
+    const TValueBox Empty{*NHigh * 1.5, *NHigh * 2, 0, *PHigh};
+    EXPECT_NE(PhaseDescription(Sample.Parameters, Run, 0, 1, '.', KeepEnglish, &Empty)
+                  .find(". No part of the orbit lies there."),
+              std::string::npos);
+}
+
 TEST(SweepDescription, GivesTheRangesOfValuesWhereASpeciesDiesOut) {
     const std::vector<double> Values{0.1, 0.2, 0.3, 0.4, 0.5};
     std::vector<TRunSummary> Summaries(Values.size());
@@ -188,6 +224,28 @@ TEST(SweepDescription, GivesTheRangesOfValuesWhereASpeciesDiesOut) {
     EXPECT_EQ(SweepDescription(Values, Summaries, "f", {true, true, true}, {"mouse", "snake", "falcon"}, ','),
               "Sweep of f from 0,1 to 0,5 in 5 runs. mouse survives at every value. snake dies out at every "
               "value. falcon dies out at f = 0,1 to 0,2, 0,4 to 0,5.");
+}
+
+// Zoomed on some years, the chance runs tell the share of runs each species had died out in by
+// the last whole year shown.
+TEST(ChanceShownDescription, GivesTheSharesDiedOutByTheLastYearShown) {
+    TModelParameters p;
+    p.Name1 = "mouse";
+    p.Name3 = "falcon";
+    std::array<TExtinctionStatistics, SpeciesCount> Statistics{};
+    Statistics[0].TakesPart = true;
+    Statistics[0].FractionByYear = {0, 0, 0, 0, 0.13};
+    Statistics[2].TakesPart = true;
+    Statistics[2].FractionByYear = {0, 0.25, 0.5, 0.75, 1};
+    EXPECT_EQ(
+        ChanceShownDescription(p, Statistics, 0.5, 2.75, ','),
+        "Years 0,5 to 2,8 shown. mouse: died out by year 2 in 0 % of runs. falcon: died out by year 2 in "
+        "50 % of runs.");
+    // Zoomed beyond the last year, the last year counts.
+    EXPECT_EQ(
+        ChanceShownDescription(p, Statistics, 3, 9, '.'),
+        "Years 3 to 9 shown. mouse: died out by year 4 in 13 % of runs. falcon: died out by year 4 in 100 % "
+        "of runs.");
 }
 
 TEST(FitDescription, GivesEachFittedValueWithItsErrorAndTheMisfit) {

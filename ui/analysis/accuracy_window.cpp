@@ -171,6 +171,13 @@ void TAccuracyWindow::Start(const TModelParameters& Parameters, TEulerStep Step)
     if (Shown && Shown->Outcome == TAccuracyOutcome::Complete && SameRun(ShownInputs, Parameters)) {
         Accurate = Shown->Accurate;
     }
+    // The main window's run of these inputs, where it keeps one, is Euler's run at the program's step.
+    std::optional<TTrajectory> Euler;
+    if (Step == TEulerStep::Program && Lesson != nullptr) {
+        if (const TTrajectory* Kept = Lesson->KeptRunOf(Parameters)) {
+            Euler = *Kept;
+        }
+    }
     Inputs = Parameters;
     pbProgress->setValue(0);
     SetStatus([Reused = Accurate.has_value(), Years = Parameters.Years] {
@@ -178,7 +185,8 @@ void TAccuracyWindow::Start(const TModelParameters& Parameters, TEulerStep Step)
                        : tr("Computing the accurate solution and Euler's run over %1 years..."))
             .arg(Years);
     });
-    Job.Start([Parameters, Step, Accurate = std::move(Accurate)](TProgressJob<TAccuracyResult>::TWork& Work) {
+    Job.Start([Parameters, Step, Accurate = std::move(Accurate),
+               Euler = std::move(Euler)](TProgressJob<TAccuracyResult>::TWork& Work) {
         TAccuracyControl Control;
         Control.Cancel = &Work.CancelFlag();
         Control.Progress = [&Work](std::int64_t Done, std::int64_t Total) {
@@ -186,8 +194,8 @@ void TAccuracyWindow::Start(const TModelParameters& Parameters, TEulerStep Step)
         };
         TAccuracyResult Result;
         // A cancelled computation hands over nothing: whoever cancelled it has moved on.
-        if (ComputeAccuracy(Parameters, Step, Result, Control, Accurate ? &*Accurate : nullptr) !=
-            TAccuracyOutcome::Cancelled) {
+        if (ComputeAccuracy(Parameters, Step, Result, Control, Accurate ? &*Accurate : nullptr,
+                            Euler ? &*Euler : nullptr) != TAccuracyOutcome::Cancelled) {
             PostResult(Work, std::move(Result));
         }
     });

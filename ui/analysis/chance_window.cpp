@@ -356,6 +356,14 @@ void TChanceWindow::DescribeShown() {
             QLatin1Char(' ') +
             QString::fromStdString(ChanceDescription(ShownRuns.Runs, ShownRuns.Parameters.Years,
                                                      ExtinctionText().toStdString(), ModelTranslation()));
+        if (!imChance->View().IsWhole()) {
+            // The years the picture shows, and what the runs say of them.
+            const double Years = ShownRuns.Parameters.Years;
+            Description += QLatin1Char(' ') +
+                           QString::fromStdString(ChanceShownDescription(
+                               ShownRuns.Parameters, Shown.Statistics, imChance->View().Left * Years,
+                               imChance->View().Right * Years, LocaleDecimalSeparator(), ModelTranslation()));
+        }
     }
     UpdateDescription(imChance, Description);
 }
@@ -388,6 +396,7 @@ TTitledPicture TChanceWindow::TitledPicture() const {
 
 void TChanceWindow::DrawShown() {
     imChance->DrawPicture([this](QPainter& Painter) { DrawChanceView(Painter, Shown, imChance->View()); });
+    DescribeShown();
 }
 
 std::string TChanceWindow::ShownCsv(bool EveryRun) const {

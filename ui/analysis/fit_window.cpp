@@ -7,6 +7,7 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
+#include "model/input_table.h"
 #include "model/number_text.h"
 #include "model/parameter_input.h"
 #include "model/picture_description.h"
@@ -53,6 +54,10 @@ TFitWindow::TFitWindow(QWidget* Parent) : TAnalysisWindow("fFitWindow", Parent) 
 
     stObservations = new QLabel(this);
     stObservations->setWordWrap(true);
+    // Hidden while the main window's inputs are the fit's, so the window keeps its size.
+    stInputsChanged = new QLabel(this);
+    stInputsChanged->setWordWrap(true);
+    stInputsChanged->setVisible(false);
 
     gbInputs = new QGroupBox(this);
     QGroupBox* const Inputs = gbInputs;
@@ -137,6 +142,7 @@ TFitWindow::TFitWindow(QWidget* Parent) : TAnalysisWindow("fFitWindow", Parent) 
     Left->addLayout(Buttons);
     Left->addWidget(tbResult);
     Left->addWidget(meNotes);
+    Left->addWidget(stInputsChanged);
     Left->addLayout(Bottom);
     auto* Right = new QVBoxLayout;
     Right->addWidget(imFit);
@@ -165,6 +171,8 @@ void TFitWindow::RetranslateUi() {
     btRun->setText(tr("&Run"));
     btCancel->setText(tr("Cancel"));
     btUse->setText(tr("Use these values"));
+    // "Use these values" writes every input the fit held, so the main window then has the fit's own.
+    NameInputsChanged();
     // The values are written as shown, each rounded to its standard error, not to every digit fitted.
     const QString UseTip =
         tr("Writes the fitted values, as the table shows them, into the main window's inputs");
@@ -219,12 +227,14 @@ void TFitWindow::SetObservations(const std::optional<TObservations>& Given, cons
     ObservationsFile = Name;
     stObservations->setText(ObservationsText());
     if (!Observations) {
+        DrawFirstGuess();
         return;
     }
     const TFitChoice Choice = DefaultFitChoice(*Observations);
     for (std::size_t i = 0; i < NumericInputCount; ++i) {
         cbInputs[i]->setChecked(Chooses(Choice, NumericInputs[i].Field));
     }
+    DrawFirstGuess();
 }
 
 void TFitWindow::ShowWindow() {
@@ -236,6 +246,31 @@ void TFitWindow::ShowWindow() {
         return;
     }
     ShowInFront();
+    DrawFirstGuess();
+}
+
+void TFitWindow::FollowLesson(TLessonState& Given) {
+    connect(&Given, &TLessonState::InputsEdited, this, &TFitWindow::DrawFirstGuess);
+}
+
+void TFitWindow::DrawFirstGuess() {
+    // Until the first fit, the picture shows where the fit starts: the run of the main window's
+    // inputs as they stand over the observations' years, without a box for inputs being typed.
+    if (Fitted || !isVisible()) {
+        return;
+    }
+    Guess.reset();
+    const std::optional<TModelParameters> Standing =
+        Lesson != nullptr ? Lesson->StandingInputs() : std::nullopt;
+    if (Standing && Observations) {
+        TCheckedRun Run{*Standing, {}};
+        Run.Parameters.Years = FitYears(*Observations);
+        Run.Run = ComputeRun(Run.Parameters);
+        if (!HasNonFiniteValue(Run.Run)) {
+            Guess = std::move(Run);
+        }
+    }
+    imFit->DrawPicture([this](QPainter& Painter) { DrawFitPicture(Painter); });
 }
 
 TMisfitMeasure TFitWindow::ChosenMeasure() const {
@@ -324,6 +359,10 @@ void TFitWindow::TakeMail(TProgressMail<TFitResult>&& Mail) {
         imFit->ResetView(false);
         imResiduals->ResetView(false);
         ShowProgressComplete();
+        // The fit belongs to the inputs it started from, and to the values "Use these values" writes.
+        HoldResultOf([this](const TModelParameters& Standing) {
+            return SameNumericInputs(Standing, Start) || SameNumericInputs(Standing, ShownInputs());
+        });
         ShowResult();
     }
     ApplyRunning(Job.Busy());
@@ -406,6 +445,16 @@ void TFitWindow::FollowPeriod(TPictureFrame* From, TPictureFrame* Other) {
 }
 
 void TFitWindow::DrawFitPicture(QPainter& Painter) const {
+    if (!Fitted && Guess && Observations) {
+        if (!imFit->View().IsWhole()) {
+            DrawRunPlotInView(Painter, QSize(PictureWidth, PictureHeight), FitRect, Guess->Parameters,
+                              Guess->Run, {}, LocaleDecimalSeparator(), imFit->View(), &*Observations);
+            return;
+        }
+        DrawRunPlotWithObservations(Painter, QSize(PictureWidth, PictureHeight), FitRect, Guess->Parameters,
+                                    Guess->Run, {}, *Observations, LocaleDecimalSeparator());
+        return;
+    }
     if (!Fitted || FittedTrajectory.T.empty()) {
         return;
     }
@@ -431,16 +480,34 @@ void TFitWindow::DrawResidualPicture(QPainter& Painter) const {
                                 : tr("Residuals: model - count");
     const QSize Size(PictureWidth, ResidualHeight);
     if (imResiduals->View().IsWhole()) {
-        DrawResidualPlot(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption);
+        DrawResidualPlot(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption,
+                         LocaleDecimalSeparator());
     } else {
         DrawResidualPlotInView(Painter, Size, ResidualRect, FittedRun.Years, Residuals, Caption,
                                imResiduals->View(), LocaleDecimalSeparator());
     }
 }
 
+void TFitWindow::ResultCurrencyChanged(bool Current) {
+    stInputsChanged->setVisible(!Current);
+    NameInputsChanged();
+}
+
+void TFitWindow::NameInputsChanged() {
+    // Empty while hidden, so that it asks for no room. "Use these values" writes every input the fit
+    // held, so the main window then has the fit's own.
+    stInputsChanged->setText(
+        stInputsChanged->isHidden()
+            ? QString()
+            : tr("The main window's inputs have changed since this fit: \"Use these values\" "
+                 "writes all the fit's inputs back, and Run fits the inputs as they are now."));
+}
+
 void TFitWindow::btUseClick() {
     if (Fitted) {
-        for (const TChosenValue& Chosen : ShownValues) {
+        // A copy: each value written is an edit of the inputs, which the window follows.
+        const auto Values = ShownValues;
+        for (const TChosenValue& Chosen : Values) {
             emit InputChosen(Chosen);
         }
     }

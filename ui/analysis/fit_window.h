@@ -45,6 +45,8 @@ public:
     QPushButton* btUse = nullptr;
     QPushButton* btClose = nullptr;
     QLabel* stObservations = nullptr;
+    // Shown while the main window's inputs are no longer those of the fit shown.
+    QLabel* stInputsChanged = nullptr;
     QTableWidget* tbResult = nullptr;
     QPlainTextEdit* meNotes = nullptr;
     QGroupBox* gbInputs = nullptr;
@@ -72,6 +74,9 @@ private:
     QString ObservationsText() const;
     void btRunClick();
     void btUseClick();
+    // The main window's inputs have left the fit's, or come back to them.
+    void ResultCurrencyChanged(bool Current) override;
+    void NameInputsChanged();
     void TakeMail(TProgressMail<TFitResult>&& Mail);
     void ShowResult();
     // The view of From, zoomed or panned, carries its period over to the other picture, so that
@@ -90,6 +95,10 @@ private:
     // it was fitted to, so that a picture drawn again (in another language) shows what was fitted.
     TModelParameters Start;
     std::optional<TFitResult> Fitted;
+    // The run the fit would start from, drawn over the counts until the first fit.
+    std::optional<TCheckedRun> Guess;
+    void FollowLesson(TLessonState& Given) override;
+    void DrawFirstGuess();
     TModelParameters FittedRun;
     TTrajectory FittedTrajectory;
     TMisfitMeasure FittedMeasure = TMisfitMeasure::LogCounts;

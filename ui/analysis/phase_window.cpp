@@ -70,6 +70,7 @@ void TPhaseWindow::FormCreate() {
     connect(imPhase, &TPictureFrame::ViewChanged, this, [this] {
         imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
         ClearCursor();
+        DescribeShown();
     });
 }
 
@@ -106,14 +107,25 @@ void TPhaseWindow::ShowHeldRun() {
         QString::fromStdString(PhaseReadoutLine(RunParameters, Run, LocaleDecimalSeparator(), Translate)));
     stDrift->setText(DriftText(RunParameters, Run));
     CompareWithAccurate();
-    // Each panel's orbit, then what the equations predict.
+    DescribeShown();
+}
+
+void TPhaseWindow::DescribeShown() {
+    // Each panel's orbit, as far as the panel shows it, then what the equations predict. The left
+    // panel is species 2 against species 1, the right one species 3 against 2.
+    const std::vector<TPhasePanel> Panels = ShownPanels();
     QString Description;
-    for (const auto& [Across, Up] : {std::pair<std::size_t, std::size_t>{0, 1}, {1, 2}}) {
-        if (TakesPart(RunParameters, Across) && TakesPart(RunParameters, Up)) {
-            Description += QString::fromStdString(PhaseDescription(RunParameters, Run, Across, Up,
-                                                                   LocaleDecimalSeparator(), Translate)) +
-                           QLatin1Char(' ');
+    for (std::size_t i = 0; i < Panels.size() && i < 2; ++i) {
+        const std::size_t Across = i, Up = i + 1;
+        if (!TakesPart(RunParameters, Across) || !TakesPart(RunParameters, Up)) {
+            continue;
         }
+        const TPhasePanel& P = Panels[i];
+        const TValueBox Box{P.XMinimum, P.XMaximum, P.YMinimum, P.YMaximum};
+        Description += QString::fromStdString(PhaseDescription(RunParameters, Run, Across, Up,
+                                                               LocaleDecimalSeparator(), ModelTranslation(),
+                                                               imPhase->View(i).IsWhole() ? nullptr : &Box)) +
+                       QLatin1Char(' ');
     }
     UpdateDescription(imPhase, Description + stReadout->text());
 }
@@ -175,6 +187,7 @@ void TPhaseWindow::SetObservations(const std::optional<TObservations>& Given) {
         // The counts change the panels' whole ranges: they are shown whole again.
         imPhase->ResetView(false);
         imPhase->DrawPicture([this](QPainter& Painter) { DrawPicture(Painter); });
+        DescribeShown();
     }
 }
 

@@ -73,6 +73,8 @@ private:
 
     // The readout lines and the picture of the run held, in the view shown.
     void ShowHeldRun();
+    // The picture's description: each panel's orbit as far as it is shown, and the readout.
+    void DescribeShown();
     // The panels of the run held, each zoomed to its view.
     std::vector<TPhasePanel> ShownPanels() const;
     // The shown run's picture in logical pixels on any painter: the bitmap, a file, a page.

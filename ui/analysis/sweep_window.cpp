@@ -7,6 +7,7 @@
 #include "frame/error_report.h"
 #include "frame/model_texts.h"
 #include "frame/screen_fit.h"
+#include "model/input_table.h"
 #include "model/number_text.h"
 #include "model/picture_description.h"
 #include "model/sweep_texts.h"
@@ -248,6 +249,8 @@ void TSweepWindow::SweepFinished(std::vector<TRunSummary> Summaries) {
     ShowProgressComplete();
     if (PendingKind == TShownKind::Sensitivity) {
         Kind = TShownKind::Sensitivity;
+        // Nothing of a tornado goes into the inputs.
+        DropResult();
         Tornado = PendingTornado;
         Tornado.Sensitivity = SensitivityOf(PendingTornado.Sensitivity.Percent, Summaries);
         ResetZoomAreas();
@@ -264,6 +267,17 @@ void TSweepWindow::SweepFinished(std::vector<TRunSummary> Summaries) {
     ShownParameters = PendingParameters;
     ShownInput = PendingInput;
     ResetZoomAreas();
+    ShowSweepStatus();
+    // The sweep belongs to its inputs whatever value of the swept one its click has written.
+    HoldResultOf([this](const TModelParameters& Standing) {
+        return Standing.Years == ShownParameters.Years &&
+               SameNumericInputs(Standing, ShownParameters, ShownInput);
+    });
+    DrawShown();
+    DescribeShown();
+}
+
+void TSweepWindow::ShowSweepStatus() {
     // Runs that grew past any habitat show where the equations lead, not animals: say so.
     SetStatus([Count = Shown.Values.size(), Name = Shown.InputName, From = Shown.Values.front(),
                To = Shown.Values.back(), Years = ShownParameters.Years,
@@ -272,8 +286,6 @@ void TSweepWindow::SweepFinished(std::vector<TRunSummary> Summaries) {
             SweepShownText(Count, Name, From, To, Years, LocaleDecimalSeparator(), ModelTranslation()) +
             SweepBeyondHabitatText(Beyond, ModelTranslation()));
     });
-    DrawShown();
-    DescribeShown();
 }
 
 void TSweepWindow::DescribeShown() {
@@ -297,6 +309,20 @@ void TSweepWindow::DescribeShown() {
                       QLatin1Char(' ') + Description;
     }
     UpdateDescription(imSweep, Description);
+}
+
+void TSweepWindow::ResultCurrencyChanged(bool Current) {
+    if (Kind != TShownKind::Sweep) {
+        return;
+    }
+    if (Current) {
+        ShowSweepStatus();
+    } else {
+        SetStatus([] {
+            return tr("The main window's inputs have changed since this sweep: a click writes no value; Run "
+                      "sweeps the inputs as they are now.");
+        });
+    }
 }
 
 void TSweepWindow::RetranslateUi() {
@@ -393,7 +419,8 @@ void TSweepWindow::cbLogPopulationClick() {
 }
 
 void TSweepWindow::imSweepClicked(const QPoint& Position) {
-    if (Kind != TShownKind::Sweep) {
+    // A value of a sweep of other inputs would not mean what the picture shows; the status says so.
+    if (Kind != TShownKind::Sweep || !ResultIsCurrent()) {
         return;
     }
     const TSweepAxes Axes = SweepAxesInView(imSweep->PictureSize(), Shown, imSweep->View());

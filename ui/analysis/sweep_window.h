@@ -78,6 +78,9 @@ private:
     void cbLogPopulationClick();
     // A click on the picture puts the nearest swept value into the main window's input.
     void imSweepClicked(const QPoint& Position);
+    // What the sweep shown says, and what it says once the main window's inputs are others.
+    void ShowSweepStatus();
+    void ResultCurrencyChanged(bool Current) override;
     // A new picture is shown whole: the sweep's plot zooms both axes, the tornado chart's panels
     // their bar axes.
     void ResetZoomAreas();

@@ -20,6 +20,36 @@ TAnalysisWindow::TAnalysisWindow(const char* Name, QWidget* Parent) : QWidget(Pa
     MakeCompanionWindow(this);
 }
 
+void TAnalysisWindow::SetLesson(TLessonState& Given) {
+    Lesson = &Given;
+    connect(&Given, &TLessonState::InputsEdited, this, &TAnalysisWindow::CheckHeldResult);
+    FollowLesson(Given);
+}
+
+void TAnalysisWindow::HoldResultOf(std::function<bool(const TModelParameters& Standing)> StillTheirs) {
+    HeldStillTheirs = std::move(StillTheirs);
+    HeldCurrent = true;
+    // Inputs edited while the result was computed.
+    CheckHeldResult();
+}
+
+void TAnalysisWindow::DropResult() {
+    HeldStillTheirs = nullptr;
+    HeldCurrent = true;
+}
+
+void TAnalysisWindow::CheckHeldResult() {
+    if (!HeldStillTheirs || Lesson == nullptr) {
+        return;
+    }
+    const std::optional<TModelParameters> Standing = Lesson->StandingInputs();
+    const bool Current = Standing && HeldStillTheirs(*Standing);
+    if (Current != HeldCurrent) {
+        HeldCurrent = Current;
+        ResultCurrencyChanged(Current);
+    }
+}
+
 bool TAnalysisWindow::InputsStillThose(const TModelParameters& From) const {
     if (Lesson == nullptr) {
         return true;

@@ -39,10 +39,7 @@ public:
     bool Busy() const { return Computation != nullptr && Computation->Busy(); }
 
     // The lesson whose inputs the window reads. Given by the composition root.
-    void SetLesson(TLessonState& Given) {
-        Lesson = &Given;
-        FollowLesson(Given);
-    }
+    void SetLesson(TLessonState& Given);
 
     // The window's status line and progress bar, where it has them.
     QLabel* stStatus = nullptr;
@@ -67,6 +64,15 @@ protected:
     bool InputsStillThose(const TModelParameters& From) const;
     // For a window that follows the lesson's signals, once it is given.
     virtual void FollowLesson(TLessonState& Given) { static_cast<void>(Given); }
+
+    // The result shown and the inputs it belongs to: StillTheirs tells whether the main window's
+    // inputs, as they stand, are still those the result was computed from (or the ones its own
+    // command wrote). The shell asks it at every edit of the inputs and tells ResultCurrencyChanged
+    // when the answer changes; a command that uses the result asks ResultIsCurrent first.
+    void HoldResultOf(std::function<bool(const TModelParameters& Standing)> StillTheirs);
+    void DropResult();
+    bool ResultIsCurrent() const { return HeldCurrent; }
+    virtual void ResultCurrencyChanged(bool Current) { static_cast<void>(Current); }
 
     // A caption for Field, its buddy (whose mnemonic moves the focus to Field), and Field, both
     // added to Row; the caption's text is the window's to set.
@@ -118,6 +124,10 @@ protected:
     TLessonState* Lesson = nullptr;
 
 private:
+    void CheckHeldResult();
+    std::function<bool(const TModelParameters&)> HeldStillTheirs;
+    bool HeldCurrent = true;
+
     // Cancels the computation, and tells Cancelled when one was running.
     void CancelComputation();
 

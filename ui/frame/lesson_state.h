@@ -42,6 +42,14 @@ public:
     }
     // Told by the composition root of every change of the main window's input fields.
     void NoteInputsEdited() { emit InputsEdited(); }
+    // The run of Parameters the main window computed last, where it is the one it keeps; null
+    // otherwise. Nothing is computed here. Given by the composition root.
+    void SetKeptRunReader(std::function<const TTrajectory*(const TModelParameters&)> Reader) {
+        KeptRunReader = std::move(Reader);
+    }
+    const TTrajectory* KeptRunOf(const TModelParameters& Parameters) const {
+        return KeptRunReader ? KeptRunReader(Parameters) : nullptr;
+    }
     // The inputs the last check accepted, by whichever command read them; nothing before the first.
     const std::optional<TModelParameters>& CheckedInputs() const { return Checked; }
     // Told by the composition root of each check that accepted the inputs.
@@ -74,6 +82,7 @@ private:
     std::function<std::optional<TModelParameters>()> ParametersReader;
     std::function<std::optional<TCheckedRun>()> RunReader;
     std::function<std::optional<TModelParameters>()> StandingReader;
+    std::function<const TTrajectory*(const TModelParameters&)> KeptRunReader;
     std::optional<TModelParameters> Checked;
     std::optional<TObservations> Observed;
     QString ObservedName, ObservedPath;

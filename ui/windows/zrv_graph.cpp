@@ -117,11 +117,32 @@ void TfZRVG::FormCreate() {
     imGraph->AddDescribeCommand();
 }
 
+void TfZRVG::hideEvent(QHideEvent* Event) {
+    if (Listening) {
+        emit StopListeningRequested();
+    }
+    QWidget::hideEvent(Event);
+}
+
+void TfZRVG::ShowListening(bool Now) {
+    Listening = Now;
+    mListen->setVisible(!Now);
+    mStopListening->setVisible(Now);
+}
+
+void TfZRVG::ShowSoundMessage(const QString& Text) {
+    stCursor->setText(Text.toHtmlEscaped());
+}
+
 void TfZRVG::btCloseClick() {
     close();
 }
 
 void TfZRVG::ShowRun(const TModelParameters& Parameters, const TTrajectory& Trajectory) {
+    // The sound belongs to the run shown before.
+    if (Listening) {
+        emit StopListeningRequested();
+    }
     RunParameters = Parameters;
     Run = Trajectory;
     // A new run is shown whole.
@@ -229,6 +250,16 @@ void TfZRVG::CreatePlotCommands() {
                                                    FitCommand();
                                                }
                                            });
+    mListen = imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Listen"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
+                                      if (!Run.T.empty()) {
+                                          emit ListenRequested(RunParameters, Run);
+                                      }
+                                  });
+    mStopListening =
+        imGraph->AddCommand(QT_TRANSLATE_NOOP("PictureCommands", "Stop listening"),
+                            QKeySequence(Qt::CTRL | Qt::Key_L), [this] { emit StopListeningRequested(); });
+    mStopListening->setVisible(false);
     mCloseObservations->setVisible(false);
     mFitObservations->setVisible(false);
     imGraph->SetTitledPicture([this] { return TitledPicture(); });

@@ -55,6 +55,9 @@ public:
     // Shown while observations are open.
     QAction* mFitObservations = nullptr;
     QAction* mTable = nullptr;
+    // Plays the run shown as sound, through ListenRequested; Stop listening takes its place meanwhile.
+    QAction* mListen = nullptr;
+    QAction* mStopListening = nullptr;
     QAction* mResetZoom = nullptr;
     // What the picture shows of the whole run: all of it until zoomed.
     const TPictureView& ShownView() const { return imGraph->View(); }
@@ -77,6 +80,10 @@ public:
     // Where the species' names come from, and what "Fit to observations..." does.
     void SetSpeciesNamesSource(std::function<std::array<std::string, SpeciesCount>()> Source);
     void SetFitCommand(std::function<void()> Command);
+    // Whether a run is being heard: the menu offers to stop it.
+    void ShowListening(bool Listening);
+    // What the sound device said, in the line under the plot until the cursor reads values there.
+    void ShowSoundMessage(const QString& Text);
 
 public:
     // For the tests: the run the window shows and its plot bitmap, drawn at the window's device
@@ -103,11 +110,15 @@ signals:
     // Asks for the accuracy window as the Analysis menu opens it.
     void AccuracyRequested();
     void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
+    // Listen and its end; a run that is no longer shown, or a window closed, ends the sound too.
+    void ListenRequested(const TModelParameters& Parameters, const TTrajectory& Run);
+    void StopListeningRequested();
 
 protected:
     void changeEvent(QEvent* Event) override;
     // A new look: the run shown drawn again in it.
     bool event(QEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
 
 private:
     // The texts the design does not hold, in the language in place.
@@ -142,6 +153,7 @@ private:
 
     // Whether a lesson's closing of the observations has been told once already.
     bool ToldLessonClosesObservations = false;
+    bool Listening = false;
     // Size of the plot bitmap and the plot rectangle on it, fixed at creation.
     std::int32_t ImageWidth = 0;
     std::int32_t ImageHeight = 0;

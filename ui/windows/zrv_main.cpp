@@ -220,6 +220,7 @@ void TfZRV::NameObservationItems() {
     mAnalysisOpenObservations->setText(tr("&Open observations..."));
     mAnalysisCloseObservations->setText(tr("C&lose observations"));
     mAnalysisFit->setText(tr("&Fit to observations..."));
+    NameListenItem();
 }
 
 void TfZRV::RetranslateUi() {
@@ -400,7 +401,10 @@ void TfZRV::ConnectCommands() {
     mAnalysisOpenObservations = mAnalysis->addAction(QString());
     mAnalysisCloseObservations = mAnalysis->addAction(QString());
     mAnalysisFit = mAnalysis->addAction(QString());
+    mAnalysisListen = mAnalysis->addAction(QString());
+    Bind(mAnalysisListen, &QAction::triggered, &TfZRV::mAnalysisListenClick);
     NameObservationItems();
+    mAnalysisListen->setObjectName(QStringLiteral("mAnalysisListen"));
     mAnalysisOpenObservations->setObjectName(QStringLiteral("mAnalysisOpenObservations"));
     mAnalysisCloseObservations->setObjectName(QStringLiteral("mAnalysisCloseObservations"));
     mAnalysisFit->setObjectName(QStringLiteral("mAnalysisFit"));
@@ -480,6 +484,10 @@ std::optional<TModelParameters> TfZRV::CheckedParameters() {
         return std::nullopt;
     }
     return Parameters;
+}
+
+const TTrajectory* TfZRV::KeptRunOf(const TModelParameters& Checked) const {
+    return LastRun && SameRunInputs(LastRun->Parameters, Checked) ? &LastRun->Run : nullptr;
 }
 
 std::optional<TTrajectory> TfZRV::RunOrRefuse(const TModelParameters& Checked) {

@@ -50,6 +50,10 @@ public:
     QAction* mAnalysisOpenObservations = nullptr;
     QAction* mAnalysisCloseObservations = nullptr;
     QAction* mAnalysisFit = nullptr;
+    // Listen to the run, or stop listening while it sounds.
+    QAction* mAnalysisListen = nullptr;
+    // Whether a run is being heard: the item offers to stop it.
+    void ShowListening(bool Listening);
 
     // The sample file is read once at creation, from the working directory or else the installed
     // data folder (DataFilePath); a test may point the name elsewhere before the window is made.
@@ -78,6 +82,8 @@ public:
         TTrajectory Run;
     };
     std::optional<TCheckedRun> CheckedRun(TInputsReader Reader = TInputsReader::ReadingWindow);
+    // The last run RunOrRefuse computed, where it is the run of Parameters; null otherwise.
+    const TTrajectory* KeptRunOf(const TModelParameters& Parameters) const;
     // The inputs as the fields stand, checked and reduced without a word to the user and without
     // touching a field; nothing while they would be refused.
     std::optional<TModelParameters> InputsAsTheyStand() const;
@@ -135,6 +141,9 @@ signals:
     void SweepRequested();
     void ExplorationRequested(const TModelParameters& Parameters);
     void TableRequested(const TModelParameters& Parameters, const TTrajectory& Run);
+    // The run as Graph computes it, to be heard; and the end of the sound.
+    void ListenRequested(const TModelParameters& Parameters, const TTrajectory& Run);
+    void StopListeningRequested();
     void HelpRequested(const QString& Text);
     // A lesson that names observations has been loaded; Path is resolved against the lesson's folder.
     void LessonObservationsNamed(const QString& Path);
@@ -230,6 +239,9 @@ private:
     void mAnalysisSweepClick();
     void mAnalysisExploreClick();
     void mAnalysisTableClick();
+    void mAnalysisListenClick();
+    void NameListenItem();
+    bool Listening = false;
 
     // Help menu (zrv_main_help.cpp).
     void ShowHelp(const THelpCommand& Command);

@@ -60,10 +60,19 @@ QString TfZRV::PopulationsSaid() const {
 }
 
 void TfZRV::AnnounceRunControl(TRunControl Before, TRunControl After) {
-    if (Before == After || After == TRunControl::Ready) {
+    if (Before == After) {
         return;
     }
     const QString Year = Spoken.Shown ? QString::fromStdString(Spoken.Shown->TimeText) : QStringLiteral("0");
+    if (After == TRunControl::Ready) {
+        // File > New: a run in progress stops, and the habitat is empty again.
+        if (Before == TRunControl::Running || Before == TRunControl::Paused) {
+            Announce(edSimT, tr("Run stopped in year %1.").arg(Year));
+        }
+        Spoken.Shown.reset();
+        UpdateDescription(shSimulation, tr("The animals of the year shown"));
+        return;
+    }
     QString Text;
     if (After == TRunControl::Running) {
         Text = Before == TRunControl::Paused ? tr("Run resumed in year %1.").arg(Year)
