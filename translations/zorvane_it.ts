@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Valori adattati: %1. La discrepanza era %2 prima dell&apos;adattamento ed è %3 dopo.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Piano delle fasi con %1 in orizzontale e %2 in verticale, ingrandito da %3 a %4 %1 e da %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Lì l&apos;orbita va da %1 a %2 %3 e da %4 a %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Nessuna parte dell&apos;orbita cade lì.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Anni mostrati: da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: estinzione entro l&apos;anno %2 nel %3 % delle simulazioni.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Non è stato stampato nulla.</translation>
     <message>
         <source>Describe...</source>
         <translation>Descrivi...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Smetti di ascoltare</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ I dati inseriti restano invariati.</translation>
         <source>&amp;High contrast</source>
         <translation>&amp;Alto contrasto</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Asc&amp;olta la simulazione</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Smetti di asc&amp;oltare la simulazione</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ I dati inseriti restano invariati.</translation>
         <source>Residuals: model - count</source>
         <translation>Residui: modello - conteggio</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>I dati della finestra principale sono cambiati dopo questo adattamento: «Usa questi valori» riscrive tutti i dati dell&apos;adattamento, ed Esegui adatta i dati come sono ora.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ I dati inseriti restano invariati.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Valori</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>I dati della finestra principale sono cambiati dopo questa scansione: un clic non scrive alcun valore; Esegui rifà la scansione con i dati come sono ora.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ I dati inseriti restano invariati.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabella della simulazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Nessun dispositivo audio: su questo computer la simulazione non si può ascoltare.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Impossibile aprire il dispositivo audio: la simulazione non si può ascoltare.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>In ascolto: l&apos;altezza del suono di ogni specie segue la sua popolazione, l&apos;intera simulazione in %1 secondi.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Questa versione di Zorvane non riproduce suoni: è stata compilata senza Qt Multimedia.</translation>
     </message>
 </context>
 <context>

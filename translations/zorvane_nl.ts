@@ -606,6 +606,26 @@
         <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
         <translation>Aangepaste waarden: %1. De afwijking was %2 vóór de aanpassing en is %3 erna.</translation>
     </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Fasevlak met %1 horizontaal en %2 verticaal, ingezoomd op %3 tot %4 %1 en %5 tot %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>De baan loopt daar van %1 tot %2 %3 en van %4 tot %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Daar ligt geen deel van de baan.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Getoonde jaren: %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: uitgestorven tot jaar %2 in %3 % van de simulaties.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -744,6 +764,14 @@ Er is niets afgedrukt.</translation>
     <message>
         <source>Describe...</source>
         <translation>Beschrijven...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Beluisteren</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Stoppen met luisteren</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1300,14 @@ De invoer is niet veranderd.</translation>
         <source>&amp;High contrast</source>
         <translation>&amp;Hoog contrast</translation>
     </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Simulatie &amp;beluisteren</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>&amp;Beluisteren stoppen</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1684,6 +1720,10 @@ De invoer is niet veranderd.</translation>
         <source>Residuals: model - count</source>
         <translation>Residuen: model - telling</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>De invoer van het hoofdvenster is veranderd sinds deze aanpassing: “Deze waarden gebruiken” schrijft alle invoer van de aanpassing terug, en Uitvoeren past de invoer aan zoals die nu is.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1983,6 +2023,10 @@ De invoer is niet veranderd.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Waarden</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>De invoer van het hoofdvenster is veranderd sinds deze reeks: een klik schrijft geen waarde; Uitvoeren berekent de reeks met de invoer zoals die nu is.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -2013,6 +2057,25 @@ De invoer is niet veranderd.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabel van de simulatie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Geen geluidsapparaat: de simulatie is op deze computer niet te horen.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Het geluidsapparaat kon niet worden geopend: de simulatie is niet te horen.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Luisteren: de toonhoogte van elke soort volgt haar populatie, de hele simulatie in %1 seconden.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Deze versie van Zorvane speelt geen geluid af: ze is gebouwd zonder Qt Multimedia.</translation>
     </message>
 </context>
 <context>
