@@ -324,32 +324,20 @@ void DrawSweepInView(QPainter& Painter, QSize Size, const TSweepPicture& Picture
 }
 
 std::array<TTornadoPanel, SpeciesCount> TornadoPanels(QSize Size, const TTornadoPicture& Picture) {
+    // The model's layout, which the page's picture shares.
+    const auto Layout = TornadoLayout(Size.width(), Size.height(), Picture.Present, Picture.Sensitivity);
     std::array<TTornadoPanel, SpeciesCount> Panels;
-    const int Count = static_cast<int>(std::count(Picture.Present.begin(), Picture.Present.end(), true));
-    const int Width = Count > 0 ? (Size.width() - 20) / Count : Size.width();
-    int Left = 10;
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
-        if (!Picture.Present[k]) {
-            continue;
-        }
-        TTornadoPanel& Panel = Panels[k];
-        Panel.Rect = {Left + 30, Left + Width - 20, 60, Size.height() - 40};
-        double Reach = 0;
-        for (const TSensitivityBar& Bar : Picture.Sensitivity.Bars[k]) {
-            for (double Change : {Bar.Lowered, Bar.Raised}) {
-                if (std::isfinite(Change)) {
-                    Reach = std::max(Reach, std::abs(Change));
-                }
-            }
-        }
-        Panel.Reach = Reach > 0 ? Reach : 1;
-        Left += Width;
+        const TTornadoRect& Rect = Layout[k].Rect;
+        Panels[k].Rect = {Rect.Left, Rect.Right, Rect.Top, Rect.Bottom};
+        Panels[k].Reach = Layout[k].Reach;
     }
     return Panels;
 }
 
 int TornadoRowTop(const TTornadoPanel& Panel, std::size_t Bar) {
-    return Panel.Rect.Top + static_cast<int>(Bar) * TornadoRowHeight;
+    return TornadoRowTop(TTornadoRect{Panel.Rect.Left, Panel.Rect.Right, Panel.Rect.Top, Panel.Rect.Bottom},
+                         Bar);
 }
 
 std::array<TTornadoPanel, SpeciesCount> TornadoPanelsInView(QSize Size, const TTornadoPicture& Picture,
@@ -375,14 +363,15 @@ bool Zoomed(const TTornadoPanel& Panel) {
 } // namespace
 
 int TornadoX(const TTornadoPanel& Panel, double Change) {
-    const double Middle = (Panel.Rect.Left + Panel.Rect.Right) / 2.0;
-    const double Half = (Panel.Rect.Right - Panel.Rect.Left) / 2.0;
-    const double Fraction = std::clamp(Change / Panel.Reach, -1.0, 1.0);
     if (Zoomed(Panel)) {
+        const double Fraction = std::clamp(Change / Panel.Reach, -1.0, 1.0);
         const double Shown = InView((Fraction + 1) / 2, Panel.ViewLeft, Panel.ViewRight);
         return static_cast<int>(std::lround(Panel.Rect.Left + Shown * (Panel.Rect.Right - Panel.Rect.Left)));
     }
-    return static_cast<int>(std::lround(Middle + Fraction * Half));
+    TTornadoLayout Whole;
+    Whole.Rect = {Panel.Rect.Left, Panel.Rect.Right, Panel.Rect.Top, Panel.Rect.Bottom};
+    Whole.Reach = Panel.Reach;
+    return TornadoWholeX(Whole, Change);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "model/ensemble.h"
 #include "model/sensitivity.h"
 #include "model/sweep.h"
+#include "model/tornado_layout.h"
 #include "plot/picture_view.h"
 #include "plot/run_plot.h"
 
@@ -87,7 +88,6 @@ std::array<TTornadoPanel, SpeciesCount> TornadoPanelsInView(QSize Size, const TT
                                                             const std::vector<TPictureView>& Views);
 // The row of bar i in a panel (its top and bottom pixel rows) and the column of a change.
 int TornadoRowTop(const TTornadoPanel& Panel, std::size_t Bar);
-constexpr int TornadoRowHeight = 40, TornadoBarHeight = 14;
 int TornadoX(const TTornadoPanel& Panel, double Change);
 void DrawTornado(QPainter& Painter, QSize Size, const TTornadoPicture& Picture);
 // The tornado chart with each panel's bar axis zoomed (TornadoPanelsInView): round ticks of the

@@ -81,6 +81,8 @@ model_sources+=(picture_description)
 model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv chance_model accurate_run)
 # The exploration's sliders (web/binding/explore_binding.cpp).
 model_sources+=(explore_run)
+# The sweep's sensitivity (its tornado chart).
+model_sources+=(sensitivity tornado_layout)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2

@@ -20,6 +20,11 @@
 //   compute_dump --phase-accuracy SAMPLES_FILE SAMPLE
 // the phase window's comparison of the sample's run with the accurate solution: the species that
 // differs most (-1: none), its largest difference in per cent and when (exact), and the outcome;
+//   compute_dump --sensitivity SAMPLES_FILE SAMPLE PERCENT
+// the sweep window's sensitivity of the sample's inputs: a line per species that takes part (its
+// number and mean with the rates as they are), then a line per bar (the rate, the change with it
+// lowered and raised, exact; the top of its row and the columns of the two bars on the sweep window's
+// 900 × 520 picture); last the status line in English;
 //   compute_dump --time SAMPLES_FILE THREADS
 // the benchmark's figures on THREADS threads (0: every core), milliseconds, the best of three: a
 // sweep of sample 7's a over 101 values from 0.2 to 2 and 100 years, and 1000 chance runs of
@@ -33,10 +38,14 @@
 #include "model/observations.h"
 #include "model/parameter_input.h"
 #include "model/sample_file.h"
+#include "model/sensitivity.h"
 #include "model/sweep.h"
 #include "model/sweep_csv.h"
+#include "model/sweep_texts.h"
+#include "model/tornado_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -218,6 +227,36 @@ int PhaseAccuracy(char** Arguments) {
     return 0;
 }
 
+int Sensitivity(char** Arguments) {
+    const TModelParameters Parameters =
+        CheckedSample(TIniReader::FromFile(Arguments[0]), std::atoi(Arguments[1]));
+    const double Percent = std::atof(Arguments[2]);
+    std::vector<TRunSummary> Summaries;
+    TEnsembleControl Control;
+    Control.Threads = 1;
+    ComputeEnsemble(SensitivityMembers(Parameters, Percent), Summaries, Control);
+    const TSensitivity Result = SensitivityOf(Percent, Summaries);
+    std::array<bool, SpeciesCount> Present{};
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        Present[k] = TakesPart(Parameters, k);
+    }
+    const auto Layout = TornadoLayout(900, 520, Present, Result);
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        if (!Present[k]) {
+            continue;
+        }
+        std::printf("species %zu %.17g\n", k, Result.BaseMean[k]);
+        for (std::size_t i = 0; i < Result.Bars[k].size(); ++i) {
+            const TSensitivityBar& Bar = Result.Bars[k][i];
+            std::printf("%s %.17g %.17g %d %d %d\n", InputName(Bar.Rate), Bar.Lowered, Bar.Raised,
+                        TornadoRowTop(Layout[k].Rect, i), TornadoWholeX(Layout[k], Bar.Lowered),
+                        TornadoWholeX(Layout[k], Bar.Raised));
+        }
+    }
+    std::printf("%s\n", SensitivityShownText(Percent, Parameters.Years, '.').c_str());
+    return 0;
+}
+
 int Observations(char** Arguments) {
     std::ifstream File(Arguments[0], std::ios::binary);
     std::stringstream Text;
@@ -287,6 +326,9 @@ int main(int Count, char** Arguments) {
     if (Count == 4 && std::string(Arguments[1]) == "--phase-accuracy") {
         return PhaseAccuracy(Arguments + 2);
     }
+    if (Count == 5 && std::string(Arguments[1]) == "--sensitivity") {
+        return Sensitivity(Arguments + 2);
+    }
     if (Count == 6 && std::string(Arguments[1]) == "--explore") {
         return Explore(Arguments + 2);
     }
@@ -302,6 +344,7 @@ int main(int Count, char** Arguments) {
                  "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
                  "       compute_dump --explore SAMPLES_FILE SAMPLE YEARS MOVES\n"
                  "       compute_dump --phase-accuracy SAMPLES_FILE SAMPLE\n"
+                 "       compute_dump --sensitivity SAMPLES_FILE SAMPLE PERCENT\n"
                  "       compute_dump --accurate SAMPLES_FILE\n"
                  "       compute_dump --observations FILE NAME1 NAME2 NAME3\n"
                  "       compute_dump --time SAMPLES_FILE THREADS\n");

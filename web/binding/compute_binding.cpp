@@ -11,9 +11,11 @@
 #include "model/observations.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
+#include "model/sensitivity.h"
 #include "model/sweep.h"
 #include "model/sweep_csv.h"
 #include "model/sweep_texts.h"
+#include "model/tornado_layout.h"
 #include "web/binding/binding_values.h"
 
 #include <emscripten/bind.h>
@@ -135,6 +137,100 @@ val SweepPart(const val& Object, int Field, const val& Values) {
         }
     }
     return DoublesTo(Flat);
+}
+
+// The summaries of members as doubles, SummaryDoubles per member, in order.
+val SummariesOfMembers(const std::vector<TEnsembleMember>& Members) {
+    std::vector<TRunSummary> Summaries;
+    SetEnsembleWorkerStarter(&InPlace);
+    TEnsembleControl Control;
+    Control.Threads = 1;
+    ComputeEnsemble(Members, Summaries, Control);
+    std::vector<double> Flat;
+    Flat.reserve(Summaries.size() * SummaryDoubles);
+    for (const TRunSummary& Summary : Summaries) {
+        for (const TSpeciesSummary& s : Summary.Species) {
+            Flat.insert(Flat.end(), {s.LateMinimum, s.LateMaximum, s.Mean, s.Final});
+        }
+    }
+    return DoublesTo(Flat);
+}
+
+// The sensitivity's percent box read and checked as the desktop reads it: the percent, or the fault's
+// message.
+val ReadSensitivity(const std::string& Text, const std::string& DecimalSeparator, const val& Translate) {
+    double Percent = 0;
+    val Result = val::object();
+    if (const auto Fault =
+            ReadSensitivityPercent(Text, Separator(DecimalSeparator), Percent, Translation(Translate))) {
+        Result.set("fault", Fault->Message);
+    } else {
+        Result.set("percent", Percent);
+    }
+    return Result;
+}
+
+int SensitivityMemberCount(const val& Object, double Percent) {
+    return static_cast<int>(SensitivityMembers(ParametersFrom(Object), Percent).size());
+}
+
+// The summaries of the sensitivity's members First .. First + Count − 1, part of its runs.
+val SensitivityPart(const val& Object, double Percent, int First, int Count) {
+    const std::vector<TEnsembleMember> All = SensitivityMembers(ParametersFrom(Object), Percent);
+    return SummariesOfMembers(std::vector<TEnsembleMember>(All.begin() + First, All.begin() + First + Count));
+}
+
+// The tornado chart of the sensitivity's runs on a picture Width × Height, placed by the model's
+// layout as the desktop's: per species whether it takes part, its name, its mean over the period with
+// the rates as they are (and that as the picture writes it), its panel and zero column, and its bars,
+// the largest change first (the rate's name, the changes with it lowered and raised, the top of its
+// row and the columns the two bars reach, null for a change that is no number); and the status line.
+val SensitivityResult(const val& Object, double Percent, const val& Doubles, int Width, int Height,
+                      const std::string& DecimalSeparator, const val& Translate) {
+    const TModelParameters Parameters = ParametersFrom(Object);
+    const char Decimal = Separator(DecimalSeparator);
+    const TSensitivity Sensitivity = SensitivityOf(Percent, SummariesFrom(Doubles));
+    const auto Present = PresentOf(Parameters);
+    const auto Layout = TornadoLayout(Width, Height, Present, Sensitivity);
+    const auto Column = [](const TTornadoLayout& Panel, double Change) {
+        return std::isfinite(Change) ? val(TornadoWholeX(Panel, Change)) : val::null();
+    };
+    val Species = val::array();
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        const TTornadoLayout& Panel = Layout[k];
+        val One = val::object();
+        One.set("present", Present[k]);
+        One.set("name", NameOf(Parameters, k));
+        One.set("baseMean", Sensitivity.BaseMean[k]);
+        One.set("meanText", SignificantText(Sensitivity.BaseMean[k], 4, Decimal));
+        val Rect = val::object();
+        Rect.set("left", Panel.Rect.Left);
+        Rect.set("right", Panel.Rect.Right);
+        Rect.set("top", Panel.Rect.Top);
+        Rect.set("bottom", Panel.Rect.Bottom);
+        One.set("rect", Rect);
+        One.set("zero", TornadoWholeX(Panel, 0));
+        val Bars = val::array();
+        for (std::size_t i = 0; i < Sensitivity.Bars[k].size(); ++i) {
+            const TSensitivityBar& Bar = Sensitivity.Bars[k][i];
+            val B = val::object();
+            B.set("rate", std::string(InputName(Bar.Rate)));
+            B.set("lowered", Bar.Lowered);
+            B.set("raised", Bar.Raised);
+            B.set("top", TornadoRowTop(Panel.Rect, i));
+            B.set("loweredX", Column(Panel, Bar.Lowered));
+            B.set("raisedX", Column(Panel, Bar.Raised));
+            Bars.call<void>("push", B);
+        }
+        One.set("bars", Bars);
+        Species.call<void>("push", One);
+    }
+    val Result = val::object();
+    Result.set("species", Species);
+    Result.set("percentText", SignificantText(Percent, 4, Decimal));
+    Result.set("barHeight", TornadoBarHeight);
+    Result.set("status", SensitivityShownText(Percent, Parameters.Years, Decimal, Translation(Translate)));
+    return Result;
 }
 
 std::string ComputingText(double Runs, const val& Translate) {
@@ -398,6 +494,10 @@ EMSCRIPTEN_BINDINGS(zorvane_compute) {
         .function("present", &TObservationsShown::Present);
     emscripten::function("accuracy", &AccuracyOf);
     emscripten::function("phaseAccuracy", &PhaseAccuracyOf);
+    emscripten::function("readSensitivity", &ReadSensitivity);
+    emscripten::function("sensitivityMemberCount", &SensitivityMemberCount);
+    emscripten::function("sensitivityPart", &SensitivityPart);
+    emscripten::function("sensitivityResult", &SensitivityResult);
     emscripten::function("readChanceBoxes", &ReadChanceBoxes);
     emscripten::function("chancePart", &ChancePart);
     emscripten::function("chanceCheck", &ChanceCheck);

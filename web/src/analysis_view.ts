@@ -101,8 +101,9 @@ export abstract class TAnalysisView {
         this.Csv.hidden = true;
     }
 
-    protected async run(): Promise<void> {
-        const Prepared = await this.prepare();
+    // Run's computation, or another command's of the view (its own prepare).
+    protected async run(Prepare: () => ReturnType<TAnalysisView['prepare']> = () => this.prepare()): Promise<void> {
+        const Prepared = await Prepare();
         if (!Prepared) return;
         this.cancelRun();
         const Active = { cancels: [] as (() => void)[] };
@@ -125,7 +126,7 @@ export abstract class TAnalysisView {
             if (Shown) {
                 this.Saved = { text: Shown.csv, fileName: Shown.fileName };
                 this.Status.textContent = Shown.status;
-                this.Csv.disabled = false;
+                this.Csv.disabled = Shown.csv === '';
             } else {
                 this.Status.textContent = '';
             }

@@ -10,7 +10,8 @@ interface TWorkerScope {
 const Scope = self as unknown as TWorkerScope;
 const Ready = createZorvaneModel();
 // Only the model's functions that compute a part of an analysis, or the texts of a large result.
-const Parts = new Set(['sweepPart', 'chancePart', 'chanceResult', 'accuracy', 'phaseAccuracy']);
+const Parts = new Set(['sweepPart', 'chancePart', 'chanceResult', 'accuracy', 'phaseAccuracy',
+    'sensitivityPart']);
 
 // The arrays of a result, to be moved to the page rather than copied: the result or its members', two
 // levels down.

@@ -735,6 +735,8 @@ Object.assign(window, {
         setPoolSize,
         // Parts of an analysis computed on the pool, their numbers as the workers give them.
         computeParts: (Parts: TPart[]) => compute(Parts, () => {}).done,
+        // The sweep view's last sensitivity: its bars as the model gave them.
+        sensitivity: () => SweepView_?.Shown ?? null,
         // The exploration's run on its picture, once it is that of its sliders.
         exploredRun: () => ExploreView_?.shownRun() ?? null,
     },

@@ -103,6 +103,50 @@ test('Cancel ends a long sweep at once, says so, and the next sweep is computed 
     await Page.context().close();
 });
 
+test('the sensitivity of sample 7 gives the desktop\'s bars of the tornado chart bit for bit and its status line, drawn a bar per rate; a percent the model refuses is refused', async () => {
+    const Page = await openPage(Browser);
+    await loadSample(Page, 7);
+    await openSweep(Page);
+    await Page.fill('#swPercent', '0');
+    await Page.click('#swSensitivity');
+    await Page.waitForSelector('#message[open]');
+    assert.equal(await Page.textContent('#messageCaption'), 'Invalid sweep');
+    await Page.click('#messageOk');
+    assert.equal(await Page.evaluate(() => document.activeElement.id), 'swPercent');
+    await Page.fill('#swPercent', '10');
+    await Page.click('#swSensitivity');
+    const Lines = native('--sensitivity', SampleFile, '7', '10').trim().split('\n');
+    const Status = Lines.pop();
+    await Page.waitForFunction((Expected) => document.querySelector('#swStatus').textContent === Expected, Status);
+    const Shown = await Page.evaluate(() => window.zorvane.sensitivity());
+    const Page_ = [];
+    Shown.species.forEach((Species, k) => {
+        if (!Species.present) return;
+        Page_.push(`species ${k} ${Species.baseMean}`);
+        for (const Bar of Species.bars) Page_.push(`${Bar.rate} ${Bar.lowered} ${Bar.raised} ${Bar.top} ${Bar.loweredX} ${Bar.raisedX}`);
+    });
+    assert.deepEqual(Page_, Lines.map((Line) => Line.split(' ').map((Word, i) => (i === 0 ? Word : String(Number(Word)))).join(' ')));
+    // Two bars (lowered, raised) per rate and species, each from the panel's zero line to its column
+    // on the desktop picture's layout.
+    const Drawn = await Page.$$eval('#imSweep:not([hidden]) rect.tornado-bar', (All) => All.map((Rect) =>
+        [Rect.dataset.rate, Number(Rect.getAttribute('x')), Number(Rect.getAttribute('width')), Number(Rect.getAttribute('y'))]));
+    const Expected = [];
+    Shown.species.forEach((Species) => {
+        if (!Species.present) return;
+        for (const Bar of Species.bars) {
+            for (const [X, Offset] of [[Bar.loweredX, 0], [Bar.raisedX, Shown.barHeight + 2]]) {
+                Expected.push([Bar.rate, Math.min(X, Species.zero), Math.max(X, Species.zero) + 1 - Math.min(X, Species.zero), Bar.top + Offset]);
+            }
+        }
+    });
+    assert.equal(Drawn.length, 2 * (Lines.length - 3));
+    assert.deepEqual(Drawn, Expected);
+    assert.equal(await Page.isDisabled('#swCsv'), true);
+    assert.deepEqual(await violations(Page), []);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
 test('a range the model refuses is refused with its message, and the box at fault takes the focus', async () => {
     const Page = await openPage(Browser);
     await openSweep(Page);
@@ -298,9 +342,12 @@ for (const Sample of [7, 5]) {
         await Page.waitForSelector('#graph:not([hidden]) #imGraph, #message[open]');
         if (await Page.isVisible('#message[open]')) await Page.click('#messageOk');
         await Page.waitForSelector('#graph:not([hidden]) #imGraph');
-        await Page.click('#graphPhase');
-        await Page.waitForSelector('#phase:not([hidden]) #stAccuracy');
-        assert.equal(await Page.textContent('#stAccuracy'), 'Comparing the run with an accurate solution...');
+        // The phase plane says it compares as it opens: looked at in the click's own task, before any
+        // worker can have answered.
+        assert.equal(await Page.evaluate(() => {
+            document.querySelector('#graphPhase').click();
+            return document.querySelector('#stAccuracy')?.textContent;
+        }), 'Comparing the run with an accurate solution...');
         await Page.waitForFunction(() => document.querySelector('#stAccuracy').dataset.percent !== undefined);
         const [Species, Percent, Time] = native('--phase-accuracy', SampleFile, String(Sample)).trim().split(' ');
         assert.deepEqual(await Page.evaluate(() => ({ ...document.querySelector('#stAccuracy').dataset })),

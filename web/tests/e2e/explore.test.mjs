@@ -5,6 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import AxeBuilder from '@axe-core/playwright';
 import { launch, openPage, ProjectDir } from './browser.mjs';
@@ -107,6 +108,23 @@ test('the lines above the picture follow the sliders; Use these values writes th
     assert.equal(await Page.inputValue('#exa'), '500');
     await Page.click('#exClose');
     assert.equal(await Page.isVisible('#explore'), false);
+    assert.deepEqual(Page.errors, []);
+    await Page.context().close();
+});
+
+test('the exploration speaks the language chosen, in the desktop window\'s own translations', async () => {
+    const Page = await openPage(Browser);
+    await Page.click('#mSettings');
+    await Page.selectOption('#language', 'de');
+    const German = readFileSync(resolve(ProjectDir, 'translations/zorvane_de.ts'), 'utf8');
+    const Block = German.split('<context>').find((One) => One.includes('<name>TExploreWindow</name>'));
+    const translation = (English) => new RegExp(`<source>${English}</source>\\s*<translation>([^<]*)</translation>`).exec(Block)[1];
+    await openExplore(Page);
+    assert.notEqual(translation('Explore with sliders'), 'Explore with sliders');
+    assert.equal(await Page.textContent('#exploreCaption'), translation('Explore with sliders'));
+    assert.equal(await Page.textContent('#exN0Label'), translation('%1 of species %2%3').replace('%1', 'N0').replace('%2', '')
+        .replace('%3', '1'));
+    assert.equal(await Page.textContent('#exReset'), translation('Reset'));
     assert.deepEqual(Page.errors, []);
     await Page.context().close();
 });
