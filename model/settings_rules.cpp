@@ -4,6 +4,11 @@
 #include "number_text.h"
 #include "text_translation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <locale>
+#include <sstream>
+
 namespace {
 
 struct TNamePair {
@@ -48,4 +53,27 @@ std::string NameForPictureSet(std::size_t Species, const std::string& Name, bool
         return To;
     }
     return Name == Translate(From) ? Translate(To) : Name;
+}
+
+int TextSizePercent(const std::string& Stored) {
+    std::istringstream In(Stored);
+    In.imbue(std::locale::classic());
+    int Percent = 0;
+    // The whole text a number: "150x" or "150.5" are not a size offered.
+    if (!(In >> Percent) || !(In >> std::ws).eof()) {
+        return 100;
+    }
+    const bool Offered =
+        std::find(TextSizePercents.begin(), TextSizePercents.end(), Percent) != TextSizePercents.end();
+    return Offered ? Percent : 100;
+}
+
+double TextSizeScale(int Percent, const std::string& UserFactor) {
+    std::istringstream In(UserFactor);
+    In.imbue(std::locale::classic());
+    double User = 1;
+    if (!(In >> User) || !(In >> std::ws).eof() || !std::isfinite(User) || !(User > 0)) {
+        User = 1;
+    }
+    return User * Percent / 100;
 }

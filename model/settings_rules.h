@@ -5,6 +5,7 @@
 
 #include "text_translation.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,3 +31,16 @@ std::string IntervalRangeText(char DecimalSeparator, const TTranslate& Translate
 // A name as Translate gives it turns into its partner as Translate gives that.
 std::string NameForPictureSet(std::size_t Species, const std::string& Name, bool Alternate,
                               const TTranslate& Translate = KeepEnglish);
+
+// The text sizes the Settings menu offers, in percent of the design's size. The windows' fixed
+// layouts grow with the text, so a size is the whole program's scale.
+constexpr std::array<int, 5> TextSizePercents = {100, 125, 150, 175, 200};
+
+// The text size a stored setting reads as: one of those offered, and 100 for anything else (no
+// setting, a text that is not a whole number, a size not offered).
+int TextSizePercent(const std::string& Stored);
+
+// The scale the program starts with for text size Percent over the user's own scale UserFactor (the
+// text of QT_SCALE_FACTOR): the two multiply, so a pupil who needs both gets both. A UserFactor that
+// is empty or not a positive number counts as 1, as Qt itself reads it.
+double TextSizeScale(int Percent, const std::string& UserFactor);

@@ -14,16 +14,23 @@ end_session() {
             wait "$pid" 2>/dev/null || true
         fi
     done
+    if [ -n "${session_settings:-}" ]; then
+        rm -rf "$session_settings"
+    fi
     return 0
 }
 
 # start_xvfb [FRAMEBUFFER_DIR]: starts Xvfb on a free display that the server picks itself (or on
 # ZRV_TEST_DISPLAY) and exports DISPLAY; with a folder given, Xvfb keeps its screen there as an XWD
-# file. Sets xvfb_pid.
+# file. The screen is 1600 × 900 unless ZRV_TEST_XVFB_SCREEN gives another WIDTHxHEIGHT. Sets xvfb_pid.
+# The program started in the session keeps its settings (the text size) in a folder of the
+# session's own: a size chosen at this desk changes no test and no screenshot.
 start_xvfb() {
+    session_settings=$(mktemp -d)
+    export XDG_CONFIG_HOME=$session_settings
     # Without -noreset the server starts over each time its last client leaves, and a client that
     # connects during that (the program, right after the readiness check below) is turned away.
-    local options=(-screen 0 1600x900x24 -nolisten tcp -noreset)
+    local options=(-screen 0 "${ZRV_TEST_XVFB_SCREEN:-1600x900}x24" -nolisten tcp -noreset)
     if [ -n "${1:-}" ]; then
         mkdir -p "$1"
         options+=(-fbdir "$1")

@@ -1301,6 +1301,26 @@ Die Eingaben bleiben, wie sie sind.</translation>
         <translation>&amp;Hoher Kontrast</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>Schrift&amp;größe</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane behält die Schriftgröße von %1 bei.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>Die Schriftgröße von %1 gilt ab dem nächsten Start von Zorvane.</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>Den Lauf an&amp;hören</translation>
     </message>

@@ -1301,6 +1301,26 @@ Los datos no cambian.</translation>
         <translation>Alto &amp;contraste</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>Tamaño del te&amp;xto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Tamaño del texto</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane mantiene el tamaño del texto de %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>El tamaño del texto de %1 se aplicará la próxima vez que se inicie Zorvane.</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>Esc&amp;uchar la simulación</translation>
     </message>

@@ -1301,6 +1301,26 @@ Les entrées restent inchangées.</translation>
         <translation>&amp;Contraste élevé</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>&amp;Taille du texte</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane garde la taille du texte de %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>La taille du texte de %1 s&apos;appliquera au prochain démarrage de Zorvane.</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>É&amp;couter la simulation</translation>
     </message>

@@ -1301,6 +1301,26 @@ Os dados ficam como estavam.</translation>
         <translation>Alto &amp;contraste</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>Tamanho do te&amp;xto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Tamanho do texto</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>O Zorvane mantém o tamanho do texto de %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>O tamanho do texto de %1 aplica-se no próximo arranque do Zorvane.</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>O&amp;uvir a simulação</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "app_windows.h"
 #include "frame/error_report.h"
 #include "frame/language.h"
+#include "frame/text_size.h"
 #include "plot/locale_number_text.h"
 
 #include <QStringList>
@@ -23,6 +24,8 @@ QString LessonFileArgument() {
 } // namespace
 
 int main(int Argc, char** Argv) {
+    // Qt takes its scale from the environment when the application object is made, and only then.
+    ApplyStoredTextSize();
     PrepareDisplay();
     TZrvApplication Application(Argc, Argv);
     ApplyApplicationFont();

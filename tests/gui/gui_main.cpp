@@ -2,9 +2,12 @@
 // One application object for the whole test program, on Qt's offscreen platform unless told otherwise.
 // The offscreen screen is 1920 × 1080 pixels, where every window fits; ZRV_TEST_SCREEN set to
 // WIDTHxHEIGHT gives another size (the small-screen tests), and WIDTHxHEIGHT@SCALE a screen of that
-// many device pixels with the desktop's scale (QT_SCALE_FACTOR) set as well.
+// many device pixels with the desktop's scale (QT_SCALE_FACTOR) set as well. The user's settings are
+// a folder of the test program's own; WIDTHxHEIGHT@textPERCENT keeps that text size there first, and
+// the scale then comes from it as the program takes it at start.
 #include "app_windows.h"
 #include "frame/error_report.h"
+#include "frame/text_size.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -27,8 +30,11 @@ QByteArray OffscreenConfiguration(const QByteArray& Size) {
 int main(int Argc, char** Argv) {
     ::testing::InitGoogleTest(&Argc, Argv);
     QTemporaryDir ConfigDir;
+    qputenv("XDG_CONFIG_HOME", ConfigDir.filePath(QStringLiteral("settings")).toLocal8Bit());
     const QList<QByteArray> Screen = qgetenv("ZRV_TEST_SCREEN").split('@');
-    if (Screen.size() == 2) {
+    if (Screen.size() == 2 && Screen[1].startsWith("text")) {
+        StoreTextSize(Screen[1].mid(4).toInt());
+    } else if (Screen.size() == 2) {
         qputenv("QT_SCALE_FACTOR", Screen[1]);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
@@ -40,6 +46,7 @@ int main(int Argc, char** Argv) {
         Config.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ConfigPath.toLocal8Bit());
     }
+    ApplyStoredTextSize();
     PrepareDisplay();
     TZrvApplication Application(Argc, Argv);
     ApplyApplicationFont();

@@ -142,6 +142,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemUncheckedAndEnabled) {
                                   "Do not display warnings",
                                   "Lines and marks for each species",
                                   "High contrast",
+                                  "Text size",
                                   "Language",
                                   "Analysis",
                                   "Sweep a parameter...",

@@ -3,8 +3,10 @@
 #include "gui_fixture.h"
 
 #include "frame/program_look.h"
+#include "frame/text_size.h"
 #include "windows/zrv_graph.h"
 
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -218,6 +220,92 @@ TEST_F(Settings, LookSettingsHoldForTheSessionAndStartOffWithNewWindows) {
     EXPECT_FALSE(fZRV->mSettingsHighContrast->isChecked());
     EXPECT_EQ(ProgramLook(), TPlotLook{});
     EXPECT_EQ(QApplication::palette(), Desktop);
+}
+
+// The text size is the one setting kept between runs: Qt takes its scale only at start, so the
+// choice is stored, marked in every window made from now on, and takes effect at the next start;
+// what the pupil typed and the scale of this run stay as they are.
+TEST_F(Settings, TextSizeIsKeptForTheNextStartAndTheBoxSaysSo) {
+    const int Before = StoredTextSize();
+    StoreTextSize(100);
+    DestroyApplicationWindows();
+    CreateApplicationWindows();
+    const qreal Ratio = fZRV->devicePixelRatioF();
+    QMenu* Menu = fZRV->mSettingsTextSize;
+    ASSERT_NE(Menu, nullptr);
+    // Beside the other accessibility settings, before the Language submenu that ends the menu.
+    const QList<QAction*> Items = fZRV->mSettings->actions();
+    const qsizetype At = Items.indexOf(Menu->menuAction());
+    ASSERT_GT(At, 0);
+    EXPECT_EQ(Items[At - 1], fZRV->mSettingsHighContrast);
+    EXPECT_EQ(Items.value(At + 1), fZRV->mSettingsLanguage->menuAction());
+    EXPECT_EQ(Menu->title(), QStringLiteral("Text si&ze"));
+    QStringList Texts;
+    for (QAction* Item : Menu->actions()) {
+        Texts << Item->text();
+        EXPECT_EQ(Item->isChecked(), Item->data().toInt() == 100) << Item->text().toStdString();
+    }
+    EXPECT_EQ(Texts, QStringList({"100 %", "125 %", "150 %", "175 %", "200 %"}));
+
+    fZRV->edN0->setText(QStringLiteral("37"));
+    Menu->actions().last()->trigger();
+    EXPECT_EQ(StoredTextSize(), 200);
+    EXPECT_TRUE(Menu->actions().last()->isChecked());
+    EXPECT_FALSE(Menu->actions().first()->isChecked());
+    ASSERT_EQ(Watcher.Messages.size(), 1u);
+    EXPECT_EQ(Watcher.Messages[0].Caption, QStringLiteral("Text size"));
+    EXPECT_EQ(Watcher.Messages[0].Text,
+              QStringLiteral("The text size of 200 % takes effect when Zorvane starts next time."));
+    EXPECT_EQ(Watcher.Messages[0].Kind, TMessageKind::Information);
+    EXPECT_EQ(fZRV->edN0->text(), QStringLiteral("37"));
+    EXPECT_EQ(fZRV->devicePixelRatioF(), Ratio);
+
+    // Windows made anew mark the size of the next start.
+    DestroyApplicationWindows();
+    CreateApplicationWindows();
+    for (QAction* Item : fZRV->mSettingsTextSize->actions()) {
+        EXPECT_EQ(Item->isChecked(), Item->data().toInt() == 200) << Item->text().toStdString();
+    }
+    // Back to the size this run has: nothing waits for the next start.
+    fZRV->mSettingsTextSize->actions().first()->trigger();
+    EXPECT_EQ(StoredTextSize(), 100);
+    ASSERT_EQ(Watcher.Messages.size(), 2u);
+    EXPECT_EQ(Watcher.Messages[1].Text, QStringLiteral("Zorvane keeps the text size of 100 %."));
+    StoreTextSize(Before);
+}
+
+// At start the stored size multiplies the user's own scale; at 100 % the environment stays as it is.
+TEST(TextSizeAtStart, MultipliesTheUsersOwnScaleOrLeavesItAlone) {
+    const int Before = StoredTextSize();
+    const bool HadScale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QByteArray Scale = qgetenv("QT_SCALE_FACTOR");
+    const struct {
+        int Stored;
+        const char* User;
+        QByteArray Applied;
+    } Cases[] = {{150, "2", "3"},        {125, "1.6", "2"},   {200, nullptr, "2"},
+                 {175, nullptr, "1.75"}, {100, "1.5", "1.5"}, {100, nullptr, {}}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.Stored) + " over " + (Case.User ? Case.User : "nothing"));
+        StoreTextSize(Case.Stored);
+        if (Case.User) {
+            qputenv("QT_SCALE_FACTOR", Case.User);
+        } else {
+            qunsetenv("QT_SCALE_FACTOR");
+        }
+        ApplyStoredTextSize();
+        EXPECT_EQ(TextSizeInEffect(), Case.Stored);
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), Case.Applied);
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), Case.User || Case.Stored != 100);
+    }
+    // The size in effect back as it was, and the environment with it.
+    StoreTextSize(Before);
+    ApplyStoredTextSize();
+    if (HadScale) {
+        qputenv("QT_SCALE_FACTOR", Scale);
+    } else {
+        qunsetenv("QT_SCALE_FACTOR");
+    }
 }
 
 } // namespace

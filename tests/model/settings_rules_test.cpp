@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -78,3 +79,46 @@ TEST(NameForPictureSet, SwapsTheSixNamesExactlyAndSpeciesThreeBackwards) {
 }
 
 } // namespace
+
+TEST(TextSizePercent, ReadsOnlyTheSizesOffered) {
+    const struct {
+        const char* Stored;
+        int Percent;
+    } Cases[] = {
+        {"100", 100},   {"125", 125}, {"150", 150},  {"175", 175},   {"200", 200},  {" 200 ", 200},
+        {"", 100},      {"120", 100}, {"250", 100},  {"0", 100},     {"-200", 100}, {"200x", 100},
+        {"150.5", 100}, {"1e2", 100}, {"x200", 100}, {"200 %", 100},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Stored);
+        EXPECT_EQ(TextSizePercent(Case.Stored), Case.Percent);
+    }
+}
+
+TEST(TextSizeScale, MultipliesTheUsersOwnScale) {
+    const struct {
+        int Percent;
+        const char* UserFactor;
+        double Scale;
+    } Cases[] = {
+        {100, "", 1},
+        {200, "", 2},
+        {125, "", 1.25},
+        {175, "", 1.75},
+        {200, "1.5", 3},
+        {125, "1.6", 2},
+        {100, "2", 2},
+        {150, " 2 ", 3},
+        // What Qt would not take as a factor counts as none.
+        {200, "0", 2},
+        {200, "-1", 2},
+        {200, "two", 2},
+        {200, "1,5", 2},
+        {200, "inf", 2},
+        {200, "nan", 2},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.Percent) + " over '" + Case.UserFactor + "'");
+        EXPECT_EQ(TextSizeScale(Case.Percent, Case.UserFactor), Case.Scale);
+    }
+}

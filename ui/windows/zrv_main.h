@@ -133,6 +133,8 @@ public:
     // The look settings before it: each species its own line and marks in every picture; high contrast.
     QAction* mSettingsMarks = nullptr;
     QAction* mSettingsHighContrast = nullptr;
+    // After them the text size of the next start, one checkable item per size.
+    QMenu* mSettingsTextSize = nullptr;
 
 signals:
     // The commands that end in another window: a run to draw as curves, the sweep window, the
@@ -229,6 +231,8 @@ private:
     void CreateLanguageMenu();
     void CreateLookItems();
     void NameLookItems();
+    void CreateTextSizeMenu();
+    void ChooseTextSize(int Percent);
     void mSettingsTimeClick();
     void mSettingsPicsClick();
     void mSettingsWarningsClick();

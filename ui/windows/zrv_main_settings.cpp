@@ -8,6 +8,7 @@
 #include "frame/language.h"
 #include "frame/model_texts.h"
 #include "frame/program_look.h"
+#include "frame/text_size.h"
 #include "model/number_text.h"
 #include "model/settings_rules.h"
 #include "plot/locale_number_text.h"
@@ -66,12 +67,48 @@ void TfZRV::CreateLookItems() {
     };
     mSettingsMarks = AddCheckItem("mSettingsMarks", SetSpeciesMarks);
     mSettingsHighContrast = AddCheckItem("mSettingsHighContrast", SetHighContrast);
+    CreateTextSizeMenu();
     NameLookItems();
+}
+
+void TfZRV::CreateTextSizeMenu() {
+    mSettingsTextSize = new QMenu(this);
+    mSettingsTextSize->setObjectName(QStringLiteral("mSettingsTextSize"));
+    mSettings->insertMenu(mSettingsLanguage->menuAction(), mSettingsTextSize);
+    auto* Choice = new QActionGroup(this);
+    const int Stored = StoredTextSize();
+    for (const int Percent : TextSizePercents) {
+        QAction* Item = mSettingsTextSize->addAction(QString());
+        Item->setObjectName(QStringLiteral("mSettingsTextSize_%1").arg(Percent));
+        Item->setData(Percent);
+        Item->setCheckable(true);
+        // The mark shows the size of the next start, which the pupil chose last.
+        Item->setChecked(Percent == Stored);
+        Choice->addAction(Item);
+        connect(Item, &QAction::triggered, this,
+                [this, Percent] { RunCommand([this, Percent] { ChooseTextSize(Percent); }); });
+    }
+}
+
+void TfZRV::ChooseTextSize(int Percent) {
+    StoreTextSize(Percent);
+    // Qt cannot change its scale while the program runs; a restart would lose what the pupil typed
+    // and the windows opened, so the size waits for the next start and the box says so.
+    const QString Size = tr("%1 %").arg(QLocale().toString(Percent));
+    const QString Text =
+        Percent == TextSizeInEffect()
+            ? tr("Zorvane keeps the text size of %1.").arg(Size)
+            : tr("The text size of %1 takes effect when Zorvane starts next time.").arg(Size);
+    ShowMessage(tr("Text size"), Text, TMessageKind::Information);
 }
 
 void TfZRV::NameLookItems() {
     mSettingsMarks->setText(tr("Lines and &marks for each species"));
     mSettingsHighContrast->setText(tr("&High contrast"));
+    mSettingsTextSize->setTitle(tr("Text si&ze"));
+    for (QAction* Item : mSettingsTextSize->actions()) {
+        Item->setText(tr("%1 %").arg(QLocale().toString(Item->data().toInt())));
+    }
 }
 
 void TfZRV::mSettingsTimeClick() {

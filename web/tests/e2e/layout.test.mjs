@@ -81,6 +81,51 @@ test('at 200 % zoom the page still fits the Chromebook width and every input is 
     await Page.context().close();
 });
 
+// What the page's main view clips at its present size: boxes that hide what overflows them while their
+// content is larger, and texts beyond the width of the window. A box that scrolls shows all of its
+// content, and a field's text scrolls inside it: neither clips. The texts only a screen reader reads
+// are left out: they are hidden from sight on purpose.
+const clipped = (Page) => Page.evaluate(() => {
+    const Found = [];
+    const Width = document.documentElement.clientWidth;
+    const Name = (E) => E.id || E.className || E.tagName;
+    for (const E of document.querySelectorAll('#page *')) {
+        if (E.offsetParent === null && getComputedStyle(E).position !== 'fixed') continue;
+        if (['INPUT', 'TEXTAREA', 'SELECT', 'CANVAS', 'svg', 'IMG'].includes(E.tagName)) continue;
+        if (E.closest('svg') || E.closest('.visually-hidden')) continue;
+        const Style = getComputedStyle(E);
+        const Hides = (Overflow) => Overflow === 'hidden' || Overflow === 'clip';
+        if ((Hides(Style.overflowX) && E.scrollWidth > E.clientWidth + 1)
+            || (Hides(Style.overflowY) && E.scrollHeight > E.clientHeight + 1)) {
+            Found.push(`${Name(E)} hides ${E.scrollWidth}x${E.scrollHeight} in ${E.clientWidth}x${E.clientHeight}`);
+        }
+        const OwnText = [...E.childNodes].some((N) => N.nodeType === Node.TEXT_NODE && N.textContent.trim());
+        if (OwnText) {
+            const Box = E.getBoundingClientRect();
+            if (Box.left < -0.5 || Box.right > Width + 0.5) Found.push(`${Name(E)} at ${Box.left}..${Box.right} of ${Width}`);
+        }
+    }
+    return Found;
+});
+
+// Browser zoom at 200 % on the Chromebook's screen: half its width in CSS pixels, each drawn with
+// four device pixels, as WCAG's resize criterion means it.
+test('at 200 % zoom the main view and the graph clip no text and need no sideways scrolling', async () => {
+    const Page = await openPage(Browser, { viewport: { width: 683, height: 384 }, deviceScaleFactor: 2 });
+    assert.deepEqual(await clipped(Page), []);
+    await running(Page);
+    assert.equal(await sideways(Page), 0);
+    assert.deepEqual(await clipped(Page), []);
+    await Page.click('#btGraph');
+    await Page.locator('#graph:not([hidden])').waitFor();
+    assert.equal(await sideways(Page), 0);
+    assert.deepEqual(await clipped(Page), []);
+    // The same check finds a text pushed beyond the window.
+    await Page.evaluate(() => { document.querySelector('#btStart').style.marginLeft = '2000px'; });
+    assert.notDeepEqual(await clipped(Page), []);
+    await Page.context().close();
+});
+
 async function violations(Page) {
     const Result = await new AxeBuilder({ page: Page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
     return Result.violations.map((Violation) => `${Violation.id}: ${Violation.nodes.map((Node) => Node.target.join(' ')).join(', ')}`);
