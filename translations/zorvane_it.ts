@@ -1301,6 +1301,26 @@ I dati inseriti restano invariati.</translation>
         <translation>&amp;Alto contrasto</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>Dimensione del &amp;testo</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Dimensione del testo</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane mantiene la dimensione del testo del %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>La dimensione del testo del %1 avrà effetto al prossimo avvio di Zorvane.</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>Asc&amp;olta la simulazione</translation>
     </message>

@@ -1301,6 +1301,26 @@ De invoer is niet veranderd.</translation>
         <translation>&amp;Hoog contrast</translation>
     </message>
     <message>
+        <source>Text si&amp;ze</source>
+        <translation>Tekst&amp;grootte</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Tekstgrootte</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane houdt de tekstgrootte van %1 aan.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>De tekstgrootte van %1 geldt vanaf de volgende keer dat Zorvane start.</translation>
+    </message>
+    <message>
         <source>Listen to the &amp;run</source>
         <translation>Simulatie &amp;beluisteren</translation>
     </message>
