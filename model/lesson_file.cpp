@@ -199,6 +199,48 @@ std::string OneLine(std::string Text) {
     return std::string(TrimBlanks(Text));
 }
 
+// A comment of several lines is kept as Comment, Comment2, Comment3 …, one line each, so that a file
+// stays the INI text every reader knows and a reader that knows only Comment shows its first line.
+constexpr int MaximumCommentLines = 100;
+
+std::string CommentKeyOfLine(int Line) {
+    return Line == 1 ? std::string(CommentKey) : std::string(CommentKey) + std::to_string(Line);
+}
+
+std::string ReadComment(const TIniReader& File, const std::string& Section) {
+    std::string Comment = File.ReadString(Section, CommentKey, "");
+    for (int Line = 2; Line <= MaximumCommentLines && File.LineOf(Section, CommentKeyOfLine(Line)) != 0;
+         ++Line) {
+        Comment += "\n" + File.ReadString(Section, CommentKeyOfLine(Line), "");
+    }
+    return Comment;
+}
+
+std::string CommentLines(const std::string& Comment) {
+    std::vector<std::string> Lines(1);
+    for (char Character : Comment) {
+        if (Character == '\n') {
+            Lines.emplace_back();
+        } else if (Character != '\r') {
+            Lines.back() += Character;
+        }
+    }
+    // Blank lines at the end say nothing; beyond the last line a reader takes, the rest joins it.
+    while (Lines.size() > 1 && TrimBlanks(Lines.back()).empty()) {
+        Lines.pop_back();
+    }
+    while (Lines.size() > static_cast<std::size_t>(MaximumCommentLines)) {
+        const std::string Last = Lines.back();
+        Lines.pop_back();
+        Lines.back() += " " + Last;
+    }
+    std::string Text;
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+        Text += CommentKeyOfLine(static_cast<int>(i) + 1) + "=" + std::string(TrimBlanks(Lines[i])) + "\n";
+    }
+    return Text;
+}
+
 } // namespace
 
 std::optional<std::string> ReadLessonText(const std::string& Text, const std::string& FileName,
@@ -281,7 +323,7 @@ std::optional<std::string> ReadLessonText(const std::string& Text, const std::st
                                 Caption.empty() ? FillIn(Translate(ZRV_TRANSLATE_NOOP("Model", "Sample %1")),
                                                          {std::to_string(n)})
                                                 : Caption,
-                                Read.File.ReadString(Section, CommentKey, "")});
+                                ReadComment(Read.File, Section)});
     }
     if (Read.Samples.empty()) {
         return OfFile(Translate,
@@ -388,7 +430,7 @@ std::string LessonFileText(const TParameterTexts& Stored, const std::string& Cap
     }
     Text += "[" + SampleSectionName(1) + "]\n";
     Text += std::string(CaptionKey) + "=" + OneLine(Caption) + "\n";
-    Text += std::string(CommentKey) + "=" + OneLine(Comment) + "\n";
+    Text += CommentLines(Comment);
     for (std::size_t i = 0; i < InputFieldCount; ++i) {
         Text += std::string(SampleKeyOf(static_cast<TInputField>(i))) + "=" + OneLine(Stored[i]) + "\n";
     }

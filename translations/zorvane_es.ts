@@ -924,7 +924,7 @@ No se ha impreso nada.</translation>
     </message>
     <message>
         <source>Sp. 1 predation death rate (b)</source>
-        <translation>Esp. 1 mortalidad depredación (b)</translation>
+        <translation>Esp. 1 mortalidad depred. (b)</translation>
     </message>
     <message>
         <source>Death rate per encounter of prey due to predation</source>
@@ -940,7 +940,7 @@ No se ha impreso nada.</translation>
     </message>
     <message>
         <source>Sp. 2 predation growth rate (d)</source>
-        <translation>Esp. 2 crecimiento depredación (d)</translation>
+        <translation>Esp. 2 natalidad depred. (d)</translation>
     </message>
     <message>
         <source>Predator growth rate per 1 prey eaten</source>
@@ -948,7 +948,7 @@ No se ha impreso nada.</translation>
     </message>
     <message>
         <source>Sp. 2 predation death rate (e)</source>
-        <translation>Esp. 2 mortalidad depredación (e)</translation>
+        <translation>Esp. 2 mortalidad depred. (e)</translation>
     </message>
     <message>
         <source>Sp. 3 natural death rate (f)</source>
@@ -956,7 +956,7 @@ No se ha impreso nada.</translation>
     </message>
     <message>
         <source>Sp. 3 predation growth rate (g)</source>
-        <translation>Esp. 3 crecimiento depredación (g)</translation>
+        <translation>Esp. 3 natalidad depred. (g)</translation>
     </message>
     <message>
         <source>Time period:</source>

@@ -940,7 +940,7 @@ Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Sp. 2 predation growth rate (d)</source>
-        <translation>Esp. 2 croissance prédation (d)</translation>
+        <translation>Esp. 2 natalité prédation (d)</translation>
     </message>
     <message>
         <source>Predator growth rate per 1 prey eaten</source>
@@ -956,7 +956,7 @@ Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Sp. 3 predation growth rate (g)</source>
-        <translation>Esp. 3 croissance prédation (g)</translation>
+        <translation>Esp. 3 natalité prédation (g)</translation>
     </message>
     <message>
         <source>Time period:</source>

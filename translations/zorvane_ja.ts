@@ -538,6 +538,94 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>。周期は %1 年です（表示された %2 年の先まで続けたモデルの軌道で測定）</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>%3 年間のうち %1 年目から %2 年目までの個体数の曲線。</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 は加わっていません。</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1：始めは %2、最少は %4 年の %3、最多は %6 年の %5。</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 は %2 年に絶滅します。</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>この実行にはくり返す周期がありません。</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>%2 年間のうち %1 年目の生息地。</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1：%2 匹、%3 枚の絵で表示。</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>横軸 %1、縦軸 %2 の相平面：軌道は %1 が %3 から %4、%2 が %5 から %6 の範囲を通ります。</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>軌道は平衡点（%1）のまわりを回ります。</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>平衡点（%1）は軌道の外にあります。</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>%1 を %2 から %3 まで変えた %4 回の実行の掃引。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 ～ %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 はどの値でも生き残ります。</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 はどの値でも絶滅します。</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 は %2 = %3 で絶滅します。</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%2 年間の %1 回の確率的な実行：%3。</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>あてはめた値：%1。残差平方和はあてはめ前 %2、あてはめ後 %3 です。</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>横軸 %1、縦軸 %2 の相平面、%1 は %3 ～ %4、%2 は %5 ～ %6 にズーム。</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>そこでの軌道は、%3 が %1 から %2、%6 が %4 から %5 の範囲を通ります。</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>軌道はそこを通りません。</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>%1 年目から %2 年目までを表示。</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1：%2 年までに %3 % の実行で絶滅。</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +760,18 @@ Nothing has been printed.</source>
     <message>
         <source>Table of the run</source>
         <translation>実行の表</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>言葉で説明...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>聴く</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>聴くのをやめる</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1260,74 @@ The inputs are unchanged.</source>
         <source>The lesson&apos;s caption and comment</source>
         <translation>教材の題名とコメント</translation>
     </message>
+    <message>
+        <source>Describe...</source>
+        <translation>言葉で説明...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>実行を開始しました：%1 年間。</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>%1 年目から実行を再開しました。</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>%1 年目で実行を一時停止しました：%2。</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>%1 年後に実行が終わりました：%2。</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>%1 年目で実行を停止しました。</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 は %2 年目に絶滅しました。</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>%1 年目：%2。</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>種ごとに線と印を変える(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>ハイコントラスト(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>文字の大きさ(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>文字の大きさ</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane は文字の大きさ %1 のままです。</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>文字の大きさ %1 は、次に Zorvane を起動したときから有効になります。</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>実行を聴く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>実行を聴くのをやめる(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1572,6 +1740,10 @@ The inputs are unchanged.</source>
         <source>Residuals: model - count</source>
         <translation>残差：モデル - 数</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>このあてはめの後でメインウィンドウの入力が変わりました：「この値を使う」はあてはめのすべての入力を書き戻し、「実行」は現在の入力であてはめます。</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1871,6 +2043,10 @@ The inputs are unchanged.</source>
         <source>&amp;Values</source>
         <translation>値の数(&amp;V)</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>この掃引の後でメインウィンドウの入力が変わりました：クリックしても値は書き込まれません。「実行」は現在の入力で掃引します。</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -1901,6 +2077,25 @@ The inputs are unchanged.</source>
     <message>
         <source>Table of the run: %1</source>
         <translation>実行の表：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>サウンドデバイスがありません：このコンピューターでは実行を聴けません。</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>サウンドデバイスを開けませんでした：実行を聴けません。</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>再生中：各種の音の高さが個体数に合わせて変わります。実行全体で %1 秒です。</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>この Zorvane は音を出しません：Qt Multimedia なしでビルドされています。</translation>
     </message>
 </context>
 <context>

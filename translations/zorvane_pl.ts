@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>%1: never died out</source>
-        <translation>%1: nigdy nie wymarł</translation>
+        <translation>%1: bez wymarć</translation>
     </message>
     <message>
         <source>%1: died out in %2 % of runs, after %3 years on average</source>
-        <translation>%1: wymarł w %2 % przebiegów, średnio po %3 roku</translation>
+        <translation>%1: wymarcie w %2 % przebiegów, średnio po %3 roku</translation>
     </message>
     <message>
         <source>A fit needs observations at two times at least; the file has one row.</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>The fit starts from the main window&apos;s values, and %1 is 0 there: give it a value above 0, or leave it out of the fit.</source>
-        <translation>Dopasowanie zaczyna się od wartości z okna głównego, a %1 wynosi tam 0: nadaj mu wartość większą od 0 albo pomiń je w dopasowaniu.</translation>
+        <translation>Dopasowanie zaczyna się od wartości z okna głównego, a %1 wynosi tam 0: nadaj tej wielkości wartość większą od 0 albo pomiń ją w dopasowaniu.</translation>
     </message>
     <message>
         <source>Choose at least one input to fit.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>The lesson file &quot;%1&quot; does not exist (any more).</source>
-        <translation>Plik lekcji „%1” nie istnieje (już).</translation>
+        <translation>Plik lekcji „%1” nie istnieje (albo już nie istnieje).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a lesson file.</source>
@@ -537,6 +537,94 @@
     <message>
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; jeden cykl trwa %1 roku (zmierzone na orbicie modelu przedłużonej poza pokazany czas, w latach: %2)</translation>
+    </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Krzywe liczebności od roku %1 do roku %2 (czas trwania w latach: %3).</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 nie bierze udziału.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: od %2, najmniej %3 w roku %4, najwięcej %5 w roku %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 wymiera w roku %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>Przebieg nie pokazuje powtarzającego się cyklu.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>Siedlisko w roku %1 (czas trwania w latach: %2).</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: liczba zwierząt %2, liczba obrazków %3.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Płaszczyzna fazowa: %1 w poziomie, %2 w pionie; orbita sięga od %3 do %4 (%1) i od %5 do %6 (%2).</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Okrąża stan równowagi (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>Stan równowagi (%1) leży poza nią.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Przegląd parametru %1 od %2 do %3, liczba przebiegów: %4.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 przeżywa przy każdej wartości.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 wymiera przy każdej wartości.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 wymiera przy %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>Przebiegi losowe (%1), czas trwania w latach: %2 – %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Dopasowane wartości: %1. Niedopasowanie wynosiło %2 przed dopasowaniem i wynosi %3 po nim.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Płaszczyzna fazowa: %1 w poziomie, %2 w pionie, powiększona do zakresu od %3 do %4 (%1) i od %5 do %6 (%2).</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Orbita sięga tam od %1 do %2 (%3) i od %4 do %5 (%6).</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Żadna część orbity nie leży w tym zakresie.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Pokazane lata: od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: wymarcie do roku %2 w %3 % przebiegów.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +761,18 @@ Nic nie zostało wydrukowane.</translation>
         <source>Table of the run</source>
         <translation>Tabela przebiegu</translation>
     </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Opisz...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Odsłuchaj</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Zakończ odsłuch</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -734,7 +834,7 @@ Nic nie zostało wydrukowane.</translation>
     </message>
     <message>
         <source>died out by year</source>
-        <translation>wymarł do roku</translation>
+        <translation>wymarcie do roku</translation>
     </message>
     <message>
         <source>years since %1</source>
@@ -1160,6 +1260,74 @@ Dane wejściowe pozostają bez zmian.</translation>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Tytuł i komentarz lekcji</translation>
     </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Opisz...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Przebieg rozpoczęty, czas trwania w latach: %1.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Przebieg wznowiony w roku %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Przebieg wstrzymany w roku %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Przebieg zakończony po roku %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Przebieg zatrzymany w roku %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1: wymarcie w roku %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Rok %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Linie i &amp;znaczniki każdego gatunku</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Wysoki kontrast</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>Rozmiar &amp;tekstu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Rozmiar tekstu</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane zachowuje rozmiar tekstu %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>Rozmiar tekstu %1 zacznie obowiązywać przy następnym uruchomieniu programu Zorvane.</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>&amp;Odsłuchaj przebieg</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Zakończ &amp;odsłuch przebiegu</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1572,6 +1740,10 @@ Dane wejściowe pozostają bez zmian.</translation>
         <source>Residuals: model - count</source>
         <translation>Reszty: model - liczebność</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Dane wejściowe okna głównego zmieniły się od tego dopasowania: „Użyj tych wartości” wpisuje z powrotem wszystkie wielkości dopasowania, a „Oblicz” dopasowuje dane w ich obecnej postaci.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1871,6 +2043,10 @@ Dane wejściowe pozostają bez zmian.</translation>
         <source>&amp;Values</source>
         <translation>W&amp;artości</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Dane wejściowe okna głównego zmieniły się od tego przeglądu: kliknięcie nie wpisuje żadnej wartości; „Oblicz” liczy przegląd dla obecnych danych.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -1901,6 +2077,25 @@ Dane wejściowe pozostają bez zmian.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabela przebiegu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Brak urządzenia dźwiękowego: na tym komputerze nie można odsłuchać przebiegu.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Nie można otworzyć urządzenia dźwiękowego: nie można odsłuchać przebiegu.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Odsłuch: wysokość dźwięku każdego gatunku podąża za jego liczebnością, cały przebieg w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Ta wersja programu Zorvane nie odtwarza dźwięku: zbudowano ją bez Qt Multimedia.</translation>
     </message>
 </context>
 <context>

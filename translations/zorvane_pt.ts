@@ -924,7 +924,7 @@ Nada foi impresso.</translation>
     </message>
     <message>
         <source>Sp. 1 predation death rate (b)</source>
-        <translation>Esp. 1 mortalidade predação (b)</translation>
+        <translation>Esp. 1 morte por predação (b)</translation>
     </message>
     <message>
         <source>Death rate per encounter of prey due to predation</source>
@@ -940,7 +940,7 @@ Nada foi impresso.</translation>
     </message>
     <message>
         <source>Sp. 2 predation growth rate (d)</source>
-        <translation>Esp. 2 crescimento predação (d)</translation>
+        <translation>Esp. 2 natalidade predação (d)</translation>
     </message>
     <message>
         <source>Predator growth rate per 1 prey eaten</source>
@@ -948,7 +948,7 @@ Nada foi impresso.</translation>
     </message>
     <message>
         <source>Sp. 2 predation death rate (e)</source>
-        <translation>Esp. 2 mortalidade predação (e)</translation>
+        <translation>Esp. 2 morte por predação (e)</translation>
     </message>
     <message>
         <source>Sp. 3 natural death rate (f)</source>
@@ -956,7 +956,7 @@ Nada foi impresso.</translation>
     </message>
     <message>
         <source>Sp. 3 predation growth rate (g)</source>
-        <translation>Esp. 3 crescimento predação (g)</translation>
+        <translation>Esp. 3 natalidade predação (g)</translation>
     </message>
     <message>
         <source>Time period:</source>

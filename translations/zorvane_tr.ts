@@ -538,6 +538,94 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; bir döngü %1 yıl sürer (modelin yörüngesi gösterilen %2 yılın ötesine sürdürülerek ölçüldü)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Popülasyon eğrileri: %1 ile %2 yılları arası, süre %3 yıl.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 yer almıyor.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: başta %2, en düşük %3 (yıl %4), en yüksek %5 (yıl %6).</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1: nesli tükenir (yıl %2).</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>Çalıştırma, kendini tekrarlayan bir döngü göstermiyor.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>Yaşam alanı: yıl %1 / %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: %2 hayvan, %3 resimle gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Faz düzlemi, yatayda %1, dikeyde %2: yörünge %1 için %3 ile %4, %2 için %5 ile %6 arasında.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Yörünge dengenin (%1) çevresinde döner.</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>Denge (%1) yörüngenin dışında kalır.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>%1 taraması, %2 ile %3 arası, %4 çalıştırma.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 her değerde yaşar.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1: nesli her değerde tükenir.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1: nesli %2 = %3 için tükenir.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%2 yıl boyunca %1 rastgele çalıştırma: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Uydurulan değerler: %1. Uyumsuzluk uydurmadan önce %2 idi, sonra %3.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Faz düzlemi, yatayda %1, dikeyde %2; %1 için %3 ile %4, %2 için %5 ile %6 arasına yakınlaştırıldı.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Yörünge orada %3 için %1 ile %2, %6 için %4 ile %5 arasında.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Yörüngenin hiçbir parçası orada değil.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Gösterilen yıllar: %1 ile %2 arası.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: çalıştırmaların %%3 kadarında nesli %2. yıla kadar tükendi.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +760,18 @@ Hiçbir şey yazdırılmadı.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Çalıştırma tablosu</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Betimle...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Dinle</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Dinlemeyi bitir</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1260,74 @@ Girdiler değişmedi.</translation>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Dersin başlığı ve açıklaması</translation>
     </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Betimle...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Çalıştırma başladı: %1 yıl.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Çalıştırma %1. yılda sürdürüldü.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Çalıştırma %1. yılda duraklatıldı: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Çalıştırma %1 yıl sonra bitti: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Çalıştırma %1. yılda durduruldu.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1: nesli tükendi (yıl %2).</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Yıl %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Her tür için çizgiler ve işa&amp;retler</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Yüksek kontrast</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>&amp;Metin boyutu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Metin boyutu</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane %1 metin boyutunu korur.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>%1 metin boyutu, Zorvane bir sonraki başlatılışında geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Çalıştırmayı din&amp;le</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Çalıştırmayı dinle&amp;meyi bitir</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1572,6 +1740,10 @@ Girdiler değişmedi.</translation>
         <source>Residuals: model - count</source>
         <translation>Artıklar: model - sayım</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>Ana pencerenin girdileri bu uydurmadan sonra değişti: “Bu değerleri kullan” uydurmanın bütün girdilerini geri yazar, “Hesapla” da girdileri şimdiki hâliyle uydurur.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1871,6 +2043,10 @@ Girdiler değişmedi.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Değerler</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>Ana pencerenin girdileri bu taramadan sonra değişti: bir tıklama değer yazmaz; “Hesapla” girdileri şimdiki hâliyle tarar.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -1901,6 +2077,25 @@ Girdiler değişmedi.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Çalıştırma tablosu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Ses aygıtı yok: çalıştırma bu bilgisayarda dinlenemez.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Ses aygıtı açılamadı: çalıştırma dinlenemez.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Dinleniyor: her türün ses perdesi popülasyonunu izler, bütün çalıştırma %1 saniyede.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Zorvane’nin bu derlemesi ses çalmaz: Qt Multimedia olmadan derlendi.</translation>
     </message>
 </context>
 <context>

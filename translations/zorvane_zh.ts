@@ -538,6 +538,94 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>；一个周期为 %1 年（在显示的 %2 年之后继续计算的模型轨道上测得）</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>%3 年中第 %1 年到第 %2 年的种群数量曲线。</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 不参与。</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1：起始为 %2，第 %4 年最少，为 %3，第 %6 年最多，为 %5。</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 在第 %2 年灭绝。</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>本次运行没有出现重复的周期。</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>%2 年中第 %1 年的栖息地。</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1：%2 只动物，用 %3 张图片表示。</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>横轴为 %1、纵轴为 %2 的相平面：轨道上 %1 从 %3 到 %4，%2 从 %5 到 %6。</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>轨道环绕平衡点（%1）。</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>平衡点（%1）在轨道之外。</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>%1 从 %2 到 %3 的参数扫描，共 %4 次运行。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 到 %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 在每个值下都存活。</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 在每个值下都灭绝。</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%2 = %3 时 %1 灭绝。</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%2 年内的 %1 次随机运行：%3。</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>拟合值：%1。拟合偏差在拟合前为 %2，拟合后为 %3。</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>横轴为 %1、纵轴为 %2 的相平面，已缩放到 %1 从 %3 到 %4、%2 从 %5 到 %6。</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>该处的轨道上 %3 从 %1 到 %2，%6 从 %4 到 %5。</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>轨道没有任何部分在该处。</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>显示第 %1 年到第 %2 年。</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1：到第 %2 年为止，在 %3 % 的运行中已灭绝。</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +760,18 @@ Nothing has been printed.</source>
     <message>
         <source>Table of the run</source>
         <translation>运行数据表</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>用文字描述...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>收听</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>停止收听</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1260,74 @@ The inputs are unchanged.</source>
         <source>The lesson&apos;s caption and comment</source>
         <translation>课件的标题和说明</translation>
     </message>
+    <message>
+        <source>Describe...</source>
+        <translation>用文字描述...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>运行开始：%1 年。</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>运行在第 %1 年继续。</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>运行在第 %1 年暂停：%2。</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>运行在 %1 年后结束：%2。</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>运行在第 %1 年停止。</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 在第 %2 年灭绝了。</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>第 %1 年：%2。</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>每个物种用各自的线型和标记(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>高对比度(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>文字大小(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>文字大小</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane 保持 %1 的文字大小。</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>文字大小 %1 将在下次启动 Zorvane 时生效。</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>收听运行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>停止收听运行(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1572,6 +1740,10 @@ The inputs are unchanged.</source>
         <source>Residuals: model - count</source>
         <translation>残差：模型 - 数量</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>自这次拟合以来，主窗口的输入已经改变：“使用这些值”会写回拟合的全部输入，“运行”将按现在的输入进行拟合。</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1871,6 +2043,10 @@ The inputs are unchanged.</source>
         <source>&amp;Values</source>
         <translation>取值个数(&amp;V)</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>自这次参数扫描以来，主窗口的输入已经改变：点击不会写入任何值；“运行”将按现在的输入进行扫描。</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -1901,6 +2077,25 @@ The inputs are unchanged.</source>
     <message>
         <source>Table of the run: %1</source>
         <translation>运行数据表：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>没有声音设备：在这台电脑上无法收听运行。</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>无法打开声音设备：无法收听运行。</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>正在收听：每个物种的音高随其种群数量变化，整个运行共 %1 秒。</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>这个版本的 Zorvane 不能播放声音：它在构建时没有使用 Qt Multimedia。</translation>
     </message>
 </context>
 <context>

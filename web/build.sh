@@ -77,6 +77,8 @@ model_sources=(animation_rules decimal_chars graph_texts help_commands ini_reade
 model_sources+=(phase_analysis run_reading run_table run_export csv_text observations run_comparison)
 # The graph in words, as a screen reader reads the desktop's.
 model_sources+=(picture_description)
+# The run as sound, for Listen.
+model_sources+=(run_sound)
 # The analysis views' computations (web/binding/compute_binding.cpp), for the pool's workers.
 model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv chance_model accurate_run)
 # The exploration's sliders (web/binding/explore_binding.cpp).
@@ -146,6 +148,8 @@ fit_objects+=("$ceres_build/lib/libceres.a")
 objects=("${page_objects[@]}")
 compile "$project_dir/web/binding/compute_binding.cpp" "$work_dir/compute_binding.o" "${cxx_flags[@]}"
 compile "$project_dir/web/binding/explore_binding.cpp" "$work_dir/explore_binding.o" "${cxx_flags[@]}"
+# The pictures in words, with the desktop's descriptions (web/src/accessibility.ts).
+compile "$project_dir/web/binding/access_binding.cpp" "$work_dir/access_binding.o" "${cxx_flags[@]}"
 
 module="$work_dir/zorvane_model.mjs"
 if [ ! -f "$module" ] || [ -n "$(find "${objects[@]}" -newer "$module" -print -quit)" ]; then

@@ -50,7 +50,7 @@ const char* const Pelts = "# pelts, thousands\nYear,Hare,Lynx\n1900,30,4\n1901,4
 
 // The fit window's two pictures and their plot rectangles.
 constexpr QSize FitPictureSize(620, 300), ResidualPictureSize(620, 200);
-constexpr TPlotRect FitPlot{70, 590, 60, 260}, ResidualPlot{70, 590, 30, 170};
+constexpr TPlotRect FitPlot{70, 560, 60, 260}, ResidualPlot{70, 560, 30, 170};
 
 // Clearly darker than the paper: a black line, or one that a drawn file spreads over two pixels.
 bool Dark(QRgb Pixel) {

@@ -498,7 +498,7 @@ TEST_F(FitWindow, DrawsTheFirstGuessOverTheCountsBeforeRun) {
         QImage Image(620, 300, QImage::Format_ARGB32_Premultiplied);
         Image.fill(Qt::white);
         QPainter Painter(&Image);
-        DrawRunPlotWithObservations(Painter, Image.size(), TPlotRect{70, 590, 60, 260}, Guess,
+        DrawRunPlotWithObservations(Painter, Image.size(), TPlotRect{70, 560, 60, 260}, Guess,
                                     ComputeRun(Guess), {}, *LessonState->Observations(), '.');
         return Image;
     };
@@ -512,6 +512,7 @@ TEST_F(FitWindow, DrawsTheFirstGuessOverTheCountsBeforeRun) {
     // A guess typed in is drawn at once; no box is shown for it.
     const QImage First = Shown();
     Type(fZRV->edA, QStringLiteral("0.6"));
+    QCoreApplication::processEvents();
     EXPECT_NE(Shown(), First);
     EXPECT_EQ(Shown(), Expected());
     EXPECT_TRUE(Dialogs.Messages.empty());
@@ -520,4 +521,26 @@ TEST_F(FitWindow, DrawsTheFirstGuessOverTheCountsBeforeRun) {
     WaitForFit();
     ASSERT_TRUE(TWindowProbe::LastFit(fFitWindow).has_value());
     EXPECT_NE(Shown(), Expected());
+}
+
+// The time axis' caption stands whole inside the picture in every language ("[Années]" is the
+// longest of them): nothing dark touches the picture's right edge beside the axis.
+TEST_F(FitWindow, TheYearsCaptionStandsWholeInThePictureInEveryLanguage) {
+    OpenPelts();
+    fZRVG->mFitObservations->trigger();
+    for (const char* Language : {"en", "de", "fr", "es", "pt"}) {
+        ApplyLanguage(QLatin1String(Language));
+        QCoreApplication::processEvents();
+        fFitWindow->imFit->ResetView(true);
+        const QImage Shown =
+            fFitWindow->imFit->Picture().convertToFormat(QImage::Format_RGB32).scaled(620, 300);
+        int Dark = 0;
+        for (int y = 240; y < 300; ++y) {
+            for (int x = 618; x < 620; ++x) {
+                Dark += qGray(Shown.pixel(x, y)) < 160;
+            }
+        }
+        EXPECT_EQ(Dark, 0) << Language;
+    }
+    ApplyLanguage(QStringLiteral("en"));
 }

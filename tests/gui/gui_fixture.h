@@ -40,6 +40,13 @@ public:
 
     void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) override;
     QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) override;
+    // The prompts of the boxes asked with an edit of several lines; answered as InputBox is.
+    std::vector<QString> MultiLinePrompts;
+    QString MultiLineInputBox(const QString& Caption, const QString& Prompt,
+                              const QString& Default) override {
+        MultiLinePrompts.push_back(Prompt);
+        return InputBox(Caption, Prompt, Default);
+    }
 
     // Answers of the next file dialogs; an empty queue answers Cancel.
     std::deque<QString> FileAnswers;

@@ -3,6 +3,9 @@
 // the change at once in every window, and the translated data files found beside the English ones.
 #include "gui_fixture.h"
 
+#include <QLabel>
+#include <QRegularExpression>
+
 #include "frame/help_text.h"
 #include "frame/language.h"
 #include "windows/zrv_help.h"
@@ -245,4 +248,28 @@ TEST_F(Language, TheSamplesNamesComeFromTheTranslationAndAnAbsentSpeciesStaysAbs
     SwitchLanguage(QStringLiteral("en"));
     fZRV->LoadSample(7);
     EXPECT_EQ(fZRV->edName1->text(), "mouse");
+}
+
+// The seven rates' captions keep the design's font in every language: a caption too long for the
+// room takes a smaller one, and the column of rates then reads unevenly.
+TEST_F(Language, EveryRatesCaptionKeepsTheDesignsFont) {
+    StartWindows();
+    const auto RateCaptions = [] {
+        std::vector<QLabel*> Captions;
+        for (QLabel* Label :
+             fZRV->centralwidget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (QRegularExpression(QStringLiteral("\\([a-g]\\)$")).match(Label->text()).hasMatch()) {
+                Captions.push_back(Label);
+            }
+        }
+        return Captions;
+    };
+    ASSERT_EQ(RateCaptions().size(), 7U);
+    const int Design = RateCaptions().front()->font().pixelSize();
+    for (const char* Code : {"de", "fr", "es", "pt", "en"}) {
+        SwitchLanguage(QLatin1String(Code));
+        for (QLabel* Caption : RateCaptions()) {
+            EXPECT_EQ(Caption->font().pixelSize(), Design) << Code << ": " << Caption->text().toStdString();
+        }
+    }
 }

@@ -103,6 +103,26 @@ const QStringList Typed = {"vole", "adder", "kestrel", "80",   "25",  "6",     "
                            "0.04", "0.6",   "0.012",   "0.08", "0.3", "0.015", "40"};
 const QStringList Other = {"worm", "robin", "owl", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
 
+// A comment of several lines is asked for in an edit of several lines, saved line by line and shown
+// over the habitat with its lines as written.
+TEST_F(LessonFiles, ACommentOfSeveralLinesKeepsItsLines) {
+    TypeInputs(Typed);
+    const QString Path = WorkDir.filePath(QStringLiteral("lines.zorvane"));
+    Save(Path, QStringLiteral("Kestrels"), QStringLiteral("First watch the kestrels.\nThen try a larger g."));
+    // The caption is one line; the comment is asked in an edit of several.
+    ASSERT_EQ(Dialogs.MultiLinePrompts.size(), 1U);
+    EXPECT_TRUE(Dialogs.MultiLinePrompts.front().startsWith(QStringLiteral("Comment")));
+    const QByteArray Text = FileContent(Path);
+    EXPECT_TRUE(Text.contains("\nComment=First watch the kestrels.\nComment2=Then try a larger g.\n"))
+        << Text.data();
+    fZRV->mFileNew->trigger();
+    Open(Path);
+    ASSERT_TRUE(fZRV->frLesson->isVisible());
+    EXPECT_TRUE(
+        fZRV->stLesson->text().contains(QStringLiteral("First watch the kestrels.<br>Then try a larger g.")))
+        << fZRV->stLesson->text().toStdString();
+}
+
 // Type, save, File > New, type something else, open: every field holds what was typed, under a
 // locale that writes "." and one that writes ",".
 TEST_F(LessonFiles, RoundTripThroughTheWindowKeepsEveryField) {

@@ -256,7 +256,7 @@ TEST(LessonFileText, ReadsBackAsTheSampleItWrote) {
     ASSERT_EQ(ReadLessonText(Text, "l", "/lessons", '.', Lesson), std::nullopt);
     ASSERT_EQ(Lesson.Samples.size(), 1u);
     EXPECT_EQ(Lesson.Samples[0].Caption, "Two  species");
-    EXPECT_EQ(Lesson.Samples[0].Comment, "Line one line two");
+    EXPECT_EQ(Lesson.Samples[0].Comment, "Line one\nline two");
     EXPECT_EQ(Lesson.ObservationsPath, "/lessons/obs/counts.csv");
     TModelParameters Parameters;
     TParameterTexts Shown;
@@ -266,6 +266,32 @@ TEST(LessonFileText, ReadsBackAsTheSampleItWrote) {
     EXPECT_EQ(Parameters.Name3, "falcon ; bird");
     EXPECT_EQ(Parameters.G, 0.02);
     EXPECT_EQ(Parameters.Years, 50);
+}
+
+// A comment keeps its lines: the first under Comment, as every reader of lesson files knows it, the
+// others under Comment2, Comment3 …; blank lines inside stay, those at the end go.
+TEST(LessonFileText, KeepsTheCommentsLinesWhereTheFirstReadsAsBefore) {
+    const TParameterTexts Stored = {"mouse", "snake", "falcon", "150",  "50",  "10",   "0.6",
+                                    "0.015", "0.4",   "0.004",  "0.02", "0.8", "0.02", "50"};
+    const std::string Comment = "Watch the falcons.\r\n\n  Then change g; see a·g = b·f.\n[Sample2]\n\n";
+    const std::string Text = LessonFileText(Stored, "c", Comment, "");
+    EXPECT_NE(Text.find("\nComment=Watch the falcons.\nComment2=\nComment3=Then change g; see a·g = b·f.\n"
+                        "Comment4=[Sample2]\nSpecies1="),
+              std::string::npos)
+        << Text;
+    TLesson Lesson;
+    ASSERT_EQ(ReadLessonText(Text, "l", "/lessons", '.', Lesson), std::nullopt);
+    ASSERT_EQ(Lesson.Samples.size(), 1u);
+    EXPECT_EQ(Lesson.Samples[0].Comment, "Watch the falcons.\n\nThen change g; see a·g = b·f.\n[Sample2]");
+    // A file of one line, as every file saved before, reads as it did; a Comment3 without a Comment2
+    // belongs to no comment.
+    const std::string OneLine = LessonFileText(Stored, "c", "Only this", "");
+    EXPECT_EQ(OneLine.find("Comment2"), std::string::npos);
+    std::string Gap = OneLine;
+    Gap.replace(Gap.find("Comment=Only this\n"), std::string("Comment=Only this\n").size(),
+                "Comment=Only this\nComment3=stray\n");
+    ASSERT_EQ(ReadLessonText(Gap, "l", "/lessons", '.', Lesson), std::nullopt);
+    EXPECT_EQ(Lesson.Samples[0].Comment, "Only this");
 }
 
 TEST(LessonFileText, WritesNoLessonSectionWithoutObservations) {

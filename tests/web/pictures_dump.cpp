@@ -9,23 +9,31 @@
 //   pictures_dump SAMPLES_FILE N cursor SAMPLE: the read-out at that sample, time and species tab-separated
 //   pictures_dump SAMPLES_FILE N kept K...: with the runs of samples K... kept, in that order, the line of
 //   each kept run, then the CSV export of the run with them beside it
-//   pictures_dump --time SAMPLES_FILE: the benchmark's figures instead, milliseconds (the best of three)
-//   of the phase plane's readout, the table and the run's CSV of a 1000-year run of sample 7
+//   pictures_dump SAMPLES_FILE N describe [FROM TO]: the graph's description, of the years FROM .. TO if
+//   given pictures_dump SAMPLES_FILE N describe-phase [XLOW XHIGH YLOW YHIGH]...: the phase plane's
+//   description as its window composes it, each panel zoomed on the box given for it (none: every panel
+//   whole) pictures_dump --time SAMPLES_FILE: the benchmark's figures instead, milliseconds (the best of
+//   three) of the phase plane's readout, the table and the run's CSV of a 1000-year run of sample 7
 #include "model/ini_reader.h"
 #include "model/parameter_input.h"
 #include "model/phase_analysis.h"
+#include "model/picture_description.h"
 #include "model/population_model.h"
 #include "model/run_comparison.h"
 #include "model/run_export.h"
 #include "model/run_reading.h"
+#include "model/run_sound.h"
 #include "model/run_table.h"
 #include "model/sample_file.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +121,43 @@ int main(int Count, char** Arguments) {
             Text += "\t" + Species;
         }
         Text += "\n";
+    } else if (What == "describe" && (Count == 4 || Count == 6)) {
+        const double From = Count == 6 ? std::stod(Arguments[4]) : 0;
+        const double To = Count == 6 ? std::stod(Arguments[5]) : p.Years;
+        Text = RunDescription(p, Run, From, To, '.') + "\n";
+    } else if (What == "describe-phase") {
+        // The panels of species 2 against 1 and of 3 against 2, as far as both take part.
+        int Box = 4;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const bool Zoomed = Box + 4 <= Count;
+            const TValueBox Shown =
+                Zoomed ? TValueBox{std::stod(Arguments[Box]), std::stod(Arguments[Box + 1]),
+                                   std::stod(Arguments[Box + 2]), std::stod(Arguments[Box + 3])}
+                       : TValueBox{};
+            if (!TakesPart(p, i) || !TakesPart(p, i + 1)) {
+                continue;
+            }
+            Box += Zoomed ? 4 : 0;
+            Text += PhaseDescription(p, Run, i, i + 1, '.', KeepEnglish, Zoomed ? &Shown : nullptr) + " ";
+        }
+        Text += PhaseReadoutLine(p, Run, '.') + "\n";
+    } else if (What == "sound") {
+        const std::vector<float> Sound = RenderRunSound(p, Run);
+        std::uint32_t Hash = 2166136261u;
+        for (const float Sample : Sound) {
+            std::uint32_t Bits = 0;
+            std::memcpy(&Bits, &Sample, sizeof Bits);
+            for (int Byte = 0; Byte < 4; ++Byte) {
+                Hash = (Hash ^ ((Bits >> (8 * Byte)) & 0xffu)) * 16777619u;
+            }
+        }
+        Text = std::to_string(Sound.size()) + "\t" + std::to_string(Hash) + "\n";
+        for (int i = 4; i < Count; ++i) {
+            char Digits[32];
+            std::snprintf(Digits, sizeof Digits, "%.9g",
+                          static_cast<double>(Sound.at(std::stoul(Arguments[i]))));
+            Text += std::string(Digits) + "\n";
+        }
     } else if (What == "kept") {
         TRunComparison Comparison;
         const TIniReader File = TIniReader::FromFile(Arguments[1]);

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -28,8 +29,10 @@ namespace {
 
 constexpr int PictureWidth = 620, PictureHeight = 300;
 constexpr int ResidualHeight = 200;
-const TPlotRect FitRect{70, PictureWidth - 30, 60, PictureHeight - 40};
-const TPlotRect ResidualRect{70, PictureWidth - 30, 30, ResidualHeight - 30};
+// Room on the right for the time axis' caption in the longest language ("[Années]"); the residuals'
+// panel keeps the same years under the same columns.
+const TPlotRect FitRect{70, PictureWidth - 60, 60, PictureHeight - 40};
+const TPlotRect ResidualRect{70, PictureWidth - 60, 30, ResidualHeight - 30};
 
 QString Number(double Value) {
     if (std::isinf(Value)) {
@@ -191,6 +194,8 @@ void TFitWindow::RetranslateUi() {
 void TFitWindow::ShowAgain() {
     if (Fitted) {
         ShowResult();
+    } else {
+        DrawFirstGuess();
     }
 }
 
@@ -250,7 +255,16 @@ void TFitWindow::ShowWindow() {
 }
 
 void TFitWindow::FollowLesson(TLessonState& Given) {
-    connect(&Given, &TLessonState::InputsEdited, this, &TFitWindow::DrawFirstGuess);
+    // Once for a burst of edits (a text typed, a sample loaded), after it.
+    connect(&Given, &TLessonState::InputsEdited, this, [this] {
+        if (!GuessPending && !Fitted && Observations && isVisible()) {
+            GuessPending = true;
+            QTimer::singleShot(0, this, [this] {
+                GuessPending = false;
+                DrawFirstGuess();
+            });
+        }
+    });
 }
 
 void TFitWindow::DrawFirstGuess() {

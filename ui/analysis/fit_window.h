@@ -99,6 +99,7 @@ private:
     std::optional<TCheckedRun> Guess;
     void FollowLesson(TLessonState& Given) override;
     void DrawFirstGuess();
+    bool GuessPending = false;
     TModelParameters FittedRun;
     TTrajectory FittedTrajectory;
     TMisfitMeasure FittedMeasure = TMisfitMeasure::LogCounts;

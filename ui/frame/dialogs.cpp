@@ -31,6 +31,14 @@ public:
         return Accepted ? Text : Default;
     }
 
+    QString MultiLineInputBox(const QString& Caption, const QString& Prompt,
+                              const QString& Default) override {
+        bool Accepted = false;
+        const QString Text =
+            QInputDialog::getMultiLineText(DialogParent(), Caption, Prompt, Default, &Accepted);
+        return Accepted ? Text : Default;
+    }
+
     QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) override {
         QFileDialog Dialog(DialogParent(), Caption, DefaultName, Filter);
         Dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -68,6 +76,10 @@ void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind)
 
 QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) {
     return CurrentHandler->InputBox(Caption, Prompt, Default);
+}
+
+QString MultiLineInputBox(const QString& Caption, const QString& Prompt, const QString& Default) {
+    return CurrentHandler->MultiLineInputBox(Caption, Prompt, Default);
 }
 
 QString SaveFileName(const QString& Caption, const QString& Filter, const QString& DefaultName) {

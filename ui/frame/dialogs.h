@@ -15,6 +15,10 @@ struct TDialogHandler {
     virtual void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind) = 0;
     // Returns the edited text on OK and Default on Cancel.
     virtual QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default) = 0;
+    // The same for a text of several lines; a handler that answers only InputBox answers this too.
+    virtual QString MultiLineInputBox(const QString& Caption, const QString& Prompt, const QString& Default) {
+        return InputBox(Caption, Prompt, Default);
+    }
     // Returns the chosen path, or an empty text when the user cancels.
     virtual QString SaveFileName(const QString& Caption, const QString& Filter,
                                  const QString& DefaultName) = 0;
@@ -34,6 +38,8 @@ void ShowMessage(const QString& Caption, const QString& Text, TMessageKind Kind)
 
 // A modal box with a prompt, an edit holding Default, OK and Cancel.
 QString InputBox(const QString& Caption, const QString& Prompt, const QString& Default);
+// The same with an edit of several lines, where Return starts a new line.
+QString MultiLineInputBox(const QString& Caption, const QString& Prompt, const QString& Default);
 
 // A file dialog for a file to write; Filter as QFileDialog takes it ("PNG pictures (*.png)"), whose
 // suffix is added to a name typed without one. Empty on Cancel.

@@ -45,7 +45,8 @@ void TfZRV::mFileSaveLessonClick() {
     const QString Caption =
         InputBox(tr("Save inputs as"), tr("Caption of the lesson, shown in the sample chooser:"),
                  Names.join(QStringLiteral(", ")));
-    const QString Comment = InputBox(
+    // A comment may take several lines; the note over the habitat shows them as written.
+    const QString Comment = MultiLineInputBox(
         tr("Save inputs as"), tr("Comment, shown under the caption in the sample chooser:"), QString());
     const QString Path = SaveFileName(tr("Save inputs as"), LessonFilter(),
                                       QStringLiteral("lesson.%1").arg(QLatin1String(LessonFileExtension)));

@@ -3,6 +3,8 @@
 // initial population, the lines above the picture and the run following the sliders. The model
 // places every slider's value and its keys' moves and makes the parameter set; the run is computed
 // by the page's run worker and drawn as the graph draws a run.
+import { describeGraph, descriptionElement } from './accessibility';
+import { WholeView } from './pictures_model';
 import type { TModel, TParameters, TTrajectory } from './model';
 import { make } from './controls';
 import { drawGraphPicture } from './graph';
@@ -208,6 +210,9 @@ export class TExploreView {
         } else {
             drawGraphPicture(this.Picture, Parameters, Run, tr('Plot', '[Years]'));
         }
+        // The run in words, as the graph's.
+        descriptionElement(this.Picture, 'exploreDescription').textContent =
+            NonFinite ? '' : describeGraph(this.Model, Parameters, Run, WholeView, this.Separator());
         this.showTexts();
     }
 

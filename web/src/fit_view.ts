@@ -4,6 +4,7 @@
 // their standard errors, the misfit before and after, the equilibrium and notes, the fitted run over
 // the counts and the residuals, and "Use these values". The model fits, checks, rounds and words;
 // this view only shows.
+import { describeFit } from './accessibility';
 import FitWorker from './fit_worker.ts?worker&inline';
 import type { TParameters } from './model';
 import type { TFitModel, TFitResult, TMisfitMeasure, TObservations } from './fit_model';
@@ -323,6 +324,7 @@ export class TFitView {
         this.element<HTMLTextAreaElement>('meFitNotes').value = [...Lines, ...Notes].join('\n');
         this.drawFit();
         this.drawResiduals();
+        describeFit(this.Model, this.element('imFit'), r.fitted, r.inputs, r.misfitBefore, r.misfitAfter, Lines[1], Separator);
     }
 
     private use(): void {

@@ -10,6 +10,7 @@ import {
 import { inputBox, showMessage } from './dialogs';
 import { buildInputs, buildStatus, FieldNames, make, RateRows, SpokenOf, StatusGroups } from './controls';
 import { THabitat } from './habitat';
+import { describeHabitat, retellHabitat, TRunAnnouncer } from './accessibility';
 import { chooseSample } from './sample_chooser';
 import { drawGraph } from './graph';
 import { attachGraph, keptWith, showPhasePlane, showTable, type TShownRun } from './pictures';
@@ -32,6 +33,8 @@ const Separator = decimalSeparatorFor(navigator.language);
 let Model: TModel;
 let Control: TRunControl = 'Ready';
 let Run: THabitatRun | null = null;
+// The inputs of the habitat's run, which its description names.
+let RunParameters: TParameters | null = null;
 let Timer: number | undefined;
 let TimeInterval = 1000;
 // The timer's period: 10 ms until a run's first tick sets the interval of Settings, as the desktop's timer.
@@ -40,7 +43,8 @@ let Alternate = false;
 let NoWarnings = false;
 let Busy = false;
 let Habitat: THabitat;
-let LastAnnounced = 0;
+// The run's announcements, said by the page's live region.
+let Announcer: TRunAnnouncer;
 let Fit: TFitView;
 
 const $ = <T extends HTMLElement = HTMLElement>(Id: string): T => document.getElementById(Id) as T;
@@ -216,6 +220,7 @@ function applyTexts(): void {
     $('statusHeading').textContent = tr('TfZRV', 'Year');
     $('habitatHeading').textContent = tr('TfZRV', 'Habitat');
     $('habitat').setAttribute('aria-label', tr('TfZRV', 'Habitat') + ': ' + tr('TfZRV', 'The animals of the year shown'));
+    retellHabitat(Model, $('habitat'));
     $('btGraph').textContent = designText('main', 'btGraph');
     $('messageOk').textContent = 'OK';
     applyRunControl(Control);
@@ -234,9 +239,10 @@ const Looks: Record<TRunControl, [string, boolean, string, boolean, boolean]> = 
     Ended: ['Start', false, 'Pause', false, false],
 };
 
-function applyRunControl(State: TRunControl): void {
+// Finished: the run reached its last year.
+function applyRunControl(State: TRunControl, Finished = false): void {
     const [StartCaption, StartEnabled, PauseCaption, PauseEnabled, TimerOn] = Looks[State];
-    const WasRunning = Timer !== undefined;
+    Announcer.control(Control, State, Finished);
     Control = State;
     const Start = $<HTMLButtonElement>('btStart');
     const Pause = $<HTMLButtonElement>('btPause');
@@ -248,7 +254,6 @@ function applyRunControl(State: TRunControl): void {
     if (!TimerOn) {
         window.clearTimeout(Timer);
         Timer = undefined;
-        if (WasRunning) announce(true);
     } else if (Timer === undefined) {
         schedule(TimerPeriod);
     }
@@ -353,9 +358,8 @@ async function startClick(): Promise<void> {
     const Parameters = await readParameters();
     if (!Parameters) return;
     const Next = new Model.HabitatRun();
-    const Refusal = Model.drawableInitialPopulations(Parameters)
-        ? Next.prepareComputed(Parameters, await computed(Parameters))
-        : 'initialBelowOne';
+    const Computed = Model.drawableInitialPopulations(Parameters) ? await computed(Parameters) : null;
+    const Refusal = Computed ? Next.prepareComputed(Parameters, Computed) : 'initialBelowOne';
     if (Refusal === 'nonFinite') {
         Next.delete();
         await refuseNonFinite();
@@ -369,6 +373,8 @@ async function startClick(): Promise<void> {
     }
     Run?.delete();
     Run = Next;
+    RunParameters = Parameters;
+    Announcer.noteRun(Parameters, Computed!);
     Habitat.replacePictures(Next.pictureCounts());
     applyRunControl('Running');
 }
@@ -392,33 +398,20 @@ function showYear(Year: TYearDisplay): void {
         });
     }
     Year.species.forEach((Species, s) => Habitat.showPictures(s, Species.shownBefore, Species.target));
+    describeHabitat(Model, $('habitat'), RunParameters, Year);
 }
 
 function tick(): void {
     if (!Run) return;
     const Year = Run.advance();
     if (Year.ended) {
-        applyRunControl('Ended');
+        applyRunControl('Ended', true);
         return;
     }
     if (Year.firstTick) TimerPeriod = TimeInterval;
     showYear(Year);
-    announce(false);
+    Announcer.year(Year);
     schedule(TimerPeriod);
-}
-
-// The year's populations for a screen reader, at most every three seconds while a run goes on, and
-// once more when it stops.
-function announce(Now: boolean): void {
-    const Time = performance.now();
-    if (!Now && Time - LastAnnounced < 3000) return;
-    LastAnnounced = Time;
-    const Names = [Field(0).value, Field(1).value, Field(2).value];
-    const Parts = [tr('TfZRV', 'Year') + ' ' + $('edSimT').textContent];
-    ['edSimN', 'edSimP', 'edSimQ'].forEach((Id, s) => {
-        if (Names[s].trim() !== '' || $(Id).textContent !== '') Parts.push((Names[s] || spoken(Id)) + ' ' + $(Id).textContent);
-    });
-    $('announcer').textContent = Parts.join(', ');
 }
 
 // ---- File ------------------------------------------------------------------------------------
@@ -430,6 +423,7 @@ function fileNew(): void {
         delete $(Id).dataset.colour;
     }
     Habitat.hidePictures();
+    describeHabitat(Model, $('habitat'), null, null);
 }
 
 function showTexts(Texts: string[]): void {
@@ -694,6 +688,7 @@ async function start(): Promise<void> {
     buildInputs($('inputs'));
     connectInputs();
     Habitat = new THabitat($('habitat') as unknown as SVGSVGElement, Model.random);
+    Announcer = new TRunAnnouncer(Model, $('announcer'), Separator);
     Fit = new TFitView(Model as unknown as TFitModel, {
         separator: Separator,
         readInputs: readParameters,

@@ -6,6 +6,7 @@ import type { TModel, TParameters, TTrajectory } from './model';
 import { drawGraphPicture, GraphPlot, graphMapping, graphTimeAt, graphX, svg, type TObservedCounts } from './graph';
 import { drawPhasePlane, PhaseHeight, PhaseWidth, PhaseZoomReach, phaseValueAt, phasePoint, type TPhasePanel } from './phase_plane';
 import { TPictureZoom } from './picture_zoom';
+import { describeCommand, describeGraph, describePhasePlane, descriptionElement, listenCommand } from './accessibility';
 import { isWhole, picturesOf, type TComparison, type TPicturesModel } from './pictures_model';
 import { computeRunCsv } from './run_computer';
 import { currentLanguage, tr } from './texts';
@@ -129,6 +130,8 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
         drawGraphPicture(Picture, Shown.Parameters, Shown.Run, Hooks.years, Zoom.Views[0], Kept, Shown.Observed);
         Picture.append(Mark);
         Picture.dataset.view = JSON.stringify(Zoom.Views[0]);
+        descriptionElement(Picture, 'graphDescription').textContent =
+            describeGraph(Model_, Shown.Parameters, Shown.Run, Zoom.Views[0], Separator);
         clear();
     }, (x, y) => {
         if (x < GraphPlot.x || x > GraphPlot.x + GraphPlot.width || y < GraphPlot.y || y > GraphPlot.y + GraphPlot.height) {
@@ -173,7 +176,9 @@ export function attachGraph(Model_: TModel, Panel: HTMLElement, Picture: SVGSVGE
         command('graphPrint', tr('PictureCommands', 'Print...'), () => printSection('graph', Shown.Title, Model)),
         command('graphKeep', tr('PictureCommands', 'Keep for comparison'), Hooks.keep),
         command('graphClearComparison', tr('PictureCommands', 'Clear comparison'), Hooks.clear),
-        command('graphResetZoom', tr('PictureCommands', 'Reset zoom'), () => Zoom.reset()));
+        command('graphResetZoom', tr('PictureCommands', 'Reset zoom'), () => Zoom.reset()),
+        describeCommand('graphDescribe', 'PictureCommands', () => Shown.Title, () => descriptionElement(Picture, 'graphDescription').textContent ?? ''),
+        listenCommand(Model_, Shown.Parameters, Shown.Run));
     (Commands.querySelector('#graphKeep') as HTMLElement).setAttribute('aria-keyshortcuts', 'Control+K');
     (Commands.querySelector('#graphClearComparison') as HTMLElement).setAttribute('aria-keyshortcuts', 'Control+Shift+K');
     Picture.after(Line, Commands);
@@ -217,6 +222,9 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
         Panels = drawPhasePlane(Picture, Shown.Parameters, Shown.Run, Reading, Zoom.Views, Words, Kept);
         Picture.append(Ring);
         Picture.dataset.views = JSON.stringify(Zoom.Views);
+        Picture.dataset.panels = JSON.stringify(Panels.map((P) => [P.XMinimum, P.XMaximum, P.YMinimum, P.YMaximum]));
+        descriptionElement(Picture, 'phaseDescription').textContent = describePhasePlane(Model_, Shown.Parameters, Shown.Run,
+            Panels, Zoom.Views, Reading.present, Reading.readout, Separator);
         clear();
     };
     const Zoom: TPictureZoom = new TPictureZoom(Picture, Model, PhaseZoomReach, draw, (x, y) => {
@@ -256,6 +264,8 @@ export function showPhasePlane(Model_: TModel, Section: HTMLElement, Shown: TSho
             () => download('phase-plane.svg', new Blob([svgText(Picture, PhaseWidth, PhaseHeight)], { type: 'image/svg+xml' }))),
         command('phasePrint', tr('PictureCommands', 'Print...'), () => printSection('phase', Reading.readout, Model)),
         command('phaseResetZoom', tr('PictureCommands', 'Reset zoom'), () => Zoom.reset()),
+        describeCommand('phaseDescribe', 'PictureCommands', () => tr('TPhaseWindow', 'Phase plane of the run'),
+            () => descriptionElement(Picture, 'phaseDescription').textContent ?? ''),
         command('phaseClose', tr('TPhaseWindow', 'Close'), () => {
             // A closed phase plane compares nothing.
             Comparing?.cancel();
