@@ -538,6 +538,94 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; un ciclo dura %1 anni (misurato sull&apos;orbita del modello proseguita oltre i %2 anni mostrati)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Curve delle popolazioni dall&apos;anno %1 all&apos;anno %2 di %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 non partecipa.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: parte da %2, minimo %3 nell&apos;anno %4, massimo %5 nell&apos;anno %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 si estingue nell&apos;anno %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>La simulazione non mostra alcun ciclo che si ripeta.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>L&apos;habitat nell&apos;anno %1 di %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: %2 animali, mostrati da %3 immagini.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Piano delle fasi con %1 in orizzontale e %2 in verticale: l&apos;orbita va da %3 a %4 %1 e da %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Gira attorno all&apos;equilibrio (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>L&apos;equilibrio (%1) resta fuori dall&apos;orbita.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Scansione di %1 da %2 a %3 in %4 simulazioni.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 sopravvive con ogni valore.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 si estingue con ogni valore.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 si estingue con %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%1 simulazioni casuali su %2 anni: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Valori adattati: %1. La discrepanza era %2 prima dell&apos;adattamento ed è %3 dopo.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Piano delle fasi con %1 in orizzontale e %2 in verticale, ingrandito da %3 a %4 %1 e da %5 a %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>Lì l&apos;orbita va da %1 a %2 %3 e da %4 a %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Nessuna parte dell&apos;orbita cade lì.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Anni mostrati: da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: estinzione entro l&apos;anno %2 nel %3 % delle simulazioni.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +760,18 @@ Non è stato stampato nulla.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Tabella della simulazione</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Descrivi...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Smetti di ascoltare</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1260,74 @@ I dati inseriti restano invariati.</translation>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titolo e commento della lezione</translation>
     </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Descrivi...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Simulazione avviata: %1 anni.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Simulazione ripresa nell&apos;anno %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Simulazione in pausa nell&apos;anno %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Simulazione finita dopo %1 anni: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Simulazione fermata nell&apos;anno %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 si estingue nell&apos;anno %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Anno %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Linee e &amp;segni per ogni specie</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Alto contrasto</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>Dimensione del &amp;testo</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Dimensione del testo</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane mantiene la dimensione del testo del %1.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>La dimensione del testo del %1 avrà effetto al prossimo avvio di Zorvane.</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Asc&amp;olta la simulazione</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>Smetti di asc&amp;oltare la simulazione</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1572,6 +1740,10 @@ I dati inseriti restano invariati.</translation>
         <source>Residuals: model - count</source>
         <translation>Residui: modello - conteggio</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>I dati della finestra principale sono cambiati dopo questo adattamento: «Usa questi valori» riscrive tutti i dati dell&apos;adattamento, ed Esegui adatta i dati come sono ora.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1871,6 +2043,10 @@ I dati inseriti restano invariati.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Valori</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>I dati della finestra principale sono cambiati dopo questa scansione: un clic non scrive alcun valore; Esegui rifà la scansione con i dati come sono ora.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -1901,6 +2077,25 @@ I dati inseriti restano invariati.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabella della simulazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Nessun dispositivo audio: su questo computer la simulazione non si può ascoltare.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Impossibile aprire il dispositivo audio: la simulazione non si può ascoltare.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>In ascolto: l&apos;altezza del suono di ogni specie segue la sua popolazione, l&apos;intera simulazione in %1 secondi.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Questa versione di Zorvane non riproduce suoni: è stata compilata senza Qt Multimedia.</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,94 @@
         <source>; one cycle takes %1 years (measured on the model&apos;s orbit continued beyond the %2 years shown)</source>
         <translation>; één cyclus duurt %1 jaar (gemeten op de baan van het model, voortgezet na de %2 getoonde jaren)</translation>
     </message>
+    <message>
+        <source>Population curves from year %1 to year %2 of %3.</source>
+        <translation>Populatiecurven van jaar %1 tot jaar %2 van %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes no part.</source>
+        <translation>%1 doet niet mee.</translation>
+    </message>
+    <message>
+        <source>%1: from %2, lowest %3 in year %4, highest %5 in year %6.</source>
+        <translation>%1: begint bij %2, laagst %3 in jaar %4, hoogst %5 in jaar %6.</translation>
+    </message>
+    <message>
+        <source>%1 dies out in year %2.</source>
+        <translation>%1 sterft uit in jaar %2.</translation>
+    </message>
+    <message>
+        <source>The run shows no cycle that repeats.</source>
+        <translation>De simulatie toont geen cyclus die zich herhaalt.</translation>
+    </message>
+    <message>
+        <source>The habitat in year %1 of %2.</source>
+        <translation>Het leefgebied in jaar %1 van %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 animals, shown by %3 pictures.</source>
+        <translation>%1: %2 dieren, getoond met %3 afbeeldingen.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up: the orbit runs from %3 to %4 %1 and from %5 to %6 %2.</source>
+        <translation>Fasevlak met %1 horizontaal en %2 verticaal: de baan loopt van %3 tot %4 %1 en van %5 tot %6 %2.</translation>
+    </message>
+    <message>
+        <source>It goes around the equilibrium (%1).</source>
+        <translation>Ze loopt rond het evenwicht (%1).</translation>
+    </message>
+    <message>
+        <source>The equilibrium (%1) lies outside it.</source>
+        <translation>Het evenwicht (%1) ligt erbuiten.</translation>
+    </message>
+    <message>
+        <source>Sweep of %1 from %2 to %3 in %4 runs.</source>
+        <translation>Reeks van %1 van %2 tot %3 in %4 simulaties.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1 survives at every value.</source>
+        <translation>%1 overleeft bij elke waarde.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at every value.</source>
+        <translation>%1 sterft uit bij elke waarde.</translation>
+    </message>
+    <message>
+        <source>%1 dies out at %2 = %3.</source>
+        <translation>%1 sterft uit bij %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 chance runs over %2 years: %3.</source>
+        <translation>%1 toevalssimulaties over %2 jaar: %3.</translation>
+    </message>
+    <message>
+        <source>Fitted values: %1. The misfit was %2 before the fit and is %3 after it.</source>
+        <translation>Aangepaste waarden: %1. De afwijking was %2 vóór de aanpassing en is %3 erna.</translation>
+    </message>
+    <message>
+        <source>Phase plane of %1 across and %2 up, zoomed to %3 to %4 %1 and %5 to %6 %2.</source>
+        <translation>Fasevlak met %1 horizontaal en %2 verticaal, ingezoomd op %3 tot %4 %1 en %5 tot %6 %2.</translation>
+    </message>
+    <message>
+        <source>The orbit there runs from %1 to %2 %3 and from %4 to %5 %6.</source>
+        <translation>De baan loopt daar van %1 tot %2 %3 en van %4 tot %5 %6.</translation>
+    </message>
+    <message>
+        <source>No part of the orbit lies there.</source>
+        <translation>Daar ligt geen deel van de baan.</translation>
+    </message>
+    <message>
+        <source>Years %1 to %2 shown.</source>
+        <translation>Getoonde jaren: %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>%1: died out by year %2 in %3 % of runs.</source>
+        <translation>%1: uitgestorven tot jaar %2 in %3 % van de simulaties.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCommands</name>
@@ -672,6 +760,18 @@ Er is niets afgedrukt.</translation>
     <message>
         <source>Table of the run</source>
         <translation>Tabel van de simulatie</translation>
+    </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Beschrijven...</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Beluisteren</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Stoppen met luisteren</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1260,74 @@ De invoer is niet veranderd.</translation>
         <source>The lesson&apos;s caption and comment</source>
         <translation>Titel en toelichting van de les</translation>
     </message>
+    <message>
+        <source>Describe...</source>
+        <translation>Beschrijven...</translation>
+    </message>
+    <message>
+        <source>Run started: %1 years.</source>
+        <translation>Simulatie gestart: %1 jaar.</translation>
+    </message>
+    <message>
+        <source>Run resumed in year %1.</source>
+        <translation>Simulatie hervat in jaar %1.</translation>
+    </message>
+    <message>
+        <source>Run paused in year %1: %2.</source>
+        <translation>Simulatie gepauzeerd in jaar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Run ended after %1 years: %2.</source>
+        <translation>Simulatie afgelopen na %1 jaar: %2.</translation>
+    </message>
+    <message>
+        <source>Run stopped in year %1.</source>
+        <translation>Simulatie gestopt in jaar %1.</translation>
+    </message>
+    <message>
+        <source>%1 died out in year %2.</source>
+        <translation>%1 is uitgestorven in jaar %2.</translation>
+    </message>
+    <message>
+        <source>Year %1: %2.</source>
+        <translation>Jaar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lines and &amp;marks for each species</source>
+        <translation>Lijnen en &amp;markeringen per soort</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Hoog contrast</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>Tekst&amp;grootte</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Tekstgrootte</translation>
+    </message>
+    <message>
+        <source>Zorvane keeps the text size of %1.</source>
+        <translation>Zorvane houdt de tekstgrootte van %1 aan.</translation>
+    </message>
+    <message>
+        <source>The text size of %1 takes effect when Zorvane starts next time.</source>
+        <translation>De tekstgrootte van %1 geldt vanaf de volgende keer dat Zorvane start.</translation>
+    </message>
+    <message>
+        <source>Listen to the &amp;run</source>
+        <translation>Simulatie &amp;beluisteren</translation>
+    </message>
+    <message>
+        <source>Stop listening to the &amp;run</source>
+        <translation>&amp;Beluisteren stoppen</translation>
+    </message>
 </context>
 <context>
     <name>TAccuracyWindow</name>
@@ -1572,6 +1740,10 @@ De invoer is niet veranderd.</translation>
         <source>Residuals: model - count</source>
         <translation>Residuen: model - telling</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this fit: &quot;Use these values&quot; writes all the fit&apos;s inputs back, and Run fits the inputs as they are now.</source>
+        <translation>De invoer van het hoofdvenster is veranderd sinds deze aanpassing: “Deze waarden gebruiken” schrijft alle invoer van de aanpassing terug, en Uitvoeren past de invoer aan zoals die nu is.</translation>
+    </message>
 </context>
 <context>
     <name>TfZRVG</name>
@@ -1871,6 +2043,10 @@ De invoer is niet veranderd.</translation>
         <source>&amp;Values</source>
         <translation>&amp;Waarden</translation>
     </message>
+    <message>
+        <source>The main window&apos;s inputs have changed since this sweep: a click writes no value; Run sweeps the inputs as they are now.</source>
+        <translation>De invoer van het hoofdvenster is veranderd sinds deze reeks: een klik schrijft geen waarde; Uitvoeren berekent de reeks met de invoer zoals die nu is.</translation>
+    </message>
 </context>
 <context>
     <name>TTableWindow</name>
@@ -1901,6 +2077,25 @@ De invoer is niet veranderd.</translation>
     <message>
         <source>Table of the run: %1</source>
         <translation>Tabel van de simulatie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRunPlayer</name>
+    <message>
+        <source>No sound device: the run cannot be heard on this computer.</source>
+        <translation>Geen geluidsapparaat: de simulatie is op deze computer niet te horen.</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened: the run cannot be heard.</source>
+        <translation>Het geluidsapparaat kon niet worden geopend: de simulatie is niet te horen.</translation>
+    </message>
+    <message>
+        <source>Listening: each species&apos; pitch follows its population, the whole run in %1 seconds.</source>
+        <translation>Luisteren: de toonhoogte van elke soort volgt haar populatie, de hele simulatie in %1 seconden.</translation>
+    </message>
+    <message>
+        <source>This build of Zorvane plays no sound: it was built without Qt Multimedia.</source>
+        <translation>Deze versie van Zorvane speelt geen geluid af: ze is gebouwd zonder Qt Multimedia.</translation>
     </message>
 </context>
 <context>
