@@ -8,6 +8,7 @@ import { modelTr, tr } from './texts';
 import { TAnalysisView } from './analysis_view';
 import { joined, partsOf, poolSize } from './worker_pool';
 import { KeptTints, SpeciesColours, svg } from './graph';
+import { drawSweepPicture, SweepPictureHeight, SweepPictureWidth, type TSweepPictureResult } from './sweep_picture';
 
 export interface TSensitivityResult {
     species: { present: boolean; name: string; baseMean: number; meanText: string;
@@ -39,6 +40,9 @@ export interface TSweepModel {
     sweepComputingText(Runs: number, Translate: (English: string) => string): string;
     sweepResult(Parameters: TParameters, Field: number, Values: Float64Array, Summaries: Float64Array, Separator: string,
         Translate: (English: string) => string): { status: string; csv: string };
+    sweepPicture(Parameters: TParameters, Field: number, Values: Float64Array, Summaries: Float64Array, LogarithmicValues: boolean,
+        LogarithmicPopulations: boolean, Width: number, Height: number, Separator: string,
+        Translate: (English: string) => string): TSweepPictureResult;
 }
 
 export class TSweepView extends TAnalysisView {
@@ -48,10 +52,12 @@ export class TSweepView extends TAnalysisView {
     private readonly Count = make('input', { id: 'swCount', type: 'text' });
     private readonly Percent = make('input', { id: 'swPercent', type: 'text' });
     private readonly Sensitivity = make('button', { type: 'button', id: 'swSensitivity' });
-    // The tornado chart of the last sensitivity, hidden while a sweep is shown.
+    // The picture of the last sweep, or the tornado chart of the last sensitivity.
     private readonly Tornado = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
     // The last sensitivity's numbers, for the tests and the picture.
     Shown: TSensitivityResult | null = null;
+    // The last sweep's picture as the model placed it, for the tests.
+    ShownSweep: TSweepPictureResult | null = null;
     private readonly Logarithmic = make('input', { id: 'swLogarithmic', type: 'checkbox' });
 
     constructor(private readonly Model: TModel & TSweepModel, private readonly Separator: () => string,
@@ -99,13 +105,19 @@ export class TSweepView extends TAnalysisView {
         }
         const Values = Read.values!;
         const Name = this.Input.selectedOptions[0].textContent ?? '';
+        const Logarithmic = this.Logarithmic.checked;
         return {
             parts: partsOf(Values, this.Model.ensembleRunsPerBatch()).map((Part) => ({ Kind: 'sweepPart', Args: [Parameters, Field, Part] })),
             computing: this.Model.sweepComputingText(Values.length, modelTr),
             finish: async (Results: unknown[]) => {
-                this.Tornado.setAttribute('hidden', '');
+                const Summaries = joined(Results);
+                const Shown = this.Model.sweepPicture(Parameters, Field, Values, Summaries, Logarithmic, false,
+                    SweepPictureWidth, SweepPictureHeight, this.Separator(), modelTr);
+                this.ShownSweep = Shown;
+                this.Tornado.removeAttribute('hidden');
+                drawSweepPicture(this.Tornado, Shown, Logarithmic);
                 return {
-                    ...this.Model.sweepResult(Parameters, Field, Values, joined(Results), this.Separator(), modelTr),
+                    ...this.Model.sweepResult(Parameters, Field, Values, Summaries, this.Separator(), modelTr),
                     fileName: `sweep ${Name}.csv`,
                 };
             },
