@@ -4,10 +4,12 @@
 // prints the CSV of the sweep of INPUT (its name as the sweep window offers it) of the sample's
 // inputs, its range read from the texts given as the sweep window reads its boxes.
 //   compute_dump --sweep-picture SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic
+//   [logarithmic-populations]
 // the same sweep placed on the sweep window's 900 × 520 picture by the desktop's plot: the plot's
 // rectangle, a line per value and species that takes part (the value's number, the species', the
 // segment's column, its top and bottom rows and the final population's row, "-" for none), then the
-// current value's column and that of the line a·g = b·f ("-" where not shown);
+// current value's column and that of the line a·g = b·f ("-" where not shown); with
+// logarithmic-populations on the window's logarithmic population scale;
 //   compute_dump --chance SAMPLES_FILE SAMPLE SEED RUNS
 // prints the CSV with every run of RUNS chance runs of the sample's inputs from SEED;
 //   compute_dump --chance-ends SAMPLES_FILE SAMPLE SEED RUNS
@@ -73,11 +75,13 @@ TModelParameters CheckedSample(const TIniReader& File, std::int32_t n) {
 }
 
 void PrintSweepPicture(const TModelParameters& Parameters, TInputField Input, bool LogarithmicValues,
-                       const std::vector<double>& Values, const std::vector<TRunSummary>& Summaries) {
+                       bool LogarithmicPopulations, const std::vector<double>& Values,
+                       const std::vector<TRunSummary>& Summaries) {
     TSweepPicture Picture;
     Picture.Values = Values;
     Picture.Summaries = Summaries;
     Picture.LogarithmicValues = LogarithmicValues;
+    Picture.LogarithmicPopulations = LogarithmicPopulations;
     for (std::size_t k = 0; k < SpeciesCount; ++k) {
         Picture.Present[k] = TakesPart(Parameters, k);
     }
@@ -103,7 +107,7 @@ void PrintSweepPicture(const TModelParameters& Parameters, TInputField Input, bo
     std::printf("threshold %s\n", Shown(CoexistenceThreshold(Parameters, Input)).c_str());
 }
 
-int Sweep(char** Arguments, bool Picture) {
+int Sweep(char** Arguments, bool Picture, bool LogarithmicPopulations) {
     const TModelParameters Parameters =
         CheckedSample(TIniReader::FromFile(Arguments[0]), std::atoi(Arguments[1]));
     for (TInputField Input : SweptInputs) {
@@ -131,8 +135,8 @@ int Sweep(char** Arguments, bool Picture) {
             Names[k] = NameOf(Parameters, k);
         }
         if (Picture) {
-            PrintSweepPicture(Parameters, Input, std::string(Arguments[6]) == "logarithmic", Values,
-                              Summaries);
+            PrintSweepPicture(Parameters, Input, std::string(Arguments[6]) == "logarithmic",
+                              LogarithmicPopulations, Values, Summaries);
             return 0;
         }
         std::fputs(SweepAsCsv(Parameters, InputName(Input), Values, Summaries, Names, Present).c_str(),
@@ -356,9 +360,12 @@ int Time(char** Arguments) {
 } // namespace
 
 int main(int Count, char** Arguments) {
-    if (Count == 9 &&
-        (std::string(Arguments[1]) == "--sweep" || std::string(Arguments[1]) == "--sweep-picture")) {
-        return Sweep(Arguments + 2, std::string(Arguments[1]) == "--sweep-picture");
+    if (Count == 9 && std::string(Arguments[1]) == "--sweep") {
+        return Sweep(Arguments + 2, false, false);
+    }
+    if ((Count == 9 || (Count == 10 && std::string(Arguments[9]) == "logarithmic-populations")) &&
+        std::string(Arguments[1]) == "--sweep-picture") {
+        return Sweep(Arguments + 2, true, Count == 10);
     }
     if (Count == 3 && std::string(Arguments[1]) == "--accurate") {
         return Accurate(Arguments + 2);
@@ -386,6 +393,7 @@ int main(int Count, char** Arguments) {
         stderr,
         "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
         "       compute_dump --sweep-picture SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
+        "           [logarithmic-populations]\n"
         "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
         "       compute_dump --explore SAMPLES_FILE SAMPLE YEARS MOVES\n"
         "       compute_dump --phase-accuracy SAMPLES_FILE SAMPLE\n"

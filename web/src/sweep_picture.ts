@@ -25,7 +25,8 @@ const MarginRight = 30;
 // Green, as the desktop draws the threshold.
 const ThresholdColour = '#008000';
 
-export function drawSweepPicture(Picture: SVGSVGElement, Result: TSweepPictureResult, LogarithmicValues: boolean): void {
+export function drawSweepPicture(Picture: SVGSVGElement, Result: TSweepPictureResult, LogarithmicValues: boolean,
+    LogarithmicPopulations: boolean): void {
     Picture.replaceChildren(svg('rect', { x: 0, y: 0, width: SweepPictureWidth, height: SweepPictureHeight, fill: '#ffffff' }));
     Picture.setAttribute('viewBox', `0 0 ${SweepPictureWidth} ${SweepPictureHeight}`);
     const R = Result.rect;
@@ -43,7 +44,7 @@ export function drawSweepPicture(Picture: SVGSVGElement, Result: TSweepPictureRe
     }
     const Caption = LogarithmicValues ? tr('Plot', '%1 (logarithmic)').replace('%1', Result.inputName) : Result.inputName;
     Picture.append(text((R.left + R.right) / 2, R.bottom + 31, Caption, { 'text-anchor': 'middle' }),
-        text(8, R.top - 56, tr('Plot', 'population')));
+        text(8, R.top - 56, tr('Plot', LogarithmicPopulations ? 'population (logarithmic)' : 'population')));
     const Half = Math.floor(Result.dotSize / 2);
     Result.runs.forEach((Species, i) => Species.forEach((Run, k) => {
         if (!Run) return;

@@ -80,17 +80,23 @@ const Cases = [
     { sample: 7, input: 'c', from: '0.1', to: '1', count: '25', logarithmic: false },
     // Neither.
     { sample: 7, input: 'a', from: '1', to: '2', count: '6', logarithmic: false },
+    // On the logarithmic population scale, where the prey's populations span decades.
+    { sample: 7, input: 'g', from: '0.001', to: '0.1', count: '21', logarithmic: true, populations: true },
+    { sample: 7, input: 'a', from: '0.2', to: '2', count: '19', logarithmic: false, populations: true },
 ];
 for (const Case of Cases) {
-    test(`the picture of a sweep of sample ${Case.sample}'s ${Case.input} (${Case.count} ${Case.logarithmic ? 'logarithmic' : 'linear'} values) places every run as the desktop's plot does`, async () => {
+    test(`the picture of a sweep of sample ${Case.sample}'s ${Case.input} (${Case.count} ${Case.logarithmic ? 'logarithmic' : 'linear'} values${Case.populations ? ', logarithmic populations' : ''}) places every run as the desktop's plot does`, async () => {
         const Page = await openPage(Browser);
         await loadSample(Page, Case.sample);
         await Page.click('#mAnalysis');
         await Page.click('#mAnalysisSweep');
         await Page.waitForSelector('#sweep[open]');
         await sweep(Page, Case);
+        // Ticked after the sweep: the picture is redrawn on the other scale without computing again.
+        if (Case.populations) await Page.check('#swLogPopulations');
         const Native = execFileSync(process.env.ZRV_COMPUTE_TOOL, ['--sweep-picture', SampleFile, String(Case.sample),
-            Case.input, Case.from, Case.to, Case.count, Case.logarithmic ? 'logarithmic' : 'linear'], { encoding: 'utf8' });
+            Case.input, Case.from, Case.to, Case.count, Case.logarithmic ? 'logarithmic' : 'linear',
+            ...(Case.populations ? ['logarithmic-populations'] : [])], { encoding: 'utf8' });
         assert.deepEqual(await drawnLines(Page), Native.trim().split('\n'));
         // Round ticks along both scales, inside the plot, low to high.
         const Shown = await Page.evaluate(() => window.zorvane.sweepPicture());
