@@ -29,8 +29,9 @@ void ExtendRange(double Value, bool Logarithmic, double& Low, double& High) {
 } // namespace
 
 TSweepScale SweepScale(int Width, int Height, const std::vector<double>& Values,
-                       const std::vector<TRunSummary>& Summaries, const std::array<bool, SpeciesCount>& Present,
-                       bool LogarithmicValues, bool LogarithmicPopulations) {
+                       const std::vector<TRunSummary>& Summaries,
+                       const std::array<bool, SpeciesCount>& Present, bool LogarithmicValues,
+                       bool LogarithmicPopulations) {
     TSweepScale Scale;
     Scale.Left = SweepMarginLeft;
     Scale.Right = Width - SweepMarginRight;
@@ -68,12 +69,14 @@ TSweepScale SweepScale(int Width, int Height, const std::vector<double>& Values,
 }
 
 double SweepXFraction(const TSweepScale& Scale, double Value) {
-    const double Low = Scaled(Scale.XMinimum, Scale.LogarithmicX), High = Scaled(Scale.XMaximum, Scale.LogarithmicX);
+    const double Low = Scaled(Scale.XMinimum, Scale.LogarithmicX),
+                 High = Scaled(Scale.XMaximum, Scale.LogarithmicX);
     return High > Low ? (Scaled(Value, Scale.LogarithmicX) - Low) / (High - Low) : 0.5;
 }
 
 double SweepYFraction(const TSweepScale& Scale, double Population) {
-    const double Low = Scaled(Scale.YMinimum, Scale.LogarithmicY), High = Scaled(Scale.YMaximum, Scale.LogarithmicY);
+    const double Low = Scaled(Scale.YMinimum, Scale.LogarithmicY),
+                 High = Scaled(Scale.YMaximum, Scale.LogarithmicY);
     if (Scale.LogarithmicY && !(Population > 0)) {
         return 0;
     }
@@ -81,7 +84,8 @@ double SweepYFraction(const TSweepScale& Scale, double Population) {
 }
 
 int SweepWholeX(const TSweepScale& Scale, double Value) {
-    return Scale.Left + static_cast<int>(std::lround(SweepXFraction(Scale, Value) * (Scale.Right - Scale.Left)));
+    return Scale.Left +
+           static_cast<int>(std::lround(SweepXFraction(Scale, Value) * (Scale.Right - Scale.Left)));
 }
 
 int SweepWholeY(const TSweepScale& Scale, double Population) {

@@ -24,8 +24,9 @@ constexpr int SweepDotSize = 3, SweepSpeciesSpacing = 3;
 // The scale of a picture Width × Height of the runs Summaries (one per swept value, low to high), of
 // the species that take part.
 TSweepScale SweepScale(int Width, int Height, const std::vector<double>& Values,
-                       const std::vector<TRunSummary>& Summaries, const std::array<bool, SpeciesCount>& Present,
-                       bool LogarithmicValues, bool LogarithmicPopulations);
+                       const std::vector<TRunSummary>& Summaries,
+                       const std::array<bool, SpeciesCount>& Present, bool LogarithmicValues,
+                       bool LogarithmicPopulations);
 
 // Where a swept value, and a population, lie along the whole scale: 0 at its low end, 1 at its high
 // one (a population below the scale at 0).
