@@ -7,22 +7,6 @@
 
 namespace {
 
-// Room for the rounding of a value that is a whole number of steps in exact arithmetic.
-constexpr double StepTolerance = 1e-9;
-
-// 10^Exponent as the nearest double: a division by an exact power for negative exponents, where a
-// product with an inexact 0.1 would drift.
-double PowerOfTen(int Exponent) {
-    return Exponent >= 0 ? std::pow(10.0, Exponent) : 1 / std::pow(10.0, -Exponent);
-}
-
-// Zero, an infinity or NaN has no decade: the ends of a double's range stand in, so that no
-// conversion to int overflows.
-int DecadeOf(double Value) {
-    const double Decade = std::floor(std::log10(std::abs(Value)) + StepTolerance);
-    return std::isnan(Decade) ? 0 : static_cast<int>(std::clamp(Decade, -400.0, 400.0));
-}
-
 // A range with an end beyond a double (a run that overflowed, a view of one) has no round ticks.
 // A finite one has, even where its width is beyond a double (-1.7e308 to 1.7e308): the ticks are
 // placed by the halves of the values, which never overflow.
@@ -146,17 +130,6 @@ TAxisTicks RoundMultiples(double Low, double High, const TPlace& Place, const TL
 
 } // namespace
 
-double RoundStepAtLeast(double Rough) {
-    const int Decade = DecadeOf(Rough);
-    const double Power = PowerOfTen(Decade);
-    for (double Factor : {1.0, 2.0, 5.0}) {
-        if (Factor * Power >= Rough * (1 - StepTolerance)) {
-            return Factor * Power;
-        }
-    }
-    return PowerOfTen(Decade + 1);
-}
-
 TAxisTicks LinearTicks(double Low, double High, int Length, const TLabelExtent& Extent,
                        char DecimalSeparator) {
     if (!IsFiniteRange(Low, High)) {
@@ -236,23 +209,6 @@ TAxisTicks LogarithmicTicks(double Low, double High, int Length, const TLabelExt
         }
         Step = RoundStepAtLeast(Step + 0.5);
     }
-}
-
-void WidenToRoundStep(double& Low, double& High, int Count) {
-    if (!(High > Low)) {
-        const double Reach = Low == 0 ? 1 : std::abs(Low) / 10;
-        Low -= Low == 0 ? 0 : Reach;
-        High += Reach;
-    }
-    const double Step = RoundStepAtLeast((High - Low) / Count);
-    Low = std::floor(Low / Step + StepTolerance) * Step;
-    High = std::ceil(High / Step - StepTolerance) * Step;
-}
-
-void WidenToDecades(double& Low, double& High) {
-    Low = PowerOfTen(static_cast<int>(std::floor(std::log10(Low) + StepTolerance)));
-    const int Top = static_cast<int>(std::ceil(std::log10(High) - StepTolerance));
-    High = PowerOfTen(std::max(Top, static_cast<int>(std::round(std::log10(Low))) + 1));
 }
 
 QString TickLabel(double Value, double Step, char DecimalSeparator) {

@@ -5,6 +5,8 @@
 // touching, up to about ten.
 #pragma once
 
+#include "model/round_steps.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,9 +31,6 @@ constexpr int TickLabelGap = 6;
 // No more ticks than this on an axis, however long.
 constexpr int MaximumTickCount = 11;
 
-// The round step of 1, 2 or 5 times a power of ten at or above Rough (> 0).
-double RoundStepAtLeast(double Rough);
-
 // Ticks on a linear axis of Length pixels from Low to High (Low < High), every one inside: the
 // finest round step whose numbers keep TickLabelGap apart, at most MaximumTickCount of them.
 TAxisTicks LinearTicks(double Low, double High, int Length, const TLabelExtent& Extent,
@@ -40,13 +39,6 @@ TAxisTicks LinearTicks(double Low, double High, int Length, const TLabelExtent& 
 // Ticks on a logarithmic axis from Low to High (0 < Low < High).
 TAxisTicks LogarithmicTicks(double Low, double High, int Length, const TLabelExtent& Extent,
                             char DecimalSeparator);
-
-// The range widened to the round step of about Count parts that holds it: 0 stays 0, and a single
-// value gets a range around it. Low <= High.
-void WidenToRoundStep(double& Low, double& High, int Count = 6);
-
-// The range widened to whole decades (0 < Low <= High).
-void WidenToDecades(double& Low, double& High);
 
 // A tick's number with the decimals Step needs, in plain digits below 10^6 and as m·10ⁿ above it
 // (or for steps below 10^-4), never with an "e" exponent.

@@ -15,26 +15,9 @@
 
 namespace {
 
-constexpr int MarginLeft = 90, MarginRight = 30, MarginTop = 60, MarginBottom = 50;
-// A logarithmic scale reaches this far below its largest population; smaller ones, a species that
-// has as good as died out, sit on its bottom line.
-constexpr double LogarithmicDepth = 1e-10;
-// Dots three pixels wide and species columns three apart: no dot covers a neighbour's segment.
-constexpr int DotSize = 3;
-constexpr int SpeciesSpacing = 3;
-
-double Scaled(double Value, bool Logarithmic) {
-    return Logarithmic ? std::log10(Value) : Value;
-}
-
-// The populations the picture shows: finite ones, and with a logarithmic axis only those above 0.
-void ExtendRange(double Value, bool Logarithmic, double& Low, double& High) {
-    if (!std::isfinite(Value) || (Logarithmic && !(Value > 0))) {
-        return;
-    }
-    Low = std::min(Low, Value);
-    High = std::max(High, Value);
-}
+constexpr int MarginRight = SweepMarginRight;
+constexpr int DotSize = SweepDotSize;
+constexpr int SpeciesSpacing = SweepSpeciesSpacing;
 
 // The value at fraction Fraction of a scale from Low to High, the ends themselves at 0 and 1.
 double AtFraction(double Low, double High, bool Logarithmic, double Fraction) {
@@ -61,39 +44,36 @@ QString ValueText(double Value) {
     return QString::fromStdString(SignificantText(Value, 4, LocaleDecimalSeparator()));
 }
 
+// The model's scale, which the page's picture shares.
+TSweepScale WholeScale(const TSweepAxes& Axes) {
+    TSweepScale Scale;
+    Scale.Left = Axes.Rect.Left;
+    Scale.Right = Axes.Rect.Right;
+    Scale.Top = Axes.Rect.Top;
+    Scale.Bottom = Axes.Rect.Bottom;
+    Scale.XMinimum = Axes.XMinimum;
+    Scale.XMaximum = Axes.XMaximum;
+    Scale.YMinimum = Axes.YMinimum;
+    Scale.YMaximum = Axes.YMaximum;
+    Scale.LogarithmicX = Axes.LogarithmicX;
+    Scale.LogarithmicY = Axes.LogarithmicY;
+    return Scale;
+}
+
 } // namespace
 
 TSweepAxes SweepAxes(QSize Size, const TSweepPicture& Picture) {
+    const TSweepScale Scale =
+        SweepScale(Size.width(), Size.height(), Picture.Values, Picture.Summaries, Picture.Present,
+                   Picture.LogarithmicValues, Picture.LogarithmicPopulations);
     TSweepAxes Axes;
-    Axes.Rect = {MarginLeft, Size.width() - MarginRight, MarginTop, Size.height() - MarginBottom};
-    Axes.LogarithmicX = Picture.LogarithmicValues;
-    Axes.LogarithmicY = Picture.LogarithmicPopulations;
-    if (!Picture.Values.empty()) {
-        Axes.XMinimum = Picture.Values.front();
-        Axes.XMaximum = Picture.Values.back();
-    }
-    double Low = HUGE_VAL, High = -HUGE_VAL;
-    for (const TRunSummary& Run : Picture.Summaries) {
-        for (std::size_t k = 0; k < SpeciesCount; ++k) {
-            if (!Picture.Present[k]) {
-                continue;
-            }
-            const TSpeciesSummary& s = Run.Species[k];
-            for (double Value : {s.LateMinimum, s.LateMaximum, s.Final}) {
-                ExtendRange(Value, Axes.LogarithmicY, Low, High);
-            }
-        }
-    }
-    // The scales end on round values: whole decades, or a whole number of round steps.
-    if (Axes.LogarithmicY) {
-        Axes.YMinimum = Low <= High ? std::max(Low, High * LogarithmicDepth) : 1;
-        Axes.YMaximum = Low <= High ? High : 10;
-        WidenToDecades(Axes.YMinimum, Axes.YMaximum);
-    } else {
-        Axes.YMinimum = 0;
-        Axes.YMaximum = Low <= High && High > 0 ? High : 1;
-        WidenToRoundStep(Axes.YMinimum, Axes.YMaximum);
-    }
+    Axes.Rect = {Scale.Left, Scale.Right, Scale.Top, Scale.Bottom};
+    Axes.LogarithmicX = Scale.LogarithmicX;
+    Axes.LogarithmicY = Scale.LogarithmicY;
+    Axes.XMinimum = Scale.XMinimum;
+    Axes.XMaximum = Scale.XMaximum;
+    Axes.YMinimum = Scale.YMinimum;
+    Axes.YMaximum = Scale.YMaximum;
     return Axes;
 }
 
@@ -114,9 +94,7 @@ TShownRange ShownPopulations(const TSweepAxes& Axes) {
 }
 
 int SweepX(const TSweepAxes& Axes, double Value) {
-    const double Low = Scaled(Axes.XMinimum, Axes.LogarithmicX),
-                 High = Scaled(Axes.XMaximum, Axes.LogarithmicX);
-    double Fraction = High > Low ? (Scaled(Value, Axes.LogarithmicX) - Low) / (High - Low) : 0.5;
+    double Fraction = SweepXFraction(WholeScale(Axes), Value);
     if (!Axes.View.IsWhole()) {
         Fraction = InView(Fraction, Axes.View.Left, Axes.View.Right);
     }
@@ -124,12 +102,7 @@ int SweepX(const TSweepAxes& Axes, double Value) {
 }
 
 int SweepY(const TSweepAxes& Axes, double Population) {
-    const double Low = Scaled(Axes.YMinimum, Axes.LogarithmicY),
-                 High = Scaled(Axes.YMaximum, Axes.LogarithmicY);
-    double Fraction = 0;
-    if (!Axes.LogarithmicY || Population > 0) {
-        Fraction = std::clamp((Scaled(Population, Axes.LogarithmicY) - Low) / (High - Low), 0.0, 1.0);
-    }
+    double Fraction = SweepYFraction(WholeScale(Axes), Population);
     if (!Axes.View.IsWhole()) {
         Fraction = InView(Fraction, Axes.View.Bottom, Axes.View.Top);
     }

@@ -7,6 +7,7 @@
 #include "model/ensemble.h"
 #include "model/sensitivity.h"
 #include "model/sweep.h"
+#include "model/sweep_layout.h"
 #include "model/tornado_layout.h"
 #include "plot/picture_view.h"
 #include "plot/run_plot.h"

@@ -85,6 +85,8 @@ model_sources+=(ensemble ensemble_lanes usable_cores sweep sweep_texts sweep_csv
 model_sources+=(explore_run)
 # The sweep's sensitivity (its tornado chart).
 model_sources+=(sensitivity tornado_layout)
+# The sweep's picture (its scale).
+model_sources+=(round_steps sweep_layout)
 objects=()
 compile() { # SOURCE OBJECT FLAGS...
     local source=$1 object=$2

@@ -3,6 +3,13 @@
 //   compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic
 // prints the CSV of the sweep of INPUT (its name as the sweep window offers it) of the sample's
 // inputs, its range read from the texts given as the sweep window reads its boxes.
+//   compute_dump --sweep-picture SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic
+//   [logarithmic-populations]
+// the same sweep placed on the sweep window's 900 × 520 picture by the desktop's plot: the plot's
+// rectangle, a line per value and species that takes part (the value's number, the species', the
+// segment's column, its top and bottom rows and the final population's row, "-" for none), then the
+// current value's column and that of the line a·g = b·f ("-" where not shown); with
+// logarithmic-populations on the window's logarithmic population scale;
 //   compute_dump --chance SAMPLES_FILE SAMPLE SEED RUNS
 // prints the CSV with every run of RUNS chance runs of the sample's inputs from SEED;
 //   compute_dump --chance-ends SAMPLES_FILE SAMPLE SEED RUNS
@@ -43,6 +50,7 @@
 #include "model/sweep_csv.h"
 #include "model/sweep_texts.h"
 #include "model/tornado_layout.h"
+#include "plot/sweep_plot.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +74,40 @@ TModelParameters CheckedSample(const TIniReader& File, std::int32_t n) {
     return Check.Parameters;
 }
 
-int Sweep(char** Arguments) {
+void PrintSweepPicture(const TModelParameters& Parameters, TInputField Input, bool LogarithmicValues,
+                       bool LogarithmicPopulations, const std::vector<double>& Values,
+                       const std::vector<TRunSummary>& Summaries) {
+    TSweepPicture Picture;
+    Picture.Values = Values;
+    Picture.Summaries = Summaries;
+    Picture.LogarithmicValues = LogarithmicValues;
+    Picture.LogarithmicPopulations = LogarithmicPopulations;
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        Picture.Present[k] = TakesPart(Parameters, k);
+    }
+    const TSweepAxes Axes = SweepAxes(QSize(900, 520), Picture);
+    std::printf("rect %d %d %d %d\n", Axes.Rect.Left, Axes.Rect.Right, Axes.Rect.Top, Axes.Rect.Bottom);
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            const TSpeciesSummary& s = Summaries[i].Species[k];
+            if (!Picture.Present[k] || !std::isfinite(s.LateMinimum) || !std::isfinite(s.LateMaximum)) {
+                continue;
+            }
+            const std::string Final = std::isfinite(s.Final) ? std::to_string(SweepY(Axes, s.Final)) : "-";
+            std::printf("%zu %zu %d %d %d %s\n", i, k, SpeciesColumn(Axes, Values[i], k),
+                        SweepY(Axes, s.LateMaximum), SweepY(Axes, s.LateMinimum), Final.c_str());
+        }
+    }
+    const auto Shown = [&](std::optional<double> Value) {
+        return Value && *Value >= Values.front() && *Value <= Values.back()
+                   ? std::to_string(SweepX(Axes, *Value))
+                   : std::string("-");
+    };
+    std::printf("current %s\n", Shown(ValueOf(Parameters, Input)).c_str());
+    std::printf("threshold %s\n", Shown(CoexistenceThreshold(Parameters, Input)).c_str());
+}
+
+int Sweep(char** Arguments, bool Picture, bool LogarithmicPopulations) {
     const TModelParameters Parameters =
         CheckedSample(TIniReader::FromFile(Arguments[0]), std::atoi(Arguments[1]));
     for (TInputField Input : SweptInputs) {
@@ -92,6 +133,11 @@ int Sweep(char** Arguments) {
         for (std::size_t k = 0; k < SpeciesCount; ++k) {
             Present[k] = TakesPart(Parameters, k);
             Names[k] = NameOf(Parameters, k);
+        }
+        if (Picture) {
+            PrintSweepPicture(Parameters, Input, std::string(Arguments[6]) == "logarithmic",
+                              LogarithmicPopulations, Values, Summaries);
+            return 0;
         }
         std::fputs(SweepAsCsv(Parameters, InputName(Input), Values, Summaries, Names, Present).c_str(),
                    stdout);
@@ -315,7 +361,11 @@ int Time(char** Arguments) {
 
 int main(int Count, char** Arguments) {
     if (Count == 9 && std::string(Arguments[1]) == "--sweep") {
-        return Sweep(Arguments + 2);
+        return Sweep(Arguments + 2, false, false);
+    }
+    if ((Count == 9 || (Count == 10 && std::string(Arguments[9]) == "logarithmic-populations")) &&
+        std::string(Arguments[1]) == "--sweep-picture") {
+        return Sweep(Arguments + 2, true, Count == 10);
     }
     if (Count == 3 && std::string(Arguments[1]) == "--accurate") {
         return Accurate(Arguments + 2);
@@ -339,14 +389,17 @@ int main(int Count, char** Arguments) {
         (std::string(Arguments[1]) == "--chance" || std::string(Arguments[1]) == "--chance-ends")) {
         return Chance(Arguments + 2, std::string(Arguments[1]) == "--chance-ends");
     }
-    std::fprintf(stderr,
-                 "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
-                 "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
-                 "       compute_dump --explore SAMPLES_FILE SAMPLE YEARS MOVES\n"
-                 "       compute_dump --phase-accuracy SAMPLES_FILE SAMPLE\n"
-                 "       compute_dump --sensitivity SAMPLES_FILE SAMPLE PERCENT\n"
-                 "       compute_dump --accurate SAMPLES_FILE\n"
-                 "       compute_dump --observations FILE NAME1 NAME2 NAME3\n"
-                 "       compute_dump --time SAMPLES_FILE THREADS\n");
+    std::fprintf(
+        stderr,
+        "usage: compute_dump --sweep SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
+        "       compute_dump --sweep-picture SAMPLES_FILE SAMPLE INPUT FROM TO COUNT linear|logarithmic\n"
+        "           [logarithmic-populations]\n"
+        "       compute_dump --chance|--chance-ends SAMPLES_FILE SAMPLE SEED RUNS\n"
+        "       compute_dump --explore SAMPLES_FILE SAMPLE YEARS MOVES\n"
+        "       compute_dump --phase-accuracy SAMPLES_FILE SAMPLE\n"
+        "       compute_dump --sensitivity SAMPLES_FILE SAMPLE PERCENT\n"
+        "       compute_dump --accurate SAMPLES_FILE\n"
+        "       compute_dump --observations FILE NAME1 NAME2 NAME3\n"
+        "       compute_dump --time SAMPLES_FILE THREADS\n");
     return 2;
 }

@@ -11,9 +11,11 @@
 #include "model/observations.h"
 #include "model/parameter_input.h"
 #include "model/population_model.h"
+#include "model/round_steps.h"
 #include "model/sensitivity.h"
 #include "model/sweep.h"
 #include "model/sweep_csv.h"
+#include "model/sweep_layout.h"
 #include "model/sweep_texts.h"
 #include "model/tornado_layout.h"
 #include "web/binding/binding_values.h"
@@ -252,6 +254,103 @@ val SweepResult(const val& Object, int Field, const val& ValuesArray, const val&
                              SweepBeyondHabitatText(RunsBeyondRealisticSize(Summaries, Present), Tr));
     Result.set("csv",
                SweepAsCsv(Parameters, InputName(Input), Values, Summaries, NamesOf(Parameters), Present));
+    return Result;
+}
+
+// The sweep's picture Width × Height placed by the model's scale, as the desktop's: the plot, for each
+// value and species that takes part the column of its segment, the rows of its late maximum and
+// minimum and of its final population (null for a run beyond a double), the scale's round ticks with
+// their numbers, the current value's column and where a·g = b·f (null where they are outside), and
+// the texts written beside that line.
+val SweepPicture(const val& Object, int Field, const val& ValuesArray, const val& Doubles,
+                 bool LogarithmicValues, bool LogarithmicPopulations, int Width, int Height,
+                 const std::string& DecimalSeparator, const val& Translate) {
+    const TTranslate Tr = Translation(Translate);
+    const char Decimal = Separator(DecimalSeparator);
+    const TModelParameters Parameters = ParametersFrom(Object);
+    const auto Input = static_cast<TInputField>(Field);
+    const std::vector<double> Values = DoublesFrom(ValuesArray);
+    const std::vector<TRunSummary> Summaries = SummariesFrom(Doubles);
+    const auto Present = PresentOf(Parameters);
+    const TSweepScale Scale =
+        SweepScale(Width, Height, Values, Summaries, Present, LogarithmicValues, LogarithmicPopulations);
+    val Result = val::object();
+    val Rect = val::object();
+    Rect.set("left", Scale.Left);
+    Rect.set("right", Scale.Right);
+    Rect.set("top", Scale.Top);
+    Rect.set("bottom", Scale.Bottom);
+    Result.set("rect", Rect);
+    const auto Row = [&](double Population) {
+        return std::isfinite(Population) ? val(SweepWholeY(Scale, Population)) : val::null();
+    };
+    val Runs = val::array();
+    for (std::size_t i = 0; i < std::min(Values.size(), Summaries.size()); ++i) {
+        val Species = val::array();
+        for (std::size_t k = 0; k < SpeciesCount; ++k) {
+            const TSpeciesSummary& s = Summaries[i].Species[k];
+            if (!Present[k] || !std::isfinite(s.LateMinimum) || !std::isfinite(s.LateMaximum)) {
+                Species.call<void>("push", val::null());
+                continue;
+            }
+            val One = val::object();
+            One.set("x", SweepWholeColumn(Scale, Values[i], k));
+            One.set("top", SweepWholeY(Scale, s.LateMaximum));
+            One.set("bottom", SweepWholeY(Scale, s.LateMinimum));
+            One.set("final", Row(s.Final));
+            Species.call<void>("push", One);
+        }
+        Runs.call<void>("push", Species);
+    }
+    Result.set("runs", Runs);
+    Result.set("dotSize", SweepDotSize);
+    // Round ticks of the whole scale: powers of ten on a logarithmic one, else the round step of
+    // about ten parts (the values) or of the six the populations' scale was widened to.
+    const auto Ticks = [&](double Low, double High, bool Logarithmic, int Parts, bool Across) {
+        val Array = val::array();
+        std::vector<double> At;
+        if (Logarithmic && Low > 0 && High > Low) {
+            for (int Power = DecadeOf(Low) + (PowerOfTen(DecadeOf(Low)) < Low * (1 - StepTolerance) ? 1 : 0);
+                 PowerOfTen(Power) <= High * (1 + StepTolerance); ++Power) {
+                At.push_back(PowerOfTen(Power));
+            }
+        } else if (High > Low) {
+            const double Step = RoundStepAtLeast((High - Low) / Parts);
+            for (double k = std::ceil(Low / Step - StepTolerance); k * Step <= High + Step * StepTolerance;
+                 ++k) {
+                At.push_back(k * Step == 0 ? 0 : k * Step);
+            }
+        }
+        for (double Value : At) {
+            val One = val::object();
+            One.set("at", Across ? SweepWholeX(Scale, Value) : SweepWholeY(Scale, Value));
+            One.set("text", SignificantText(Value, 4, Decimal));
+            Array.call<void>("push", One);
+        }
+        return Array;
+    };
+    Result.set("xTicks", Ticks(Scale.XMinimum, Scale.XMaximum, Scale.LogarithmicX, 10, true));
+    Result.set("yTicks", Ticks(Scale.YMinimum, Scale.YMaximum, Scale.LogarithmicY, 6, false));
+    Result.set("inputName", std::string(InputName(Input)));
+    const double Current = ValueOf(Parameters, Input);
+    const bool InRange = !Values.empty() && Current >= Values.front() && Current <= Values.back();
+    Result.set("current", InRange ? val(SweepWholeX(Scale, Current)) : val::null());
+    const std::optional<double> Threshold = CoexistenceThreshold(Parameters, Input);
+    if (Threshold && !Values.empty() && *Threshold >= Values.front() && *Threshold <= Values.back()) {
+        val Line = val::object();
+        Line.set("x", SweepWholeX(Scale, *Threshold));
+        Line.set("valueText", SignificantText(*Threshold, 4, Decimal));
+        Line.set("who", PictureName(NameOf(Parameters, 2), 2, Tr));
+        Line.set("survivesAbove", TopPredatorSurvivesAbove(Input));
+        Result.set("threshold", Line);
+    } else {
+        Result.set("threshold", val::null());
+    }
+    val Names = val::array();
+    for (std::size_t k = 0; k < SpeciesCount; ++k) {
+        Names.call<void>("push", Present[k] ? val(NameOf(Parameters, k)) : val::null());
+    }
+    Result.set("names", Names);
     return Result;
 }
 
@@ -509,4 +608,5 @@ EMSCRIPTEN_BINDINGS(zorvane_compute) {
     emscripten::function("sweepPart", &SweepPart);
     emscripten::function("sweepComputingText", &ComputingText);
     emscripten::function("sweepResult", &SweepResult);
+    emscripten::function("sweepPicture", &SweepPicture);
 }

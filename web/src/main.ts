@@ -732,6 +732,8 @@ Object.assign(window, {
         computeParts: (Parts: TPart[]) => compute(Parts, () => {}).done,
         // The sweep view's last sensitivity: its bars as the model gave them.
         sensitivity: () => SweepView_?.Shown ?? null,
+        // The last sweep's picture as the model placed it.
+        sweepPicture: () => SweepView_?.ShownSweep ?? null,
         // The exploration's run on its picture, once it is that of its sliders.
         exploredRun: () => ExploreView_?.shownRun() ?? null,
     },

@@ -8,6 +8,7 @@ import { modelTr, tr } from './texts';
 import { TAnalysisView } from './analysis_view';
 import { joined, partsOf, poolSize } from './worker_pool';
 import { KeptTints, SpeciesColours, svg } from './graph';
+import { drawSweepPicture, SweepPictureHeight, SweepPictureWidth, type TSweepPictureResult } from './sweep_picture';
 
 export interface TSensitivityResult {
     species: { present: boolean; name: string; baseMean: number; meanText: string;
@@ -39,6 +40,9 @@ export interface TSweepModel {
     sweepComputingText(Runs: number, Translate: (English: string) => string): string;
     sweepResult(Parameters: TParameters, Field: number, Values: Float64Array, Summaries: Float64Array, Separator: string,
         Translate: (English: string) => string): { status: string; csv: string };
+    sweepPicture(Parameters: TParameters, Field: number, Values: Float64Array, Summaries: Float64Array, LogarithmicValues: boolean,
+        LogarithmicPopulations: boolean, Width: number, Height: number, Separator: string,
+        Translate: (English: string) => string): TSweepPictureResult;
 }
 
 export class TSweepView extends TAnalysisView {
@@ -48,11 +52,18 @@ export class TSweepView extends TAnalysisView {
     private readonly Count = make('input', { id: 'swCount', type: 'text' });
     private readonly Percent = make('input', { id: 'swPercent', type: 'text' });
     private readonly Sensitivity = make('button', { type: 'button', id: 'swSensitivity' });
-    // The tornado chart of the last sensitivity, hidden while a sweep is shown.
+    // The picture of the last sweep, or the tornado chart of the last sensitivity.
     private readonly Tornado = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
     // The last sensitivity's numbers, for the tests and the picture.
     Shown: TSensitivityResult | null = null;
+    // The last sweep's picture as the model placed it, for the tests.
+    ShownSweep: TSweepPictureResult | null = null;
     private readonly Logarithmic = make('input', { id: 'swLogarithmic', type: 'checkbox' });
+    private readonly LogarithmicPopulations = make('input', { id: 'swLogPopulations', type: 'checkbox' });
+    // The sweep the picture shows, redrawn on the other scale when the box is ticked; none while the
+    // tornado chart is shown.
+    private LastSweep: { Parameters: TParameters; Field: number; Values: Float64Array; Summaries: Float64Array;
+        Logarithmic: boolean } | null = null;
 
     constructor(private readonly Model: TModel & TSweepModel, private readonly Separator: () => string,
         private readonly ReadParameters: () => Promise<TParameters | null>) {
@@ -66,9 +77,11 @@ export class TSweepView extends TAnalysisView {
         this.Tornado.setAttribute('role', 'img');
         this.Tornado.setAttribute('hidden', '');
         this.Sensitivity.addEventListener('click', () => void this.run(() => this.prepareSensitivity()));
+        this.LogarithmicPopulations.addEventListener('change', () => { if (this.LastSweep) this.drawSweep(); });
         const PercentRow = this.row(this.Percent);
         PercentRow.append(this.Sensitivity);
-        this.build([...[this.Input, this.From, this.To, this.Count, this.Logarithmic].map((Box) => this.row(Box)), PercentRow,
+        this.build([...[this.Input, this.From, this.To, this.Count, this.Logarithmic, this.LogarithmicPopulations].map((Box) => this.row(Box)),
+            PercentRow,
             this.Tornado as unknown as HTMLElement]);
         this.applyTexts();
         this.Status.textContent = this.t('Choose an input and a range, then press Run.');
@@ -77,7 +90,8 @@ export class TSweepView extends TAnalysisView {
     override applyTexts(): void {
         super.applyTexts('Sweep a parameter', 'Progress of the sweep');
         const Labels: [HTMLElement, string][] = [[this.Input, '&Input'], [this.From, '&From'], [this.To, '&To'],
-            [this.Count, '&Values'], [this.Logarithmic, 'Logarithmic steps'], [this.Percent, 'Change of the rates in percent']];
+            [this.Count, '&Values'], [this.Logarithmic, 'Logarithmic steps'],
+            [this.LogarithmicPopulations, 'Lo&garithmic populations'], [this.Percent, 'Change of the rates in percent']];
         for (const [Box, English] of Labels) this.label(Box, English);
         this.Percent.setAttribute('aria-description', this.t('Sensitivity runs each rate this many percent lower and higher'));
         this.Sensitivity.textContent = this.t('Sensitivity');
@@ -99,17 +113,31 @@ export class TSweepView extends TAnalysisView {
         }
         const Values = Read.values!;
         const Name = this.Input.selectedOptions[0].textContent ?? '';
+        const Logarithmic = this.Logarithmic.checked;
         return {
             parts: partsOf(Values, this.Model.ensembleRunsPerBatch()).map((Part) => ({ Kind: 'sweepPart', Args: [Parameters, Field, Part] })),
             computing: this.Model.sweepComputingText(Values.length, modelTr),
             finish: async (Results: unknown[]) => {
-                this.Tornado.setAttribute('hidden', '');
+                const Summaries = joined(Results);
+                this.LastSweep = { Parameters, Field, Values, Summaries, Logarithmic };
+                this.drawSweep();
                 return {
-                    ...this.Model.sweepResult(Parameters, Field, Values, joined(Results), this.Separator(), modelTr),
+                    ...this.Model.sweepResult(Parameters, Field, Values, Summaries, this.Separator(), modelTr),
                     fileName: `sweep ${Name}.csv`,
                 };
             },
         };
+    }
+
+    // The last sweep's picture on the population scale the box chooses, placed by the model.
+    private drawSweep(): void {
+        const { Parameters, Field, Values, Summaries, Logarithmic } = this.LastSweep!;
+        const LogarithmicPopulations = this.LogarithmicPopulations.checked;
+        const Shown = this.Model.sweepPicture(Parameters, Field, Values, Summaries, Logarithmic, LogarithmicPopulations,
+            SweepPictureWidth, SweepPictureHeight, this.Separator(), modelTr);
+        this.ShownSweep = Shown;
+        this.Tornado.removeAttribute('hidden');
+        drawSweepPicture(this.Tornado, Shown, Logarithmic, LogarithmicPopulations);
     }
 
     // Each rate once lowered and once raised by the percent, the runs on the pool as a sweep's, and
@@ -138,6 +166,7 @@ export class TSweepView extends TAnalysisView {
                 const Result = this.Model.sensitivityResult(Parameters, Percent, joined(Results), TornadoWidth, TornadoHeight,
                     this.Separator(), modelTr);
                 this.Shown = Result;
+                this.LastSweep = null;
                 drawTornado(this.Tornado, Result);
                 this.Tornado.removeAttribute('hidden');
                 return { status: Result.status, csv: '', fileName: '' };
