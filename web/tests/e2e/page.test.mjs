@@ -4,7 +4,7 @@
 // languages, lessons as files and as links, and that it asks no other host for anything.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { readFileSync, readdirSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { tmpdir } from 'node:os';
@@ -416,23 +416,36 @@ test('in Arabic the page is written from the right, the inputs left of the habit
     await Page.context().close();
 });
 
-// The languages added beside the first five, each as a browser preferring it opens the page: its
-// window texts, the sample's names from its own sample names, numbers with its decimal comma, its help.
-for (const [Code, Locale] of [['it', 'it-IT'], ['nl', 'nl-NL']]) {
+// Every language of the page, each as a browser preferring it opens the page: its window texts, the
+// sample's names from its own sample names, numbers with its locale's separator (the digits 0 to 9 in
+// Arabic too), its help, and the direction it is written in.
+const PageLanguages = [
+    ['de', 'de-DE', 'de', ','], ['fr', 'fr-FR', 'fr', ','], ['es', 'es-ES', 'es', ','], ['pt', 'pt-PT', 'pt', ','],
+    ['it', 'it-IT', 'it', ','], ['nl', 'nl-NL', 'nl', ','], ['pl', 'pl-PL', 'pl', ','], ['tr', 'tr-TR', 'tr', ','],
+    ['zh', 'zh-CN', 'zh-Hans', '.'], ['ja', 'ja-JP', 'ja', '.'], ['ar', 'ar-EG', 'ar', '.'],
+];
+test('the page offers every language the desktop has', () => {
+    const Shipped = readdirSync(join(ProjectDir, 'translations')).map((File) => /^zorvane_(\w+)\.ts$/.exec(File)?.[1])
+        .filter(Boolean).sort();
+    assert.deepEqual(PageLanguages.map(([Code]) => Code).sort(), Shipped);
+});
+for (const [Code, Locale, Tag, Separator] of PageLanguages) {
     test(`a browser preferring ${Locale} gets the page, its samples and its help in that language`, async () => {
         const Texts = parseLinguist(readFileSync(join(ProjectDir, `translations/zorvane_${Code}.ts`), 'utf8'));
         const Page = await openPage(Browser, { locale: Locale });
-        assert.equal(await Page.evaluate(() => document.documentElement.lang), Code);
+        assert.equal(await Page.evaluate(() => document.documentElement.lang), Tag);
+        assert.equal(await Page.evaluate(() => document.documentElement.dir), Code === 'ar' ? 'rtl' : 'ltr');
         assert.equal(await text(Page, 'btGraph'), Texts.TfZRV.Graph.replace('&', ''));
         assert.equal(await text(Page, 'mFile'), Texts.TfZRV['&File'].replace('&', ''));
         const Names = readFileSync(join(ProjectDir, `data/${Code}/samples.ini`), 'utf8').split(/^\[/m)
             .find((Part) => Part.startsWith('Sample7]'));
         assert.equal(await value(Page, 'edName1'), /^Species1=(.*)$/m.exec(Names)[1].trim());
-        assert.equal(await value(Page, 'edA'), sampleValue(7, 'a').replace('.', ','));
+        assert.equal(await value(Page, 'edA'), sampleValue(7, 'a').replace('.', Separator));
         await menu(Page, 'mHelp', 'mHelpHelp');
         await Page.locator('#help[open]').waitFor();
         const Help = readFileSync(join(ProjectDir, `data/${Code}/help.txt`), 'utf8').split(/\r?\n/)[0];
         assert.equal((await text(Page, 'helpText')).split('\n')[0], Help);
+        assert.deepEqual(Page.errors, []);
         await Page.context().close();
     });
 }
