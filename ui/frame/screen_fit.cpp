@@ -2,6 +2,7 @@
 #include "frame/screen_fit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -163,6 +164,25 @@ void ResizeContent(QWidget* Window, const QSize& Size) {
 
 namespace {
 
+// A window laid out by a box layout keeps its arrangement in the scrolled content: its items go to a
+// layout of the same kind there, since a widget takes no second layout and Qt cannot move one.
+void MoveLayout(QWidget* Window, QWidget* Content) {
+    auto* Old = qobject_cast<QBoxLayout*>(Window->layout());
+    if (Old == nullptr) {
+        delete Window->layout();
+        return;
+    }
+    auto* New = new QBoxLayout(Old->direction(), Content);
+    New->setContentsMargins(Old->contentsMargins());
+    New->setSpacing(Old->spacing());
+    for (int i = 0; Old->count() > 0; ++i) {
+        const int Stretch = Old->stretch(0);
+        New->addItem(Old->takeAt(0));
+        New->setStretch(i, Stretch);
+    }
+    delete Old;
+}
+
 // A layout and every layout within it measure their items anew: the inner layouts keep what they
 // measured in the language before until they are told.
 void InvalidateAll(QLayout* Layout) {
@@ -213,6 +233,7 @@ void FitToScreen(QWidget* Window) {
                 Child->setHidden(Hidden);
             }
         }
+        MoveLayout(Window, Content);
         auto* Layout = new QVBoxLayout(Window);
         Layout->setContentsMargins(0, 0, 0, 0);
         Layout->addWidget(NewScrollArea(Content, Window));
